@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "core/data/TypetFil.h"
+
+// Opening the record files of the data directory with an explicit access and share mode,
+// waiting and retrying while another program blocks a file, and the fatal end of a program.
+
+// Set when the program has begun to end; never reset.
+extern bool ProgramAvsluttes;
+
+// Opens an existing file (opprett false) or creates or empties it (opprett true). True when the
+// file is open; false only when an existing file was to be opened and it does not exist.
+// Every other failure ends the program through AlvorligFeil.
+bool AapneTypetFil(TypetFil& fil, int postStorrelse, const QString& filnavn, bool opprett, int modus);
+bool AapneFil(TypetFil& fil, int postStorrelse, const QString& filnavn, int modus);
+void OpprettFil(TypetFil& fil, int postStorrelse, const QString& filnavn, int modus);
+
+// Probes a file for reading without any message or retry: 0 when it opens, 2 when it is missing,
+// another Windows-style error number when it cannot be reached.
+int TestFilTilgang(const QString& filnavn);
+// True when a directory entry of that name exists (files and folders alike).
+bool FilFinnes(const QString& filnavn);
+QString HentIOFeilTekst(int kode);
+
+// Shows the text as a fatal error, sets ProgramAvsluttes and ends the program with exit code 1.
+[[noreturn]] void AlvorligFeil(const QString& tekst);
+// Orderly end: sets ProgramAvsluttes, releases the program-wide lists and ends with the code.
+void AvsluttProgram(int kode);
+// Waits the given time (in days, as the system counts durations) while the program stays alive.
+void Vent(double dager);

@@ -1,0 +1,23 @@
+#include "core/data/Klokke.h"
+
+namespace {
+
+class SystemKlokke final : public Klokke {
+public:
+    QDateTime naa() const override { return QDateTime::currentDateTime(); }
+};
+
+const SystemKlokke g_systemKlokke;
+const Klokke* g_aktiv = &g_systemKlokke;
+
+} // namespace
+
+const Klokke& Klokke::aktiv()
+{
+    return *g_aktiv;
+}
+
+void Klokke::settAktiv(const Klokke* klokke)
+{
+    g_aktiv = klokke ? klokke : &g_systemKlokke;
+}

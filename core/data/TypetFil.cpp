@@ -1,0 +1,102 @@
+#include "core/data/TypetFil.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+TypetFil::~TypetFil()
+{
+    lukk();
+}
+
+TypetFil::TypetFil(TypetFil&& annen) noexcept
+    : m_fd(annen.m_fd), m_postStorrelse(annen.m_postStorrelse), m_navn(std::move(annen.m_navn))
+{
+    annen.m_fd = -1;
+}
+
+TypetFil& TypetFil::operator=(TypetFil&& annen) noexcept
+{
+    if (this != &annen) {
+        lukk();
+        m_fd = annen.m_fd;
+        m_postStorrelse = annen.m_postStorrelse;
+        m_navn = std::move(annen.m_navn);
+        annen.m_fd = -1;
+    }
+    return *this;
+}
+
+void TypetFil::bind(int fd, int postStorrelse, const QString& navn)
+{
+    lukk();
+    m_fd = fd;
+    m_postStorrelse = postStorrelse > 0 ? postStorrelse : 1;
+    m_navn = navn;
+}
+
+qint64 TypetFil::storrelseIBytes() const
+{
+    struct stat st {};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
+        return 0;
+    return st.st_size;
+}
+
+qint64 TypetFil::antallPoster() const
+{
+    return storrelseIBytes() / m_postStorrelse;
+}
+
+bool TypetFil::lesPost(qint64 nr, void* buffer) const
+{
+    if (m_fd < 0 || nr < 0)
+        return false;
+    auto* p = static_cast<char*>(buffer);
+    qint64 igjen = m_postStorrelse;
+    off_t pos = static_cast<off_t>(nr) * m_postStorrelse;
+    while (igjen > 0) {
+        const ssize_t n = ::pread(m_fd, p, static_cast<size_t>(igjen), pos);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        pos += n;
+        igjen -= n;
+    }
+    return true;
+}
+
+bool TypetFil::skrivPost(qint64 nr, const void* buffer)
+{
+    if (m_fd < 0 || nr < 0)
+        return false;
+    const auto* p = static_cast<const char*>(buffer);
+    qint64 igjen = m_postStorrelse;
+    off_t pos = static_cast<off_t>(nr) * m_postStorrelse;
+    while (igjen > 0) {
+        const ssize_t n = ::pwrite(m_fd, p, static_cast<size_t>(igjen), pos);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        pos += n;
+        igjen -= n;
+    }
+    return true;
+}
+
+bool TypetFil::kutt(qint64 antall)
+{
+    return m_fd >= 0 && ::ftruncate(m_fd, static_cast<off_t>(antall) * m_postStorrelse) == 0;
+}
+
+void TypetFil::lukk()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}

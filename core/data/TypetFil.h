@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The open modes of the record files: access in the low bits, what others may do in the high bits.
+enum Filmodus : int {
+    LesDelAlle = 64,      // read; others may read and write
+    LesSkrivDelAlle = 66, // read and write; others may read and write
+    LesNektSkriv = 32,    // read; others may only read
+    LesSkrivNektSkriv = 34, // read and write; others may only read
+    SkrivNektSkriv = 33,  // write; others may only read
+    SkrivEksklusiv = 17,  // write; others may do nothing
+};
+
+// A file of fixed-size records (a "file variable"). Record numbers count from 0; every record is
+// read and written with one positioned call of the whole record, so no reader sees half a record.
+class TypetFil {
+public:
+    TypetFil() = default;
+    ~TypetFil();
+    TypetFil(const TypetFil&) = delete;
+    TypetFil& operator=(const TypetFil&) = delete;
+    TypetFil(TypetFil&& annen) noexcept;
+    TypetFil& operator=(TypetFil&& annen) noexcept;
+
+    bool erAapen() const { return m_fd >= 0; }
+    int postStorrelse() const { return m_postStorrelse; }
+    const QString& navn() const { return m_navn; }
+    int fd() const { return m_fd; }
+
+    // Number of whole records in the file.
+    qint64 antallPoster() const;
+    qint64 storrelseIBytes() const;
+    // Reads record nr into buffer (postStorrelse bytes). False when the record is not whole in the file.
+    bool lesPost(qint64 nr, void* buffer) const;
+    // Writes record nr from buffer in one positioned write. False on a write error.
+    bool skrivPost(qint64 nr, const void* buffer);
+    // Cuts the file to n records.
+    bool kutt(qint64 antall);
+    void lukk();
+
+    // Used by the opening routines; adopts an open descriptor.
+    void bind(int fd, int postStorrelse, const QString& navn);
+
+private:
+    int m_fd = -1;
+    int m_postStorrelse = 1;
+    QString m_navn;
+};
