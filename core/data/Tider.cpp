@@ -1,0 +1,3 @@
+#include "core/data/Tider.h"
+
+Stemplingskoder Koder;

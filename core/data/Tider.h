@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
+// One day of a timesheet. Odd slots (1, 3, ...) are arrivals, even slots departures; a time of
+// 0.0 is an empty slot and 24.0 the end of the day. Index 0 of the arrays is slot 1.
+struct DagTider {
+    static constexpr int AntallSlots = 12;
+    std::array<double, AntallSlots> Stemplingstider{};
+    std::array<char, AntallSlots> Statuskoder{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    std::array<std::int32_t, AntallSlots> Prosjektnr{};
+    QByteArray merknad; // stored bytes (DOS Nordic letters), at most 255
+    char DagsStatus = ' ';
+
+    bool operator==(const DagTider&) const = default;
+};
+
+// One employee-month in memory.
+struct Tider {
+    std::array<DagTider, 31> Dato{}; // day 1 is index 0
+    double TimerHitilMnd = 0;
+    double OvertidHitilMndI = 0;
+    double OvertidHitilMndII = 0;
+    double OvertidHitilMndIII = 0;
+    double SyketimerHitilMnd = 0;
+    std::uint16_t SykedagerHitilMnd = 0;
+    double FlexitidHitilMnd = 0;
+    std::uint16_t BetFerieDagerHitilMnd = 0;
+    std::uint16_t UBetFerieDagerHitilMnd = 0;
+    double BetfravaerHitilMnd = 0;
+    std::uint16_t PayxferStatus = 0;
+    std::uint16_t TimelisteDataVersjon = 2;
+    std::uint16_t Filler2 = 0;
+    std::uint16_t BetPermisjonHitilMnd = 0;
+    std::uint16_t UBetPermisjonHitilMnd = 0;
+
+    bool operator==(const Tider&) const = default;
+};
+
+// The configured stamping-type letters. Most come from FASTDATA.DTA; the on-call and call-out
+// letters are fixed at start-up.
+struct Stemplingskoder {
+    char EndretKode = ' ';
+    char BetaltFravaerKode = 'B';
+    char SykKode = 'S';
+    char PaalagtOvertidKode = 'O';
+    char LunsjKode = 'L';
+    char ReiseKode = ' ';
+    char VaktKode = 'V';
+    char UtkallingKode = 'U';
+};
+
+extern Stemplingskoder Koder;
