@@ -1,6 +1,7 @@
 #include "core/data/TypetFil.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,4 +100,36 @@ void TypetFil::lukk()
         ::close(m_fd);
         m_fd = -1;
     }
+}
+
+namespace {
+bool ofdLaas(int fd, short type, off_t start, off_t len, bool vent)
+{
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = len;
+    fl.l_pid = 0;
+    int r;
+    do {
+        r = ::fcntl(fd, vent ? F_OFD_SETLKW : F_OFD_SETLK, &fl);
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+} // namespace
+
+bool TypetFil::laas(qint64 fra, qint64 antall)
+{
+    if (m_fd < 0)
+        return false;
+    return ofdLaas(m_fd, F_WRLCK, static_cast<off_t>(fra) * m_postStorrelse, static_cast<off_t>(antall) * m_postStorrelse,
+                   true);
+}
+
+void TypetFil::laasOpp(qint64 fra, qint64 antall)
+{
+    if (m_fd >= 0)
+        ofdLaas(m_fd, F_UNLCK, static_cast<off_t>(fra) * m_postStorrelse, static_cast<off_t>(antall) * m_postStorrelse,
+                false);
 }

@@ -40,6 +40,12 @@ public:
     bool kutt(qint64 antall);
     void lukk();
 
+    // A short exclusive lock on the bytes of records fra..fra+antall-1 (antall 0: to the end of the
+    // file), for a read-modify-write of a shared record. Blocks until it is granted; released by
+    // laasOpp or when the file is closed. Open-file-description locks: never tied to the process.
+    bool laas(qint64 fra, qint64 antall = 1);
+    void laasOpp(qint64 fra, qint64 antall = 1);
+
     // Used by the opening routines; adopts an open descriptor.
     void bind(int fd, int postStorrelse, const QString& navn);
 
@@ -47,4 +53,27 @@ private:
     int m_fd = -1;
     int m_postStorrelse = 1;
     QString m_navn;
+};
+
+// Holds TypetFil::laas for a scope.
+class PostLaas {
+public:
+    PostLaas(TypetFil& fil, qint64 fra, qint64 antall = 1) : m_fil(fil), m_fra(fra), m_antall(antall)
+    {
+        m_holdt = m_fil.laas(m_fra, m_antall);
+    }
+    ~PostLaas()
+    {
+        if (m_holdt)
+            m_fil.laasOpp(m_fra, m_antall);
+    }
+    PostLaas(const PostLaas&) = delete;
+    PostLaas& operator=(const PostLaas&) = delete;
+    bool holdt() const { return m_holdt; }
+
+private:
+    TypetFil& m_fil;
+    qint64 m_fra;
+    qint64 m_antall;
+    bool m_holdt = false;
 };
