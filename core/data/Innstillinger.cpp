@@ -1,0 +1,411 @@
+#include "core/data/Innstillinger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <optional>
+
+#include "core/data/Filtilgang.h"
+#include "core/data/Globalt.h"
+#include "core/data/IniFil.h"
+#include "core/data/Tider.h"
+
+namespace {
+
+std::optional<QStringList> g_kommandolinje;
+
+const QString Seksjon = QStringLiteral("INNSTILLINGER");
+const QString InnstillingsfilNavn = QStringLiteral("KORVANTA.INI");
+const QString CfgFilNavn = QStringLiteral("KORVANTA.CFG");
+
+// Settings whose value names a file, a folder or an address. Paths here are case-sensitive,
+// so their command-line values keep the case they were typed in.
+bool erStiInnstilling(const QString& navnStore)
+{
+    static const QStringList navn = {
+        QStringLiteral("CFG"),
+        QStringLiteral("DATAKATALOG"),
+        QStringLiteral("LOGG_KATALOG"),
+        QStringLiteral("SERVERTID_KATALOG"),
+        QStringLiteral("PROSJEKT_FIL"),
+        QStringLiteral("PROSJEKT_DBCONNECTION"),
+        QStringLiteral("PROSJEKT_DBCONNECTION2"),
+        QStringLiteral("PROSJEKT_URL"),
+        QStringLiteral("PROSJEKT_HOVEDVINDU_URL"),
+        QStringLiteral("HJELPKORVANTAURLBASE"),
+        QStringLiteral("HJELPADMINURLBASE"),
+    };
+    return navn.contains(navnStore);
+}
+
+QString utenAvsluttendeSkille(QString sti)
+{
+    while (sti.size() > 1 && (sti.endsWith(QLatin1Char('/')) || sti.endsWith(QLatin1Char('\\'))))
+        sti.chop(1);
+    return sti;
+}
+
+bool jaFlagg(const QString& nokkel)
+{
+    return LesInnstilling(nokkel) == QLatin1String("JA");
+}
+
+bool neiFlagg(const QString& nokkel)
+{
+    return LesInnstilling(nokkel) != QLatin1String("NEI");
+}
+
+// An integer setting whose value when empty differs from its value when the text is not a
+// whole number.
+int tallMedToStandarder(const QString& nokkel, int vedTom, int vedUgyldig)
+{
+    const QString tekst = LesInnstilling(nokkel);
+    if (tekst.isEmpty())
+        return vedTom;
+    bool ok = false;
+    const int tall = tekst.toInt(&ok);
+    return ok ? tall : vedUgyldig;
+}
+
+QChar tegnInnstilling(const QString& tekst, QChar standard)
+{
+    return tekst.isEmpty() ? standard : tekst.front();
+}
+
+QString lunsjknappTekst()
+{
+    QString tekst = LesInnstilling(QStringLiteral("LUNSJKNAPP_TEKST"));
+    if (tekst.isEmpty())
+        return QStringLiteral("Ut til &lunsj");
+    tekst = tekst.toLower();
+    if (tekst.front() >= QLatin1Char('a') && tekst.front() <= QLatin1Char('z'))
+        tekst[0] = tekst.front().toUpper();
+    return tekst;
+}
+
+QString programmappe()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+}
+
+} // namespace
+
+QStringList HentKommandolinje()
+{
+    if (g_kommandolinje)
+        return *g_kommandolinje;
+    if (QCoreApplication::instance())
+        return QCoreApplication::arguments().mid(1);
+    return {};
+}
+
+void SettKommandolinje(const QStringList& argumenter)
+{
+    g_kommandolinje = argumenter;
+}
+
+void NullstillKommandolinje()
+{
+    g_kommandolinje.reset();
+}
+
+QString HentKommandolinjeParameter(const QString& navn)
+{
+    const QString soekt = navn.trimmed().toUpper();
+    if (soekt.isEmpty())
+        return {};
+    // The name must match whole: matching by the beginning only would let /TOUCHSCREEN_TASTATUR=JA
+    // switch TOUCHSCREEN on too.
+    for (QString argument : HentKommandolinje()) {
+        if (argument.startsWith(QLatin1Char('/')) || argument.startsWith(QLatin1Char('-')))
+            argument.remove(0, 1);
+        const qsizetype lik = argument.indexOf(QLatin1Char('='));
+        const QString argumentNavn = (lik < 0 ? argument : argument.left(lik)).trimmed().toUpper();
+        if (argumentNavn != soekt)
+            continue;
+        if (lik < 0 || !erStiInnstilling(soekt))
+            return argument.toUpper();
+        return argument.left(lik).toUpper() + argument.mid(lik);
+    }
+    return {};
+}
+
+QString HentVerdiEtterLikhetstegn(const QString& tekst)
+{
+    const qsizetype lik = tekst.indexOf(QLatin1Char('='));
+    return (lik < 0 ? tekst : tekst.mid(lik + 1)).trimmed();
+}
+
+QString Innstillingsfil()
+{
+    const QString cfg = HentKommandolinjeParameter(QStringLiteral("CFG"));
+    if (!cfg.isEmpty())
+        return HentVerdiEtterLikhetstegn(cfg);
+    return HentProgramkatalog() + QLatin1Char('/') + InnstillingsfilNavn;
+}
+
+QString LesInnstilling(const QString& nokkel)
+{
+    const QString argument = HentKommandolinjeParameter(nokkel);
+    if (!argument.isEmpty())
+        return HentVerdiEtterLikhetstegn(argument);
+    const QString filnavn = Innstillingsfil();
+    if (!QFileInfo(filnavn).isFile())
+        return {};
+    Konfigfil = filnavn;
+    IniFil ini(filnavn);
+    if (!ini.les())
+        return {};
+    return ini.verdi(Seksjon, nokkel);
+}
+
+QString LesInnstillingMedStandard(const QString& nokkel, const QString& standard)
+{
+    const QString verdi = LesInnstilling(nokkel);
+    return verdi.isEmpty() ? standard : verdi;
+}
+
+int LesInnstillingTall(const QString& nokkel, int standard)
+{
+    return tallMedToStandarder(nokkel, standard, standard);
+}
+
+bool SkrivInnstilling(const QString& nokkel, const QString& verdi)
+{
+    IniFil ini(Innstillingsfil());
+    ini.les();
+    return ini.settVerdi(Seksjon, nokkel, verdi) && ini.lagre();
+}
+
+QString HentProgramkatalog()
+{
+    if (Programkatalog.isEmpty())
+        Programkatalog = utenAvsluttendeSkille(programmappe());
+    return Programkatalog;
+}
+
+bool ErNettverkssti(const QString& sti)
+{
+    return sti.size() >= 3 && (sti.startsWith(QLatin1String("\\\\")) || sti.startsWith(QLatin1String("//")));
+}
+
+QString HentDatakatalog()
+{
+    HentProgramkatalog();
+    const QString katalog = utenAvsluttendeSkille(LesInnstilling(QStringLiteral("DATAKATALOG")));
+    if (katalog.isEmpty())
+        return FinnCfgFil();
+    DataPrefiks = ErNettverkssti(katalog) ? katalog + QLatin1Char('/') : QString();
+    if (!QDir::setCurrent(katalog))
+        return {};
+    return katalog;
+}
+
+QString FinnCfgFil()
+{
+    Konfigfil.clear();
+    const QString cfg = HentKommandolinjeParameter(QStringLiteral("CFG"));
+    if (!cfg.isEmpty()) {
+        Konfigfil = HentVerdiEtterLikhetstegn(cfg);
+        return LesDatakatalogFraCfg(Konfigfil);
+    }
+    if (QFileInfo(CfgFilNavn).isFile()) {
+        Konfigfil = QFileInfo(CfgFilNavn).absoluteFilePath();
+        return LesDatakatalogFraCfg(Konfigfil);
+    }
+    const QString iProgramkatalogen = HentProgramkatalog() + QLatin1Char('/') + CfgFilNavn;
+    if (QFileInfo(iProgramkatalogen).isFile()) {
+        Konfigfil = iProgramkatalogen;
+        return LesDatakatalogFraCfg(Konfigfil);
+    }
+    return {};
+}
+
+QString LesDatakatalogFraCfg(const QString& filnavn)
+{
+    QFile fil(filnavn);
+    if (!fil.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray linje = fil.readLine();
+    while (linje.endsWith('\n') || linje.endsWith('\r'))
+        linje.chop(1);
+    const QString katalog = utenAvsluttendeSkille(QFile::decodeName(linje));
+    if (ErNettverkssti(katalog)) {
+        DataPrefiks = katalog + QLatin1Char('/');
+        // A network path is only usable here as a mounted folder: one that is not there gives
+        // the missing-directory error now rather than a failure at the first data file.
+        return QFileInfo(katalog).isDir() ? katalog : QString();
+    }
+    DataPrefiks.clear();
+    if (katalog.isEmpty() || !QDir::setCurrent(katalog))
+        return {};
+    return katalog;
+}
+
+QString HentMiljoevariabel(const QString& navn)
+{
+    return qEnvironmentVariable(navn.toLocal8Bit().constData());
+}
+
+QString HentMaskinnavn()
+{
+    return QSysInfo::machineHostName();
+}
+
+int HentWindowsVersjon()
+{
+    return 2 * 100 + 10 * 10 + 0;
+}
+
+QString HentArbeidsstasjon()
+{
+    for (const char* navn : {"NAME", "CLIENTNAME", "COMPUTERNAME"}) {
+        const QString verdi = HentMiljoevariabel(QLatin1String(navn));
+        if (!verdi.isEmpty())
+            return verdi;
+    }
+    return HentMaskinnavn();
+}
+
+bool HentErFjernokt()
+{
+    const QString klient = HentMiljoevariabel(QStringLiteral("CLIENTNAME"));
+    return !klient.isEmpty() && klient != QLatin1String("Console");
+}
+
+bool ErStemplingsur(const QString& arbeidsstasjon)
+{
+    if (arbeidsstasjon.left(2).toUpper() == QLatin1String("UR") && arbeidsstasjon.size() < 5)
+        return true;
+    return HentKommandolinjeParameter(QStringLiteral("UR")) == QLatin1String("UR");
+}
+
+bool BrukStoreFonter(double punkterPrTomme)
+{
+    return punkterPrTomme > 119 || HentKommandolinjeParameter(QStringLiteral("BIGFONTS")) == QLatin1String("BIGFONTS");
+}
+
+StandardFontValg HentStandardFontValg()
+{
+    const bool nyere = HentWindowsVersjon() >= 260; // Windows 6.0 or later
+    StandardFontValg valg;
+    valg.navn = LesInnstillingMedStandard(QStringLiteral("StdFontName"),
+                                          nyere ? QStringLiteral("Segoe UI") : QStringLiteral("Tahoma"));
+    valg.storrelse = LesInnstillingTall(QStringLiteral("StdFontSize"), nyere ? 9 : 8);
+    return valg;
+}
+
+QString TekstIngenDatakatalog(const QString& datakatalogInnstilling)
+{
+    return QStringLiteral("Finner ikke datakatalogen: \"") + datakatalogInnstilling +
+           QStringLiteral("\"\n\rFilen KORVANTA.INI må inneholde linjen DATAKATALOG=\"katalognavn\" under seksjonen "
+                          "[INNSTILLINGER] og \"katalognavn\" må vise til en gyldig katalog.");
+}
+
+void LastOppstartsinnstillinger(const QString& programtittel)
+{
+    Startkatalog = QDir::currentPath();
+    HentProgramkatalog();
+    Koder.VaktKode = 'V';
+    Koder.UtkallingKode = 'U';
+    Konfigfil.clear();
+    Datakatalog.clear();
+    DataPrefiks.clear();
+    LoggKatalog.clear();
+    ServertidKatalog.clear();
+    Oppsett = Oppstartsinnstillinger{};
+
+    if (programtittel.toUpper() == QLatin1String("SETUP"))
+        return;
+
+    Oppstartsinnstillinger& o = Oppsett;
+    o.TREGLINJE = jaFlagg(QStringLiteral("TREGLINJE"));
+    o.AVRUNDING_AVD = LesInnstilling(QStringLiteral("AVRUNDING_AVD"));
+    o.SKIFT_TILLEGG_AVD = LesInnstilling(QStringLiteral("SKIFT_TILLEGG_AVD")).toUpper();
+    o.SKIFT_TILLEGG_TYPE = LesInnstilling(QStringLiteral("SKIFT_TILLEGG_TYPE")).toUpper();
+
+    const QString datakatalogInnstilling = LesInnstilling(QStringLiteral("DATAKATALOG"));
+    Datakatalog = HentDatakatalog();
+    if (Datakatalog.isEmpty())
+        AlvorligFeil(TekstIngenDatakatalog(datakatalogInnstilling));
+    if (DataPrefiks.isEmpty() && !QDir::setCurrent(Datakatalog))
+        AlvorligFeil(QStringLiteral("Klarer ikke finne katalogen ") + Datakatalog);
+
+    LoggKatalog = utenAvsluttendeSkille(LesInnstillingMedStandard(QStringLiteral("LOGG_KATALOG"), Datakatalog));
+    ServertidKatalog =
+        utenAvsluttendeSkille(LesInnstillingMedStandard(QStringLiteral("SERVERTID_KATALOG"), Datakatalog));
+
+    o.LoggUtEtterFeilMelding = LesInnstilling(QStringLiteral("LoggUtEtterFeilMelding")) != QLatin1String("0");
+    o.LoggUtEtterFeilMelding_Sek = LesInnstillingTall(QStringLiteral("LoggUtEtterFeilMelding_Sek"), 5);
+    o.Oppstartstid_Sek = LesInnstillingTall(QStringLiteral("Oppstartstid_Sek"), 0);
+    o.KortType = LesInnstillingTall(QStringLiteral("KortType"), 0);
+    o.TIMELISTE_OVERSKRIFTERFARGE_IKKEREKALK =
+        LesInnstillingTall(QStringLiteral("TIMELISTE_OVERSKRIFTERFARGE_IKKEREKALK"), -1);
+    o.Avrunding_Min = tallMedToStandarder(QStringLiteral("Avrunding_Min"), 1, 0);
+    o.VIS_HVEMERHVOR_VINDU = jaFlagg(QStringLiteral("VIS_HVEMERHVOR_VINDU"));
+    o.VIS_TIMELISTE_TIMETOTALER_SUMTIMER = jaFlagg(QStringLiteral("VIS_TIMELISTE_TIMETOTALER_SUMTIMER"));
+    o.VIS_TIMELISTE_TIMETOTALER_INNUTSUM = jaFlagg(QStringLiteral("VIS_TIMELISTE_TIMETOTALER_INNUTSUM"));
+    o.PINKODEMENY = jaFlagg(QStringLiteral("PINKODEMENY"));
+    o.TOUCHSCREEN = jaFlagg(QStringLiteral("TOUCHSCREEN"));
+    o.TOUCHSCREEN_TASTATUR =
+        o.TOUCHSCREEN && (jaFlagg(QStringLiteral("TOUCHSCREEN_TASTATUR")) || HentWindowsVersjon() < 261);
+    o.SKJUL_KNAPPERHOVEDVINDU = jaFlagg(QStringLiteral("SKJUL_KNAPPERHOVEDVINDU"));
+    o.SKRIVUTKNAPP_ER_LOGGUT = jaFlagg(QStringLiteral("SKRIVUTKNAPP_ER_LOGGUT"));
+    o.AUTOSLETTMELDINGVEDINNSTEMPLING = neiFlagg(QStringLiteral("AUTOSLETTMELDINGVEDINNSTEMPLING"));
+    o.LUKKMELDINGTILSENTRALBORDVISEENDRESLETT_DIALOG_SEK =
+        tallMedToStandarder(QStringLiteral("LUKKMELDINGTILSENTRALBORDVISEENDRESLETT_DIALOG_SEK"), 15, 0);
+    o.LUNSJKNAPP_TEKST = lunsjknappTekst();
+    // The help pages are installed beside the programs.
+    o.HjelpKorvantaURLBase =
+        LesInnstillingMedStandard(QStringLiteral("HjelpKorvantaURLBase"),
+                                  QStringLiteral("file://") + Programkatalog + QStringLiteral("/hjelp/korvanta/"));
+    o.HjelpAdminURLBase =
+        LesInnstillingMedStandard(QStringLiteral("HjelpAdminURLBase"),
+                                  QStringLiteral("file://") + Programkatalog + QStringLiteral("/hjelp/admin/"));
+    QString veksle = LesInnstilling(QStringLiteral("PROJECTPANELKEY_TOGLE"));
+    if (veksle.isEmpty())
+        veksle = LesInnstilling(QStringLiteral("PROJECTPANELKEY_TOGGLE"));
+    o.PROJECTPANELKEY_TOGLE = tegnInnstilling(veksle, QLatin1Char('*'));
+    o.PROJECTPANELKEY_ON = tegnInnstilling(LesInnstilling(QStringLiteral("PROJECTPANELKEY_ON")), QLatin1Char('/'));
+    o.PROJECTPANELKEY_OFF = tegnInnstilling(LesInnstilling(QStringLiteral("PROJECTPANELKEY_OFF")), QLatin1Char('%'));
+    o.PROSJEKT_URL = LesInnstilling(QStringLiteral("PROSJEKT_URL"));
+    if (o.PROSJEKT_URL.isEmpty())
+        o.PROSJEKT_URL = LesInnstillingMedStandard(QStringLiteral("PROSJEKT_HOVEDVINDU_URL"),
+                                                   QStringLiteral("file://") + Programkatalog +
+                                                       QStringLiteral("/prosjekt_info.html"));
+    const auto tekst = [](const char* nokkel, const QString& standard) {
+        return LesInnstillingMedStandard(QLatin1String(nokkel), standard);
+    };
+    o.PROSJEKT_HOVEDVINDU_TEKST = tekst("PROSJEKT_HOVEDVINDU_TEKST", o.PROSJEKT_HOVEDVINDU_TEKST);
+    o.PROSJEKT_HOVEDVINDU_TEKSTHJELP = tekst("PROSJEKT_HOVEDVINDU_TEKSTHJELP", o.PROSJEKT_HOVEDVINDU_TEKSTHJELP);
+    o.PROSJEKT_TIMELISTE_TEKSTVIS_MENY = tekst("PROSJEKT_TIMELISTE_TEKSTVIS_MENY", o.PROSJEKT_TIMELISTE_TEKSTVIS_MENY);
+    o.PROSJEKT_TIMELISTE_TEKST = tekst("PROSJEKT_TIMELISTE_TEKST", o.PROSJEKT_TIMELISTE_TEKST);
+    o.PROSJEKT_VISPROSJEKTER_OVERSKRIFT1 =
+        tekst("PROSJEKT_VISPROSJEKTER_OVERSKRIFT1", o.PROSJEKT_VISPROSJEKTER_OVERSKRIFT1);
+    o.PROSJEKT_VISPROSJEKTER_OVERSKRIFT2 =
+        tekst("PROSJEKT_VISPROSJEKTER_OVERSKRIFT2", o.PROSJEKT_VISPROSJEKTER_OVERSKRIFT2);
+    o.PROSJEKT_VISPROSJEKTER_TEKST = tekst("PROSJEKT_VISPROSJEKTER_TEKST", o.PROSJEKT_VISPROSJEKTER_TEKST);
+    o.PROSJEKT_GENERELL_TEKST_NR_ENTALL =
+        tekst("PROSJEKT_GENERELL_TEKST_NR_ENTALL", o.PROSJEKT_GENERELL_TEKST_NR_ENTALL);
+    o.PROSJEKT_GENERELL_TEKST_NR_ENTALL_BESTEMTFORM =
+        tekst("PROSJEKT_GENERELL_TEKST_NR_ENTALL_BESTEMTFORM", o.PROSJEKT_GENERELL_TEKST_NR_ENTALL_BESTEMTFORM);
+    o.PROSJEKT_SORTER_ETTER_NAVN = jaFlagg(QStringLiteral("PROSJEKT_SORTER_ETTER_NAVN"));
+    o.Reisetid_Til_Avspasering = jaFlagg(QStringLiteral("Reisetid_Til_Avspasering"));
+    o.AUTOREKALK_VED_TIMELISTEENDRING = neiFlagg(QStringLiteral("AUTOREKALK_VED_TIMELISTEENDRING"));
+
+    ErFjernokt = HentErFjernokt();
+    Arbeidsstasjon = HentArbeidsstasjon();
+    ErStemplingsurFlagg = ErStemplingsur(Arbeidsstasjon);
+    if (ErStemplingsurFlagg)
+        o.Oppstartstid_Sek = 0;
+
+    o.STEMPLINGSUR_I_FORGRUNNEN =
+        LesInnstillingTall(QStringLiteral("STEMPLINGSUR_I_FORGRUNNEN"), ErStemplingsurFlagg ? 2 : 0);
+    o.AUTOSYNK_HVEMERHVOR_COMPUTERNAME = LesInnstilling(QStringLiteral("AUTOSYNK_HVEMERHVOR_COMPUTERNAME"));
+    o.TILLATT_ENTER_HOVEDVINDU = ErStemplingsurFlagg ? jaFlagg(QStringLiteral("TILLATT_ENTER_HOVEDVINDU"))
+                                                     : neiFlagg(QStringLiteral("TILLATT_ENTER_HOVEDVINDU"));
+}
