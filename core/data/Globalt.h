@@ -43,7 +43,7 @@ struct Oppstartsinnstillinger {
     bool AUTOSLETTMELDINGVEDINNSTEMPLING = true;
     int LUKKMELDINGTILSENTRALBORDVISEENDRESLETT_DIALOG_SEK = 15;
     QString LUNSJKNAPP_TEKST = QStringLiteral("Ut til &lunsj");
-    QString HjelpKorvantaURLBase;
+    QString HjelpKorvantaURLBase; // the loader's default lies in the program folder
     QString HjelpAdminURLBase;
     QChar PROJECTPANELKEY_TOGLE = QLatin1Char('*');
     QChar PROJECTPANELKEY_ON = QLatin1Char('/');
