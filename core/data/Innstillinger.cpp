@@ -176,8 +176,11 @@ int LesInnstillingTall(const QString& nokkel, int standard)
 
 bool SkrivInnstilling(const QString& nokkel, const QString& verdi)
 {
-    IniFil ini(Innstillingsfil());
-    ini.les();
+    const QString filnavn = Innstillingsfil();
+    IniFil ini(filnavn);
+    // A file that is there but cannot be read must not be replaced by one holding this key only.
+    if (!ini.les() && QFileInfo::exists(filnavn))
+        return false;
     return ini.settVerdi(Seksjon, nokkel, verdi) && ini.lagre();
 }
 
