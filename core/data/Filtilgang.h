@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "core/data/TypetFil.h"
 
 // Opening the record files of the data directory with an explicit access and share mode,
@@ -26,7 +28,15 @@ QString HentIOFeilTekst(int kode);
 
 // Shows the text as a fatal error, sets ProgramAvsluttes and ends the program with exit code 1.
 [[noreturn]] void AlvorligFeil(const QString& tekst);
-// Orderly end: sets ProgramAvsluttes, releases the program-wide lists and ends with the code.
+// Orderly end: sets ProgramAvsluttes, releases the program-wide lists, goes back to Startkatalog
+// and ends with the code; code 0 asks a running application to quit after the current event.
 void AvsluttProgram(int kode);
+// Installed by the owner of the program-wide absence-code list so that AvsluttProgram releases it.
+void SettFrigiFravaerskoder(std::function<void()> frigi);
+
+// Copies the files of working-time group a to group b in the data directory, replacing targets,
+// each through a temporary file and a rename. False when a file could not be copied (the other
+// files are still copied).
+bool KopierArbtidgruppe(int a, int b);
 // Waits the given time (in days, as the system counts durations) while the program stays alive.
 void Vent(double dager);
