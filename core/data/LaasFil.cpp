@@ -36,7 +36,10 @@ void lesHolder(const QString& filnavn, QByteArray& navn, QByteArray& arbeidsstas
     if (!r.ok())
         return;
     LaasPost::Buffer b{};
-    const ssize_t n = ::pread(r.fd, b.data(), b.size(), 0);
+    ssize_t n = ::pread(r.fd, b.data(), b.size(), 0);
+    // The holder may be writing his record this very moment: a short one is read once more.
+    if (n != LaasPost::Storrelse)
+        n = ::pread(r.fd, b.data(), b.size(), 0);
     ::close(r.fd);
     if (n != LaasPost::Storrelse)
         return;
@@ -90,13 +93,20 @@ bool TaLaas(int n, QByteArray& navn, int k, QByteArray& arbeidsstasjon)
     auto& laaser = holdteLaaser();
     // The handle that passes the share check is the one that keeps the lock: there is no moment
     // between writing the holder and holding the file in which another program could slip in.
-    const DelingsFil::Resultat r = DelingsFil::aapne(filnavn, DelingsFil::LesSkrivNektSkriv, true);
+    // An existing file is overwritten in place rather than emptied first, so that a refused
+    // program reading it at once finds a whole record rather than nothing.
+    DelingsFil::Resultat r = DelingsFil::aapne(filnavn, DelingsFil::LesSkrivNektSkriv, false);
+    if (r.utfall == DelingsFil::Utfall::IkkeFunnet)
+        r = DelingsFil::aapne(filnavn, DelingsFil::LesSkrivNektSkriv, true);
     if (!r.ok()) {
         lesHolder(filnavn, navn, arbeidsstasjon);
         return false;
     }
     const LaasPost::Buffer b = PakkLaasPost({navn, arbeidsstasjon});
     skrivAlt(r.fd, b.data(), LaasPost::Storrelse);
+    // A stale tail after the whole record would be harmless; cutting it keeps the file tidy.
+    const bool kuttet = ::ftruncate(r.fd, LaasPost::Storrelse) == 0;
+    Q_UNUSED(kuttet);
     TypetFil fil;
     fil.bind(r.fd, LaasPost::Storrelse, filnavn);
     laaser[filnavn] = std::move(fil);

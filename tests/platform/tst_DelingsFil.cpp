@@ -32,8 +32,7 @@ class Holder {
 public:
     Holder(const QString& sti, int modus)
     {
-        m_p.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--hold"), sti, QString::number(modus)});
+        m_p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), sti, QString::number(modus)});
         m_p.waitForStarted();
         while (!m_p.canReadLine() && m_p.waitForReadyRead(10000)) {
         }
