@@ -103,44 +103,13 @@ bool erNettverksfeil(int feil)
     }
 }
 
-// Checks the other handles' markers against this open and places its own; on a conflict
-// nothing is placed. Runs under the gate when the descriptor allows it.
+// Places this handle's markers, then looks for other handles' markers that collide with it.
+// Placing before looking means that of two openers racing each other at least one sees the
+// other, also when one of them could not take the gate (a file it may only read). The gate keeps
+// two openers that both take it from refusing each other. On a refusal the caller closes the
+// descriptor, which takes the markers away again.
 DelingsFil::Resultat kravDeling(int fd, const Krav& k)
 {
-    using DelingsFil::Utfall;
-    const struct {
-        bool mitt;
-        off_t motsatt;
-    } sjekker[] = {
-        {k.les, NekterLes},
-        {k.skriv, NekterSkriv},
-        {k.nektLes, HarLes},
-        {k.nektSkriv, HarSkriv},
-    };
-    for (const auto& s : sjekker) {
-        if (!s.mitt)
-            continue;
-        const int r = andreHar(fd, s.motsatt);
-        if (r < 0)
-            return DelingsFil::fraErrno(errno, {});
-        if (r > 0)
-            return {-1, Utfall::Delingsbrudd, 32};
-    }
-    const struct {
-        bool mitt;
-        off_t byte;
-    } markoerer[] = {{k.les, HarLes}, {k.skriv, HarSkriv}, {k.nektLes, NekterLes}, {k.nektSkriv, NekterSkriv}};
-    for (const auto& m : markoerer)
-        if (m.mitt && !settMarkoer(fd, m.byte))
-            return DelingsFil::fraErrno(errno, {});
-    return {fd, Utfall::Ok, 0};
-}
-
-// Without the gate (a file we may only read) two openers could each miss the other; placing
-// the markers first and checking afterwards makes sure at least one of them sees the other.
-DelingsFil::Resultat kravDelingUtenPort(int fd, const Krav& k)
-{
-    using DelingsFil::Utfall;
     const struct {
         bool mitt;
         off_t byte;
@@ -159,9 +128,9 @@ DelingsFil::Resultat kravDelingUtenPort(int fd, const Krav& k)
         if (r < 0)
             return DelingsFil::fraErrno(errno, {});
         if (r > 0)
-            return {-1, Utfall::Delingsbrudd, 32};
+            return {-1, DelingsFil::Utfall::Delingsbrudd, 32};
     }
-    return {fd, Utfall::Ok, 0};
+    return {fd, DelingsFil::Utfall::Ok, 0};
 }
 
 } // namespace
@@ -206,7 +175,7 @@ DelingsFil::Resultat DelingsFil::aapne(const QString& sti, int modus, bool oppre
     do {
         fd = ::open(navn.constData(), O_RDWR | ekstra, 0666);
     } while (fd < 0 && errno == EINTR);
-    bool medPort = fd >= 0;
+    const bool medPort = fd >= 0;
     if (fd < 0 && !k.skriv && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         do {
             fd = ::open(navn.constData(), O_RDONLY | ekstra, 0666);
@@ -224,7 +193,7 @@ DelingsFil::Resultat DelingsFil::aapne(const QString& sti, int modus, bool oppre
             ofd(fd, F_OFD_SETLK, F_UNLCK, Port);
         }
     } else {
-        r = kravDelingUtenPort(fd, k);
+        r = kravDeling(fd, k);
     }
     if (r.ok() && opprett && ::ftruncate(fd, 0) != 0)
         r = fraErrno(errno, sti);

@@ -146,9 +146,15 @@ QString ukeplanFilNavn(int gruppe, int variant)
 
 bool kopier(const QString& fra, const QString& til)
 {
-    QFile kilde(fra);
-    if (!kilde.open(QIODevice::ReadOnly))
+    // Read while nobody may write the group, as every reader of group files does.
+    const DelingsFil::Resultat r = DelingsFil::aapne(fra, LesNektSkriv, false);
+    if (!r.ok())
         return false;
+    QFile kilde;
+    if (!kilde.open(r.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(r.fd);
+        return false;
+    }
     const QByteArray innhold = kilde.readAll();
     if (kilde.error() != QFileDevice::NoError)
         return false;
