@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/DelingsFil.h"
 #include "tests/support/TestMiljoe.h"
@@ -30,13 +31,20 @@ int holdFil(const char* sti, int modus)
 // A second process holding the file with a mode.
 class Holder {
 public:
-    Holder(const QString& sti, int modus)
+    Holder(const QString& sti, int modus, bool vent = true)
     {
         m_p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), sti, QString::number(modus)});
-        m_p.waitForStarted();
-        while (!m_p.canReadLine() && m_p.waitForReadyRead(10000)) {
+        if (vent)
+            ventPaaSvar();
+    }
+    QString ventPaaSvar()
+    {
+        if (m_svar.isEmpty()) {
+            while (!m_p.canReadLine() && m_p.waitForReadyRead(10000)) {
+            }
+            m_svar = QString::fromLatin1(m_p.readLine().trimmed());
         }
-        m_svar = QString::fromLatin1(m_p.readLine().trimmed());
+        return m_svar;
     }
     ~Holder()
     {
@@ -119,6 +127,24 @@ private slots:
         holder = std::make_unique<Holder>(sti, 64);
         QCOMPARE(holder->svar(), QStringLiteral("KLAR"));
         QVERIFY(kanAapne(sti, 66));
+    }
+
+    // Many programs opening one file exclusively at the same moment: exactly one gets it.
+    void kapploepOmEksklusivFil()
+    {
+        TempKatalog dir;
+        const QString sti = dir.fil(QStringLiteral("ARBTID1.HDR"));
+        skriv(sti, "x");
+        std::vector<std::unique_ptr<Holder>> holdere;
+        for (int i = 0; i < 8; ++i)
+            holdere.push_back(std::make_unique<Holder>(sti, 17, false));
+        int vant = 0;
+        for (auto& h : holdere) {
+            const QString svar = h->ventPaaSvar();
+            QVERIFY2(svar == QStringLiteral("KLAR") || svar == QStringLiteral("NEKTET 32"), qPrintable(svar));
+            vant += svar == QStringLiteral("KLAR");
+        }
+        QCOMPARE(vant, 1);
     }
 
     void holderSomDoerSlipperFilen()

@@ -245,6 +245,15 @@ private slots:
         // Nothing but the copies: no temporary file is left behind.
         QCOMPARE(QDir(dir.sti()).entryList(QDir::Files).size(), 2 * kilder.size() + 1);
 
+        // A week plan that another program is rewriting is not copied, and the caller is told.
+        {
+            TypetFil skriver;
+            QVERIFY(AapneFil(skriver, 15, dir.fil(QStringLiteral("ARBTID3.U12")), SkrivEksklusiv));
+            QVERIFY(QFile::remove(dir.fil(QStringLiteral("ARBTID7.U12"))));
+            QVERIFY(!KopierArbtidgruppe(3, 7));
+            QVERIFY(!QFile::exists(dir.fil(QStringLiteral("ARBTID7.U12"))));
+            QCOMPARE(les(dir.fil(QStringLiteral("ARBTID7.INI"))), QByteArray("ARBTID3.INI"));
+        }
         // A group without a header cannot be copied, and the caller is told.
         QVERIFY(!KopierArbtidgruppe(4, 8));
         DataPrefiks.clear();
