@@ -17,12 +17,19 @@ const int Modi[] = {64, 66, 32, 34, 33, 17};
 
 // Child side: opens the file with the mode, says how it went and keeps the handle until its
 // standard input closes (or it is killed).
-int holdFil(const char* sti, int modus)
+int holdFil(const char* sti, int modus, bool paaSignal)
 {
+    char c;
+    if (paaSignal) {
+        // Ready, then open on the starting signal together with the others.
+        std::printf("START\n");
+        std::fflush(stdout);
+        if (::read(0, &c, 1) != 1)
+            return 1;
+    }
     const DelingsFil::Resultat r = DelingsFil::aapne(QFile::decodeName(sti), modus, false);
     std::printf(r.ok() ? "KLAR\n" : "NEKTET %d\n", r.kode);
     std::fflush(stdout);
-    char c;
     while (::read(0, &c, 1) > 0) {
     }
     return 0;
@@ -31,11 +38,18 @@ int holdFil(const char* sti, int modus)
 // A second process holding the file with a mode.
 class Holder {
 public:
-    Holder(const QString& sti, int modus, bool vent = true)
+    Holder(const QString& sti, int modus, bool paaSignal = false)
     {
-        m_p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), sti, QString::number(modus)});
-        if (vent)
-            ventPaaSvar();
+        m_p.start(
+            QCoreApplication::applicationFilePath(),
+            {paaSignal ? QStringLiteral("--hold-signal") : QStringLiteral("--hold"), sti, QString::number(modus)});
+        ventPaaSvar();
+    }
+    void start()
+    {
+        m_svar.clear();
+        m_p.write("s");
+        m_p.waitForBytesWritten(10000);
     }
     QString ventPaaSvar()
     {
@@ -136,8 +150,12 @@ private slots:
         const QString sti = dir.fil(QStringLiteral("ARBTID1.HDR"));
         skriv(sti, "x");
         std::vector<std::unique_ptr<Holder>> holdere;
-        for (int i = 0; i < 8; ++i)
-            holdere.push_back(std::make_unique<Holder>(sti, 17, false));
+        for (int i = 0; i < 8; ++i) {
+            holdere.push_back(std::make_unique<Holder>(sti, 17, true));
+            QCOMPARE(holdere.back()->ventPaaSvar(), QStringLiteral("START"));
+        }
+        for (auto& h : holdere)
+            h->start();
         int vant = 0;
         for (auto& h : holdere) {
             const QString svar = h->ventPaaSvar();
@@ -237,7 +255,9 @@ private slots:
 int main(int argc, char** argv)
 {
     if (argc == 4 && qstrcmp(argv[1], "--hold") == 0)
-        return holdFil(argv[2], QByteArray(argv[3]).toInt());
+        return holdFil(argv[2], QByteArray(argv[3]).toInt(), false);
+    if (argc == 4 && qstrcmp(argv[1], "--hold-signal") == 0)
+        return holdFil(argv[2], QByteArray(argv[3]).toInt(), true);
     QCoreApplication app(argc, argv);
     TestDelingsFil test;
     return QTest::qExec(&test, argc, argv);
