@@ -165,7 +165,11 @@ DelingsFil::Resultat DelingsFil::aapne(const QString& sti, int modus, bool oppre
         if (const int feil = g_innsproyting(sti, modus))
             return fraErrno(feil, sti);
     }
-    const Krav k = tolk(modus);
+    Krav k = tolk(modus);
+    // A created file is written at once: it is opened for reading and writing whatever the mode
+    // names, so that others see it in use for writing.
+    if (opprett)
+        k.les = k.skriv = true;
     const QByteArray navn = QFile::encodeName(sti);
     const int ekstra = O_CLOEXEC | (opprett ? O_CREAT : 0);
 

@@ -47,7 +47,8 @@ struct Resultat {
 };
 
 // Opens the file with the mode. opprett: create it when missing and empty it, but only after the
-// share check has passed, so a refused create never harms the holder's data. On success the
+// share check has passed, so a refused create never harms the holder's data; a create always
+// claims read and write access and keeps the mode's sharing. On success the
 // caller owns fd; closing it (its last duplicate) ends the share claim. Descriptors are close-on-exec.
 Resultat aapne(const QString& sti, int modus, bool opprett);
 

@@ -26,11 +26,6 @@ constexpr int AntallForsok = 3;
 // 4.32 seconds as a fraction of a day.
 constexpr double LengsteVent = 4.32 / 86400.0;
 
-QString kodeTekst(int kode)
-{
-    return HentIOFeilTekst(kode);
-}
-
 } // namespace
 
 bool AapneTypetFil(TypetFil& fil, int postStorrelse, const QString& filnavn, bool opprett, int modus)
@@ -39,7 +34,7 @@ bool AapneTypetFil(TypetFil& fil, int postStorrelse, const QString& filnavn, boo
     int forsok = 0;
     for (;;) {
         const DelingsFil::Resultat r = DelingsFil::aapne(filnavn, modus, opprett);
-        const QString kode = kodeTekst(r.kode);
+        const QString kode = HentIOFeilTekst(r.kode);
         switch (r.utfall) {
         case DelingsFil::Utfall::Ok:
             fil.bind(r.fd, postStorrelse, filnavn);
@@ -63,7 +58,7 @@ bool AapneTypetFil(TypetFil& fil, int postStorrelse, const QString& filnavn, boo
                 AlvorligFeil(QStringLiteral("Får ikke tilgang til register ") + filnavn + QStringLiteral(". I/O : ") +
                              kode);
             }
-            Vent(LengsteVent / Venting::tilfeldig(1, 10));
+            Vent(LengsteVent / qMax(1, Venting::tilfeldig(1, 10)));
             break;
         case DelingsFil::Utfall::Annen:
             AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + kode);

@@ -177,15 +177,25 @@ private slots:
         QVERIFY(kanAapne(sti, 17));
     }
 
-    // A create that is refused must not have emptied the file first.
+    // A create that is refused must not have emptied the file first. A create writes, whatever
+    // access its mode names, so a holder that denies writing refuses it.
+    void nektetOpprettingRoererIkkeData_data()
+    {
+        QTest::addColumn<int>("holderModus");
+        QTest::addColumn<int>("opprettModus");
+        QTest::newRow("laasfil holdt") << 34 << 33;
+        QTest::newRow("lesing som nekter skriv") << 32 << 64;
+    }
     void nektetOpprettingRoererIkkeData()
     {
+        QFETCH(int, holderModus);
+        QFETCH(int, opprettModus);
         TempKatalog dir;
         const QString sti = dir.fil(QStringLiteral("1-0.LCK"));
         skriv(sti, "holderens post");
-        Holder holder(sti, 34);
-        QCOMPARE(holder.svar(), QStringLiteral("KLAR"));
-        const DelingsFil::Resultat r = DelingsFil::aapne(sti, 33, true);
+        Holder holder(sti, holderModus);
+        QCOMPARE(holder.ventPaaSvar(), QStringLiteral("KLAR"));
+        const DelingsFil::Resultat r = DelingsFil::aapne(sti, opprettModus, true);
         QVERIFY(!r.ok());
         QCOMPARE(r.kode, 32);
         QCOMPARE(les(sti), QByteArray("holderens post"));
