@@ -166,6 +166,22 @@ private slots:
             QCOMPARE(r.verdi, ventet);
     }
 
+    void maskinensLocaleSpillerIngenRolle()
+    {
+        const QLocale foer;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const double komma = LesKlokkeslett(QStringLiteral("7,25")).verdi;
+        const double punkt = LesKlokkeslett(QStringLiteral("7.15")).verdi;
+        const double tolket = TolkKlokkeslett(QStringLiteral("7,50"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const double tysk = LesKlokkeslett(QStringLiteral("7.15")).verdi;
+        QLocale::setDefault(foer);
+        QCOMPARE(komma, 7.25);
+        QCOMPARE(punkt, 7.25);
+        QCOMPARE(tolket, 7.5);
+        QCOMPARE(tysk, 7.25);
+    }
+
     void lesKlokkeslettMelding()
     {
         QCOMPARE(LesKlokkeslett(QStringLiteral("7.70")).feil,

@@ -57,6 +57,8 @@ private slots:
         QTest::addColumn<double>("verdi");
         QTest::addColumn<QString>("feil");
         QTest::newRow("comma hours") << QStringLiteral("7,25") << 0.0 << 24.0 << 7.25 << QString();
+        QTest::newRow("point is no Norwegian decimal") << QStringLiteral("7.30") << 0.0 << 24.0 << 0.0
+                                                       << QStringLiteral("Beklager, men \"7.30\" er en ugyldig verdi!");
         QTest::newRow("whole") << QStringLiteral("8") << 0.0 << 24.0 << 8.0 << QString();
         QTest::newRow("empty") << QString() << 0.0 << 24.0 << 0.0 << QString();
         QTest::newRow("range") << QStringLiteral("25,5") << 0.0 << 24.0 << 0.0
