@@ -4,6 +4,7 @@
 
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
+#include "core/data/Systemposter.h"
 #include "core/data/Tider.h"
 #include "tests/support/TestMiljoe.h"
 
@@ -70,6 +71,7 @@ private slots:
         m_katalog = new TempKatalog;
         DataPrefiks = m_katalog->sti() + QLatin1Char('/');
         m_koder = Koder;
+        QVERIFY(MarkerFilEndret(false, false, false)); // a SYSTEM.CTL with its counters at 0
     }
     void cleanup()
     {
@@ -121,17 +123,21 @@ private slots:
         skrivFil({kode('A', 'a', "AAA"), kode('B', 'b', "BBB"), kode('C', 'c', "CCC")});
         const QByteArray original = lesFil();
         AlleFravaerskoder.Lesinn();
+        QCOMPARE(EgneTellere.FKoderfilEndret, std::uint8_t(0));
         QCOMPARE(AlleFravaerskoder.Antall(), 3);
         QCOMPARE(AlleFravaerskoder.Liste()[0].Kode, QByteArray("CCC"));
         QCOMPARE(AlleFravaerskoder.Liste()[2].Kode, QByteArray("AAA"));
         for (int runde = 0; runde < 3; ++runde) {
             AlleFravaerskoder.Lagre();
             QCOMPARE(lesFil().toHex(), original.toHex());
+            // Running clocks see the register changed.
+            QCOMPARE(HentFKoderfilEndret(), runde + 1);
             AlleFravaerskoder.Lesinn();
             QCOMPARE(AlleFravaerskoder.Liste()[0].Kode, QByteArray("CCC"));
         }
         // No temporary file is left beside the register.
-        QCOMPARE(QDir(m_katalog->sti()).entryList(QDir::Files), QStringList{QStringLiteral("FKODER.DTA")});
+        QCOMPARE(QDir(m_katalog->sti()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("FKODER.DTA"), QStringLiteral("SYSTEM.CTL")}));
         AlleFravaerskoder.Done();
     }
 
