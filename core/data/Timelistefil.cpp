@@ -203,9 +203,11 @@ Publisering publiserUtenAaErstatte(const QString& fra, const QString& til)
 
 void skrivTommePoster(TypetFil& fil, int antall, int c)
 {
-    NullstillTider(TimelisteBuffer);
+    // A timesheet of its own: creating a month must not touch the working timesheet.
+    Tider tom;
+    NullstillTider(tom);
     TimelisteFilRec post;
-    PakkTimeliste(post, TimelisteBuffer);
+    PakkTimeliste(post, tom);
     for (int i = 0; i < antall; ++i) {
         if (!fil.skrivPost(i, post.data.data()))
             ioFeil(fil.navn());
@@ -400,7 +402,9 @@ Pakkeresultat PakkTimeliste(TimelisteFilRec& post, const Tider& t)
     int pos = 0;
     for (int d = 0; d < 31; ++d) {
         QByteArray merknad = t.Dato[static_cast<size_t>(d)].merknad;
-        merknad.replace('\r', QByteArray()).replace('\n', QByteArray());
+        // A line break would end the remark early and shift every later day's remark; a zero
+        // byte first in the pool would read as a record without remarks.
+        merknad.replace('\r', QByteArray()).replace('\n', QByteArray()).replace('\0', QByteArray());
         if (!erBlank(merknad)) {
             const int plass = TimelisteFilRec::MerknadsPool - pos - 1 - (30 - d);
             const int len = static_cast<int>(qMin<qsizetype>(qMin<qsizetype>(merknad.size(), 255), plass));
