@@ -44,8 +44,8 @@ int TilDagNr(const Gruppe& g)
     return DagNr(g.TilDag, g.TilMnd, g.TilAar);
 }
 
-Gruppe ByggGruppe(int gruppeNr, int fraDag, int fraMnd, int fraAar, int tilDag, int tilMnd, int tilAar,
-                  int turnusStart, int art, float sykeProsent)
+Gruppe ByggGruppe(int gruppeNr, int fraDag, int fraMnd, int fraAar, int tilDag, int tilMnd, int tilAar, int turnusStart,
+                  int art, float sykeProsent)
 {
     if (art == Hovedarbeidstid) {
         fraAar = 0;
@@ -98,15 +98,15 @@ QByteArray HentEtternavn(const Ansatt& ansatt)
     return ansatt.Etternavn;
 }
 
-void LeggTilGruppe(Ansatt& ansatt, int gruppeNr, int fraDag, int fraMnd, int fraAar, int tilDag, int tilMnd,
-                   int tilAar, int turnusStart, int art, float sykeProsent)
+void LeggTilGruppe(Ansatt& ansatt, int gruppeNr, int fraDag, int fraMnd, int fraAar, int tilDag, int tilMnd, int tilAar,
+                   int turnusStart, int art, float sykeProsent)
 {
     LeggInnGruppe(ansatt,
                   ByggGruppe(gruppeNr, fraDag, fraMnd, fraAar, tilDag, tilMnd, tilAar, turnusStart, art, sykeProsent));
 }
 
-void ErstattGruppe(Ansatt& ansatt, int gruppeNr, int fraDag, int fraMnd, int fraAar, int tilDag, int tilMnd,
-                   int tilAar, int turnusStart, int art, float sykeProsent)
+void ErstattGruppe(Ansatt& ansatt, int gruppeNr, int fraDag, int fraMnd, int fraAar, int tilDag, int tilMnd, int tilAar,
+                   int turnusStart, int art, float sykeProsent)
 {
     const Gruppe ny =
         ByggGruppe(gruppeNr, fraDag, fraMnd, fraAar, tilDag, tilMnd, tilAar, turnusStart, art, sykeProsent);

@@ -6,15 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/data/AnsattStatus.h"
 #include "core/engine/Gruppe.h"
-
-// The part of the employee's status record that the employee model reads: his last stamping
-// day (year 0 when he never stamped).
-struct AnsattStatusUtdrag {
-    std::uint16_t SisteStemplingDag = 0;
-    std::uint16_t SisteStemplingMnd = 0;
-    std::uint16_t SisteStemplingAar = 0;
-};
 
 // Bits of the access-right mask.
 enum TilgangBit : int {
@@ -64,7 +57,7 @@ public:
     std::uint8_t Inaktiv = 0;
     std::uint16_t Tilgang = StandardTilgang;
     std::uint8_t GruppeStatus = GruppeInnsatt;
-    AnsattStatusUtdrag Status;
+    AnsattStatus Status; // his copy of his status record
 };
 
 using AnsattPtr = Ansatt*;
@@ -79,11 +72,11 @@ QByteArray HentEtternavn(const Ansatt& ansatt);
 
 // Periods. An insert that would overlap a period of the same kind is refused: the insert
 // status becomes GruppeOverlapper and nothing changes.
-void LeggTilGruppe(Ansatt& ansatt, int gruppeNr, int fraDag, int fraMnd, int fraAar, int tilDag, int tilMnd,
-                   int tilAar, int turnusStart, int art, float sykeProsent);
+void LeggTilGruppe(Ansatt& ansatt, int gruppeNr, int fraDag, int fraMnd, int fraAar, int tilDag, int tilMnd, int tilAar,
+                   int turnusStart, int art, float sykeProsent);
 // Adds the period and removes every period of its kind that it overlaps.
-void ErstattGruppe(Ansatt& ansatt, int gruppeNr, int fraDag, int fraMnd, int fraAar, int tilDag, int tilMnd,
-                   int tilAar, int turnusStart, int art, float sykeProsent);
+void ErstattGruppe(Ansatt& ansatt, int gruppeNr, int fraDag, int fraMnd, int fraAar, int tilDag, int tilMnd, int tilAar,
+                   int turnusStart, int art, float sykeProsent);
 // Inserts into the list of the period's kind; gives the overlapping neighbour when refused.
 GruppePtr LeggInnGruppe(Ansatt& ansatt, const Gruppe& gruppe);
 GruppePtr LeggInnHovedarbeidstid(Ansatt& ansatt, const Gruppe& gruppe);

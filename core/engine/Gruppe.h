@@ -12,9 +12,9 @@ struct Gruppe {
     std::uint16_t FraAar = 0; // 0 for yearly main working time
     std::uint16_t TilDag = 0;
     std::uint16_t TilMnd = 0;
-    std::uint16_t TilAar = 0;       // 0 for yearly main working time
-    std::uint16_t TurnusStart = 0;  // day serial of the rota start, 0 for none
-    std::uint16_t Art = 0;          // GruppeArt
+    std::uint16_t TilAar = 0;      // 0 for yearly main working time
+    std::uint16_t TurnusStart = 0; // day serial of the rota start, 0 for none
+    std::uint16_t Art = 0;         // GruppeArt
     float SykeProsent = 0;
 
     bool operator==(const Gruppe&) const = default;
