@@ -272,6 +272,8 @@ private slots:
         // 17.1 - 15.1 is 2.0000000000000018 in binary; neither rounding may lift it.
         rad("15.10-17.10 avrunding 1", FRI, "avrunding 1", "15.1 17.1", ' ', "OvertidI=2");
         rad("15.10-17.10 avrunding 2", FRI, "avrunding 2", "15.1 17.1", ' ', "OvertidI=2");
+        // Exactly at the escalation limit: no sliver may move to class II and be rounded up there.
+        rad("15.10-17.10 ved opptrappingsgrensen", FRI, "opptrapping 2, avrunding 1", "15.1 17.1", ' ', "OvertidI=2");
         rad("avrunding 1 halv time", FRI, "avrunding 1", "15.1 16.3", ' ', "OvertidI=1.5");
         rad("avrunding 1 over halv", FRI, "avrunding 1", "15.1 16.7", ' ', "OvertidI=2");
         rad("avrunding 2 hel time", FRI, "avrunding 2", "15.1 16.3", ' ', "OvertidI=2");
