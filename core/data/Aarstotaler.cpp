@@ -77,8 +77,8 @@ void LesAarstotal(int ansattnr, int aar)
             if (ansattnr > HoyesteUtvidelse)
                 AlvorligFeil(QStringLiteral("[629b] Klarer ikke utvide årstotalerfil >5000"));
             if (ansattnr < fil.antallPoster()) {
-                throw TimelisteFeil(
-                    QStringLiteral("[630b] Klarer ikke utvide årstotalerfil. Notèr feilen og ta kontakt med leverandør."));
+                throw TimelisteFeil(QStringLiteral(
+                    "[630b] Klarer ikke utvide årstotalerfil. Notèr feilen og ta kontakt med leverandør."));
             }
             fil.lukk();
             utvidTil(filnavn, ansattnr);

@@ -1,9 +1,9 @@
 #include "core/data/Logg.h"
 
 #include "core/data/DatoKlokke.h"
-#include "core/data/FravaerskodeListe.h"
 #include "core/data/Filpublisering.h"
 #include "core/data/Filtilgang.h"
+#include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Korreksjoner.h"
 #include "core/data/Motortjenester.h"
