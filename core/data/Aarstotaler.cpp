@@ -8,6 +8,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/Systemposter.h"
+#include "core/data/Timelistefil.h"
 
 AarsTotal AarstotalBuffer;
 
@@ -62,7 +63,7 @@ void NullstillAarstotal(AarsTotal& post)
     post.InngaaendeFeriesaldo = FastData.StdInngaaendeFeriesaldo;
 }
 
-bool LesAarstotal(int ansattnr, int aar)
+void LesAarstotal(int ansattnr, int aar)
 {
     const QString filnavn = HentAarstotalfilnavn(aar);
     for (;;) {
@@ -71,19 +72,18 @@ bool LesAarstotal(int ansattnr, int aar)
             AarsTotal::Buffer b;
             if (fil.lesPost(ansattnr, b.data())) {
                 AarstotalBuffer = PakkUtAarsTotal(b);
-                return true;
+                return;
             }
             if (ansattnr > HoyesteUtvidelse)
                 AlvorligFeil(QStringLiteral("[629b] Klarer ikke utvide årstotalerfil >5000"));
             if (ansattnr < fil.antallPoster()) {
-                Brukergrensesnitt::aktivt().melding(
-                    QStringLiteral("[630b] Klarer ikke utvide årstotalerfil. Notèr feilen og ta kontakt med leverandør."));
-                return false;
+                throw TimelisteFeil(QStringLiteral(
+                    "[630b] Klarer ikke utvide årstotalerfil. Notèr feilen og ta kontakt med leverandør."));
             }
             fil.lukk();
             utvidTil(filnavn, ansattnr);
             NullstillAarstotal(AarstotalBuffer);
-            return true;
+            return;
         }
 
         // A new file holds a record for every employee, and for this one even when he is not yet
@@ -95,7 +95,7 @@ bool LesAarstotal(int ansattnr, int aar)
         if (OpprettFilEksklusivt(filnavn, nyePoster(antall, feriesaldo)) && ansattnr < antall) {
             NullstillAarstotal(AarstotalBuffer);
             AarstotalBuffer.InngaaendeFeriesaldo = feriesaldo;
-            return true;
+            return;
         }
         // Another program created the file first (or the number is beyond it): read it from there.
     }

@@ -16,9 +16,9 @@ void NullstillAarstotal(AarsTotal& post);
 
 // Reads the employee's record into the buffer. A missing file is created with a new record for
 // every employee number; a file too short for the number is extended with new records. In both
-// cases the buffer then holds a new record. False when the record exists but cannot be read: the
-// error has been shown and the current operation must end.
-bool LesAarstotal(int ansattnr, int aar);
+// cases the buffer then holds a new record. A record that the file holds but that cannot be read
+// throws TimelisteFeil, which ends the current operation.
+void LesAarstotal(int ansattnr, int aar);
 // Writes the buffer as the employee's record; a missing file ends the program.
 void SkrivAarstotal(int ansattnr, int aar);
 // Appends one new record after the last one and leaves it in the buffer; a missing file ends the

@@ -44,8 +44,7 @@ bool skrivAlt(int fd, const QByteArray& bytes, qint64 posisjon)
 
 bool ustottet(int feil)
 {
-    return feil == EINVAL || feil == ENOSYS || feil == EOPNOTSUPP || feil == ENOTSUP || feil == EPERM ||
-           feil == EXDEV;
+    return feil == EINVAL || feil == ENOSYS || feil == EOPNOTSUPP || feil == ENOTSUP || feil == EPERM || feil == EXDEV;
 }
 
 enum class Publisert { Ja, FantesAllerede, Ustottet };
@@ -117,8 +116,7 @@ bool OpprettFilEksklusivt(const QString& filnavn, const QByteArray& innhold)
 
 TilleggsLaas::TilleggsLaas(TypetFil& fil)
     : m_laas(fil, TilleggsLaasPosisjon / (fil.postStorrelse() > 0 ? fil.postStorrelse() : 1), 1)
-{
-}
+{}
 
 bool SkrivSamlet(TypetFil& fil, qint64 posisjon, const QByteArray& bytes)
 {
