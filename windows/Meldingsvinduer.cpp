@@ -7,6 +7,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Klokkevinduskroker.h"
 #include "core/data/Logg.h"
+#include "core/data/Tegnsett.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm3.h"
 
@@ -105,8 +106,7 @@ int MeldSenereStemplingFinnes(bool visAvslutt)
 
 void MeldFeilDatoTid(const QByteArray& innloggetNavn)
 {
-    // The log keeps its letters in stored form: 0x86 is "å".
-    SkrivLogg(innloggetNavn, QByteArrayLiteral("Feil p\x86 klokka ved innstempling."));
+    SkrivLogg(innloggetNavn, TekstTilLagret(QStringLiteral("Feil på klokka ved innstempling.")));
     VisMeldingsvindu(QStringLiteral("Feil dato/tid"),
                      QStringLiteral("Kontakt personal eller Korvanta systemansvarlig."),
                      QStringLiteral("Systemansvarlig: sjekk siste inn- utstempling foretatt ved å taste Ctrl+F10 på "

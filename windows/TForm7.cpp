@@ -9,16 +9,26 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
-#include "windows/Klokkehjelp.h"
 
 namespace {
 
 std::function<void(TForm7&)> g_nesteSvar;
 
+// Clock times read best with two digits in each field: 08 : 05, 00 : 00.
+class TosifretSpinBox final : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QString textFromValue(int verdi) const override { return QStringLiteral("%1").arg(verdi, 2, 10, QLatin1Char('0')); }
+};
+
 QSpinBox* LagSpinner(QWidget* eier, int maks, const QFont& skrift)
 {
-    auto* spinner = new QSpinBox(eier);
+    // The hours column shows two digits; each minutes column is one digit.
+    auto* spinner = maks > 9 ? new TosifretSpinBox(eier) : new QSpinBox(eier);
     spinner->setRange(0, maks);
     spinner->setWrapping(true);
     spinner->setAlignment(Qt::AlignCenter);
@@ -47,10 +57,10 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
         m_memo1->setPalette(p);
     }
 
-    m_spinEdit1 = new QSpinBox(this);
+    m_spinEdit1 = new TosifretSpinBox(this);
     m_spinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     m_spinEdit1->setRange(0, 23);
-    m_spinEdit2 = new QSpinBox(this);
+    m_spinEdit2 = new TosifretSpinBox(this);
     m_spinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
     m_spinEdit2->setRange(0, 59);
     for (QSpinBox* felt : {m_spinEdit1, m_spinEdit2}) {
@@ -128,7 +138,7 @@ void TForm7::Standardverdi(const QString& tekst, double standardtid)
                               QStringLiteral("\nstemplet du deg ut med betalt fravær.\nOppgi klokkeslett for\n"
                                              "arbeidstidens slutt:"));
     }
-    const QString siffer = Klokkehjelp::TimerTekstMedSkille(standardtid, QString());
+    const QString siffer = TimerTekstMedSkille(standardtid, QString());
     m_spinEdit1->setValue(siffer.left(2).toInt());
     m_spinEdit2->setValue(siffer.right(2).toInt());
     SpinEditChange();
@@ -136,7 +146,7 @@ void TForm7::Standardverdi(const QString& tekst, double standardtid)
 
 double TForm7::Hentklokkeslett() const
 {
-    return Klokkehjelp::TimeMinTilDesimal(m_spinEdit1->value() + m_spinEdit2->value() / 100.0);
+    return TimeMinTilDesimal(m_spinEdit1->value() + m_spinEdit2->value() / 100.0);
 }
 
 void TForm7::SpinEditChange()

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/data/Brukergrensesnitt.h"
-#include "windows/Klokkehjelp.h"
+#include "core/data/DatoKlokke.h"
 #include "windows/Lydsignal.h"
 
 namespace {
@@ -84,7 +84,7 @@ bool TSettInn::SjekkFelt(QLineEdit* felt)
 {
     if (m_sjekker)
         return true;
-    const double tid = Klokkehjelp::TolkKlokkeslett(felt->text());
+    const double tid = TolkKlokkeslett(felt->text());
     if (!ErGyldig(tid)) {
         m_sjekker = true;
         Pip();
@@ -94,7 +94,7 @@ bool TSettInn::SjekkFelt(QLineEdit* felt)
         m_sjekker = false;
         return false;
     }
-    felt->setText(Klokkehjelp::TimerTekstMedSkille(tid, QStringLiteral(".")));
+    felt->setText(TimerTekstMedSkille(tid, QStringLiteral(".")));
     return true;
 }
 
@@ -109,8 +109,8 @@ void TSettInn::OkClick()
     // invalid time must never come back as -1.
     if (!SjekkFelt(m_edit1) || !SjekkFelt(m_edit2))
         return;
-    m_fraTid = Klokkehjelp::TolkKlokkeslett(m_edit1->text());
-    m_tilTid = Klokkehjelp::TolkKlokkeslett(m_edit2->text());
+    m_fraTid = TolkKlokkeslett(m_edit1->text());
+    m_tilTid = TolkKlokkeslett(m_edit2->text());
     if (m_fraTid > m_tilTid) {
         Pip();
         Brukergrensesnitt::aktivt().melding(QStringLiteral("Fra klokken må være mindre enn til klokken!"));

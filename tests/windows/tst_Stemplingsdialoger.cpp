@@ -204,6 +204,8 @@ private slots:
         QCOMPARE(dialog.memo1()->toPlainText(), memo);
         QCOMPARE(dialog.spinEdit1()->value(), timer);
         QCOMPARE(dialog.spinEdit2()->value(), minutter);
+        QCOMPARE(dialog.spinEdit1()->text(), QStringLiteral("%1").arg(timer, 2, 10, QLatin1Char('0')));
+        QCOMPARE(dialog.spinEdit2()->text(), QStringLiteral("%1").arg(minutter, 2, 10, QLatin1Char('0')));
         QCOMPARE(dialog.Hentklokkeslett(), timer + minutter / 60.0);
         QVERIFY(!dialog.Avbryt());
     }
