@@ -13,7 +13,9 @@ std::function<void(QMessageBox&)> g_inspektoer;
 // Shows the box, or answers from the script; true for the box's yes/OK button.
 bool Vis(QMessageBox& boks, QAbstractButton* ja)
 {
-    g_visteTekster << boks.text();
+    // Texts are kept only while a test scripts the boxes, so a long-running program keeps none.
+    if (g_inspektoer || !g_nesteSvar.isEmpty())
+        g_visteTekster << boks.text();
     if (g_inspektoer)
         g_inspektoer(boks);
     if (!g_nesteSvar.isEmpty())

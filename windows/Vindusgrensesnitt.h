@@ -17,8 +17,9 @@ public:
     void alvorligFeil(const QString& tekst) override;
 
     // Test hooks in the manner of a scriptable message box: while answers wait here each box takes
-    // the next one instead of waiting for a person (a plain message just takes its turn), and its
-    // text is recorded. The inspector, when set, sees every box just before it is shown.
+    // the next one instead of waiting for a person (a plain message just takes its turn). While a
+    // script or an inspector is set, the texts of the boxes are recorded; the inspector sees every
+    // box just before it is shown.
     static void settNesteSvar(bool svar);
     static QStringList& visteTekster();
     static void settInspektoer(std::function<void(QMessageBox&)> inspektoer);
