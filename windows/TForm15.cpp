@@ -23,7 +23,7 @@ void TForm15::VisKnappClick()
 void TForm15::utfoer(Handling handling)
 {
     if (handling == Handling::TrykkVisTimelisten)
-        m_visKnapp->click();
+        trykk(m_visKnapp);
     else
         TForm3::utfoer(handling);
 }

@@ -18,6 +18,13 @@ std::function<void(TForm3&)> g_inspektoer;
 
 } // namespace
 
+void TForm3::trykk(QPushButton* knapp)
+{
+    // A script can press only what a person could: a hidden or disabled button does nothing.
+    if (!knapp->isHidden())
+        knapp->click();
+}
+
 TForm3::TForm3(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form3"));
@@ -143,13 +150,13 @@ void TForm3::utfoer(Handling handling)
 {
     switch (handling) {
     case Handling::TrykkOk:
-        m_button1->click();
+        trykk(m_button1);
         break;
     case Handling::LaTimerenLukke:
         Timer1Timer();
         break;
     case Handling::TrykkAvslutt:
-        m_avsluttButton->click();
+        trykk(m_avsluttButton);
         break;
     case Handling::TrykkVisTimelisten:
         break;

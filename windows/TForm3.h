@@ -45,7 +45,8 @@ public:
 
     // Test hooks in the manner of a scriptable message box. Answers queued here are used, one per
     // window, by visModalt(): the window is filled and shown as usual, then the scripted button is
-    // pressed (or the timer handler run) instead of waiting. The inspector, when set, sees every
+    // pressed (or the timer handler run) instead of waiting. A button that is hidden or disabled
+    // cannot be pressed; the window then ends as if nobody had answered (result 2). The inspector, when set, sees every
     // window just before it is shown.
     static void settNesteSvar(Handling handling);
     static void settInspektoer(std::function<void(TForm3&)> inspektoer);
@@ -57,6 +58,7 @@ protected:
     void keyPressEvent(QKeyEvent* hendelse) override;
     // Presses the scripted button; windows with more buttons add theirs.
     virtual void utfoer(Handling handling);
+    static void trykk(QPushButton* knapp);
 
     QHBoxLayout* m_knapperad = nullptr;
 

@@ -312,6 +312,27 @@ private slots:
         QVERIFY(!vindu.isVisible());
     }
 
+    // Where the keyboard is off or the main window's buttons are hidden, "&Vis timelisten" is
+    // disabled or hidden: a script can no more press it than a person can.
+    void knapperSomIkkeKanTrykkes()
+    {
+        TForm15 deaktivert;
+        deaktivert.visKnapp()->setEnabled(false);
+        TForm3::settNesteSvar(TForm3::Handling::TrykkVisTimelisten);
+        QCOMPARE(deaktivert.visModalt(), TForm3::ResultatLukketAvTimer);
+        QVERIFY(!deaktivert.VisKnappTrykket());
+
+        TForm15 skjult;
+        skjult.visKnapp()->hide();
+        TForm3::settNesteSvar(TForm3::Handling::TrykkVisTimelisten);
+        QCOMPARE(skjult.visModalt(), TForm3::ResultatLukketAvTimer);
+        QVERIFY(!skjult.VisKnappTrykket());
+
+        TForm3::settNesteSvar(TForm3::Handling::TrykkAvslutt);
+        QCOMPARE(VisMeldingsvindu(QStringLiteral("Uten"), QString(), QString(), false, 0),
+                 TForm3::ResultatLukketAvTimer);
+    }
+
     void glemtStemplingVinduetModalt()
     {
         TForm15 vindu;
