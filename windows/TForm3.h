@@ -46,8 +46,8 @@ public:
     // Test hooks in the manner of a scriptable message box. Answers queued here are used, one per
     // window, by visModalt(): the window is filled and shown as usual, then the scripted button is
     // pressed (or the timer handler run) instead of waiting. A button that is hidden or disabled
-    // cannot be pressed; the window then ends as if nobody had answered (result 2). The inspector, when set, sees every
-    // window just before it is shown.
+    // cannot be pressed; the window then ends as if nobody had answered (result 2). The
+    // inspector, when set, sees every window just before it is shown.
     static void settNesteSvar(Handling handling);
     static void settInspektoer(std::function<void(TForm3&)> inspektoer);
     static void nullstillSkript();
