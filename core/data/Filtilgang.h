@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "core/data/TypetFil.h"
 
 // Opening the record files of the data directory with an explicit access and share mode,
@@ -12,7 +14,10 @@ extern bool ProgramAvsluttes;
 
 // Opens an existing file (opprett false) or creates or empties it (opprett true). True when the
 // file is open; false only when an existing file was to be opened and it does not exist.
-// Every other failure ends the program through AlvorligFeil.
+// A file that is blocked (no access, network path gone) or held by another program with a share
+// mode that refuses this one is tried three times in all, with a random pause of 0.432 s to
+// 4.32 s between tries. Every other failure, and a block that lasts, ends the program through
+// AlvorligFeil.
 bool AapneTypetFil(TypetFil& fil, int postStorrelse, const QString& filnavn, bool opprett, int modus);
 bool AapneFil(TypetFil& fil, int postStorrelse, const QString& filnavn, int modus);
 void OpprettFil(TypetFil& fil, int postStorrelse, const QString& filnavn, int modus);
@@ -26,7 +31,15 @@ QString HentIOFeilTekst(int kode);
 
 // Shows the text as a fatal error, sets ProgramAvsluttes and ends the program with exit code 1.
 [[noreturn]] void AlvorligFeil(const QString& tekst);
-// Orderly end: sets ProgramAvsluttes, releases the program-wide lists and ends with the code.
+// Orderly end: sets ProgramAvsluttes, releases the program-wide lists, goes back to Startkatalog
+// and ends with the code; code 0 asks a running application to quit after the current event.
 void AvsluttProgram(int kode);
+// Installed by the owner of the program-wide absence-code list so that AvsluttProgram releases it.
+void SettFrigiFravaerskoder(std::function<void()> frigi);
 // Waits the given time (in days, as the system counts durations) while the program stays alive.
 void Vent(double dager);
+
+// Copies the files of working-time group a to group b in the data directory, replacing targets,
+// each through a temporary file and a rename. False when a file could not be copied (the other
+// files are still copied).
+bool KopierArbtidgruppe(int a, int b);

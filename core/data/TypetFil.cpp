@@ -1,5 +1,7 @@
 #include "core/data/TypetFil.h"
 
+#include "platform/DelingsFil.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -119,17 +121,27 @@ bool ofdLaas(int fd, short type, off_t start, off_t len, bool vent)
 }
 } // namespace
 
+namespace {
+// "To the end of the file" stops short of the share-mode markers: a lock reaching them would wait
+// for every other handle of the file to close.
+off_t lengde(qint64 fra, qint64 antall, int postStorrelse)
+{
+    if (antall > 0)
+        return static_cast<off_t>(antall) * postStorrelse;
+    return DelingsFil::Markoerstart - static_cast<off_t>(fra) * postStorrelse;
+}
+} // namespace
+
 bool TypetFil::laas(qint64 fra, qint64 antall)
 {
     if (m_fd < 0)
         return false;
-    return ofdLaas(m_fd, F_WRLCK, static_cast<off_t>(fra) * m_postStorrelse, static_cast<off_t>(antall) * m_postStorrelse,
+    return ofdLaas(m_fd, F_WRLCK, static_cast<off_t>(fra) * m_postStorrelse, lengde(fra, antall, m_postStorrelse),
                    true);
 }
 
 void TypetFil::laasOpp(qint64 fra, qint64 antall)
 {
     if (m_fd >= 0)
-        ofdLaas(m_fd, F_UNLCK, static_cast<off_t>(fra) * m_postStorrelse, static_cast<off_t>(antall) * m_postStorrelse,
-                false);
+        ofdLaas(m_fd, F_UNLCK, static_cast<off_t>(fra) * m_postStorrelse, lengde(fra, antall, m_postStorrelse), false);
 }

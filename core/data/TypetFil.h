@@ -5,12 +5,12 @@
 
 // The open modes of the record files: access in the low bits, what others may do in the high bits.
 enum Filmodus : int {
-    LesDelAlle = 64,      // read; others may read and write
-    LesSkrivDelAlle = 66, // read and write; others may read and write
-    LesNektSkriv = 32,    // read; others may only read
+    LesDelAlle = 64,        // read; others may read and write
+    LesSkrivDelAlle = 66,   // read and write; others may read and write
+    LesNektSkriv = 32,      // read; others may only read
     LesSkrivNektSkriv = 34, // read and write; others may only read
-    SkrivNektSkriv = 33,  // write; others may only read
-    SkrivEksklusiv = 17,  // write; others may do nothing
+    SkrivNektSkriv = 33,    // write; others may only read
+    SkrivEksklusiv = 17,    // write; others may do nothing
 };
 
 // A file of fixed-size records (a "file variable"). Record numbers count from 0; every record is

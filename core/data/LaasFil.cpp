@@ -1,0 +1,119 @@
+#include "core/data/LaasFil.h"
+
+#include <map>
+
+#include <unistd.h>
+
+#include "core/data/Globalt.h"
+#include "core/data/PostKodek.h"
+#include "core/data/TypetFil.h"
+#include "platform/DelingsFil.h"
+
+static_assert(sizeof(LaasPost::Buffer) == LaasPost::Storrelse);
+static_assert(1 + LaasPost::NavnLengde + 1 + LaasPost::ArbeidsstasjonLengde == LaasPost::Storrelse);
+
+namespace {
+
+// Held locks by file name. A program normally holds one; keeping them apart means releasing one
+// never drops another that is still in use.
+std::map<QString, TypetFil>& holdteLaaser()
+{
+    static std::map<QString, TypetFil> laaser;
+    return laaser;
+}
+
+bool skrivAlt(int fd, const void* data, int lengde)
+{
+    return ::pwrite(fd, data, static_cast<size_t>(lengde), 0) == lengde;
+}
+
+// Reads the record of the current holder through a handle that leaves every holder alone.
+void lesHolder(const QString& filnavn, QByteArray& navn, QByteArray& arbeidsstasjon)
+{
+    navn.clear();
+    arbeidsstasjon.clear();
+    const DelingsFil::Resultat r = DelingsFil::aapne(filnavn, DelingsFil::LesDelAlle, false);
+    if (!r.ok())
+        return;
+    LaasPost::Buffer b{};
+    ssize_t n = ::pread(r.fd, b.data(), b.size(), 0);
+    // The holder may be writing his record this very moment: a short one is read once more.
+    if (n != LaasPost::Storrelse)
+        n = ::pread(r.fd, b.data(), b.size(), 0);
+    ::close(r.fd);
+    if (n != LaasPost::Storrelse)
+        return;
+    const LaasPost post = PakkUtLaasPost(b.data(), LaasPost::Storrelse);
+    navn = post.navn;
+    arbeidsstasjon = post.arbeidsstasjon;
+}
+
+} // namespace
+
+LaasPost::Buffer PakkLaasPost(const LaasPost& post)
+{
+    LaasPost::Buffer b{};
+    PostSkriver s(b.data(), LaasPost::Storrelse);
+    s.streng(post.navn, LaasPost::NavnLengde);
+    s.streng(post.arbeidsstasjon, LaasPost::ArbeidsstasjonLengde);
+    return b;
+}
+
+LaasPost PakkUtLaasPost(const unsigned char* data, int lengde)
+{
+    PostLeser l(data, lengde);
+    LaasPost post;
+    post.navn = l.streng(LaasPost::NavnLengde);
+    post.arbeidsstasjon = l.streng(LaasPost::ArbeidsstasjonLengde);
+    return post;
+}
+
+QString LaasFilNavn(int n, int k)
+{
+    return DataFilNavn(QString::number(n) + QLatin1Char('-') + QString::number(k) + QStringLiteral(".LCK"));
+}
+
+bool ErLaast(int n, int k, QByteArray& navn, QByteArray& arbeidsstasjon)
+{
+    const QString filnavn = LaasFilNavn(n, k);
+    const DelingsFil::Resultat r = DelingsFil::aapne(filnavn, DelingsFil::SkrivNektSkriv, true);
+    if (r.ok()) {
+        const char c = 'C';
+        skrivAlt(r.fd, &c, 1);
+        ::close(r.fd);
+        return false;
+    }
+    lesHolder(filnavn, navn, arbeidsstasjon);
+    return true;
+}
+
+bool TaLaas(int n, QByteArray& navn, int k, QByteArray& arbeidsstasjon)
+{
+    const QString filnavn = LaasFilNavn(n, k);
+    auto& laaser = holdteLaaser();
+    // The handle that passes the share check is the one that keeps the lock: there is no moment
+    // between writing the holder and holding the file in which another program could slip in.
+    // An existing file is overwritten in place rather than emptied first, so that a refused
+    // program reading it at once finds a whole record rather than nothing.
+    DelingsFil::Resultat r = DelingsFil::aapne(filnavn, DelingsFil::LesSkrivNektSkriv, false);
+    if (r.utfall == DelingsFil::Utfall::IkkeFunnet)
+        r = DelingsFil::aapne(filnavn, DelingsFil::LesSkrivNektSkriv, true);
+    if (!r.ok()) {
+        lesHolder(filnavn, navn, arbeidsstasjon);
+        return false;
+    }
+    const LaasPost::Buffer b = PakkLaasPost({navn, arbeidsstasjon});
+    skrivAlt(r.fd, b.data(), LaasPost::Storrelse);
+    // A stale tail after the whole record would be harmless; cutting it keeps the file tidy.
+    const bool kuttet = ::ftruncate(r.fd, LaasPost::Storrelse) == 0;
+    Q_UNUSED(kuttet);
+    TypetFil fil;
+    fil.bind(r.fd, LaasPost::Storrelse, filnavn);
+    laaser[filnavn] = std::move(fil);
+    return true;
+}
+
+void FrigiLaas(int n, int k)
+{
+    holdteLaaser().erase(LaasFilNavn(n, k));
+}
