@@ -1,0 +1,9 @@
+#include "clock/Klokkeglobaler.h"
+
+QString Innloggingsmetode;
+QString RoedtLysTekst;
+bool OutlookTilkoblet = false;
+bool MeldingVenter = false;
+bool AnsattfilVenter = false;
+std::uint16_t PostkasseAnsattNr = 65535;
+TypetFil Statusfil;

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+
+#include "core/data/Klokkevinduskroker.h"
+#include "core/engine/Ansatt.h"
+
+class QAction;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStandardItemModel;
+class QTimer;
+class QToolButton;
+class QWidget;
+class TForm4;
+class Stemplingsoperasjoner;
+
+// The main window of the time clock ("Korvanta hovedvindu"): the stamping buttons, the project
+// panel, the status bar with the month's totals, log-in and log-out. It is also the window that
+// shared code reaches through the clock-window hooks.
+class TForm1 : public QMainWindow, public Klokkevinduskroker {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Prepares the data; the program calls it once, right after construction. A data directory
+    // the program cannot work with ends the program.
+    void FormCreate();
+    // The first activation identifies the employee; every activation re-checks the window.
+    void FormActivate();
+
+    // Logs the employee in; nullptr only empties the card buffer.
+    void InitHovedVindu(AnsattPtr ansatt);
+    // Logs out and asks for the next employee.
+    void Action1Execute();
+    void StatusbarRefresh();
+    void HovedVinduAktiv(bool aktiv);
+    void VisFullPostKasse(bool ja);
+
+    void Timer1Timer();
+    // Without a sender (at log-in) the mailbox check is only brought forward.
+    void Timer3Timer(bool fraTimer);
+    void TimerSetProsjektFokusTimer();
+    void StoppTimere();
+
+    // Clock-window hooks.
+    void loggUt() override { Action1Execute(); }
+    void settAktivert(bool aktivert) override { HovedVinduAktiv(aktivert); }
+    void oppdaterStatuslinje() override { StatusbarRefresh(); }
+    void visPostkasseIkon(bool full) override { VisFullPostKasse(full); }
+    void visServerfeil(const QString& tekst) override;
+    QString prosjektnummer() const override;
+    bool harKalender() const override;
+
+    // Controls, for the identification window and the tests.
+    TForm4* form4() const { return m_form4; }
+    QPushButton* button1() const { return m_button1; }
+    QPushButton* button2() const { return m_button2; }
+    QPushButton* buttonBetfr() const { return m_buttonBetfr; }
+    QPushButton* buttonVis() const { return m_buttonVis; }
+    QPushButton* buttonStOvertid() const { return m_buttonStOvertid; }
+    QPushButton* buttonLunsj() const { return m_buttonLunsj; }
+    QPushButton* buttonSyk() const { return m_buttonSyk; }
+    QPushButton* buttonSkrivUt() const { return m_buttonSkrivUt; }
+    QLabel* statuspanel(int n) const { return m_panel[n]; }
+    QLabel* panel2() const { return m_panel2; }
+    QWidget* prosjektMainPanel() const { return m_prosjektMainPanel; }
+    QLabel* prosjektNrMainPanel() const { return m_prosjektNrMainPanel; }
+    QComboBox* columnCBProjectMain() const { return m_columnCBProjectMain; }
+    QToolButton* speedButtonRoedtLys() const { return m_speedButtonRoedtLys; }
+    QToolButton* fullPostkasseSpeedButton() const { return m_fullPostkasseSpeedButton; }
+    QToolButton* tomPostkasseSpeedButton() const { return m_tomPostkasseSpeedButton; }
+    QTimer* timer1() const { return m_timer1; }
+    QTimer* timer2() const { return m_timer2; }
+    QTimer* timer3() const { return m_timer3; }
+    QTimer* timerSetProsjektFokus() const { return m_timerSetProsjektFokus; }
+    QAction* action(int n) const { return m_action[n]; }
+    QAction* lagreVindusInnstillinger() const { return m_lagreVindusInnstillinger; }
+    QMenu* filMeny() const { return m_filMeny; }
+    const QString& sisteTasterTrykket() const { return m_sisteTasterTrykket; }
+    int sekVedMailSjekk() const { return m_sekVedMailSjekk; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* hendelse) override;
+    bool event(QEvent* hendelse) override;
+    void closeEvent(QCloseEvent* hendelse) override;
+
+private:
+    void byggVindu();
+    void byggMenyer();
+    QAction* lagHandling(int n, const QString& tekst);
+    bool Tastetrykk(QKeyEvent* hendelse);
+    void Identifiser();
+    void FjernAkseleratorer();
+    void SettHandling(QAction* handling, bool tillatt);
+    // The checks every stamping button runs first; false when the button's own action is skipped.
+    bool Forarbeid(bool ikkeMedInfovindu);
+    bool ServerUtilgjengelig();
+    void Utfoer(bool ikkeMedInfovindu, const std::function<void(Stemplingsoperasjoner&)>& operasjon);
+    void KobleKnapp(QPushButton* knapp, QAction* handling);
+    void VisProsjektpanel(bool vis);
+    void LagreVindusInnstillingerExecute();
+    void GjenopprettVindusInnstillingerExecute();
+    void FilMenyVises();
+    void VisRoedtLys();
+    void AppHelp();
+    void ProsjektHjelp();
+    void ProsjektLabelDblClick();
+
+    TForm4* m_form4 = nullptr;
+    int m_sekVedMailSjekk = 300;
+    std::uint32_t m_prosjektForslag = 0;
+    QString m_sisteTasterTrykket;
+    bool m_trykketHjelpFlagg = false;
+    bool m_nyMeldingDialogboks = true;
+    bool m_foersteAktivering = true;
+    bool m_handlingerSuspendert = false;
+    bool m_skjulTimeliste = false;
+    QPushButton* m_foreslaattKnapp = nullptr;
+
+    QWidget* m_gridPanel1 = nullptr;
+    QGridLayout* m_grid = nullptr;
+    QPushButton* m_button1 = nullptr;
+    QPushButton* m_button2 = nullptr;
+    QPushButton* m_buttonBetfr = nullptr;
+    QPushButton* m_buttonVis = nullptr;
+    QPushButton* m_buttonStOvertid = nullptr;
+    QPushButton* m_buttonLunsj = nullptr;
+    QPushButton* m_buttonSyk = nullptr;
+    QPushButton* m_buttonSkrivUt = nullptr;
+    QPushButton* m_noEnterButton = nullptr;
+    QLabel* m_panel2 = nullptr;
+    QToolButton* m_speedButton1 = nullptr;
+    QToolButton* m_tomPostkasseSpeedButton = nullptr;
+    QToolButton* m_fullPostkasseSpeedButton = nullptr;
+    QToolButton* m_speedButtonRoedtLys = nullptr;
+    QWidget* m_prosjektMainPanel = nullptr;
+    QLabel* m_prosjektLabel = nullptr;
+    QLabel* m_prosjektNrMainPanel = nullptr;
+    QComboBox* m_columnCBProjectMain = nullptr;
+    QStandardItemModel* m_prosjektModell = nullptr;
+    QPushButton* m_prosjektHjelpButton = nullptr;
+    QLabel* m_panel[5] = {};
+    QTimer* m_timer1 = nullptr;
+    QTimer* m_timer2 = nullptr;
+    QTimer* m_timer3 = nullptr;
+    QTimer* m_flashIcon = nullptr;
+    QTimer* m_timerSetProsjektFokus = nullptr;
+    QAction* m_action[14] = {};
+    QAction* m_lagreVindusInnstillinger = nullptr;
+    QAction* m_gjenopprettVindusInnstillinger = nullptr;
+    QMenu* m_filMeny = nullptr;
+    QMenu* m_innknappPopupMenu = nullptr;
+    QMenu* m_utknappPopupMenu = nullptr;
+};

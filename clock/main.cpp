@@ -1,0 +1,32 @@
+#include <QApplication>
+
+#include "clock/TForm1.h"
+#include "core/data/Brukergrensesnitt.h"
+#include "core/data/Innstillinger.h"
+#include "core/engine/Ansattregister.h"
+#include "windows/Vindusgrensesnitt.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // Message boxes are captioned with the application's name; no display name is set, so window
+    // titles stay as the windows give them.
+    QApplication::setApplicationName(QStringLiteral("Korvanta for Windows"));
+    Vindusgrensesnitt vinduer;
+    Brukergrensesnitt::settAktivt(&vinduer);
+    InstallerAnsattregisterTjenester();
+    LastOppstartsinnstillinger(QStringLiteral("KVCLOCK"));
+
+    const StandardFontValg valg = HentStandardFontValg();
+    QFont standard(valg.navn);
+    if (valg.storrelse > 0)
+        standard.setPointSize(valg.storrelse);
+    QApplication::setFont(standard);
+
+    TForm1 hovedvindu;
+    hovedvindu.FormCreate();
+    hovedvindu.show();
+    const int kode = app.exec();
+    Brukergrensesnitt::settAktivt(nullptr);
+    return kode;
+}

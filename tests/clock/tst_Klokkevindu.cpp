@@ -1,0 +1,495 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "clock/Identifikasjon.h"
+#include "clock/Klokkeglobaler.h"
+#include "clock/Stemplingsoperasjoner.h"
+#include "clock/TForm1.h"
+#include "clock/TForm4.h"
+#include "core/data/Filtilgang.h"
+#include "core/data/Globalt.h"
+#include "core/data/Innstillinger.h"
+#include "core/data/Klokke.h"
+#include "core/data/Systemposter.h"
+#include "core/engine/Ansattregister.h"
+#include "tests/clock/tst_Klokkevindu_Datakatalog.h"
+#include "tests/support/TestMiljoe.h"
+#include "windows/Lydsignal.h"
+#include "windows/TForm3.h"
+
+namespace {
+
+struct StilleLyd final : Lydsignal {
+    void pip() override {}
+};
+
+struct Opptak final : Stemplingsoperasjoner {
+    QStringList kall;
+    void stempleInn(bool hjemme) override { kall << (hjemme ? QStringLiteral("inn hjemme") : QStringLiteral("inn")); }
+    void stempleUt(Utvariant) override { kall << QStringLiteral("ut"); }
+    void syk() override { kall << QStringLiteral("syk"); }
+};
+
+// Rights 0 to 5 and the system administrator's right 7.
+constexpr std::uint16_t MedSystemansvar = 63 | (1 << 7);
+// Paid absence and imposed overtime, no sick leave.
+constexpr std::uint16_t UtenSyk = (1 << 0) | (1 << 2);
+
+const QList<Testansatt> Ansatte = {
+    {0, "1234", "AB12CD34", "Kari", "Nordmann", 63, false, true, 2.5},
+    {1, "5678", "EF56GH78", "Per", "Hansen", UtenSyk, false, false, 0},
+    {2, "9999", "", "Ola", "Inaktiv", 63, true, false, 0},
+    {3, QByteArray(), "", "Uten", "Kode", 63, false, false, 0},
+    {4, "4321", "", "Sjef", "Systemansvarlig", MedSystemansvar, false, false, 0},
+};
+
+QByteArray LesLogg(const QString& katalog)
+{
+    QFile f(katalog + QStringLiteral("/KV-2026.LOG"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestKlokkevindu : public QObject {
+    Q_OBJECT
+
+    TestMiljoe* m_miljoe = nullptr;
+    TempKatalog* m_katalog = nullptr;
+    StilleLyd m_lyd;
+    Opptak m_opptak;
+    FastKlokke m_klokke{QDateTime(QDate(2026, 5, 12), QTime(10, 0))};
+    TForm1* m_vindu = nullptr;
+
+    // Starts the program on the fixture as the program block does; the identification window is
+    // shown without a nested event loop so the test can type into it.
+    void start(int maksFeilKode = 3)
+    {
+        LagKlokkeDatakatalog(Ansatte, maksFeilKode);
+        m_vindu = new TForm1;
+        m_vindu->FormCreate();
+        m_vindu->show();
+        m_vindu->FormActivate();
+    }
+
+    TForm4* form4() const { return m_vindu->form4(); }
+
+    void skrivKode(const QString& kode) { form4()->edit1()->setText(kode); }
+
+    // Keys reach the main window as a person's would: the window is active and the widget focused.
+    void fokuser(QWidget* w)
+    {
+        QApplication::setActiveWindow(m_vindu);
+        w->setFocus();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TForm4::settVisUtenAaVente(true);
+        Lydsignal::settAktivt(&m_lyd);
+    }
+
+    void init()
+    {
+        m_miljoe = new TestMiljoe;
+        m_katalog = new TempKatalog;
+        qputenv("XDG_CONFIG_HOME", m_katalog->fil(QStringLiteral("config")).toLocal8Bit());
+        qunsetenv("KORVANTA_KODE");
+        Klokke::settAktiv(&m_klokke);
+        SettKommandolinje({});
+        Programkatalog = m_katalog->sti();
+        Datakatalog = m_katalog->sti();
+        DataPrefiks = m_katalog->sti() + QLatin1Char('/');
+        LoggKatalog = m_katalog->sti();
+        // No probe folder: the server-time offset stays 0 and the test clock is the time.
+        ServertidKatalog = m_katalog->fil(QStringLiteral("ingen"));
+        Arbeidsstasjon = QStringLiteral("PC17");
+        ErStemplingsurFlagg = false;
+        ErFjernokt = false;
+        Oppsett = Oppstartsinnstillinger{};
+        ProgramAvsluttes = false;
+        Stemplingsoperasjoner::settAktive(&m_opptak);
+        m_opptak.kall.clear();
+        InstallerAnsattregisterTjenester();
+    }
+
+    void cleanup()
+    {
+        ProgramAvsluttes = true; // lets both windows close whatever the state
+        delete m_vindu;
+        m_vindu = nullptr;
+        TForm3::nullstillSkript();
+        Stemplingsoperasjoner::settAktive(nullptr);
+        FrigiAlleAnsatte();
+        InnloggetAnsatt = nullptr;
+        Statusfil.lukk();
+        Klokke::settAktiv(nullptr);
+        NullstillKommandolinje();
+        DataPrefiks.clear();
+        delete m_katalog;
+        delete m_miljoe;
+        ProgramAvsluttes = false;
+    }
+
+    void startupShowsLoggedOutWindowWithTimers_data()
+    {
+        QTest::addColumn<QStringList>("argumenter");
+        QTest::addColumn<int>("filperiode");
+        QTest::newRow("default") << QStringList() << 15000;
+        QTest::newRow("30 s") << QStringList{QStringLiteral("/FilOppdatering_Sek=30")} << 30000;
+        QTest::newRow("0 never fires") << QStringList{QStringLiteral("/FilOppdatering_Sek=0")} << 0;
+    }
+
+    void startupShowsLoggedOutWindowWithTimers()
+    {
+        QFETCH(QStringList, argumenter);
+        QFETCH(int, filperiode);
+        SettKommandolinje(argumenter);
+        start();
+        QCOMPARE(m_vindu->windowTitle(), QStringLiteral("Korvanta hovedvindu"));
+        QVERIFY(form4()->isVisible());
+        QCOMPARE(InnloggetAnsatt, nullptr);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(m_vindu->statuspanel(i)->text().isEmpty());
+        QVERIFY(m_vindu->timer1()->isActive());
+        QCOMPARE(m_vindu->timer1()->interval(), 1000);
+        QCOMPARE(m_vindu->timer2()->isActive(), filperiode > 0);
+        if (filperiode > 0)
+            QCOMPARE(m_vindu->timer2()->interval(), filperiode);
+        QVERIFY(!m_vindu->timer3()->isActive());
+        QVERIFY(m_vindu->panel2()->text().contains(QStringLiteral("Testfirma AS")));
+        QVERIFY(m_vindu->panel2()->text().contains(QStringLiteral("12/5-2026     Klokken: ")));
+        QVERIFY(Statusfil.erAapen());
+        QVERIFY(FilFinnes(DataFilNavn(QStringLiteral("SYSTEM.CTL"))));
+    }
+
+    void missingStatusFileIsFatal()
+    {
+        LagKlokkeDatakatalog(Ansatte, 3);
+        QFile::remove(StatusFilnavn());
+        m_vindu = new TForm1;
+        QVERIFY_THROWS_EXCEPTION(ProgramSlutt, m_vindu->FormCreate());
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil, QStringList{QStringLiteral("Finner ikke filen STATUS3.DTA.")});
+    }
+
+    void codeLogsInWithStatusBarAndButtonsByRights_data()
+    {
+        QTest::addColumn<QString>("kode");
+        QTest::addColumn<bool>("skjulKnapper");
+        QTest::addColumn<QString>("navn");
+        QTest::addColumn<QString>("panel1");
+        QTest::addColumn<QString>("panel5");
+        QTest::addColumn<bool>("syk");
+        QTest::addColumn<bool>("sykSynlig");
+        QTest::newRow("in, flexitime") << "1234" << false << "Kari Nordmann"
+                                       << " Fleksitid: 2.30"
+                                       << " INNE" << true << true;
+        QTest::newRow("lower case, no sick right") << "5678" << false << "Per Hansen"
+                                                   << " Timer: 0.00"
+                                                   << " UTE" << false << true;
+        QTest::newRow("no right hides the button") << "5678" << true << "Per Hansen"
+                                                   << " Timer: 0.00"
+                                                   << " UTE" << false << false;
+    }
+
+    void codeLogsInWithStatusBarAndButtonsByRights()
+    {
+        QFETCH(QString, kode);
+        QFETCH(bool, skjulKnapper);
+        QFETCH(QString, navn);
+        QFETCH(QString, panel1);
+        QFETCH(QString, panel5);
+        QFETCH(bool, syk);
+        QFETCH(bool, sykSynlig);
+        Oppsett.SKJUL_KNAPPERHOVEDVINDU = skjulKnapper;
+        start();
+        QTest::keyClicks(form4()->edit1(), kode);
+        QVERIFY(InnloggetAnsatt);
+        QCOMPARE(HentFulltNavn(*InnloggetAnsatt), navn);
+        QCOMPARE(Innloggingsmetode, Innlogging::PinKode);
+        QVERIFY(!form4()->isVisible());
+        QCOMPARE(m_vindu->windowTitle(), QStringLiteral("Korvanta hovedvindu [") + navn + QStringLiteral("]"));
+        QCOMPARE(m_vindu->statuspanel(0)->text(), panel1);
+        QCOMPARE(m_vindu->statuspanel(4)->text(), panel5);
+        QCOMPARE(m_vindu->buttonSyk()->isEnabled(), syk);
+        QCOMPARE(m_vindu->buttonSyk()->isVisibleTo(m_vindu), sykSynlig);
+        QVERIFY(m_vindu->buttonBetfr()->isEnabled());
+        QVERIFY(m_vindu->buttonStOvertid()->isEnabled());
+        QVERIFY(m_vindu->timer3()->isActive());
+        QCOMPARE(m_vindu->timer3()->interval(), 1);
+        QCOMPARE(PostkasseAnsattNr, InnloggetAnsatt->AnsattNr);
+    }
+
+    void wrongCodesEndTheProgramAtTheLimit()
+    {
+        start(3);
+        for (int feil = 1; feil <= 2; ++feil) {
+            TForm3::settNesteSvar(TForm3::Handling::LaTimerenLukke);
+            skrivKode(QStringLiteral("0000"));
+            QCOMPARE(form4()->antFeil(), feil);
+            QVERIFY(form4()->edit1()->text().isEmpty());
+            // Before the limit nobody gets past the window without a code.
+            form4()->reject();
+            QVERIFY(form4()->isVisible());
+        }
+        QVERIFY_THROWS_EXCEPTION(ProgramSlutt, skrivKode(QStringLiteral("0000")));
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
+                 QStringList{QStringLiteral(
+                     "For mange ganger feil kode. Programmet vil nå bli stoppet. Hendelsen vil bli logget!")});
+        QVERIFY(!m_vindu->timer1()->isActive());
+        const QByteArray logg = LesLogg(m_katalog->sti());
+        QVERIFY(logg.contains("Feil personlig kode 3. gang."));
+        QVERIFY(!logg.contains("0000"));
+    }
+
+    void wrongCodesWithoutLimitNeverEnd()
+    {
+        start(0);
+        for (int feil = 1; feil <= 5; ++feil) {
+            TForm3::settNesteSvar(TForm3::Handling::LaTimerenLukke);
+            skrivKode(QStringLiteral("0000"));
+        }
+        QCOMPARE(form4()->antFeil(), 5);
+        QVERIFY(form4()->isVisible());
+        QCOMPARE(form4()->button1()->text(), QStringLiteral("&Avslutt Korvanta"));
+        QVERIFY(form4()->button1()->isEnabled());
+    }
+
+    void codesThatMustNotLogIn_data()
+    {
+        QTest::addColumn<QString>("kode");
+        QTest::newRow("inactive employee") << "9999";
+        QTest::newRow("blank code of an employee without one") << "    ";
+        QTest::newRow("card string is no code") << "AB12";
+    }
+
+    void codesThatMustNotLogIn()
+    {
+        QFETCH(QString, kode);
+        start(0);
+        TForm3::settNesteSvar(TForm3::Handling::LaTimerenLukke);
+        skrivKode(kode);
+        QCOMPARE(InnloggetAnsatt, nullptr);
+        QCOMPARE(form4()->antFeil(), 1);
+    }
+
+    void cardModeWaitsForTheWholeCard()
+    {
+        Oppsett.KortType = 1;
+        start();
+        QCOMPARE(form4()->modus(), TForm4::Modus::Kort);
+        // Four characters that begin a card string wait for the rest; a card is read in any case.
+        QTest::keyClicks(form4()->edit1(), QStringLiteral("ab12"));
+        QCOMPARE(InnloggetAnsatt, nullptr);
+        QTest::keyClicks(form4()->edit1(), QStringLiteral("cd3"));
+        form4()->button2()->click();
+        QCOMPARE(InnloggetAnsatt, nullptr);
+        QCOMPARE(form4()->antFeil(), 0);
+        QTest::keyClicks(form4()->edit1(), QStringLiteral("4"));
+        form4()->button2()->click();
+        QVERIFY(InnloggetAnsatt);
+        QCOMPARE(InnloggetAnsatt->AnsattNr, 0);
+        QCOMPARE(Innloggingsmetode, Innlogging::Kort);
+    }
+
+    void cardBufferInMainWindow()
+    {
+        start();
+        skrivKode(QStringLiteral("5678")); // Per, who is out
+        QCOMPARE(InnloggetAnsatt->AnsattNr, 1);
+
+        // Another employee's card swiped at the main window logs him in instead of stamping.
+        fokuser(m_vindu->button2());
+        QTest::keyClicks(m_vindu->button2(), QStringLiteral("ab12cd34"));
+        m_vindu->button2()->click();
+        QCOMPARE(InnloggetAnsatt->AnsattNr, 0);
+        QCOMPARE(Innloggingsmetode, Innlogging::KortFraHovedvindu);
+        QVERIFY(m_opptak.kall.isEmpty());
+
+        // His own card again presses the suggested button: Kari is in, so "Stemple ut".
+        fokuser(m_vindu->button1());
+        QTest::keyClicks(m_vindu->button1(), QStringLiteral("AB12CD34"));
+        m_vindu->button1()->click();
+        QCOMPARE(m_opptak.kall, QStringList{QStringLiteral("ut")});
+        QVERIFY(m_vindu->sisteTasterTrykket().isEmpty());
+    }
+
+    void textTypedIntoTheProjectPickerIsNoCard()
+    {
+        start();
+        skrivKode(QStringLiteral("5678"));
+        m_vindu->prosjektMainPanel()->show();
+        QComboBox* velger = m_vindu->columnCBProjectMain();
+        fokuser(velger);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("AB12CD34"));
+        QCOMPARE(velger->currentText(), QStringLiteral("AB12CD34"));
+        QVERIFY(m_vindu->sisteTasterTrykket().isEmpty());
+        m_vindu->button1()->click();
+        QCOMPARE(InnloggetAnsatt->AnsattNr, 1);
+        QCOMPARE(m_opptak.kall, QStringList{QStringLiteral("inn")});
+    }
+
+    void plusKeyStampsInAndMarksTheCaptions()
+    {
+        start();
+        skrivKode(QStringLiteral("5678"));
+        fokuser(m_vindu->buttonVis());
+        QTest::keyClick(m_vindu->buttonVis(), Qt::Key_Plus);
+        QCOMPARE(m_opptak.kall, QStringList{QStringLiteral("inn")});
+        QCOMPARE(m_vindu->button1()->text(), QStringLiteral("Stemple &inn (+)"));
+        QCOMPARE(m_vindu->button2()->text(), QStringLiteral("Stemple &ut (-)"));
+        QCOMPARE(m_vindu->sisteTasterTrykket(), QStringLiteral("+"));
+    }
+
+    void unreachableServerStopsTheButton()
+    {
+        start();
+        skrivKode(QStringLiteral("5678"));
+        QFile::rename(StatusFilnavn(), StatusFilnavn() + QStringLiteral(".bak"));
+        m_vindu->buttonSyk()->setEnabled(true);
+        m_vindu->button1()->click();
+        QVERIFY(m_opptak.kall.isEmpty());
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{QStringLiteral("Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!")});
+    }
+
+    void escapeLogsOut()
+    {
+        start();
+        TForm3::settNesteSvar(TForm3::Handling::LaTimerenLukke);
+        skrivKode(QStringLiteral("1111"));
+        skrivKode(QStringLiteral("1234"));
+        QVERIFY(InnloggetAnsatt);
+        fokuser(m_vindu->button1());
+        QTest::keyClick(m_vindu->button1(), Qt::Key_Escape);
+        QCOMPARE(InnloggetAnsatt, nullptr);
+        QCOMPARE(m_vindu->windowTitle(), QStringLiteral("Korvanta hovedvindu"));
+        QVERIFY(m_vindu->statuspanel(0)->text().isEmpty());
+        QVERIFY(!m_vindu->timer3()->isActive());
+        QVERIFY(form4()->isVisible());
+        QCOMPARE(form4()->antFeil(), 0);
+    }
+
+    void closingADedicatedClock_data()
+    {
+        QTest::addColumn<QString>("kode");
+        QTest::addColumn<QList<bool>>("svar");
+        QTest::addColumn<bool>("lukket");
+        QTest::addColumn<int>("spoersmaal");
+        QTest::newRow("no right 7: logged out") << "1234" << QList<bool>{} << false << 0;
+        QTest::newRow("right 7, no") << "4321" << QList<bool>{false} << false << 1;
+        QTest::newRow("right 7, yes") << "4321" << QList<bool>{true} << true << 1;
+    }
+
+    void closingADedicatedClock()
+    {
+        QFETCH(QString, kode);
+        QFETCH(QList<bool>, svar);
+        QFETCH(bool, lukket);
+        QFETCH(int, spoersmaal);
+        ErStemplingsurFlagg = true;
+        Arbeidsstasjon = QStringLiteral("UR1");
+        start();
+        QVERIFY(!form4()->button1()->isEnabled());
+        skrivKode(kode);
+        QVERIFY(InnloggetAnsatt);
+        m_miljoe->grensesnitt.svar = svar;
+        QCOMPARE(m_vindu->close(), lukket);
+        QCOMPARE(m_miljoe->grensesnitt.spoersmaal_.size(), spoersmaal);
+        if (!lukket) {
+            QCOMPARE(InnloggetAnsatt, nullptr);
+            QCOMPARE(m_vindu->statuspanel(4)->text(), QStringLiteral("UR1"));
+            QVERIFY(form4()->isVisible());
+        }
+    }
+
+    void hiddenTimesheetLeavesThreeColumns()
+    {
+        SettKommandolinje({QStringLiteral("/SKJUL_TIMELISTE")});
+        start();
+        skrivKode(QStringLiteral("1234"));
+        QVERIFY(!m_vindu->buttonVis()->isVisibleTo(m_vindu));
+        QVERIFY(!m_vindu->buttonSkrivUt()->isVisibleTo(m_vindu));
+        QVERIFY(!m_vindu->action(6)->isEnabled());
+        QVERIFY(!m_vindu->action(10)->isEnabled());
+    }
+
+    void startCode_data()
+    {
+        QTest::addColumn<QStringList>("argumenter");
+        QTest::addColumn<QByteArray>("miljoe");
+        QTest::newRow("command line") << QStringList{QStringLiteral("/KODE=5678")} << QByteArray();
+        QTest::newRow("environment") << QStringList() << QByteArray("5678");
+    }
+
+    void startCode()
+    {
+        QFETCH(QStringList, argumenter);
+        QFETCH(QByteArray, miljoe);
+        SettKommandolinje(argumenter);
+        if (!miljoe.isEmpty())
+            qputenv("KORVANTA_KODE", miljoe);
+        start();
+        QVERIFY(InnloggetAnsatt);
+        QCOMPARE(InnloggetAnsatt->AnsattNr, 1);
+        QCOMPARE(Innloggingsmetode, Innlogging::Kommandolinje);
+        QVERIFY(!form4()->isVisible());
+    }
+
+    void wrongStartCodeIsFatalAndNotLogged()
+    {
+        qputenv("KORVANTA_KODE", "7777");
+        LagKlokkeDatakatalog(Ansatte, 3);
+        m_vindu = new TForm1;
+        m_vindu->FormCreate();
+        QVERIFY_THROWS_EXCEPTION(ProgramSlutt, m_vindu->FormActivate());
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
+                 QStringList{QStringLiteral("Feil kode er benyttet i parameter. Programmet vil nå bli stoppet. "
+                                            "Hendelsen vil bli logget!")});
+        const QByteArray logg = LesLogg(m_katalog->sti());
+        QVERIFY(logg.contains("Feil personlig kode benyttet i /KODE= parameter fra KVCLOCK.EXE."));
+        QVERIFY(!logg.contains("7777"));
+    }
+
+    void singleSignOnByLoginName()
+    {
+        SettKommandolinje({QStringLiteral("/SINGLESIGNON=AD")});
+        QList<Testansatt> ansatte = Ansatte;
+        ansatte[1].kort = HentWindowsBruker().toUpper().toLatin1();
+        LagKlokkeDatakatalog(ansatte, 3);
+        m_vindu = new TForm1;
+        m_vindu->FormCreate();
+        m_vindu->show();
+        m_vindu->FormActivate();
+        QVERIFY(InnloggetAnsatt);
+        QCOMPARE(InnloggetAnsatt->AnsattNr, 1);
+        QCOMPARE(Innloggingsmetode, Innlogging::SamAccount);
+    }
+
+    void fullNameMatchesOnlyOnePerson()
+    {
+        QList<Testansatt> ansatte = Ansatte;
+        LagKlokkeDatakatalog(ansatte, 3);
+        LesAnsatte();
+        QCOMPARE(FinnEntydigAnsattMedNavn(QStringLiteral(" kari nordmann "))->AnsattNr, 0);
+        QCOMPARE(FinnEntydigAnsattMedNavn(QStringLiteral("Kari")), nullptr);
+        QCOMPARE(FinnEntydigAnsattMedNavn(QStringLiteral("Kari Nordmann (IT)")), nullptr);
+        FrigiAlleAnsatte();
+        ansatte[1].fornavn = "Kari";
+        ansatte[1].etternavn = "Nordmann";
+        LagKlokkeDatakatalog(ansatte, 3);
+        LesAnsatte();
+        QCOMPARE(FinnEntydigAnsattMedNavn(QStringLiteral("Kari Nordmann")), nullptr);
+    }
+};
+
+QTEST_MAIN(TestKlokkevindu)
+#include "tst_Klokkevindu.moc"
