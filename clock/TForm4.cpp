@@ -46,6 +46,8 @@ TForm4::TForm4(TForm1* hovedvindu) : QDialog(hovedvindu), m_hovedvindu(hovedvind
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(Kodetittel);
+    // Wide enough for the whole caption and a comfortable target on a touch screen.
+    setMinimumWidth(420);
     auto* kolonne = new QVBoxLayout(this);
 
     m_skrivinnkodeLabel = new QLabel(this);
