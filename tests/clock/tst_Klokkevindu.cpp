@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "clock/Identifikasjon.h"
 #include "clock/Klokkeglobaler.h"
@@ -48,6 +49,8 @@ const QList<Testansatt> Ansatte = {
     {2, "9999", "", "Ola", "Inaktiv", 63, true, false, 0},
     {3, QByteArray(), "", "Uten", "Kode", 63, false, false, 0},
     {4, "4321", "", "Sjef", "Systemansvarlig", MedSystemansvar, false, false, 0},
+    {5, "2468", "", "Pia", "Prosjekt", 63 | (1 << 8), false, false, 0},
+    {6, "1357", "", "Mona", "Maaprosjekt", 63 | (1 << 8) | (1 << 13), false, false, 0},
 };
 
 QByteArray LesLogg(const QString& katalog)
@@ -376,6 +379,75 @@ private slots:
         QVERIFY(!m_vindu->timer3()->isActive());
         QVERIFY(form4()->isVisible());
         QCOMPARE(form4()->antFeil(), 0);
+    }
+
+    void projectPanelKeys_data()
+    {
+        QTest::addColumn<QString>("kode");
+        QTest::addColumn<QString>("taster");
+        QTest::addColumn<bool>("synlig");
+        QTest::newRow("toggle shows") << "2468"
+                                      << "*" << true;
+        QTest::newRow("toggle twice hides") << "2468"
+                                            << "**" << false;
+        QTest::newRow("on, then off") << "2468"
+                                      << "/%" << false;
+        QTest::newRow("no project right") << "1234"
+                                          << "*" << false;
+        QTest::newRow("a required project keeps it") << "1357"
+                                                     << "/%*" << true;
+    }
+
+    void projectPanelKeys()
+    {
+        QFETCH(QString, kode);
+        QFETCH(QString, taster);
+        QFETCH(bool, synlig);
+        start();
+        skrivKode(kode);
+        for (QChar tast : taster) {
+            fokuser(QApplication::focusWidget() && QApplication::focusWidget()->window() == m_vindu
+                        ? QApplication::focusWidget()
+                        : m_vindu->button1());
+            QTest::keyClicks(QApplication::focusWidget(), QString(tast));
+        }
+        QCOMPARE(m_vindu->prosjektMainPanel()->isVisible(), synlig);
+        QVERIFY(m_opptak.kall.isEmpty());
+    }
+
+    void hooksReachTheWindow()
+    {
+        start();
+        skrivKode(QStringLiteral("2468"));
+        Klokkevinduskroker& kroker = Klokkevinduskroker::aktive();
+        QCOMPARE(&kroker, static_cast<Klokkevinduskroker*>(m_vindu));
+        QCOMPARE(kroker.prosjektnummer(), QString());
+        m_vindu->prosjektMainPanel()->show();
+        m_vindu->prosjektNrMainPanel()->setText(QStringLiteral("42"));
+        QCOMPARE(kroker.prosjektnummer(), QStringLiteral("42"));
+
+        kroker.settAktivert(false);
+        QVERIFY(!m_vindu->isEnabled());
+        QVERIFY(!m_vindu->timer1()->isActive());
+        QVERIFY(!m_vindu->timer3()->isActive());
+        kroker.settAktivert(true);
+        QVERIFY(m_vindu->timer1()->isActive());
+        QVERIFY(m_vindu->timer3()->isActive());
+
+        kroker.visServerfeil(QStringLiteral("Klokken: 10.00 Feil"));
+        QVERIFY(m_vindu->speedButtonRoedtLys()->isVisible());
+        m_vindu->speedButtonRoedtLys()->click();
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(), QStringLiteral("Klokken: 10.00 Feil"));
+        // A button's server check puts the light out again.
+        m_vindu->button1()->click();
+        QVERIFY(!m_vindu->speedButtonRoedtLys()->isVisible());
+
+        kroker.visPostkasseIkon(true);
+        QVERIFY(m_vindu->fullPostkasseSpeedButton()->isVisible());
+        QVERIFY(!m_vindu->tomPostkasseSpeedButton()->isVisible());
+        kroker.loggUt();
+        QCOMPARE(InnloggetAnsatt, nullptr);
+        QVERIFY(!m_vindu->fullPostkasseSpeedButton()->isVisible());
     }
 
     void closingADedicatedClock_data()
