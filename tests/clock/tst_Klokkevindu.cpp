@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -350,6 +351,22 @@ private slots:
         QCOMPARE(m_vindu->button1()->text(), QStringLiteral("Stemple &inn (+)"));
         QCOMPARE(m_vindu->button2()->text(), QStringLiteral("Stemple &ut (-)"));
         QCOMPARE(m_vindu->sisteTasterTrykket(), QStringLiteral("+"));
+    }
+
+    void openInfoWindowBlocksOnlyTheStampingButtons()
+    {
+        start();
+        skrivKode(QStringLiteral("1234"));
+        QDialog info;
+        info.setWindowTitle(QStringLiteral("Info"));
+        info.show();
+        m_vindu->button1()->click();
+        m_vindu->button2()->click();
+        m_vindu->buttonSyk()->click();
+        QCOMPARE(m_opptak.kall, QStringList{QStringLiteral("syk")});
+        info.close();
+        m_vindu->button1()->click();
+        QCOMPARE(m_opptak.kall, (QStringList{QStringLiteral("syk"), QStringLiteral("inn")}));
     }
 
     void unreachableServerStopsTheButton()
