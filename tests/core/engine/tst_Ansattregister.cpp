@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include "core/data/Globalt.h"
@@ -131,6 +132,26 @@ Ansatt* LeggTilNy(int nr)
     AnsattListe.push_back(std::move(a));
     AntallAnsatte = static_cast<int>(AnsattListe.size());
     return AnsattListe.back().get();
+}
+
+// Runs in the child processes of the race test: saves 40 new employees with two periods each,
+// numbered from the given start, into the shared register.
+int lagreSomBarn(const QStringList& arg)
+{
+    DataPrefiks = arg.value(2) + QLatin1Char('/');
+    LoggKatalog = arg.value(2);
+    FastKlokke klokke(QDateTime(QDate(2026, 5, 12), QTime(10, 0)));
+    Klokke::settAktiv(&klokke);
+    FastData.DatabaseVersjon = 1300;
+    const int start = arg.value(3).toInt();
+    for (int nr = start; nr < start + 40; ++nr) {
+        Ansatt* a = LeggTilNy(nr);
+        FrigiGrupper(*a);
+        LeggTilGruppe(*a, 1, 1, 1, 0, 31, 12, 0, 0, Hovedarbeidstid, 0);
+        LeggTilGruppe(*a, 2, 1, 1, 2026, 28, 2, 2026, 0, Tidsavgrenset, 0);
+        LagreAnsattRecord(*a, AnsattOpprettet);
+    }
+    return 0;
 }
 
 } // namespace
@@ -426,6 +447,31 @@ private slots:
                  QStringList{QStringLiteral("[8LV3] Finner ikke filen ANS-ARB.DTA.")});
     }
 
+    // Two administration programs saving at the same moment never take the same free record.
+    void toProgrammerLagrerSamtidig()
+    {
+        const QStringList args{QStringLiteral("--lagre-som-barn"), m_katalog->sti()};
+        QProcess a;
+        QProcess b;
+        a.start(QCoreApplication::applicationFilePath(), args + QStringList{QStringLiteral("0")});
+        b.start(QCoreApplication::applicationFilePath(), args + QStringList{QStringLiteral("100")});
+        QVERIFY(a.waitForFinished(120000));
+        QVERIFY(b.waitForFinished(120000));
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+
+        LesAnsatte();
+        QCOMPARE(AntallAnsatte, 80);
+        for (const auto& ansatt : AnsattListe) {
+            QCOMPARE(ansatt->Hovedarbeidstider.size(), std::size_t(1));
+            QCOMPARE(ansatt->Tidsavgrensede.size(), std::size_t(1));
+        }
+        int levende = 0;
+        for (const AnsArbRecord& p : LesArbFil())
+            levende += p.Slettet == 0;
+        QCOMPARE(levende, 160);
+    }
+
     void finnLedigAnsattNr_data()
     {
         QTest::addColumn<QList<int>>("numre");
@@ -497,5 +543,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAnsattregister)
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arg = app.arguments();
+    if (arg.value(1) == QStringLiteral("--lagre-som-barn"))
+        return lagreSomBarn(arg);
+    TestAnsattregister test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_Ansattregister.moc"
