@@ -324,6 +324,7 @@ private slots:
         QVERIFY(LesLogg().contains("ANSATTE.DTA: "));
         QVERIFY(LesLogg().contains(" slettet ansattrecord for denne personen."));
         QVERIFY(!LesLogg().contains(ForvrengPersonligKode("1010")));
+        QVERIFY(!LesLogg().contains("1010"));
     }
 
     void fullFilFaar32NyeFrieRecords()
@@ -439,12 +440,43 @@ private slots:
         QCOMPARE(a->StartAar, std::uint16_t(2026));
     }
 
+    void manglendeFilAvslutterProgrammet_data()
+    {
+        QTest::addColumn<QString>("fil");
+        QTest::addColumn<bool>("lagre");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("lese ansatte") << QStringLiteral("ANSATTE.DTA") << false
+                                      << QStringLiteral("[8LV3] Finner ikke filen ANSATTE.DTA.");
+        QTest::newRow("lese perioder") << QStringLiteral("ANS-ARB.DTA") << false
+                                       << QStringLiteral("[8LV3] Finner ikke filen ANS-ARB.DTA.");
+        QTest::newRow("lagre ansatte") << QStringLiteral("ANSATTE.DTA") << true
+                                       << QStringLiteral("[81LV3] Finner ikke filen ANSATTE.DTA.");
+        QTest::newRow("lagre perioder") << QStringLiteral("ANS-ARB.DTA") << true
+                                        << QStringLiteral("[81LV3] Finner ikke filen ANS-ARB.DTA.");
+    }
+
     void manglendeFilAvslutterProgrammet()
     {
-        QFile::remove(AnsArbFilnavn());
-        QVERIFY_THROWS_EXCEPTION(ProgramSlutt, LesAnsatte());
-        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
-                 QStringList{QStringLiteral("[8LV3] Finner ikke filen ANS-ARB.DTA.")});
+        QFETCH(QString, fil);
+        QFETCH(bool, lagre);
+        QFETCH(QString, tekst);
+        Ansatt* a = LeggTilNy(1);
+        QVERIFY(QFile::remove(DataFilNavn(fil)));
+        if (lagre)
+            QVERIFY_THROWS_EXCEPTION(ProgramSlutt, LagreAnsattRecord(*a, AnsattOpprettet));
+        else
+            QVERIFY_THROWS_EXCEPTION(ProgramSlutt, LesAnsatte());
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil, QStringList{tekst});
+    }
+
+    void slettingFrigirPerioderUtenAnsattrecord()
+    {
+        Ansatt* a = LeggTilNy(2);
+        LagreAnsattRecord(*a, AnsattOpprettet);
+        TomFil(AnsatteFilnavn());
+        QVERIFY(SkrivAnsatt(*a, AnsattSlettet));
+        for (const AnsArbRecord& p : LesArbFil())
+            QCOMPARE(p, TomAnsArbRecord());
     }
 
     // Two administration programs saving at the same moment never take the same free record.
