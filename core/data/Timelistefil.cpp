@@ -1,6 +1,5 @@
 #include "core/data/Timelistefil.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
