@@ -41,9 +41,8 @@ private slots:
         QVERIFY(HentServertid());
         const double sekunder = ServertidAvvik * 86400.0;
         QVERIFY2(sekunder > 115 && sekunder < 125, qPrintable(QString::number(sekunder)));
-        HentKlokken();
-        const QTime ventet = server.time();
-        QVERIFY(KlokkeTime * 60 + KlokkeMinutt - (ventet.hour() * 60 + ventet.minute()) <= 1);
+        // Every "now" is then the server's: within a second or two of the file system's clock.
+        QVERIFY(qAbs(ServerNaa().msecsTo(QDateTime::currentDateTime())) < 3000);
         // The probe is gone afterwards.
         QVERIFY(QDir(m_katalog->sti()).entryList(QDir::Files).isEmpty());
     }
