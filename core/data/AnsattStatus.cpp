@@ -1,0 +1,103 @@
+#include "core/data/AnsattStatus.h"
+
+#include "core/data/Filtilgang.h"
+#include "core/data/Globalt.h"
+#include "core/data/PostKodek.h"
+#include "core/data/TypetFil.h"
+
+void PakkStatus(const AnsattStatus& s, AnsattStatus::Post& post)
+{
+    PostSkriver w(post.data(), AnsattStatus::Storrelse);
+    w.streng(s.Melding, 80);
+    w.u16(s.MeldingDato);
+    w.real(s.MeldingKl);
+    w.streng(s.TelefonNr1, 12);
+    w.streng(s.TelefonNr2, 12);
+    w.u8(s.NyMelding);
+    w.u16(s.TilbakeDag);
+    w.u16(s.TilbakeMnd);
+    w.u16(s.TilbakeAar);
+    w.real(s.TilbakeKl);
+    w.u8(static_cast<std::uint8_t>(s.Statustegn));
+    w.u16(s.SisteStemplingDag);
+    w.u16(s.SisteStemplingMnd);
+    w.u16(s.SisteStemplingAar);
+    w.u8(static_cast<std::uint8_t>(s.DagensFravaerskode));
+    w.u8(s.Reservert1);
+    w.u8(s.Inne);
+    w.real(s.Avspasering);
+    w.i32(s.Prosjektnr);
+    w.fyll(6);
+    Q_ASSERT(w.ok() && w.posisjon() == AnsattStatus::Storrelse);
+}
+
+bool PakkUtStatus(const unsigned char* data, int lengde, AnsattStatus& s)
+{
+    NullstillStatus(s);
+    if (lengde < AnsattStatus::Storrelse)
+        return false;
+    PostLeser l(data, AnsattStatus::Storrelse);
+    s.Melding = l.streng(80);
+    s.MeldingDato = l.u16();
+    s.MeldingKl = l.real();
+    s.TelefonNr1 = l.streng(12);
+    s.TelefonNr2 = l.streng(12);
+    s.NyMelding = l.u8();
+    s.TilbakeDag = l.u16();
+    s.TilbakeMnd = l.u16();
+    s.TilbakeAar = l.u16();
+    s.TilbakeKl = l.real();
+    s.Statustegn = static_cast<char>(l.u8());
+    s.SisteStemplingDag = l.u16();
+    s.SisteStemplingMnd = l.u16();
+    s.SisteStemplingAar = l.u16();
+    s.DagensFravaerskode = static_cast<char>(l.u8());
+    s.Reservert1 = l.u8();
+    s.Inne = l.u8();
+    s.Avspasering = l.real();
+    s.Prosjektnr = l.i32();
+    return l.ok();
+}
+
+void NullstillStatus(AnsattStatus& status)
+{
+    status = AnsattStatus();
+}
+
+QString StatusFilnavn()
+{
+    return DataFilNavn(QStringLiteral("STATUS3.DTA"));
+}
+
+void LeggTilStatusRecord()
+{
+    TypetFil fil;
+    if (!AapneFil(fil, AnsattStatus::Storrelse, StatusFilnavn(), LesSkrivDelAlle))
+        AlvorligFeil(QStringLiteral("[8G] Finner ikke filen ") + StatusFilnavn());
+    AnsattStatus tom;
+    AnsattStatus::Post post{};
+    PakkStatus(tom, post);
+    if (!fil.skrivPost(fil.antallPoster(), post.data()))
+        AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+}
+
+bool LesStatusRecord(int ansattnummer, AnsattStatus& status)
+{
+    TypetFil fil;
+    if (ansattnummer < 0 || !AapneFil(fil, AnsattStatus::Storrelse, StatusFilnavn(), LesDelAlle))
+        return false;
+    AnsattStatus::Post post{};
+    if (!fil.lesPost(ansattnummer, post.data()))
+        return false;
+    return PakkUtStatus(post.data(), AnsattStatus::Storrelse, status);
+}
+
+bool SkrivStatusRecord(int ansattnummer, const AnsattStatus& status)
+{
+    TypetFil fil;
+    if (ansattnummer < 0 || !AapneFil(fil, AnsattStatus::Storrelse, StatusFilnavn(), LesSkrivDelAlle))
+        return false;
+    AnsattStatus::Post post{};
+    PakkStatus(status, post);
+    return fil.skrivPost(ansattnummer, post.data());
+}

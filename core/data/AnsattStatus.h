@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// One employee's record of "STATUS3.DTA" (record n for employee number n): what the board and
+// the mailboxes show about him right now. Texts are stored letters (DOS Nordic bytes).
+struct AnsattStatus {
+    static constexpr int Storrelse = 154;
+    using Post = std::array<unsigned char, Storrelse>;
+
+    QByteArray Melding; // at most 80
+    std::uint16_t MeldingDato = 0;
+    double MeldingKl = 0;
+    QByteArray TelefonNr1; // at most 12
+    QByteArray TelefonNr2; // at most 12
+    std::uint8_t NyMelding = 0;
+    std::uint16_t TilbakeDag = 0;
+    std::uint16_t TilbakeMnd = 0;
+    std::uint16_t TilbakeAar = 0;
+    double TilbakeKl = 0;
+    char Statustegn = ' ';
+    std::uint16_t SisteStemplingDag = 0;
+    std::uint16_t SisteStemplingMnd = 0;
+    std::uint16_t SisteStemplingAar = 0;
+    char DagensFravaerskode = ' ';
+    std::uint8_t Reservert1 = 0;
+    std::uint8_t Inne = 0;
+    double Avspasering = 0;
+    std::int32_t Prosjektnr = 0;
+
+    bool operator==(const AnsattStatus&) const = default;
+};
+
+static_assert(sizeof(AnsattStatus::Post) == AnsattStatus::Storrelse);
+
+void PakkStatus(const AnsattStatus& status, AnsattStatus::Post& post);
+// Every byte pattern gives a defined record; false only for a buffer shorter than a record.
+bool PakkUtStatus(const unsigned char* data, int lengde, AnsattStatus& status);
+
+void NullstillStatus(AnsattStatus& status);
+QString StatusFilnavn();
+// Appends one blank record after the last record of the file; a missing file is fatal.
+void LeggTilStatusRecord();
+// Reads or writes the record of one employee number, one positioned call each. Reading gives
+// false when the file or the record is missing.
+bool LesStatusRecord(int ansattnummer, AnsattStatus& status);
+bool SkrivStatusRecord(int ansattnummer, const AnsattStatus& status);

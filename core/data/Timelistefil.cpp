@@ -1,0 +1,594 @@
+#include "core/data/Timelistefil.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include "core/data/Brukergrensesnitt.h"
+#include "core/data/Filtilgang.h"
+#include "core/data/Fremdrift.h"
+#include "core/data/Globalt.h"
+#include "core/data/Klokke.h"
+#include "core/data/Klokkevinduskroker.h"
+#include "core/data/Logg.h"
+#include "core/data/LokalTekstDato.h"
+#include "core/data/Motortjenester.h"
+#include "core/data/PostKodek.h"
+#include "core/data/TypetFil.h"
+
+Tider TimelisteBuffer;
+QString TimelisteFilnavn;
+int TimelisteRecordNr = -1;
+
+namespace {
+
+constexpr int PostStr = TimelisteFilRec::Storrelse;
+constexpr int OppslagStr = 7;
+
+qint64 statvfsLedig(const QString& katalog)
+{
+    struct statvfs sv {};
+    if (::statvfs(QFile::encodeName(katalog).constData(), &sv) != 0)
+        return 0;
+    return static_cast<qint64>(sv.f_bavail) * static_cast<qint64>(sv.f_frsize);
+}
+
+LedigPlassMaaler& ledigPlassMaaler()
+{
+    static LedigPlassMaaler maaler = statvfsLedig;
+    return maaler;
+}
+
+qint64 ledigPlass(const QString& filnavn)
+{
+    return ledigPlassMaaler()(QFileInfo(filnavn).absolutePath());
+}
+
+QByteArray lagret(const QString& tekst)
+{
+    return tekst.toLatin1();
+}
+
+// File letters are fixed; the configured letters are what the programs show and compare.
+char filbokstavTilKode(unsigned char b, bool& ok)
+{
+    ok = true;
+    switch (b) {
+    case 0:
+    case ' ':
+        return ' ';
+    case 'E':
+        return Koder.EndretKode;
+    case 'K':
+        return Koder.BetaltFravaerKode;
+    case 'L':
+        return Koder.LunsjKode;
+    case 'O':
+        return Koder.PaalagtOvertidKode;
+    case 'R':
+        return Koder.ReiseKode;
+    case 'S':
+        return Koder.SykKode;
+    case 'U':
+        return Koder.UtkallingKode;
+    case 'V':
+        return Koder.VaktKode;
+    case 'e':
+        return lokal::merkSomEndret(Koder.EndretKode);
+    case 'k':
+        return lokal::merkSomEndret(Koder.BetaltFravaerKode);
+    case 'l':
+        return lokal::merkSomEndret(Koder.LunsjKode);
+    case 'o':
+        return lokal::merkSomEndret(Koder.PaalagtOvertidKode);
+    case 'r':
+        return lokal::merkSomEndret(Koder.ReiseKode);
+    case 's':
+        return lokal::merkSomEndret(Koder.SykKode);
+    case 'u':
+        return lokal::merkSomEndret(Koder.UtkallingKode);
+    case 'v':
+        return lokal::merkSomEndret(Koder.VaktKode);
+    default:
+        ok = false;
+        return ' ';
+    }
+}
+
+char kodeTilFilbokstav(char c)
+{
+    if (c == ' ' || c == 0)
+        return ' ';
+    const std::pair<char, char> par[] = {
+        {Koder.EndretKode, 'E'},         {Koder.BetaltFravaerKode, 'K'}, {Koder.SykKode, 'S'},
+        {Koder.PaalagtOvertidKode, 'O'}, {Koder.LunsjKode, 'L'},         {Koder.VaktKode, 'V'},
+        {Koder.UtkallingKode, 'U'},      {Koder.ReiseKode, 'R'},
+    };
+    for (const auto& [kode, fil] : par) {
+        if (c == kode)
+            return fil;
+        if (c == lokal::merkSomEndret(kode))
+            return static_cast<char>(fil + 32);
+    }
+    return ' ';
+}
+
+bool erBlank(const QByteArray& tekst)
+{
+    for (const char c : tekst)
+        if (static_cast<unsigned char>(c) > ' ')
+            return false;
+    return true;
+}
+
+std::pair<int, int> forrigeMaaned(int mnd, int aar)
+{
+    return mnd <= 1 ? std::pair{12, aar - 1} : std::pair{mnd - 1, aar};
+}
+
+[[noreturn]] void ioFeil(const QString& filnavn)
+{
+    AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + QString::number(errno) + QStringLiteral(" ") + filnavn);
+}
+
+// Appends blank records until the file holds record tilOgMed (or one more record when tilOgMed
+// is negative). The count is taken again under a lock on the whole file, so two programs
+// extending at once never write a blank record over one the other has already filled.
+void leggTilTommePoster(int mnd, int aar, int tilOgMed, const QString& feilTekst)
+{
+    const QString navn = HentMaanedsfilnavn(mnd, aar);
+    TypetFil fil;
+    if (!AapneFil(fil, PostStr, navn, LesSkrivDelAlle))
+        AlvorligFeil(feilTekst + navn);
+    NullstillTider(TimelisteBuffer);
+    TimelisteFilRec post;
+    PakkTimeliste(post, TimelisteBuffer);
+    PostLaas laas(fil, 0, 0);
+    qint64 nr = fil.antallPoster();
+    const qint64 siste = tilOgMed < 0 ? nr : tilOgMed;
+    for (; nr <= siste; ++nr)
+        if (!fil.skrivPost(nr, post.data.data()))
+            ioFeil(navn);
+}
+
+// Starts and always ends the progress display, also when a fatal error leaves early.
+class FremdriftVakt {
+public:
+    FremdriftVakt(const QString& tekst) { Fremdrift::aktiv().start(tekst, 100); }
+    ~FremdriftVakt() { Fremdrift::aktiv().slutt(); }
+    FremdriftVakt(const FremdriftVakt&) = delete;
+    FremdriftVakt& operator=(const FremdriftVakt&) = delete;
+};
+
+QString midlertidigNavn(const QString& navn)
+{
+    return navn + QStringLiteral(".%1-%2.tmp")
+                      .arg(::getpid())
+                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+// Publishes a finished file under its name unless that name already exists. False when another
+// program got there first; the other program's file is then the one everybody uses.
+enum class Publisering { Publisert, FinnesAllerede, IkkeStottet };
+
+Publisering publiserUtenAaErstatte(const QString& fra, const QString& til)
+{
+    const QByteArray a = QFile::encodeName(fra);
+    const QByteArray b = QFile::encodeName(til);
+    if (::link(a.constData(), b.constData()) == 0) {
+        ::unlink(a.constData());
+        return Publisering::Publisert;
+    }
+    if (errno == EEXIST) {
+        ::unlink(a.constData());
+        return Publisering::FinnesAllerede;
+    }
+    // File systems without hard links (some SMB mounts) may still rename without replacing.
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+        return Publisering::Publisert;
+    if (errno == EEXIST) {
+        ::unlink(a.constData());
+        return Publisering::FinnesAllerede;
+    }
+    ::unlink(a.constData());
+    return Publisering::IkkeStottet;
+}
+
+void skrivTommePoster(TypetFil& fil, int antall, int c)
+{
+    NullstillTider(TimelisteBuffer);
+    TimelisteFilRec post;
+    PakkTimeliste(post, TimelisteBuffer);
+    for (int i = 0; i < antall; ++i) {
+        if (!fil.skrivPost(i, post.data.data()))
+            ioFeil(fil.navn());
+        if (c > 0)
+            Fremdrift::aktiv().steg(qMin(100, static_cast<int>(static_cast<qint64>(i + 1) * 100 / c)));
+    }
+}
+
+// Last resort where the file system can neither link nor rename without replacing: create the
+// name exclusively and fill it while holding the whole-file lock that extending readers take.
+void opprettDirekteEksklusivt(const QString& navn, int antall, int c)
+{
+    const int fd = ::open(QFile::encodeName(navn).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return;
+        ioFeil(navn);
+    }
+    TypetFil fil;
+    fil.bind(fd, PostStr, navn);
+    PostLaas laas(fil, 0, 0);
+    skrivTommePoster(fil, antall, c);
+}
+
+} // namespace
+
+void SettLedigPlassMaaler(LedigPlassMaaler maaler)
+{
+    ledigPlassMaaler() = maaler ? std::move(maaler) : LedigPlassMaaler(statvfsLedig);
+}
+
+QString HentMaanedsfilnavn(int mnd, int aar)
+{
+    return DataFilNavn(QStringLiteral("M%1-%2.DTA").arg(aar, 4, 10, QLatin1Char('0')).arg(mnd));
+}
+
+void NullstillDag(DagTider& dag)
+{
+    dag = DagTider();
+}
+
+void NullstillMaanedstotaler(Tider& t)
+{
+    t.TimerHitilMnd = 0;
+    t.OvertidHitilMndI = 0;
+    t.OvertidHitilMndII = 0;
+    t.OvertidHitilMndIII = 0;
+    t.SyketimerHitilMnd = 0;
+    t.SykedagerHitilMnd = 0;
+    t.FlexitidHitilMnd = 0;
+    t.BetFerieDagerHitilMnd = 0;
+    t.UBetFerieDagerHitilMnd = 0;
+    t.BetfravaerHitilMnd = 0;
+    t.TimelisteDataVersjon = 2;
+    t.Filler2 = 0;
+    t.BetPermisjonHitilMnd = 0;
+    t.UBetPermisjonHitilMnd = 0;
+}
+
+void NullstillTider(Tider& t)
+{
+    NullstillMaanedstotaler(t);
+    t.PayxferStatus = 0;
+    for (auto& dag : t.Dato)
+        NullstillDag(dag);
+}
+
+bool PakkUtTimeliste(const TimelisteFilRec& post, Tider& tider)
+{
+    return PakkUtTimeliste(post.data.data(), TimelisteFilRec::Storrelse, tider);
+}
+
+bool PakkUtTimeliste(const unsigned char* data, int lengde, Tider& t)
+{
+    NullstillTider(t);
+    if (lengde < PostStr)
+        return false;
+
+    PostLeser l(data + TimelisteFilRec::Totaler, 3087 - TimelisteFilRec::Totaler);
+    t.TimerHitilMnd = l.real();
+    t.OvertidHitilMndI = l.real();
+    t.OvertidHitilMndII = l.real();
+    t.OvertidHitilMndIII = l.real();
+    t.SyketimerHitilMnd = l.real();
+    t.SykedagerHitilMnd = l.u16();
+    t.FlexitidHitilMnd = l.real();
+    t.BetFerieDagerHitilMnd = l.u16();
+    t.UBetFerieDagerHitilMnd = l.u16();
+    t.BetfravaerHitilMnd = l.real();
+    t.PayxferStatus = l.u16();
+    t.TimelisteDataVersjon = l.u16();
+    t.Filler2 = l.u16();
+    t.BetPermisjonHitilMnd = l.u16();
+    t.UBetPermisjonHitilMnd = l.u16();
+
+    bool helt = l.ok();
+    const bool harMerknader = data[0] != 0;
+    int merknadPos = 0;
+    for (int d = 0; d < 31; ++d) {
+        DagTider& dag = t.Dato[static_cast<size_t>(d)];
+        const unsigned char* oppf = data + TimelisteFilRec::Dagkatalog + 3 * d;
+        const int antall = oppf[0];
+        const int forste = oppf[1];
+        dag.DagsStatus = static_cast<char>(oppf[2]);
+        if (antall > 0) {
+            // Only entries that lie wholly inside the pool and fit into the day's slots are read.
+            if (antall > DagTider::AntallSlots || forste < 1 || forste + antall - 1 > TimelisteFilRec::StemplingsPool) {
+                helt = false;
+            } else {
+                for (int i = 0; i < antall; ++i) {
+                    const unsigned char* e = data + TimelisteFilRec::MerknadsPool + OppslagStr * (forste - 1 + i);
+                    PostLeser el(e, OppslagStr);
+                    const int timer = el.u8();
+                    const int hundredeler = el.u8();
+                    const unsigned char bokstav = el.u8();
+                    const auto s = static_cast<size_t>(i);
+                    dag.Stemplingstider[s] = timer + hundredeler / 100.0;
+                    dag.Prosjektnr[s] = el.i32();
+                    bool kjent = true;
+                    dag.Statuskoder[s] = filbokstavTilKode(bokstav, kjent);
+                    helt = helt && kjent;
+                }
+            }
+        }
+        if (harMerknader && merknadPos < TimelisteFilRec::MerknadsPool) {
+            const auto* start = data + merknadPos;
+            int len = 0;
+            while (merknadPos + len < TimelisteFilRec::MerknadsPool && start[len] != '\r')
+                ++len;
+            dag.merknad = QByteArray(reinterpret_cast<const char*>(start), qMin(len, 255));
+            merknadPos += len + 1;
+        }
+    }
+    return helt;
+}
+
+Pakkeresultat PakkTimeliste(TimelisteFilRec& post, const Tider& t)
+{
+    Pakkeresultat res;
+    post.data.fill(0);
+
+    PostSkriver w(post.data.data() + TimelisteFilRec::Totaler, PostStr - TimelisteFilRec::Totaler);
+    w.real(t.TimerHitilMnd);
+    w.real(t.OvertidHitilMndI);
+    w.real(t.OvertidHitilMndII);
+    w.real(t.OvertidHitilMndIII);
+    w.real(t.SyketimerHitilMnd);
+    w.u16(t.SykedagerHitilMnd);
+    w.real(t.FlexitidHitilMnd);
+    w.u16(t.BetFerieDagerHitilMnd);
+    w.u16(t.UBetFerieDagerHitilMnd);
+    w.real(t.BetfravaerHitilMnd);
+    w.u16(t.PayxferStatus);
+    w.u16(t.TimelisteDataVersjon);
+    w.u16(t.Filler2);
+    w.u16(t.BetPermisjonHitilMnd);
+    w.u16(t.UBetPermisjonHitilMnd);
+    w.fyll(34);
+    Q_ASSERT(w.ok() && w.posisjon() == PostStr - TimelisteFilRec::Totaler);
+
+    // Later days take the lower pool numbers, so a full pool drops the earliest days' stampings.
+    int neste = 1;
+    for (int d = 30; d >= 0; --d) {
+        const DagTider& dag = t.Dato[static_cast<size_t>(d)];
+        unsigned char* oppf = post.data.data() + TimelisteFilRec::Dagkatalog + 3 * d;
+        int antall = 0;
+        oppf[1] = static_cast<unsigned char>(neste);
+        const int brukt = lokal::antallStemplinger(dag);
+        for (int s = 0; s < brukt; ++s) {
+            if (neste > TimelisteFilRec::StemplingsPool) {
+                ++res.tapteStemplinger;
+                continue;
+            }
+            const double tid = dag.Stemplingstider[static_cast<size_t>(s)];
+            if (!(tid >= 0.0 && tid <= 26.0))
+                AlvorligFeil(QStringLiteral("[383] Feil er funnet i programmet. Kontakt forhandler."));
+            const double hele = std::trunc(tid);
+            PostSkriver e(post.data.data() + TimelisteFilRec::MerknadsPool + OppslagStr * (neste - 1), OppslagStr);
+            e.u8(static_cast<std::uint8_t>(hele));
+            e.u8(static_cast<std::uint8_t>(std::nearbyint((tid - hele) * 100.0)));
+            e.u8(static_cast<std::uint8_t>(kodeTilFilbokstav(dag.Statuskoder[static_cast<size_t>(s)])));
+            e.i32(dag.Prosjektnr[static_cast<size_t>(s)]);
+            ++antall;
+            ++neste;
+        }
+        oppf[0] = static_cast<unsigned char>(antall);
+        oppf[2] = static_cast<unsigned char>(dag.DagsStatus);
+    }
+
+    // Every day ends its remark with a carriage return, so room for the returns of the days still
+    // to come is kept back; a remark that does not fit is cut, the others stay on their days.
+    int pos = 0;
+    for (int d = 0; d < 31; ++d) {
+        QByteArray merknad = t.Dato[static_cast<size_t>(d)].merknad;
+        merknad.replace('\r', QByteArray()).replace('\n', QByteArray());
+        if (!erBlank(merknad)) {
+            const int plass = TimelisteFilRec::MerknadsPool - pos - 1 - (30 - d);
+            const int len = static_cast<int>(qMin<qsizetype>(qMin<qsizetype>(merknad.size(), 255), plass));
+            res.kuttedeMerknadstegn += static_cast<int>(merknad.size()) - len;
+            std::memcpy(post.data.data() + pos, merknad.constData(), static_cast<size_t>(len));
+            pos += len;
+        }
+        post.data[static_cast<size_t>(pos++)] = '\r';
+    }
+    return res;
+}
+
+bool LesTimeliste(int n, int mnd, int aar)
+{
+    const QDateTime naa = Klokke::aktiv().naa();
+    const QString navn = HentMaanedsfilnavn(mnd, aar);
+    const int probe = TestFilTilgang(navn);
+    if (probe == 2) {
+        if (mnd == naa.date().month() && aar == naa.date().year())
+            OpprettManglendeMaanedsfiler(mnd, aar);
+        else
+            return true;
+    } else if (probe > 2) {
+        Klokkevinduskroker::aktive().visServerfeil(
+            QStringLiteral("Klokken: ") + naa.toString(QStringLiteral("hh.mm")) +
+            QStringLiteral(" Feil: Får ikke tilgang til timelisten på serveren. Ta kontakt med IT-avdelingen!"));
+        throw TimelisteFeil(
+            QStringLiteral("Feil nr 642. Får ikke tilgang til timelisten på serveren. Ta kontakt med IT-avdelingen!"));
+    }
+
+    TypetFil fil;
+    if (!AapneFil(fil, PostStr, navn, LesDelAlle))
+        return true;
+    TimelisteRecordNr = n;
+    TimelisteFilnavn = navn;
+    TimelisteFilRec post;
+    if (fil.lesPost(n, post.data.data())) {
+        // Another program may have been writing the record: one more read before calling it corrupt.
+        if (!PakkUtTimeliste(post, TimelisteBuffer)) {
+            if (!fil.lesPost(n, post.data.data()) || !PakkUtTimeliste(post, TimelisteBuffer))
+                AlvorligFeil(QStringLiteral("[951] Timelisten er korrupt !"));
+        }
+        return false;
+    }
+
+    if (n > 5000)
+        AlvorligFeil(QStringLiteral("[629] Klarer ikke utvide timelistefil >5000"));
+    const qint64 antall = fil.antallPoster();
+    if (n < antall)
+        throw TimelisteFeil(
+            QStringLiteral("[630] Klarer ikke utvide timelistefil/finner ikke record: ") + QString::number(n) +
+            QStringLiteral(" Fil: ") + navn +
+            QStringLiteral(". Feilen kan skyldes at en ansatt tidligere har blitt feilaktig opprettet, og da på det "
+                           "tidspunktet med manglende filrettigheter på server f.eks. datamappen satt til Read Only. "
+                           "Den ansatte må trolig slettes og opprettes på nytt. Ansatt: ") +
+            lokal::fraDosTegn(Motortjenester::aktive().ansattNavn(n)));
+    fil.lukk();
+    leggTilTommePoster(mnd, aar, n, QStringLiteral("[8A] Finner ikke filen "));
+    NullstillTider(TimelisteBuffer);
+    return false;
+}
+
+Pakkeresultat SkrivTimeliste(int n, int mnd, int aar)
+{
+    const QString navn = HentMaanedsfilnavn(mnd, aar);
+    if (navn != TimelisteFilnavn)
+        AlvorligFeil(QStringLiteral("[6]: Programfeil 6 ! "));
+    if (n != TimelisteRecordNr)
+        AlvorligFeil(QStringLiteral("[7]: Programfeil 7 ! "));
+    TypetFil fil;
+    if (!AapneFil(fil, PostStr, navn, LesSkrivDelAlle))
+        AlvorligFeil(QStringLiteral("[8B] Finner ikke filen ") + navn);
+    TimelisteFilRec post;
+    const Pakkeresultat res = PakkTimeliste(post, TimelisteBuffer);
+    if (!fil.skrivPost(n, post.data.data()))
+        ioFeil(navn);
+    if (res.noeTapt()) {
+        SkrivLogg(Motortjenester::aktive().ansattNavn(n),
+                  lagret(QStringLiteral("Timeliste %1 ansatt %2: %3 stemplinger og %4 tegn merknad fikk ikke plass")
+                             .arg(QFileInfo(navn).fileName())
+                             .arg(n)
+                             .arg(res.tapteStemplinger)
+                             .arg(res.kuttedeMerknadstegn)));
+        Brukergrensesnitt::aktivt().melding(
+            QStringLiteral("Timelisten for denne måneden har mer enn det er plass til. Ble ikke lagret: %1 "
+                           "stemplinger fra de første dagene og %2 tegn av merknadene.")
+                .arg(res.tapteStemplinger)
+                .arg(res.kuttedeMerknadstegn));
+    }
+    return res;
+}
+
+void LeggTilTomTimelisteRecord(int mnd, int aar)
+{
+    leggTilTommePoster(mnd, aar, -1, QStringLiteral("[8A] Finner ikke filen "));
+}
+
+bool FinnesTimelisteRecord(int n, int mnd, int aar)
+{
+    TypetFil fil;
+    if (!AapneFil(fil, PostStr, HentMaanedsfilnavn(mnd, aar), LesDelAlle))
+        return false;
+    TimelisteFilRec post;
+    return fil.lesPost(n, post.data.data());
+}
+
+bool KopierTimelisteRecord(const QString& kildefil, const QString& maalfil, int kildeRecord, int maalRecord)
+{
+    TypetFil kilde;
+    if (!AapneFil(kilde, PostStr, kildefil, LesDelAlle)) {
+        Brukergrensesnitt::aktivt().melding(QStringLiteral("Feil. Klarer ikke åpne filen ") + kildefil);
+        return false;
+    }
+    TypetFil maal;
+    if (!AapneFil(maal, PostStr, maalfil, LesSkrivDelAlle)) {
+        Brukergrensesnitt::aktivt().melding(QStringLiteral("Feil. Klarer ikke åpne filen ") + maalfil);
+        return false;
+    }
+    TimelisteFilRec post;
+    if (!kilde.lesPost(kildeRecord, post.data.data()))
+        return false;
+    return maal.skrivPost(maalRecord, post.data.data());
+}
+
+qint64 HentMaanedsfilStoerrelse(int mnd, int aar)
+{
+    const QFileInfo info(HentMaanedsfilnavn(mnd, aar));
+    return info.exists() ? info.size() : 0;
+}
+
+void OpprettMaanedsfil(int mnd, int aar)
+{
+    const QString navn = HentMaanedsfilnavn(mnd, aar);
+    if (FilFinnes(navn))
+        return;
+    FremdriftVakt fremdrift(lokal::maanedNavn(mnd));
+    const int c = Motortjenester::aktive().hoyesteAnsattnummer();
+    if (ledigPlass(navn) < static_cast<qint64>(c) * PostStr)
+        AlvorligFeil(QStringLiteral("Ikke nok ledig diskplass !"));
+    SkrivLogg({}, QByteArray("Oppretter ny m\x86ned: ") + lagret(QFileInfo(navn).fileName()));
+
+    // Built under a name of its own and published only when whole, without replacing: a program
+    // creating the same month at the same moment can never empty what this one wrote, nor we its.
+    const QString tmp = midlertidigNavn(navn);
+    {
+        TypetFil fil;
+        OpprettFil(fil, PostStr, tmp, LesSkrivNektSkriv);
+        skrivTommePoster(fil, c + 1, c);
+        if (::fdatasync(fil.fd()) != 0 && errno != EINVAL)
+            ioFeil(tmp);
+    }
+    if (publiserUtenAaErstatte(tmp, navn) == Publisering::IkkeStottet)
+        opprettDirekteEksklusivt(navn, c + 1, c);
+
+    const QDate idag = Klokke::aktiv().naa().date();
+    const qint64 ledig = ledigPlass(navn);
+    if (ledig < 6 * HentMaanedsfilStoerrelse(idag.month(), idag.year()))
+        SkrivLogg({}, lagret(QStringLiteral(" Lite diskplass. Totalt ledig: %1 Kb.").arg(ledig / 1024)));
+}
+
+void OpprettManglendeMaanedsfiler(int mnd, int aar)
+{
+    auto [fm, fa] = forrigeMaaned(mnd, aar);
+    if (!FilFinnes(HentMaanedsfilnavn(fm, fa))) {
+        int k = 0;
+        bool funnet = false;
+        int m = fm, a = fa;
+        for (int i = 0; i < 120; ++i) {
+            if (FilFinnes(HentMaanedsfilnavn(m, a))) {
+                funnet = true;
+                break;
+            }
+            ++k;
+            std::tie(m, a) = forrigeMaaned(m, a);
+        }
+        if (funnet) {
+            const qint64 trengs =
+                static_cast<qint64>(k) * Motortjenester::aktive().hoyesteAnsattnummer() * static_cast<qint64>(PostStr);
+            if (ledigPlass(HentMaanedsfilnavn(mnd, aar)) < trengs)
+                AlvorligFeil(QStringLiteral("[29] Ikke nok ledig diskplass !"));
+            m = fm;
+            a = fa;
+            for (int i = 0; i < k; ++i) {
+                if (!FilFinnes(HentMaanedsfilnavn(m, a)))
+                    OpprettMaanedsfil(m, a);
+                std::tie(m, a) = forrigeMaaned(m, a);
+            }
+        }
+    }
+    OpprettMaanedsfil(mnd, aar);
+}
