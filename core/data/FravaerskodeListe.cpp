@@ -7,7 +7,9 @@
 
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
-#include "core/data/LokalTekstDato.h"
+#include "core/data/Systemposter.h"
+#include "core/data/Tegnsett.h"
+#include "core/data/Tider.h"
 #include "core/data/TypetFil.h"
 
 FravaerskodeListe AlleFravaerskoder;
@@ -28,7 +30,7 @@ QString utenHalendeBlanke(QString tekst)
 
 QString kortnavn(const Fravaerskode& kode)
 {
-    return utenHalendeBlanke(lokal::fraDosTegn(kode.Kode)).toUpper();
+    return StoreBokstaver(utenHalendeBlanke(TekstFraLagret(kode.Kode)));
 }
 
 QString manglerFil()
@@ -58,6 +60,7 @@ void FravaerskodeListe::Lesinn()
         m_koder.push_back(kode);
     }
     std::reverse(m_koder.begin(), m_koder.end());
+    EgneTellere.FKoderfilEndret = static_cast<std::uint8_t>(HentFKoderfilEndret());
 }
 
 void FravaerskodeListe::Lagre() const
@@ -73,6 +76,7 @@ void FravaerskodeListe::Lagre() const
     QSaveFile fil(Filnavn());
     if (!fil.open(QIODevice::WriteOnly) || fil.write(innhold) != innhold.size() || !fil.commit())
         AlvorligFeil(manglerFil());
+    MarkerFilEndret(false, true, false);
 }
 
 const Fravaerskode* FravaerskodeListe::Finn(char kode) const
@@ -87,10 +91,10 @@ const Fravaerskode* FravaerskodeListe::Finn(char kode) const
 
 char FravaerskodeListe::hentKode(const QByteArray& navn, bool bareAktive, bool endret) const
 {
-    QString soekt = lokal::fraDosTegn(navn);
+    QString soekt = TekstFraLagret(navn);
     if (endret)
         soekt = soekt.trimmed();
-    soekt = soekt.toUpper();
+    soekt = StoreBokstaver(soekt);
     for (const auto& k : m_koder) {
         if (bareAktive && !k.ErAktiv())
             continue;
@@ -123,14 +127,14 @@ char FravaerskodeListe::HentAktivEndretKode(const QByteArray& navn) const
 QString FravaerskodeListe::HentVisningstekst(char kode) const
 {
     if (kode == 0 || kode == 'e')
-        return lokal::fraDosTegn(QByteArray(1, lokal::merkSomEndret(Koder.EndretKode)));
+        return TekstFraLagret(QByteArray(1, MerkSomEndret(Koder.EndretKode)));
     if (kode == ' ')
         return {};
     for (const auto& k : m_koder) {
         if (k.Internkode == kode)
-            return lokal::fraDosTegn(k.Kode);
+            return TekstFraLagret(k.Kode);
         if (k.EndretInternkode == kode)
-            return lokal::fraDosTegn(k.EndretKodenavn);
+            return TekstFraLagret(k.EndretKodenavn);
     }
     return {};
 }
@@ -138,14 +142,14 @@ QString FravaerskodeListe::HentVisningstekst(char kode) const
 QString FravaerskodeListe::HentBeskrivelse(char kode) const
 {
     const Fravaerskode* k = Finn(kode);
-    return k ? lokal::fraDosTegn(k->Tekst) : QString();
+    return k ? TekstFraLagret(k->Tekst) : QString();
 }
 
 QString FravaerskodeListe::HentHvemErHvorTekst(char kode, bool alltid) const
 {
     const Fravaerskode* k = Finn(kode);
     if (k && (alltid || k->HarEgenskap(2)))
-        return lokal::fraDosTegn(k->Kode);
+        return TekstFraLagret(k->Kode);
     return {};
 }
 
@@ -218,7 +222,7 @@ void FravaerskodeListe::LagMenyliste(QStringList& liste, bool alle, int hvilken)
         QByteArray kort = k.Kode;
         while (kort.endsWith(' '))
             kort.chop(1);
-        liste << lokal::fraDosTegn(k.Tekst + " (" + kort + ")");
+        liste << TekstFraLagret(k.Tekst + " (" + kort + ")");
     }
     QCollator sortering{QLocale(QLocale::NorwegianBokmal, QLocale::Norway)};
     sortering.setCaseSensitivity(Qt::CaseInsensitive);

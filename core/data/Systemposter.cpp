@@ -49,7 +49,10 @@ void settVarselTid(SystemKontroll& post)
     post.SisteDag = static_cast<std::uint8_t>(naa.date().day());
     post.SisteMnd = static_cast<std::uint16_t>(naa.date().month());
     post.SisteAar = static_cast<std::uint16_t>(naa.date().year());
-    post.SisteKlokkeslett = t.hour() + t.minute() / 60.0 + t.second() / 3600.0;
+    // Held as the file will hold it, so a record in memory compares equal to the one written.
+    unsigned char b[Real48::Storrelse];
+    Real48::skriv(t.hour() + t.minute() / 60.0 + t.second() / 3600.0, b);
+    post.SisteKlokkeslett = Real48::les(b);
 }
 
 } // namespace

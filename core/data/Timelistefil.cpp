@@ -1,6 +1,5 @@
 #include "core/data/Timelistefil.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -12,15 +11,15 @@
 #include <unistd.h>
 
 #include "core/data/Brukergrensesnitt.h"
+#include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Fremdrift.h"
 #include "core/data/Globalt.h"
-#include "core/data/Klokke.h"
 #include "core/data/Klokkevinduskroker.h"
 #include "core/data/Logg.h"
-#include "core/data/LokalTekstDato.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/PostKodek.h"
+#include "core/data/Tegnsett.h"
 #include "core/data/TypetFil.h"
 
 Tider TimelisteBuffer;
@@ -81,21 +80,21 @@ char filbokstavTilKode(unsigned char b, bool& ok)
     case 'V':
         return Koder.VaktKode;
     case 'e':
-        return lokal::merkSomEndret(Koder.EndretKode);
+        return MerkSomEndret(Koder.EndretKode);
     case 'k':
-        return lokal::merkSomEndret(Koder.BetaltFravaerKode);
+        return MerkSomEndret(Koder.BetaltFravaerKode);
     case 'l':
-        return lokal::merkSomEndret(Koder.LunsjKode);
+        return MerkSomEndret(Koder.LunsjKode);
     case 'o':
-        return lokal::merkSomEndret(Koder.PaalagtOvertidKode);
+        return MerkSomEndret(Koder.PaalagtOvertidKode);
     case 'r':
-        return lokal::merkSomEndret(Koder.ReiseKode);
+        return MerkSomEndret(Koder.ReiseKode);
     case 's':
-        return lokal::merkSomEndret(Koder.SykKode);
+        return MerkSomEndret(Koder.SykKode);
     case 'u':
-        return lokal::merkSomEndret(Koder.UtkallingKode);
+        return MerkSomEndret(Koder.UtkallingKode);
     case 'v':
-        return lokal::merkSomEndret(Koder.VaktKode);
+        return MerkSomEndret(Koder.VaktKode);
     default:
         ok = false;
         return ' ';
@@ -114,7 +113,7 @@ char kodeTilFilbokstav(char c)
     for (const auto& [kode, fil] : par) {
         if (c == kode)
             return fil;
-        if (c == lokal::merkSomEndret(kode))
+        if (c == MerkSomEndret(kode))
             return static_cast<char>(fil + 32);
     }
     return ' ';
@@ -203,9 +202,11 @@ Publisering publiserUtenAaErstatte(const QString& fra, const QString& til)
 
 void skrivTommePoster(TypetFil& fil, int antall, int c)
 {
-    NullstillTider(TimelisteBuffer);
+    // A timesheet of its own: creating a month must not touch the working timesheet.
+    Tider tom;
+    NullstillTider(tom);
     TimelisteFilRec post;
-    PakkTimeliste(post, TimelisteBuffer);
+    PakkTimeliste(post, tom);
     for (int i = 0; i < antall; ++i) {
         if (!fil.skrivPost(i, post.data.data()))
             ioFeil(fil.navn());
@@ -373,7 +374,7 @@ Pakkeresultat PakkTimeliste(TimelisteFilRec& post, const Tider& t)
         unsigned char* oppf = post.data.data() + TimelisteFilRec::Dagkatalog + 3 * d;
         int antall = 0;
         oppf[1] = static_cast<unsigned char>(neste);
-        const int brukt = lokal::antallStemplinger(dag);
+        const int brukt = AntallStemplinger(dag);
         for (int s = 0; s < brukt; ++s) {
             if (neste > TimelisteFilRec::StemplingsPool) {
                 ++res.tapteStemplinger;
@@ -400,7 +401,9 @@ Pakkeresultat PakkTimeliste(TimelisteFilRec& post, const Tider& t)
     int pos = 0;
     for (int d = 0; d < 31; ++d) {
         QByteArray merknad = t.Dato[static_cast<size_t>(d)].merknad;
-        merknad.replace('\r', QByteArray()).replace('\n', QByteArray());
+        // A line break would end the remark early and shift every later day's remark; a zero
+        // byte first in the pool would read as a record without remarks.
+        merknad.replace('\r', QByteArray()).replace('\n', QByteArray()).replace('\0', QByteArray());
         if (!erBlank(merknad)) {
             const int plass = TimelisteFilRec::MerknadsPool - pos - 1 - (30 - d);
             const int len = static_cast<int>(qMin<qsizetype>(qMin<qsizetype>(merknad.size(), 255), plass));
@@ -415,17 +418,17 @@ Pakkeresultat PakkTimeliste(TimelisteFilRec& post, const Tider& t)
 
 bool LesTimeliste(int n, int mnd, int aar)
 {
-    const QDateTime naa = Klokke::aktiv().naa();
+    HentDagensDato();
     const QString navn = HentMaanedsfilnavn(mnd, aar);
     const int probe = TestFilTilgang(navn);
     if (probe == 2) {
-        if (mnd == naa.date().month() && aar == naa.date().year())
+        if (mnd == DagensMaaned && aar == DagensAar)
             OpprettManglendeMaanedsfiler(mnd, aar);
         else
             return true;
     } else if (probe > 2) {
         Klokkevinduskroker::aktive().visServerfeil(
-            QStringLiteral("Klokken: ") + naa.toString(QStringLiteral("hh.mm")) +
+            QStringLiteral("Klokken: ") + ServerNaa().toString(QStringLiteral("hh.mm")) +
             QStringLiteral(" Feil: Får ikke tilgang til timelisten på serveren. Ta kontakt med IT-avdelingen!"));
         throw TimelisteFeil(
             QStringLiteral("Feil nr 642. Får ikke tilgang til timelisten på serveren. Ta kontakt med IT-avdelingen!"));
@@ -456,7 +459,7 @@ bool LesTimeliste(int n, int mnd, int aar)
             QStringLiteral(". Feilen kan skyldes at en ansatt tidligere har blitt feilaktig opprettet, og da på det "
                            "tidspunktet med manglende filrettigheter på server f.eks. datamappen satt til Read Only. "
                            "Den ansatte må trolig slettes og opprettes på nytt. Ansatt: ") +
-            lokal::fraDosTegn(Motortjenester::aktive().ansattNavn(n)));
+            TekstFraLagret(Motortjenester::aktive().ansattNavn(n)));
     fil.lukk();
     leggTilTommePoster(mnd, aar, n, QStringLiteral("[8A] Finner ikke filen "));
     NullstillTider(TimelisteBuffer);
@@ -536,7 +539,7 @@ void OpprettMaanedsfil(int mnd, int aar)
     const QString navn = HentMaanedsfilnavn(mnd, aar);
     if (FilFinnes(navn))
         return;
-    FremdriftVakt fremdrift(lokal::maanedNavn(mnd));
+    FremdriftVakt fremdrift(MaanedNavn(mnd));
     const int c = Motortjenester::aktive().hoyesteAnsattnummer();
     if (ledigPlass(navn) < static_cast<qint64>(c) * PostStr)
         AlvorligFeil(QStringLiteral("Ikke nok ledig diskplass !"));
@@ -555,9 +558,9 @@ void OpprettMaanedsfil(int mnd, int aar)
     if (publiserUtenAaErstatte(tmp, navn) == Publisering::IkkeStottet)
         opprettDirekteEksklusivt(navn, c + 1, c);
 
-    const QDate idag = Klokke::aktiv().naa().date();
+    HentDagensDato();
     const qint64 ledig = ledigPlass(navn);
-    if (ledig < 6 * HentMaanedsfilStoerrelse(idag.month(), idag.year()))
+    if (ledig < 6 * HentMaanedsfilStoerrelse(DagensMaaned, DagensAar))
         SkrivLogg({}, lagret(QStringLiteral(" Lite diskplass. Totalt ledig: %1 Kb.").arg(ledig / 1024)));
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "core/data/Tider.h"
 

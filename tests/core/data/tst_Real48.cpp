@@ -70,6 +70,53 @@ private slots:
                                                                                "ab\0\0\0",
                                                                                6));
     }
+    void heltallOgFlyttallGyldneBytes()
+    {
+        // Little-endian integers and an IEEE single, as the record files hold them.
+        unsigned char buf[17];
+        PostSkriver s(buf, 17);
+        s.u8(0xfe);
+        s.u16(0x1234);
+        s.i16(-2);
+        s.u32(0x01020304);
+        s.i32(-1450);
+        s.flyt(7.5f);
+        QVERIFY(s.ok());
+        const QByteArray ventet = QByteArray::fromHex("fe"
+                                                      "3412"
+                                                      "feff"
+                                                      "04030201"
+                                                      "56faffff"
+                                                      "0000f040");
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(buf), 17).toHex(), ventet.toHex());
+
+        PostLeser l(buf, 17);
+        QCOMPARE(l.u8(), std::uint8_t(0xfe));
+        QCOMPARE(l.u16(), std::uint16_t(0x1234));
+        QCOMPARE(l.i16(), std::int16_t(-2));
+        QCOMPARE(l.u32(), 0x01020304u);
+        QCOMPARE(l.i32(), -1450);
+        QCOMPARE(l.flyt(), 7.5f);
+        QVERIFY(l.ok());
+        PostSkriver kort(buf, 1);
+        kort.u16(1);
+        QVERIFY(!kort.ok());
+    }
+
+    void klokketiderLagresEksakt()
+    {
+        // Quarter hours and halves are exact; hundredths come back within the 39-bit fraction.
+        for (int hundredeler = 0; hundredeler <= 2400; ++hundredeler) {
+            const double t = hundredeler / 100.0;
+            unsigned char b[6];
+            Real48::skriv(t, b);
+            const double tilbake = Real48::les(b);
+            if (hundredeler % 25 == 0)
+                QCOMPARE(tilbake, t);
+            else
+                QVERIFY(qAbs(tilbake - t) <= std::ldexp(t, -39));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReal48)

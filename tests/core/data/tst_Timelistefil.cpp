@@ -336,7 +336,8 @@ private slots:
             t.Dato[static_cast<size_t>(d)].merknad = QByteArray(100, static_cast<char>('A' + d % 26));
             totalt += 100;
         }
-        t.Dato[0].merknad = QByteArray("linje1\r\nlinje2");
+        // A leading zero byte would otherwise read as "no remarks in this record".
+        t.Dato[0].merknad = QByteArray("\0linje1\r\nlinje2", 15);
         totalt += 12 - 100;
         TimelisteFilRec post;
         const Pakkeresultat res = PakkTimeliste(post, t);
@@ -346,7 +347,7 @@ private slots:
         qsizetype lagret = 0;
         for (int d = 0; d < 31; ++d) {
             const QByteArray& m = lest.Dato[static_cast<size_t>(d)].merknad;
-            QVERIFY2(t.Dato[static_cast<size_t>(d)].merknad.replace("\r\n", "").startsWith(m),
+            QVERIFY2(t.Dato[static_cast<size_t>(d)].merknad.replace("\r\n", "").replace('\0', "").startsWith(m),
                      qPrintable(QString::number(d)));
             lagret += m.size();
         }
@@ -552,6 +553,14 @@ private slots:
         QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil, QStringList{feil});
         QVERIFY(!QFile::exists(fil(QStringLiteral("M2026-3.DTA"))));
         QCOMPARE(m_fremdrift.sluttet, m_fremdrift.tekster.size());
+    }
+
+    void opprettingRorIkkeArbeidstimelisten()
+    {
+        TimelisteBuffer = eksempelTider();
+        OpprettMaanedsfil(7, 2026);
+        QCOMPARE(storrelse(QStringLiteral("M2026-7.DTA")), qint64(5 * 3121));
+        QCOMPARE(TimelisteBuffer, eksempelTider());
     }
 
     void eksisterendeMaanedfilErstattesAldri()

@@ -1,0 +1,124 @@
+#include "core/data/Filpublisering.h"
+
+#include <QFile>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "core/data/Filtilgang.h"
+
+namespace {
+
+// Byte offset of the append lock: far beyond the largest data file and well below the ranges
+// that open handles mark for their share modes.
+constexpr qint64 TilleggsLaasPosisjon = qint64(1) << 40;
+
+std::atomic<int> g_tempTeller{0};
+
+QString tempNavn(const QString& filnavn)
+{
+    return filnavn + QLatin1Char('.') + QString::number(::getpid()) + QLatin1Char('-') +
+           QString::number(++g_tempTeller) + QStringLiteral(".TMP");
+}
+
+bool skrivAlt(int fd, const QByteArray& bytes, qint64 posisjon)
+{
+    const char* p = bytes.constData();
+    qint64 igjen = bytes.size();
+    off_t pos = static_cast<off_t>(posisjon);
+    while (igjen > 0) {
+        const ssize_t n = ::pwrite(fd, p, static_cast<size_t>(igjen), pos);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        pos += n;
+        igjen -= n;
+    }
+    return true;
+}
+
+bool ustottet(int feil)
+{
+    return feil == EINVAL || feil == ENOSYS || feil == EOPNOTSUPP || feil == ENOTSUP || feil == EPERM || feil == EXDEV;
+}
+
+enum class Publisert { Ja, FantesAllerede, Ustottet };
+
+Publisert publiser(const QByteArray& fra, const QByteArray& til)
+{
+    // Rename without replacing where the file system offers it; a hard link is just as atomic and
+    // works on network mounts that lack the rename flag.
+    if (::renameat2(AT_FDCWD, fra.constData(), AT_FDCWD, til.constData(), RENAME_NOREPLACE) == 0)
+        return Publisert::Ja;
+    if (errno == EEXIST)
+        return Publisert::FantesAllerede;
+    if (!ustottet(errno))
+        IOFeil();
+    if (::link(fra.constData(), til.constData()) == 0)
+        return Publisert::Ja;
+    if (errno == EEXIST)
+        return Publisert::FantesAllerede;
+    if (!ustottet(errno))
+        IOFeil();
+    return Publisert::Ustottet;
+}
+
+} // namespace
+
+void IOFeil()
+{
+    AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + QString::number(errno));
+}
+
+bool OpprettFilEksklusivt(const QString& filnavn, const QByteArray& innhold)
+{
+    const QString temp = tempNavn(filnavn);
+    const QByteArray tempSti = QFile::encodeName(temp);
+    const QByteArray sti = QFile::encodeName(filnavn);
+    {
+        TypetFil fil;
+        OpprettFil(fil, 1, temp, LesSkrivNektSkriv);
+        if (!skrivAlt(fil.fd(), innhold, 0)) {
+            const int feil = errno;
+            fil.lukk();
+            ::unlink(tempSti.constData());
+            errno = feil;
+            IOFeil();
+        }
+    }
+    const Publisert resultat = publiser(tempSti, sti);
+    ::unlink(tempSti.constData()); // gone already after a rename; the name is ours alone
+    if (resultat != Publisert::Ustottet)
+        return resultat == Publisert::Ja;
+
+    // Last resort on a file system with neither: claim the name exclusively and fill it. A reader
+    // may then see the file before it is whole, but nobody can empty it.
+    const int fd = ::open(sti.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return false;
+        IOFeil();
+    }
+    const bool ok = skrivAlt(fd, innhold, 0);
+    const int feil = errno;
+    ::close(fd);
+    if (!ok) {
+        errno = feil;
+        IOFeil();
+    }
+    return true;
+}
+
+TilleggsLaas::TilleggsLaas(TypetFil& fil)
+    : m_laas(fil, TilleggsLaasPosisjon / (fil.postStorrelse() > 0 ? fil.postStorrelse() : 1), 1)
+{}
+
+bool SkrivSamlet(TypetFil& fil, qint64 posisjon, const QByteArray& bytes)
+{
+    return fil.erAapen() && skrivAlt(fil.fd(), bytes, posisjon);
+}

@@ -1,0 +1,6 @@
+#include "core/data/PeriodeTotaler.h"
+
+void NullstillTotaler(PeriodeTotaler& totaler)
+{
+    totaler = PeriodeTotaler{};
+}
