@@ -42,8 +42,7 @@ bool FinnPlass(const Kjede& kjede, double start, double slutt, const Fridag* unn
     return true;
 }
 
-template <typename L>
-auto Finn(L& liste, int d, int m, int y) -> decltype(&*liste.Fridager.begin())
+template <typename L> auto Finn(L& liste, int d, int m, int y) -> decltype(&*liste.Fridager.begin())
 {
     int paaskeDag = 0;
     int paaskeMnd = 0;

@@ -29,7 +29,7 @@ using FriDagPtr = Fridag*;
 // Codes of the month field.
 constexpr int FoersteBevegeligeKode = 20;
 constexpr int SisteBevegeligeKode = 220;
-constexpr int PaaskedagKode = 120; // the movable-feast code of Easter Sunday itself
+constexpr int PaaskedagKode = 120;    // the movable-feast code of Easter Sunday itself
 constexpr int HverdagKodeStart = 240; // 241 (January) to 252 (December): only on working days
 
 // Where a special day sorts in its group's chain; the chain is kept in increasing start key.

@@ -120,10 +120,7 @@ bool ErQam()
 struct IniLeser {
     const IniFil& ini;
     bool boolsk(const QString& s, const QString& k) const { return ini.heltall(s, k).value_or(0) != 0; }
-    int heltall(const QString& s, const QString& k, int standard) const
-    {
-        return ini.heltall(s, k).value_or(standard);
-    }
+    int heltall(const QString& s, const QString& k, int standard) const { return ini.heltall(s, k).value_or(standard); }
     double reell(const QString& s, const QString& k, double standard) const
     {
         return ini.desimaltall(s, k).value_or(standard);

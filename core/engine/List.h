@@ -70,7 +70,7 @@ public:
     QByteArray Navn;    // at most 20
     QByteArray Merknad; // at most 196
     std::uint8_t Variant = 0;
-    std::uint8_t FridagStatus = 0;    // 2 after a special day was left out because it overlapped
+    std::uint8_t FridagStatus = 0;      // 2 after a special day was left out because it overlapped
     std::array<Ukedagsplan, 7> Ukeplan; // index 0 Sunday .. 6 Saturday
     std::list<Fridag> Fridager;         // in date order
 
