@@ -81,8 +81,12 @@ public:
             auto fil = std::make_unique<QSaveFile>(e.navn);
             const bool skrevet = fil->open(QIODevice::WriteOnly) && fil->write(*e.innhold) == e.innhold->size() &&
                                  (!g_skrivekrok || g_skrivekrok(e.navn));
-            if (!skrevet)
-                AlvorligFeil(e.feiltekst + e.navn); // the unwritten temporary files go with filer
+            if (!skrevet) {
+                // Discard every temporary file before the program ends; the old files stay.
+                fil.reset();
+                filer.clear();
+                AlvorligFeil(e.feiltekst + e.navn);
+            }
             filer.push_back(std::move(fil));
         }
         auto neste = filer.begin();

@@ -330,6 +330,15 @@ private slots:
         QCOMPARE(HentFridag(*lest, 3)->EkstraAvspasering, 3.25);
         QCOMPARE(HentFridag(*lest, 1)->EkstraAvspasering, 0.0);
         QCOMPARE(lest->Ukeplan[3].Eier, lest.get());
+        // What the day calculation reads comes from the loaded group.
+        const Beregningsregler r = HentBeregningsregler(*lest);
+        QCOMPARE(r.OvertidAvrunding, 2);
+        QCOMPARE(r.OpptrappingIII, 20.5);
+        QCOMPARE(r.ResterendeTimerTil, 4);
+        QCOMPARE(r.TimerUtkallingLeggesTil, std::uint8_t(7));
+        QCOMPARE(r.Vakt2Tider[1].SenVaktTilKl, 20.0);
+        QCOMPARE(r.ProsentGodtgjorelse, 125.5);
+        QVERIFY(r.SummerOgTimer);
     }
 
     void vaktbokstaverHoererTilGruppen()
@@ -612,6 +621,20 @@ private slots:
         }
         QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
                  QStringList{QStringLiteral("[E3] Finner ikke filen ") + GruppeHodeFilNavn(40)});
+    }
+
+    void slettGruppeFiler()
+    {
+        LagreGruppeOgLogg(*FullGruppe(1, 0), QByteArray("Kari"));
+        LagreUkeplan(*FullGruppe(1, 2));
+        LagreGruppeOgLogg(*FullGruppe(17, 0), QByteArray("Kari"));
+        QDir katalog(m_katalog->sti());
+        const QStringList gruppe17 = katalog.entryList({QStringLiteral("*17.*")}, QDir::Files);
+        QCOMPARE(gruppe17.size(), 5);
+        SlettGruppeFiler(1);
+        QCOMPARE(katalog.entryList({QStringLiteral("ARBTID1.*"), QStringLiteral("FRIDAG1.*")}, QDir::Files),
+                 QStringList());
+        QCOMPARE(katalog.entryList({QStringLiteral("*17.*")}, QDir::Files), gruppe17);
     }
 
     void hurtigbuffer()
