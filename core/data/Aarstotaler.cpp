@@ -66,7 +66,9 @@ void NullstillAarstotal(AarsTotal& post)
 void LesAarstotal(int ansattnr, int aar)
 {
     const QString filnavn = HentAarstotalfilnavn(aar);
-    for (;;) {
+    // A second round reads the file another program created meanwhile; a third would mean the
+    // name can be neither opened nor created.
+    for (int runde = 0; runde < 2; ++runde) {
         TypetFil fil;
         if (AapneFil(fil, AarsTotal::Storrelse, filnavn, LesDelAlle)) {
             AarsTotal::Buffer b;
@@ -99,6 +101,7 @@ void LesAarstotal(int ansattnr, int aar)
         }
         // Another program created the file first (or the number is beyond it): read it from there.
     }
+    AlvorligFeil(QStringLiteral("Finner ikke Årstotal-filen ") + filnavn + QStringLiteral(" !"));
 }
 
 void SkrivAarstotal(int ansattnr, int aar)

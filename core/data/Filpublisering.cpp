@@ -47,7 +47,7 @@ bool ustottet(int feil)
     return feil == EINVAL || feil == ENOSYS || feil == EOPNOTSUPP || feil == ENOTSUP || feil == EPERM || feil == EXDEV;
 }
 
-enum class Publisert { Ja, FantesAllerede, Ustottet };
+enum class Publisert { Ja, FantesAllerede, Ustottet, Feil };
 
 Publisert publiser(const QByteArray& fra, const QByteArray& til)
 {
@@ -58,14 +58,12 @@ Publisert publiser(const QByteArray& fra, const QByteArray& til)
     if (errno == EEXIST)
         return Publisert::FantesAllerede;
     if (!ustottet(errno))
-        IOFeil();
+        return Publisert::Feil;
     if (::link(fra.constData(), til.constData()) == 0)
         return Publisert::Ja;
     if (errno == EEXIST)
         return Publisert::FantesAllerede;
-    if (!ustottet(errno))
-        IOFeil();
-    return Publisert::Ustottet;
+    return ustottet(errno) ? Publisert::Ustottet : Publisert::Feil;
 }
 
 } // namespace
@@ -92,7 +90,12 @@ bool OpprettFilEksklusivt(const QString& filnavn, const QByteArray& innhold)
         }
     }
     const Publisert resultat = publiser(tempSti, sti);
+    const int feil = errno;
     ::unlink(tempSti.constData()); // gone already after a rename; the name is ours alone
+    if (resultat == Publisert::Feil) {
+        errno = feil;
+        IOFeil();
+    }
     if (resultat != Publisert::Ustottet)
         return resultat == Publisert::Ja;
 
@@ -105,10 +108,10 @@ bool OpprettFilEksklusivt(const QString& filnavn, const QByteArray& innhold)
         IOFeil();
     }
     const bool ok = skrivAlt(fd, innhold, 0);
-    const int feil = errno;
+    const int skrivefeil = errno;
     ::close(fd);
     if (!ok) {
-        errno = feil;
+        errno = skrivefeil;
         IOFeil();
     }
     return true;

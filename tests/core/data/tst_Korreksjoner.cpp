@@ -274,6 +274,22 @@ private slots:
         QCOMPARE(TellKorreksjoner(7, 11, 2026), 0);
     }
 
+    // A program that died in the middle of an append leaves a torn record at the end: readers
+    // pass it by and the next append takes its place.
+    void avrevetSisteRecordOverskrives()
+    {
+        LeggTilKorreksjon(korreksjon(7, 1), 11, 2026);
+        {
+            QFile f(filnavn());
+            QVERIFY(f.open(QIODevice::Append));
+            f.write(QByteArray(100, '\x07'));
+        }
+        QCOMPARE(TellKorreksjoner(7, 11, 2026), 1);
+        LeggTilKorreksjon(korreksjon(7, 2), 11, 2026);
+        QCOMPARE(QFileInfo(filnavn()).size(), 2 * Korreksjon::Storrelse);
+        QCOMPARE(HentKorreksjoner(7, 11, 2026), QList<Korreksjon>({korreksjon(7, 1), korreksjon(7, 2)}));
+    }
+
     void manglendeFilErIngenKorreksjoner()
     {
         SlettKorreksjoner(7, 11, 2026);

@@ -1,0 +1,30 @@
+#include "windows/Lydsignal.h"
+
+#include <QApplication>
+
+namespace {
+
+class SkrivebordsPip final : public Lydsignal {
+public:
+    void pip() override { QApplication::beep(); }
+};
+
+SkrivebordsPip g_skrivebord;
+Lydsignal* g_aktivt = &g_skrivebord;
+
+} // namespace
+
+Lydsignal& Lydsignal::aktivt()
+{
+    return *g_aktivt;
+}
+
+void Lydsignal::settAktivt(Lydsignal* signal)
+{
+    g_aktivt = signal ? signal : &g_skrivebord;
+}
+
+void Pip()
+{
+    Lydsignal::aktivt().pip();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+#include "core/data/Brukergrensesnitt.h"
+
+class QMessageBox;
+
+// What the core asks of the user, shown in the system's own message boxes. The programs install
+// one at start-up.
+class Vindusgrensesnitt final : public Brukergrensesnitt {
+public:
+    void melding(const QString& tekst) override;
+    bool spoersmaal(const QString& tekst) override;
+    void alvorligFeil(const QString& tekst) override;
+
+    // Test hooks in the manner of a scriptable message box: while answers wait here each box takes
+    // the next one instead of waiting for a person (a plain message just takes its turn). While a
+    // script or an inspector is set, the texts of the boxes are recorded; the inspector sees every
+    // box just before it is shown.
+    static void settNesteSvar(bool svar);
+    static QStringList& visteTekster();
+    static void settInspektoer(std::function<void(QMessageBox&)> inspektoer);
+    static void nullstillSkript();
+};
