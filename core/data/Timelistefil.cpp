@@ -1,8 +1,9 @@
 #include "core/data/Timelistefil.h"
 
+#include "core/data/Filpublisering.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -166,69 +167,23 @@ public:
     FremdriftVakt& operator=(const FremdriftVakt&) = delete;
 };
 
-QString midlertidigNavn(const QString& navn)
-{
-    return navn + QStringLiteral(".%1-%2.tmp")
-                      .arg(::getpid())
-                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-}
-
-// Publishes a finished file under its name unless that name already exists. False when another
-// program got there first; the other program's file is then the one everybody uses.
-enum class Publisering { Publisert, FinnesAllerede, IkkeStottet };
-
-Publisering publiserUtenAaErstatte(const QString& fra, const QString& til)
-{
-    const QByteArray a = QFile::encodeName(fra);
-    const QByteArray b = QFile::encodeName(til);
-    if (::link(a.constData(), b.constData()) == 0) {
-        ::unlink(a.constData());
-        return Publisering::Publisert;
-    }
-    if (errno == EEXIST) {
-        ::unlink(a.constData());
-        return Publisering::FinnesAllerede;
-    }
-    // File systems without hard links (some SMB mounts) may still rename without replacing.
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
-        return Publisering::Publisert;
-    if (errno == EEXIST) {
-        ::unlink(a.constData());
-        return Publisering::FinnesAllerede;
-    }
-    ::unlink(a.constData());
-    return Publisering::IkkeStottet;
-}
-
-void skrivTommePoster(TypetFil& fil, int antall, int c)
+// The bytes of a month file of empty timesheets, built in memory so that the file can be
+// published whole; the progress window follows the building.
+QByteArray tommePoster(int antall, int c)
 {
     // A timesheet of its own: creating a month must not touch the working timesheet.
     Tider tom;
     NullstillTider(tom);
     TimelisteFilRec post;
     PakkTimeliste(post, tom);
+    QByteArray innhold;
+    innhold.reserve(static_cast<qsizetype>(antall) * PostStr);
     for (int i = 0; i < antall; ++i) {
-        if (!fil.skrivPost(i, post.data.data()))
-            ioFeil(fil.navn());
+        innhold.append(reinterpret_cast<const char*>(post.data.data()), PostStr);
         if (c > 0)
             Fremdrift::aktiv().steg(qMin(100, static_cast<int>(static_cast<qint64>(i + 1) * 100 / c)));
     }
-}
-
-// Last resort where the file system can neither link nor rename without replacing: create the
-// name exclusively and fill it while holding the whole-file lock that extending readers take.
-void opprettDirekteEksklusivt(const QString& navn, int antall, int c)
-{
-    const int fd = ::open(QFile::encodeName(navn).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EEXIST)
-            return;
-        ioFeil(navn);
-    }
-    TypetFil fil;
-    fil.bind(fd, PostStr, navn);
-    PostLaas laas(fil, 0, 0);
-    skrivTommePoster(fil, antall, c);
+    return innhold;
 }
 
 } // namespace
@@ -545,18 +500,9 @@ void OpprettMaanedsfil(int mnd, int aar)
         AlvorligFeil(QStringLiteral("Ikke nok ledig diskplass !"));
     SkrivLogg({}, QByteArray("Oppretter ny m\x86ned: ") + lagret(QFileInfo(navn).fileName()));
 
-    // Built under a name of its own and published only when whole, without replacing: a program
-    // creating the same month at the same moment can never empty what this one wrote, nor we its.
-    const QString tmp = midlertidigNavn(navn);
-    {
-        TypetFil fil;
-        OpprettFil(fil, PostStr, tmp, LesSkrivNektSkriv);
-        skrivTommePoster(fil, c + 1, c);
-        if (::fdatasync(fil.fd()) != 0 && errno != EINVAL)
-            ioFeil(tmp);
-    }
-    if (publiserUtenAaErstatte(tmp, navn) == Publisering::IkkeStottet)
-        opprettDirekteEksklusivt(navn, c + 1, c);
+    // Published only when whole, without replacing: a program creating the same month at the same
+    // moment can never empty what this one wrote, nor we its.
+    OpprettFilEksklusivt(navn, tommePoster(c + 1, c));
 
     HentDagensDato();
     const qint64 ledig = ledigPlass(navn);

@@ -99,8 +99,9 @@ bool ErHans(const AnsArbRecord& p, int ansattNr)
 // Writes the employee's periods over his own records, then into free records, growing the file
 // when it runs out. A free record is taken only after it has been read again under a short
 // record lock, so two programs saving at the same moment never take the same one.
-void SkrivAnsArb(TypetFil& fil, Ansatt& ansatt, bool slett)
+bool SkrivAnsArb(TypetFil& fil, Ansatt& ansatt, bool slett)
 {
+    bool skrevet = false;
     std::vector<AnsArbRecord> perioder;
     if (!slett) {
         for (const Gruppeliste* liste : {&ansatt.Hovedarbeidstider, &ansatt.Tidsavgrensede, &ansatt.Sykemeldinger})
@@ -127,6 +128,7 @@ void SkrivAnsArb(TypetFil& fil, Ansatt& ansatt, bool slett)
             continue;
         if (!SkrivArb(fil, nr, neste < perioder.size() ? perioder[neste++] : TomAnsArbRecord()))
             AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + fil.navn());
+        skrevet = true;
     }
 
     qint64 nr = 0;
@@ -145,10 +147,12 @@ void SkrivAnsArb(TypetFil& fil, Ansatt& ansatt, bool slett)
                 if (!SkrivArb(fil, nr, perioder[neste]))
                     AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + fil.navn());
                 ++neste;
+                skrevet = true;
             }
         }
         ++nr;
     }
+    return skrevet;
 }
 
 class AnsattregisterTjenester final : public Motortjenester {
@@ -361,17 +365,19 @@ bool SkrivAnsatt(Ansatt& ansatt, int modus)
             AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + ansFil.navn());
         funnet = true;
     }
-    if (!funnet) {
-        if (modus == AnsattEndret)
-            Brukergrensesnitt::aktivt().melding(
-                QStringLiteral(
-                    "Feil [01V3]. Prøver å endre en ansattrecord men recorden finnes ikke i filen. RecNr: ") +
-                QString::number(ansatt.AnsattNr));
+    if (!funnet && modus == AnsattEndret) {
+        Brukergrensesnitt::aktivt().melding(
+            QStringLiteral("Feil [01V3]. Prøver å endre en ansattrecord men recorden finnes ikke i filen. RecNr: ") +
+            QString::number(ansatt.AnsattNr));
         return false;
     }
-    SkrivAnsArb(arbFil, ansatt, slett);
+    // A deleted employee's periods are freed even when his own record was already gone.
+    if (SkrivAnsArb(arbFil, ansatt, slett))
+        funnet = true;
     ansFil.lukk();
     arbFil.lukk();
+    if (!funnet)
+        return false;
 
     static const char* const verb[] = {"endret", "opprettet", "slettet"};
     const QByteArray bruker = InnloggetAnsatt
@@ -462,13 +468,16 @@ void LesAnsattRecord(Ansatt& ansatt, const AnsattRecord& post, const std::vector
         if (HentGruppeStatus(ansatt) == GruppeInnsatt)
             continue;
         ansatt.ForkastedeGrupper.push_back(TilGruppe(p));
+        const QString grunn =
+            p.Art <= Tidsavgrenset ? QStringLiteral("overlapper en annen periode") : QStringLiteral("har ukjent type");
         SkrivLogg(
             ansatt.Fornavn + ' ' + ansatt.Etternavn,
-            TekstTilLagret(QStringLiteral("ANS-ARB.DTA: perioden %1 - %2 (arbeidstidgruppe %3, type %4) "
-                                          "overlapper en annen periode og ble ikke lest inn.")
+            TekstTilLagret(QStringLiteral("ANS-ARB.DTA: perioden %1 - %2 (arbeidstidgruppe %3, type %4) %5 og "
+                                          "ble ikke lest inn.")
                                .arg(Datotekst(p.FraDag, p.FraMnd, p.FraAar), Datotekst(p.TilDag, p.TilMnd, p.TilAar))
                                .arg(p.GruppeNr)
-                               .arg(p.Art)));
+                               .arg(p.Art)
+                               .arg(grunn)));
     }
     SettGruppeStatus(ansatt, GruppeInnsatt);
 }

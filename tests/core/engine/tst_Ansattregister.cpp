@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include "core/data/Globalt.h"
@@ -131,6 +132,26 @@ Ansatt* LeggTilNy(int nr)
     AnsattListe.push_back(std::move(a));
     AntallAnsatte = static_cast<int>(AnsattListe.size());
     return AnsattListe.back().get();
+}
+
+// Runs in the child processes of the race test: saves 40 new employees with two periods each,
+// numbered from the given start, into the shared register.
+int lagreSomBarn(const QStringList& arg)
+{
+    DataPrefiks = arg.value(2) + QLatin1Char('/');
+    LoggKatalog = arg.value(2);
+    FastKlokke klokke(QDateTime(QDate(2026, 5, 12), QTime(10, 0)));
+    Klokke::settAktiv(&klokke);
+    FastData.DatabaseVersjon = 1300;
+    const int start = arg.value(3).toInt();
+    for (int nr = start; nr < start + 40; ++nr) {
+        Ansatt* a = LeggTilNy(nr);
+        FrigiGrupper(*a);
+        LeggTilGruppe(*a, 1, 1, 1, 0, 31, 12, 0, 0, Hovedarbeidstid, 0);
+        LeggTilGruppe(*a, 2, 1, 1, 2026, 28, 2, 2026, 0, Tidsavgrenset, 0);
+        LagreAnsattRecord(*a, AnsattOpprettet);
+    }
+    return 0;
 }
 
 } // namespace
@@ -303,6 +324,7 @@ private slots:
         QVERIFY(LesLogg().contains("ANSATTE.DTA: "));
         QVERIFY(LesLogg().contains(" slettet ansattrecord for denne personen."));
         QVERIFY(!LesLogg().contains(ForvrengPersonligKode("1010")));
+        QVERIFY(!LesLogg().contains("1010"));
     }
 
     void fullFilFaar32NyeFrieRecords()
@@ -374,7 +396,8 @@ private slots:
         QCOMPARE(a->ForkastedeGrupper.size(), std::size_t(1));
         const QByteArray logg = LesLogg();
         QVERIFY(logg.contains(Lagret(QStringLiteral("Kåre Lund"))));
-        QVERIFY(logg.contains("perioden 1.3.2026 - 31.4.2026 (arbeidstidgruppe 2"));
+        QVERIFY(
+            logg.contains("perioden 1.3.2026 - 31.4.2026 (arbeidstidgruppe 2, type 2) overlapper en annen periode"));
 
         // Saving overwrites both records of his number and keeps the overlapping period's record.
         a->Etternavn = "Berg";
@@ -418,12 +441,68 @@ private slots:
         QCOMPARE(a->StartAar, std::uint16_t(2026));
     }
 
+    void manglendeFilAvslutterProgrammet_data()
+    {
+        QTest::addColumn<QString>("fil");
+        QTest::addColumn<bool>("lagre");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("lese ansatte") << QStringLiteral("ANSATTE.DTA") << false
+                                      << QStringLiteral("[8LV3] Finner ikke filen ANSATTE.DTA.");
+        QTest::newRow("lese perioder") << QStringLiteral("ANS-ARB.DTA") << false
+                                       << QStringLiteral("[8LV3] Finner ikke filen ANS-ARB.DTA.");
+        QTest::newRow("lagre ansatte") << QStringLiteral("ANSATTE.DTA") << true
+                                       << QStringLiteral("[81LV3] Finner ikke filen ANSATTE.DTA.");
+        QTest::newRow("lagre perioder") << QStringLiteral("ANS-ARB.DTA") << true
+                                        << QStringLiteral("[81LV3] Finner ikke filen ANS-ARB.DTA.");
+    }
+
     void manglendeFilAvslutterProgrammet()
     {
-        QFile::remove(AnsArbFilnavn());
-        QVERIFY_THROWS_EXCEPTION(ProgramSlutt, LesAnsatte());
-        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
-                 QStringList{QStringLiteral("[8LV3] Finner ikke filen ANS-ARB.DTA.")});
+        QFETCH(QString, fil);
+        QFETCH(bool, lagre);
+        QFETCH(QString, tekst);
+        Ansatt* a = LeggTilNy(1);
+        QVERIFY(QFile::remove(DataFilNavn(fil)));
+        if (lagre)
+            QVERIFY_THROWS_EXCEPTION(ProgramSlutt, LagreAnsattRecord(*a, AnsattOpprettet));
+        else
+            QVERIFY_THROWS_EXCEPTION(ProgramSlutt, LesAnsatte());
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil, QStringList{tekst});
+    }
+
+    void slettingFrigirPerioderUtenAnsattrecord()
+    {
+        Ansatt* a = LeggTilNy(2);
+        LagreAnsattRecord(*a, AnsattOpprettet);
+        TomFil(AnsatteFilnavn());
+        QVERIFY(SkrivAnsatt(*a, AnsattSlettet));
+        for (const AnsArbRecord& p : LesArbFil())
+            QCOMPARE(p, TomAnsArbRecord());
+    }
+
+    // Two administration programs saving at the same moment never take the same free record.
+    void toProgrammerLagrerSamtidig()
+    {
+        const QStringList args{QStringLiteral("--lagre-som-barn"), m_katalog->sti()};
+        QProcess a;
+        QProcess b;
+        a.start(QCoreApplication::applicationFilePath(), args + QStringList{QStringLiteral("0")});
+        b.start(QCoreApplication::applicationFilePath(), args + QStringList{QStringLiteral("100")});
+        QVERIFY(a.waitForFinished(120000));
+        QVERIFY(b.waitForFinished(120000));
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+
+        LesAnsatte();
+        QCOMPARE(AntallAnsatte, 80);
+        for (const auto& ansatt : AnsattListe) {
+            QCOMPARE(ansatt->Hovedarbeidstider.size(), std::size_t(1));
+            QCOMPARE(ansatt->Tidsavgrensede.size(), std::size_t(1));
+        }
+        int levende = 0;
+        for (const AnsArbRecord& p : LesArbFil())
+            levende += p.Slettet == 0;
+        QCOMPARE(levende, 160);
     }
 
     void finnLedigAnsattNr_data()
@@ -497,5 +576,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAnsattregister)
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arg = app.arguments();
+    if (arg.value(1) == QStringLiteral("--lagre-som-barn"))
+        return lagreSomBarn(arg);
+    TestAnsattregister test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_Ansattregister.moc"
