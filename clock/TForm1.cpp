@@ -43,6 +43,7 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "core/engine/GruppeHurtigbuffer.h"
 
 namespace {
 
@@ -898,6 +899,7 @@ void TForm1::closeEvent(QCloseEvent* hendelse)
     StoppTimere();
     Statusfil.lukk();
     AlleFravaerskoder.Done();
+    FrigiGruppeHurtigbuffer();
     if (!Startkatalog.isEmpty())
         QDir::setCurrent(Startkatalog);
     m_form4->avsluttes();
