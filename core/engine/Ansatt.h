@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/data/AnsattStatus.h"
 #include "core/engine/Gruppe.h"
@@ -58,6 +59,9 @@ public:
     std::uint16_t Tilgang = StandardTilgang;
     std::uint8_t GruppeStatus = GruppeInnsatt;
     AnsattStatus Status; // his copy of his status record
+    // Periods of his in "ANS-ARB.DTA" that were left out at loading because they overlap an
+    // earlier one; saving leaves their records alone so that nobody's data is lost unseen.
+    std::vector<Gruppe> ForkastedeGrupper;
 };
 
 using AnsattPtr = Ansatt*;

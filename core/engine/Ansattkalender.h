@@ -19,6 +19,12 @@ public:
     }
     // Reads the employee's month into TimelisteBuffer; false when he has no timesheet that month.
     virtual bool harTimeliste(const Ansatt& /*ansatt*/, int /*mnd*/, int /*aar*/) { return false; }
+    // The flexitime balance of the month (mnd, aar) as it may be carried into the next month,
+    // within the carry-over limits of the employee's working-time group.
+    virtual double begrensOverfoertFleksitid(const Ansatt& /*ansatt*/, int /*mnd*/, int /*aar*/, double fleksitid) const
+    {
+        return fleksitid;
+    }
     // Whether the employee's working-time group on the date shows its overtime rates as texts;
     // none when he has no group that day.
     virtual std::optional<bool> satserSomTekst(const Ansatt& /*ansatt*/, int /*dag*/, int /*mnd*/, int /*aar*/) const
