@@ -1,0 +1,642 @@
+#include "clock/Klokkestempling.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <functional>
+#include <memory>
+
+#include "clock/TForm1.h"
+#include "core/data/Aarstotaler.h"
+#include "core/data/Brukergrensesnitt.h"
+#include "core/data/DatoKlokke.h"
+#include "core/data/Filtilgang.h"
+#include "core/data/FravaerskodeListe.h"
+#include "core/data/Globalt.h"
+#include "core/data/Klokkevinduskroker.h"
+#include "core/data/LaasFil.h"
+#include "core/data/Tegnsett.h"
+#include "core/data/Tider.h"
+#include "core/data/Timelistefil.h"
+#include "core/engine/Ansatt.h"
+#include "core/engine/Ansattregister.h"
+#include "core/engine/Ansatttilgang.h"
+#include "core/engine/ArbeidsDag.h"
+#include "core/engine/Arbeidstid.h"
+#include "core/engine/Arbeidstidsoppslag.h"
+#include "core/engine/Dagberegning.h"
+#include "core/engine/Dagtotaler.h"
+#include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/List.h"
+#include "core/engine/Stempling.h"
+#include "core/engine/StemplingsLaas.h"
+#include "windows/Lydsignal.h"
+#include "windows/Meldingsvinduer.h"
+#include "windows/TForm7.h"
+
+namespace {
+
+// Clock times are compared with a margin far below a minute: 10.03 read back from a file is not
+// exactly 10.00 + 0.03.
+constexpr double Stoey = 1e-9;
+
+// A refusal window to show once the timesheet lock is let go; it returns the window's result.
+using Avvisning = std::function<int(bool visAvslutt)>;
+
+DagTider& Dag(int d)
+{
+    return TimelisteBuffer.Dato[static_cast<std::size_t>(d - 1)];
+}
+
+double Slot(const DagTider& dag, int slot)
+{
+    return dag.Stemplingstider[static_cast<std::size_t>(slot - 1)];
+}
+
+void SettSlot(DagTider& dag, int slot, double tid)
+{
+    dag.Stemplingstider[static_cast<std::size_t>(slot - 1)] = tid;
+}
+
+char& Bokstav(DagTider& dag, int slot)
+{
+    return dag.Statuskoder[static_cast<std::size_t>(slot - 1)];
+}
+
+char StorBokstav(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The stamping time of every operation here: the plain rounding rule, never the department's.
+double Naa()
+{
+    HentDagensDato();
+    HentKlokken();
+    return AvrundKlokkeslett(KlokkeTime, KlokkeMinutt, 0);
+}
+
+void OppdaterIdag(Ansatt& ansatt, const DagTider& foer)
+{
+    OppdaterDagTotaler(ansatt, foer, Dag(DagensDag), false, DagensDag, DagensMaaned, DagensAar, TimelisteBuffer,
+                       AarstotalBuffer);
+}
+
+void VisMelding(const QString& tekst)
+{
+    Pip();
+    Brukergrensesnitt::aktivt().melding(tekst);
+}
+
+int MeldAlleredeUte(bool visAvslutt)
+{
+    return VisMeldingsvindu(QStringLiteral("Du er allerede registrert som ute."),
+                            Oppsett.SKJUL_KNAPPERHOVEDVINDU
+                                ? QString()
+                                : QStringLiteral("Sjekk dagens stemplinger med knappen Vise/endre timeliste."),
+                            QString(), visAvslutt, Oppsett.LoggUtEtterFeilMelding_Sek * 1000);
+}
+
+// Shows the refusal and applies the log-out rule of a dedicated clock.
+void Avvis(const Avvisning& avvisning)
+{
+    if (avvisning)
+        LoggUtEtterMelding(avvisning(LoggUtVedFeil()));
+}
+
+// Takes his timesheet lock for one operation; tells the user who holds it when it is refused.
+class Laas {
+public:
+    explicit Laas(const Ansatt& ansatt) : m_laas(ansatt.AnsattNr, StemplingsNavn(ansatt))
+    {
+        if (!m_laas.holdt())
+            VisMelding(m_laas.avvisningstekst());
+    }
+    bool holdt() const { return m_laas.holdt(); }
+
+private:
+    StemplingsLaas m_laas;
+};
+
+// The month and his status as a stamping begins; n of today.
+int LesIdag(Ansatt& ansatt)
+{
+    AapneTimeliste(ansatt, DagensMaaned, DagensAar);
+    LesStemplingsstatus(ansatt);
+    return AntallStemplinger(Dag(DagensDag));
+}
+
+bool SistStempletIdag(const Ansatt& ansatt)
+{
+    const AnsattStatus& s = ansatt.Status;
+    return s.SisteStemplingDag == DagensDag && s.SisteStemplingMnd == DagensMaaned && s.SisteStemplingAar == DagensAar;
+}
+
+// The project chosen in the clock's project panel; 0 for none.
+int PanelProsjekt()
+{
+    const int nr = Klokkevinduskroker::aktive().prosjektnummer().toInt();
+    return nr > 0 ? nr : 0;
+}
+
+double HentNormaltidStart(const Ansatt& ansatt, int d, int m, int a)
+{
+    const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
+    return plan ? NormaltidStart(*plan) : 0.0;
+}
+
+double HentLunsjLengde(const Ansatt& ansatt, const DagTider& dag, int d, int m, int a)
+{
+    const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
+    return plan ? BeregnLunsjTrekk(*plan, dag) : 0.0;
+}
+
+// His timesheet is held by another program (silently: the pop-up only greys its item).
+bool TimelisteIBrukStille(const Ansatt& ansatt)
+{
+    if (HarLaas(ansatt.AnsattNr, 0))
+        return false;
+    QByteArray navn;
+    QByteArray arbeidsstasjon;
+    return ErLaast(ansatt.AnsattNr, 0, navn, arbeidsstasjon);
+}
+
+Avvisning StempleUtLaast(Ansatt& ansatt, bool visInfo, const QString& statustekst)
+{
+    const double t = Naa();
+    int igaarDag = DagensDag;
+    int igaarMnd = DagensMaaned;
+    int igaarAar = DagensAar;
+    ForrigeDag(igaarDag, igaarMnd, igaarAar);
+    const int n = LesIdag(ansatt);
+
+    if (n > 0 && Slot(Dag(DagensDag), n) > t + 0.03 + Stoey)
+        return MeldSenereStemplingFinnes;
+
+    if (n == 0 && ForrigeDagInne(ansatt)) {
+        // Right after the forgotten-stamp warning an open yesterday without a night shift is his
+        // to correct in the timesheet, not to close at midnight.
+        if (!ArbeidstidFortsetterOverMidnatt(ansatt, igaarDag, igaarMnd, igaarAar) &&
+            GlemtStemplingAnsattNr == ansatt.AnsattNr)
+            return MeldAlleredeUte;
+        const bool annenMaaned = igaarMnd != DagensMaaned || igaarAar != DagensAar;
+        if (annenMaaned)
+            AapneTimeliste(ansatt, igaarMnd, igaarAar);
+        DagTider& igaar = Dag(igaarDag);
+        const int m = AntallStemplinger(igaar);
+        const bool paalagt = StorBokstav(Bokstav(igaar, m)) == Koder.PaalagtOvertidKode;
+        const DagTider foer = igaar;
+        SettSlot(igaar, m + 1, 24.0);
+        OppdaterDagTotaler(ansatt, foer, igaar, false, igaarDag, igaarMnd, igaarAar, TimelisteBuffer, AarstotalBuffer);
+        // Yesterday's month is the one in the buffer; the status record's last stamping day names
+        // it too unless the timesheet was edited, and then writing by it would put yesterday's
+        // days into another month.
+        LagreTimeliste(ansatt, igaarMnd, igaarAar);
+        if (annenMaaned)
+            AapneTimeliste(ansatt, DagensMaaned, DagensAar);
+        if (!StartNyDag(ansatt, StemplingVedKlokken, 0.0))
+            return {};
+        DagTider& idag = Dag(DagensDag);
+        if (paalagt)
+            Bokstav(idag, 1) = Koder.PaalagtOvertidKode;
+        const DagTider kopi = idag;
+        SettSlot(idag, 2, t);
+        OppdaterIdag(ansatt, kopi);
+        ansatt.Status.Inne = 0;
+        SkrivStempling(ansatt, visInfo, false, QStringLiteral(" UT "), t, statustekst);
+        return {};
+    }
+
+    if (n % 2 == 0)
+        return MeldAlleredeUte;
+
+    DagTider& idag = Dag(DagensDag);
+    const DagTider kopi = idag;
+    SettSlot(idag, n + 1, t);
+    if (Slot(idag, 1) <= 0.03 + Stoey)
+        SettSlot(idag, 1, 0.0);
+    OppdaterIdag(ansatt, kopi);
+    ansatt.Status.Inne = 0;
+    ansatt.Status.Statustegn = ' ';
+    SkrivStempling(ansatt, visInfo, false, QStringLiteral(" UT "), t, statustekst);
+    return {};
+}
+
+// Writes a departure of a kind (lunch, paid absence, sick) at slot n+1.
+void SkrivUtMedKode(Ansatt& ansatt, int n, char kode, double t, const QString& handlingstekst,
+                    const QString& statustekst)
+{
+    DagTider& idag = Dag(DagensDag);
+    const DagTider kopi = idag;
+    Bokstav(idag, n + 1) = kode;
+    SettSlot(idag, n + 1, t);
+    OppdaterIdag(ansatt, kopi);
+    ansatt.Status.Inne = 0;
+    ansatt.Status.Statustegn = kode;
+    SkrivStempling(ansatt, true, false, handlingstekst, t, statustekst);
+}
+
+// The first stamping of a day that arrives from an absence begun before the day: in at d, out at d
+// with the absence's letter, written at once; the stamp-in at the current time follows.
+bool StartDagMedFravaer(Ansatt& ansatt, double d, char kode)
+{
+    if (!StartNyDag(ansatt, StemplingVedKlokken, d))
+        return false;
+    DagTider& idag = Dag(DagensDag);
+    const DagTider kopi = idag;
+    Bokstav(idag, 2) = kode;
+    SettSlot(idag, 2, d);
+    OppdaterIdag(ansatt, kopi);
+    LagreTimeliste(ansatt, DagensMaaned, DagensAar);
+    if (!SkrivStemplingsstatus(ansatt))
+        AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+    return true;
+}
+
+} // namespace
+
+void StempleUt(Ansatt& ansatt, bool visInfo, const QString& statustekst)
+{
+    Avvisning avvisning;
+    {
+        const Laas laas(ansatt);
+        if (!laas.holdt())
+            return;
+        avvisning = StempleUtLaast(ansatt, visInfo, statustekst);
+    }
+    Avvis(avvisning);
+}
+
+bool ForrigeDagInne(const Ansatt& ansatt)
+{
+    int d = DagensDag;
+    int m = DagensMaaned;
+    int a = DagensAar;
+    ForrigeDag(d, m, a);
+    if (m == DagensMaaned && a == DagensAar)
+        return AntallStemplinger(Dag(d)) % 2 == 1;
+    // A month he has no timesheet for (he started today) holds no open day.
+    const bool inne = HarTimeliste(ansatt, m, a) && AntallStemplinger(Dag(d)) % 2 == 1;
+    AapneTimeliste(ansatt, DagensMaaned, DagensAar);
+    return inne;
+}
+
+bool ArbeidstidFortsetterOverMidnatt(const Ansatt& ansatt, int dag, int mnd, int aar)
+{
+    // A plan belongs to the group cache: each is used before the next lookup.
+    const ArbeidsDag* igaar = HentArbeidsdag(ansatt, dag, mnd, aar);
+    if (!igaar)
+        return false;
+    const Tidskategori foer = KategoriVedTidspunkt(igaar->Ordinaer, 23.99999);
+    const ArbeidsDag* idag = HentArbeidsdag(ansatt, DagensDag, DagensMaaned, DagensAar);
+    if (!idag)
+        return false;
+    const Tidskategori etter = KategoriVedTidspunkt(idag->Ordinaer, 0.0);
+    if (foer != etter)
+        return false;
+    return foer == Tidskategori::Normaltid ||
+           (foer == Tidskategori::Timer && HentNormaltid(ansatt, DagensDag, DagensMaaned, DagensAar) == 0.0);
+}
+
+bool KanStartePaalagtOvertid(const Ansatt& ansatt, const DagTider& dag, int i, int d, int m, int a, int& grunn)
+{
+    grunn = 0;
+    const ArbeidsDag* funnet = HentArbeidsdag(ansatt, d, m, a);
+    const List* gruppe = GjeldendeGruppe();
+    if (!funnet || !gruppe)
+        return true;
+    const ArbeidsDag plan = *funnet;
+    const Beregningsregler regler = HentBeregningsregler(*gruppe);
+    const double sykeprosent = HentSykeprosent(ansatt, d, m, a);
+    const double normal = BetaltNormaltid(plan, sykeprosent);
+    if (normal == 0.0) {
+        grunn = 3;
+        return false;
+    }
+    const Tidskategori k = KategoriVedTidspunkt(plan.Ordinaer, Slot(dag, i));
+    if (k != Tidskategori::Normaltid && k != Tidskategori::Fleksitid) {
+        grunn = 1;
+        return false;
+    }
+    DagTider kuttet = dag;
+    BlankStemplinger(kuttet, i + 1, DagTider::AntallSlots);
+    const PeriodeTotaler sum = BeregnPeriodeTotaler(plan, regler, kuttet, sykeprosent);
+    if (normal <= sum.Timer + sum.Betfravaer + sum.Syketimer + Stoey) {
+        grunn = 2;
+        return false;
+    }
+    return true;
+}
+
+Klokkestempling::Klokkestempling(TForm1& vindu) : m_vindu(vindu)
+{
+    if (QMenu* meny = vindu.findChild<QMenu*>(QStringLiteral("UtknappPopupMenu")))
+        QObject::connect(meny, &QMenu::aboutToShow, &vindu, [this] { oppdaterUtmeny(); });
+}
+
+void Klokkestempling::installer(TForm1& vindu)
+{
+    static Arbeidstidsoppslag oppslag;
+    Arbeidsdagoppslag::settAktivt(&oppslag);
+    static std::unique_ptr<Klokkestempling> operasjoner;
+    Stemplingsoperasjoner::settAktive(nullptr);
+    operasjoner = std::make_unique<Klokkestempling>(vindu);
+    Stemplingsoperasjoner::settAktive(operasjoner.get());
+}
+
+bool Klokkestempling::visPostkasse(int /*modus*/)
+{
+    return true;
+}
+
+double Klokkestempling::HentStartBetaltFravaer(double tid)
+{
+    TForm7 dialog(&m_vindu);
+    dialog.Standardverdi(QString(), tid == 0.0 ? 8.0 : tid);
+    dialog.visModalt();
+    return dialog.Avbryt() ? -1.0 : dialog.Hentklokkeslett();
+}
+
+void Klokkestempling::stempleInn(bool hjemmekontor)
+{
+    Ansatt* ansatt = InnloggetAnsatt;
+    if (!ansatt)
+        return;
+    const QString m = QStringLiteral("Venligst velg ") + Oppsett.PROSJEKT_GENERELL_TEKST_NR_ENTALL +
+                      QStringLiteral(" før du stempler inn.");
+    const bool panelVises = m_vindu.prosjektMainPanel()->isVisible();
+    if (KreverProsjektnummer(*ansatt)) {
+        if (!panelVises) {
+            VisMelding(m + QStringLiteral(" Du kan velge prosjektlinjen ved å trykke på / tegnet eller *"));
+            return;
+        }
+        if (m_vindu.prosjektNrMainPanel()->text().trimmed() == u"0") {
+            VisMelding(m);
+            return;
+        }
+    }
+    HentDagensDato();
+    HentKlokken();
+    const QString statustekst = hjemmekontor ? QStringLiteral("Hjemmekontor") : QString();
+    const int prosjekt = PanelProsjekt();
+    if (prosjekt > 0) {
+        LesStemplingsstatus(*ansatt);
+        if (ansatt->Status.Inne != 0 && SistStempletIdag(*ansatt)) {
+            if (ansatt->Status.Prosjektnr == prosjekt) {
+                VisMelding(QStringLiteral("Du er allerede registrert som inne med det samme ") +
+                           Oppsett.PROSJEKT_GENERELL_TEKST_NR_ENTALL_BESTEMTFORM +
+                           QStringLiteral(" du nå har angitt. Ingen registrering vil derfor blir foretatt."));
+                return;
+            }
+            // Closes the period of the other project first.
+            StempleUt(*ansatt, false, QString());
+        }
+    }
+    const bool skrevet = StempleInn(*ansatt, prosjekt, true, statustekst, 0.0);
+    // At home he is stamped in but not present; a refused stamp-in leaves his status alone.
+    if (hjemmekontor && skrevet) {
+        const Laas laas(*ansatt);
+        if (!laas.holdt())
+            return;
+        LesStemplingsstatus(*ansatt);
+        ansatt->Status.Inne = 0;
+        if (!SkrivStemplingsstatus(*ansatt))
+            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+    }
+}
+
+void Klokkestempling::stempleUt(Utvariant variant)
+{
+    Ansatt* ansatt = InnloggetAnsatt;
+    if (!ansatt)
+        return;
+    switch (variant) {
+    case Utvariant::Vanlig:
+    case Utvariant::Fleksitid:
+        // Imposed overtime at stamp-out is not part of this program yet: the group rule that asks
+        // for it gives the plain stamp-out, so the button never does nothing.
+        StempleUt(*ansatt, true, QString());
+        break;
+    case Utvariant::MedMelding:
+        visPostkasse(1);
+        HentDagensDato();
+        HentKlokken();
+        LesStatus(*ansatt);
+        StempleUt(*ansatt, true, TekstFraLagret(ansatt->Status.Melding));
+        break;
+    case Utvariant::IkkeTattLunsj:
+        StempleUtIkkeTattLunsj(*ansatt);
+        break;
+    case Utvariant::StartReisetid:
+        StempleUtStartReisetid(*ansatt);
+        break;
+    }
+}
+
+void Klokkestempling::StempleUtIkkeTattLunsj(Ansatt& ansatt)
+{
+    const double t = Naa();
+    const Laas laas(ansatt);
+    if (!laas.holdt())
+        return;
+    int n = LesIdag(ansatt);
+    if (HarStatuskode(Dag(DagensDag), Koder.LunsjKode)) {
+        VisMelding(QStringLiteral("Feil. Funksjonen \"Ikke tatt lunsj\" kan dessverre ikke benyttes når koden for "
+                                  "lunsj (") +
+                   QChar::fromLatin1(Koder.LunsjKode) +
+                   QStringLiteral(") allerede er benytte i timelisten for denne dagen."));
+        return;
+    }
+    if (n % 2 == 0) {
+        VisMelding(QStringLiteral("Feil. Du må være stemplet inn for å kunne benytte denne funksjonen."));
+        return;
+    }
+    StempleUt(ansatt, true, QString());
+    n = LesIdag(ansatt);
+    if (n % 2 == 1) {
+        VisMelding(QStringLiteral("Feil. Forrige utstempling mislykkes. Funksjonen Stemple Ut (ikke tatt lunsj) kan "
+                                  "dessverre ikke benyttes nå."));
+        return;
+    }
+    DagTider& idag = Dag(DagensDag);
+    const DagTider kopi = idag;
+    // The day no longer loses its lunch.
+    idag.DagsStatus = AlleFravaerskoder.FinnIkkeTattLunsjKode();
+    OppdaterIdag(ansatt, kopi);
+    SkrivStempling(ansatt, true, false, QStringLiteral(" UT (u/lunsj)"), t, QString());
+}
+
+void Klokkestempling::StempleUtStartReisetid(Ansatt& ansatt)
+{
+    const double t = Naa();
+    const Laas laas(ansatt);
+    if (!laas.holdt())
+        return;
+    StemplingUtfoert = false;
+    StempleUt(ansatt, false, QString());
+    if (!StemplingUtfoert)
+        return;
+    const int n = LesIdag(ansatt);
+    if (!SistStempletIdag(ansatt) || n % 2 != 0 || n < 2)
+        return;
+    Bokstav(Dag(DagensDag), n) = Koder.ReiseKode;
+    SkrivStempling(ansatt, true, false, QStringLiteral("UT m/start reisetid"), t, QStringLiteral("Ut reise"));
+}
+
+void Klokkestempling::utTilLunsj()
+{
+    if (Ansatt* ansatt = InnloggetAnsatt)
+        StempleLunsj(*ansatt);
+}
+
+void Klokkestempling::StempleLunsj(Ansatt& ansatt)
+{
+    const double t = Naa();
+    Avvisning avvisning;
+    {
+        const Laas laas(ansatt);
+        if (!laas.holdt())
+            return;
+        const int n = LesIdag(ansatt);
+        if (n > 0 && Slot(Dag(DagensDag), n) > t + 0.03 + Stoey)
+            avvisning = MeldSenereStemplingFinnes;
+        else if (n % 2 == 0)
+            avvisning = MeldAlleredeUte;
+        else
+            SkrivUtMedKode(ansatt, n, Koder.LunsjKode, t, QStringLiteral(" UT (lunsj) "),
+                           QStringLiteral("Ute til lunsj."));
+    }
+    Avvis(avvisning);
+}
+
+void Klokkestempling::betaltFravaer()
+{
+    if (Ansatt* ansatt = InnloggetAnsatt)
+        StempleBetaltFravaer(*ansatt);
+}
+
+void Klokkestempling::StempleBetaltFravaer(Ansatt& ansatt)
+{
+    const double t = Naa();
+    Avvisning avvisning;
+    {
+        const Laas laas(ansatt);
+        if (!laas.holdt())
+            return;
+        const int n = LesIdag(ansatt);
+        if (Er100ProsentSyk(ansatt, DagensDag, DagensMaaned, DagensAar)) {
+            avvisning = MeldFullSykemelding;
+        } else if (!HarTilgang(ansatt, BetaltFravaerTilgang)) {
+            avvisning = MeldIkkeAdgang;
+        } else if (n == 11) {
+            avvisning = MeldForMangeStemplinger;
+        } else if (n == 0) {
+            // Arriving from paid absence that began the day.
+            const double d = HentStartBetaltFravaer(HentNormaltidStart(ansatt, DagensDag, DagensMaaned, DagensAar));
+            if (d == -1.0 || !StartDagMedFravaer(ansatt, d, Koder.BetaltFravaerKode))
+                return;
+            StempleInn(ansatt, PanelProsjekt(), true, QString(), 0.0);
+        } else if (n % 2 == 0 && StorBokstav(Bokstav(Dag(DagensDag), n)) == Koder.BetaltFravaerKode) {
+            StempleInn(ansatt, PanelProsjekt(), true, QString(), 0.0);
+        } else if (n % 2 == 0) {
+            // What the plain stamp-out answers here.
+            avvisning = Slot(Dag(DagensDag), n) > t + 0.03 + Stoey ? Avvisning(MeldSenereStemplingFinnes)
+                                                                   : Avvisning(MeldAlleredeUte);
+        } else {
+            if (!visPostkasse(2))
+                return;
+            // The mailbox may have set the absence code of his next working day, which can lie
+            // in the next month: the stamping goes into today's month, read afresh.
+            LesIdag(ansatt);
+            SkrivUtMedKode(ansatt, n, Koder.BetaltFravaerKode, t, QStringLiteral(" UT (betalt fravær) "),
+                           QStringLiteral("Ute i betalt fravær."));
+        }
+    }
+    Avvis(avvisning);
+}
+
+void Klokkestempling::syk()
+{
+    if (Ansatt* ansatt = InnloggetAnsatt)
+        StempleSyk(*ansatt);
+}
+
+void Klokkestempling::StempleSyk(Ansatt& ansatt)
+{
+    const double t = Naa();
+    Avvisning avvisning;
+    {
+        const Laas laas(ansatt);
+        if (!laas.holdt())
+            return;
+        const int n = LesIdag(ansatt);
+        DagTider kopi = Dag(DagensDag);
+        if (n < DagTider::AntallSlots)
+            SettSlot(kopi, n + 1, t);
+        int grunn = 0;
+        if (!HarTilgang(ansatt, SykTilgang)) {
+            avvisning = MeldIkkeAdgang;
+        } else if (n >= 11) {
+            avvisning = MeldForMangeStemplinger;
+        } else if (!KanStartePaalagtOvertid(ansatt, kopi, n + 1, DagensDag, DagensMaaned, DagensAar, grunn)) {
+            // These never log out.
+            if (grunn == 1)
+                VisMeldingsvindu(QStringLiteral("Du kan ikke sette deg til syk"),
+                                 QStringLiteral("utenom arbeidstiden."), QString(), false, 10000);
+            else if (grunn == 2)
+                VisMeldingsvindu(QStringLiteral("Du kan ikke sette deg til syk nå !"),
+                                 QStringLiteral("Du har allerede jobbet full dag."), QString(), false, 10000);
+            else if (grunn == 3)
+                VisMeldingsvindu(QStringLiteral("Du kan ikke sette deg til syk i dag !"), QString(), QString(), false,
+                                 10000);
+        } else if (n == 0) {
+            // Arriving after being sick.
+            if (!HarHovedarbeidstid(ansatt)) {
+                if (StartNyDag(ansatt, StemplingVedKlokken, t))
+                    SkrivStempling(ansatt, true, true, QStringLiteral(" INN "), t, QString());
+                return;
+            }
+            const double d = HentNormaltidStart(ansatt, DagensDag, DagensMaaned, DagensAar);
+            if (d == 0.0) {
+                VisMeldingsvindu(QStringLiteral("Du kan ikke stemple inn !"),
+                                 QStringLiteral("Normaltid er ikke definert."), QString(), false, 10000);
+                return;
+            }
+            if (!StartDagMedFravaer(ansatt, d, Koder.SykKode))
+                return;
+            StempleInn(ansatt, PanelProsjekt(), true, QString(), 0.0);
+        } else if (n % 2 == 0 && StorBokstav(Bokstav(Dag(DagensDag), n)) == Koder.SykKode) {
+            StempleInn(ansatt, PanelProsjekt(), true, QString(), 0.0);
+        } else if (n % 2 == 0) {
+            VisMeldingsvindu(QStringLiteral("Du er allerede registrert som ute."),
+                             QStringLiteral("Sjekk dagens stemplinger med menyvalg F7."), QString(), false, 12000);
+        } else {
+            SkrivUtMedKode(ansatt, n, Koder.SykKode, t, QStringLiteral(" Ut syk "), QString());
+        }
+    }
+    Avvis(avvisning);
+}
+
+void Klokkestempling::oppdaterUtmeny()
+{
+    QMenu* meny = m_vindu.findChild<QMenu*>(QStringLiteral("UtknappPopupMenu"));
+    Ansatt* ansatt = InnloggetAnsatt;
+    if (!meny || !ansatt)
+        return;
+    for (QAction* handling : meny->actions()) {
+        if (handling->text() == u"Stemple ut (start reisetid)") {
+            handling->setEnabled(Koder.ReiseKode != ' ');
+        } else if (handling->text() == u"Stemple ut (ikke tatt lunsj)") {
+            HentDagensDato();
+            bool tillatt = AlleFravaerskoder.FinnIkkeTattLunsjKode() != ' ' && !TimelisteIBrukStille(*ansatt);
+            if (tillatt) {
+                AapneTimeliste(*ansatt, DagensMaaned, DagensAar);
+                LesStatus(*ansatt);
+                const DagTider& idag = Dag(DagensDag);
+                tillatt = HentLunsjLengde(*ansatt, idag, DagensDag, DagensMaaned, DagensAar) != 0.0 &&
+                          SistStempletIdag(*ansatt) && AntallStemplinger(idag) % 2 == 1;
+            }
+            handling->setEnabled(tillatt);
+        }
+    }
+}

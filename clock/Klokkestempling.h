@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include "clock/Stemplingsoperasjoner.h"
+
+class Ansatt;
+struct DagTider;
+class TForm1;
+
+// What the clock's stamping buttons, menu items and pop-up items do for the logged-in employee:
+// stamp in (also from home office), stamp out in its variants, lunch, paid absence and sick leave,
+// and the close of a working period left open over midnight.
+//
+// Every operation holds the employee's timesheet lock from its first read to its last write, so a
+// second clock stamping him at the same moment is refused and nothing is written twice. A refusal
+// window of an operation's own checks is shown after the lock has been let go: a refusal that logs
+// the employee out must not keep his timesheet locked while the identification window waits.
+class Klokkestempling : public Stemplingsoperasjoner {
+public:
+    explicit Klokkestempling(TForm1& vindu);
+
+    void stempleInn(bool hjemmekontor) override;
+    void stempleUt(Utvariant variant) override;
+    void betaltFravaer() override;
+    void utTilLunsj() override;
+    void syk() override;
+
+    // Enables the stamp-out pop-up's items that depend on the day; runs when the pop-up opens.
+    void oppdaterUtmeny();
+
+    // The own mailbox: mode 1 from "Stemple ut m/melding", mode 2 when leaving for paid absence,
+    // where the employee leaves a message and may set the absence code of his next working day.
+    // False when it was cancelled. This program has no mailbox window yet: nothing is shown.
+    virtual bool visPostkasse(int modus);
+    // The start of paid absence; -1.0 when cancelled.
+    virtual double HentStartBetaltFravaer(double tid);
+
+    // Installs the operations and what they need (the calendar lookups) for the program's run.
+    static void installer(TForm1& vindu);
+
+protected:
+    void StempleLunsj(Ansatt& ansatt);
+    void StempleBetaltFravaer(Ansatt& ansatt);
+    void StempleSyk(Ansatt& ansatt);
+    void StempleUtIkkeTattLunsj(Ansatt& ansatt);
+    void StempleUtStartReisetid(Ansatt& ansatt);
+
+private:
+    TForm1& m_vindu;
+};
+
+// Stamps the employee out now (rounded by the plain rule); closes a working period left open
+// yesterday at midnight. Refusals follow the log-out rule of a dedicated clock.
+void StempleUt(Ansatt& ansatt, bool visInfo, const QString& statustekst);
+
+// Yesterday's day record has an arrival without departure.
+bool ForrigeDagInne(const Ansatt& ansatt);
+// Yesterday's plan ends in the same kind of time that today's plan starts with: normal time, or
+// plain hours on a day without normal hours. False when either day has no plan.
+bool ArbeidstidFortsetterOverMidnatt(const Ansatt& ansatt, int dag, int mnd, int aar);
+
+// Whether imposed overtime may start at slot i of the day (sick leave uses the same test); the
+// reason is 0 allowed, 1 outside normal time and flexitime, 2 normal hours already done, 3 no
+// working time that day.
+bool KanStartePaalagtOvertid(const Ansatt& ansatt, const DagTider& dag, int i, int d, int m, int a, int& grunn);

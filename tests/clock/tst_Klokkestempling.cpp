@@ -1,0 +1,793 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "clock/Klokkeglobaler.h"
+#include "clock/Klokkestempling.h"
+#include "clock/TForm1.h"
+#include "clock/TForm4.h"
+#include "core/data/Aarstotaler.h"
+#include "core/data/AnsattStatus.h"
+#include "core/data/DatoKlokke.h"
+#include "core/data/Filtilgang.h"
+#include "core/data/Globalt.h"
+#include "core/data/Innstillinger.h"
+#include "core/data/Klokke.h"
+#include "core/data/Klokkevinduskroker.h"
+#include "core/data/Prosessavslutning.h"
+#include "core/data/Systemposter.h"
+#include "core/data/Tegnsett.h"
+#include "core/data/Timelistefil.h"
+#include "core/engine/Ansattregister.h"
+#include "core/engine/Ansatttilgang.h"
+#include "core/engine/Arbeidstidsoppslag.h"
+#include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/Stempling.h"
+#include "core/engine/Stemplingsvinduer.h"
+#include "tests/clock/tst_Klokkestempling_Datakatalog.h"
+#include "tests/support/TestMiljoe.h"
+#include "windows/Lydsignal.h"
+#include "windows/Meldingsvinduer.h"
+#include "windows/TForm3.h"
+#include "windows/TForm7.h"
+
+namespace {
+
+struct StilleLyd final : Lydsignal {
+    void pip() override {}
+};
+
+// The stamping's windows as a person at the clock meets them: the refusals are the real message
+// windows (answered through their script), the info window is recorded and, as when it closes by
+// itself, gives the main window back (and logs out on a dedicated clock).
+struct Stemplingsvinduer_ final : Stemplingsvinduer {
+    QStringList info;
+    QList<double> sluttSvar;
+    QStringList spoersmaal;
+    // The other clock of the two-clock test holds its stamping open here until told to go on.
+    bool ventVedInfo = false;
+
+    int visAvvisning(Avvisning avvisning, bool visAvslutt) override
+    {
+        switch (avvisning) {
+        case Avvisning::FullSykemelding:
+            return MeldFullSykemelding(visAvslutt);
+        case Avvisning::SenereStemplingFinnes:
+            return MeldSenereStemplingFinnes(visAvslutt);
+        case Avvisning::ForMangeStemplinger:
+            return MeldForMangeStemplinger(visAvslutt);
+        case Avvisning::AlleredeInne:
+            return MeldAlleredeInne(visAvslutt);
+        }
+        return ResultatOk;
+    }
+    void infoAapne(const QString& tekst, bool vis) override
+    {
+        info << (vis ? tekst : tekst + QStringLiteral(" (skjult)"));
+        if (ventVedInfo) {
+            std::cout << "HOLDER" << std::endl;
+            std::string linje;
+            std::getline(std::cin, linje);
+        }
+    }
+    void infoFerdig() override
+    {
+        Klokkevinduskroker::aktive().settAktivert(true);
+        if (ErStemplingsurFlagg)
+            Klokkevinduskroker::aktive().loggUt();
+    }
+    std::optional<double> spoerSluttBetaltFravaer(const QString& tekst, double standardtid) override
+    {
+        spoersmaal << tekst + QStringLiteral(" / ") + TimerTekst(standardtid);
+        if (sluttSvar.isEmpty())
+            return std::nullopt;
+        return sluttSvar.takeFirst();
+    }
+};
+
+// The mailbox of a paid-absence departure sets the absence code of the next working day, which
+// here lies in the next month, and leaves that month in the working timesheet as it found it.
+struct KlokkestemplingMedPostkasse final : Klokkestempling {
+    using Klokkestempling::Klokkestempling;
+    QDate nesteArbeidsdag;
+    bool visPostkasse(int modus) override
+    {
+        if (modus != 2 || !nesteArbeidsdag.isValid())
+            return true;
+        const int m = nesteArbeidsdag.month();
+        const int a = nesteArbeidsdag.year();
+        if (!FilFinnes(HentMaanedsfilnavn(m, a)))
+            OpprettManglendeMaanedsfiler(m, a);
+        LesAnsattTimeliste(*InnloggetAnsatt, m, a);
+        TimelisteBuffer.Dato[static_cast<std::size_t>(nesteArbeidsdag.day() - 1)].DagsStatus = 'f';
+        SkrivAnsattTimeliste(*InnloggetAnsatt, m, a);
+        return true;
+    }
+};
+
+const QList<Stemplingsansatt> Ansatte = {
+    {0, "1000", "Kari", "Dag", 1},  {1, "1001", "Per", "Fravaer", 1}, {2, "1002", "Sara", "Syk", 1},
+    {3, "1003", "Nils", "Natt", 2}, {4, "1004", "Ola", "Hjemme", 1},  {5, "1005", "Lise", "Lunsj", 1},
+};
+
+const QDate Mandag(2026, 3, 9);
+
+QString Desimal(double t)
+{
+    return QString::number(t, 'f', 2);
+}
+
+// The used slots of a day: "8.00 11.50L 12.00 16.00" (decimal hours, the letter after the time).
+QString DagTekst(const DagTider& dag)
+{
+    QStringList deler;
+    for (int s = 0; s < AntallStemplinger(dag); ++s) {
+        QString del = Desimal(dag.Stemplingstider[static_cast<std::size_t>(s)]);
+        const char k = dag.Statuskoder[static_cast<std::size_t>(s)];
+        if (k != ' ')
+            del += QLatin1Char(k);
+        deler << del;
+    }
+    return deler.join(QLatin1Char(' '));
+}
+
+DagTider LesDag(int nr, const QDate& dato)
+{
+    LesTimeliste(nr, dato.month(), dato.year());
+    return TimelisteBuffer.Dato[static_cast<std::size_t>(dato.day() - 1)];
+}
+
+Tider LesMaaned(int nr, int m, int a)
+{
+    LesTimeliste(nr, m, a);
+    return TimelisteBuffer;
+}
+
+AarsTotal LesAar(int nr, int a)
+{
+    LesAarstotal(nr, a);
+    return AarstotalBuffer;
+}
+
+AnsattStatus LesStatusFil(int nr)
+{
+    AnsattStatus s;
+    LesStatusRecord(nr, s);
+    return s;
+}
+
+// Writes stampings straight into his month, as an earlier stamping would have left them, and
+// makes the date his last stamping day.
+void SkrivDag(int nr, const QDate& dato, const QList<double>& tider, const QByteArray& koder, bool inne)
+{
+    LesTimeliste(nr, dato.month(), dato.year());
+    DagTider& dag = TimelisteBuffer.Dato[static_cast<std::size_t>(dato.day() - 1)];
+    for (int s = 0; s < tider.size(); ++s) {
+        dag.Stemplingstider[static_cast<std::size_t>(s)] = tider[s];
+        if (s < koder.size())
+            dag.Statuskoder[static_cast<std::size_t>(s)] = koder[s];
+    }
+    SkrivTimeliste(nr, dato.month(), dato.year());
+    AnsattStatus st = LesStatusFil(nr);
+    st.SisteStemplingDag = static_cast<std::uint16_t>(dato.day());
+    st.SisteStemplingMnd = static_cast<std::uint16_t>(dato.month());
+    st.SisteStemplingAar = static_cast<std::uint16_t>(dato.year());
+    st.Inne = inne ? 1 : 0;
+    SkrivStatusRecord(nr, st);
+}
+
+void SettOppMiljoe(const QString& katalog, const QString& arbeidsstasjon)
+{
+    qputenv("XDG_CONFIG_HOME", (katalog + QStringLiteral("/config-") + arbeidsstasjon).toLocal8Bit());
+    qunsetenv("KORVANTA_KODE");
+    SettKommandolinje({});
+    Programkatalog = katalog;
+    Datakatalog = katalog;
+    DataPrefiks = katalog + QLatin1Char('/');
+    LoggKatalog = katalog;
+    ServertidKatalog = katalog + QStringLiteral("/ingen");
+    Arbeidsstasjon = arbeidsstasjon;
+    ErStemplingsurFlagg = false;
+    ErFjernokt = false;
+    Oppsett = Oppstartsinnstillinger{};
+    ProgramAvsluttes = false;
+    GlemtStemplingAnsattNr = IngenGlemtStempling;
+    InstallerAnsattregisterTjenester();
+}
+
+} // namespace
+
+class TestKlokkestempling : public QObject {
+    Q_OBJECT
+
+    TestMiljoe* m_miljoe = nullptr;
+    TempKatalog* m_katalog = nullptr;
+    StilleLyd m_lyd;
+    Stemplingsvinduer_ m_vinduer;
+    FastKlokke m_klokke{QDateTime(Mandag, QTime(7, 0))};
+    TForm1* m_vindu = nullptr;
+    KlokkestemplingMedPostkasse* m_operasjoner = nullptr;
+    Arbeidstidsoppslag m_oppslag;
+    QStringList m_meldingsvinduer;
+
+    void start()
+    {
+        Klokkestemplingsdata::Lag(Ansatte, QDate(2026, 3, 1));
+        m_vindu = new TForm1;
+        m_vindu->FormCreate();
+        m_vindu->show();
+        m_vindu->FormActivate();
+        m_operasjoner = new KlokkestemplingMedPostkasse(*m_vindu);
+        Stemplingsoperasjoner::settAktive(m_operasjoner);
+    }
+
+    void naa(const QDate& dato, int time, int minutt)
+    {
+        m_klokke.sett(QDateTime(dato, QTime(time, minutt)));
+        HentDagensDato();
+        HentKlokken();
+    }
+
+    // Identifies at the clock by personal code, as a person types it.
+    void identifiser(int nr)
+    {
+        if (InnloggetAnsatt)
+            m_vindu->Action1Execute();
+        m_vindu->form4()->edit1()->setText(QString::fromLatin1(Ansatte[nr].kode));
+        QVERIFY(InnloggetAnsatt);
+        QCOMPARE(int(InnloggetAnsatt->AnsattNr), nr);
+    }
+
+    void trykk(QPushButton* knapp)
+    {
+        QVERIFY(knapp->isEnabled());
+        QTest::mouseClick(knapp, Qt::LeftButton);
+    }
+
+    // Opens the pop-up of "Stemple inn" or "Stemple ut" and chooses an item.
+    QAction* popupValg(const char* meny, const QString& tekst)
+    {
+        QMenu* m = m_vindu->findChild<QMenu*>(QLatin1String(meny));
+        if (!m)
+            return nullptr;
+        emit m->aboutToShow();
+        for (QAction* a : m->actions())
+            if (a->text() == tekst)
+                return a;
+        return nullptr;
+    }
+
+    void velg(const char* meny, const QString& tekst)
+    {
+        QAction* a = popupValg(meny, tekst);
+        QVERIFY2(a, qPrintable(tekst));
+        QVERIFY2(a->isEnabled(), qPrintable(tekst));
+        a->trigger();
+    }
+
+    QString navn(int nr) const { return QString::fromLatin1(Ansatte[nr].fornavn + ' ' + Ansatte[nr].etternavn); }
+
+private slots:
+    void initTestCase()
+    {
+        TForm4::settVisUtenAaVente(true);
+        Lydsignal::settAktivt(&m_lyd);
+    }
+
+    void init()
+    {
+        m_miljoe = new TestMiljoe;
+        m_katalog = new TempKatalog;
+        Klokke::settAktiv(&m_klokke);
+        SettOppMiljoe(m_katalog->sti(), QStringLiteral("PC17"));
+        Stemplingsvinduer::settAktive(&m_vinduer);
+        m_vinduer = Stemplingsvinduer_();
+        Arbeidsdagoppslag::settAktivt(&m_oppslag);
+        m_meldingsvinduer.clear();
+        TForm3::settInspektoer([this](TForm3& v) { m_meldingsvinduer << v.tekst(); });
+    }
+
+    void cleanup()
+    {
+        ProgramAvsluttes = true;
+        Stemplingsoperasjoner::settAktive(nullptr);
+        delete m_operasjoner;
+        m_operasjoner = nullptr;
+        delete m_vindu;
+        m_vindu = nullptr;
+        TForm3::nullstillSkript();
+        Stemplingsvinduer::settAktive(nullptr);
+        Arbeidsdagoppslag::settAktivt(nullptr);
+        FrigiAlleAnsatte();
+        TomGruppeHurtigbuffer();
+        InnloggetAnsatt = nullptr;
+        Statusfil.lukk();
+        Klokke::settAktiv(nullptr);
+        NullstillKommandolinje();
+        DataPrefiks.clear();
+        delete m_katalog;
+        delete m_miljoe;
+        ProgramAvsluttes = false;
+    }
+
+    // In at 8.00, out to lunch at 11.30, in at 12.00, out at 16.00 on a flexitime day of 7 normal
+    // hours: 7.5 hours worked, half an hour of flexitime.
+    void fullWorkingDayWithLunch()
+    {
+        start();
+        const QDate tirsdag = Mandag.addDays(1);
+        naa(tirsdag, 8, 0);
+        identifiser(0);
+        trykk(m_vindu->button1());
+        QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00"));
+        QCOMPARE(int(LesStatusFil(0).Inne), 1);
+
+        naa(tirsdag, 11, 30);
+        identifiser(0);
+        trykk(m_vindu->buttonLunsj());
+        AnsattStatus s = LesStatusFil(0);
+        QCOMPARE(int(s.Inne), 0);
+        QCOMPARE(s.Statustegn, 'L');
+        QCOMPARE(s.Melding, QByteArrayLiteral("Ute til lunsj."));
+
+        naa(tirsdag, 12, 0);
+        identifiser(0);
+        trykk(m_vindu->button1());
+        naa(tirsdag, 16, 0);
+        identifiser(0);
+        trykk(m_vindu->button2());
+
+        QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00 11.50L 12.00 16.00"));
+        const Tider mnd = LesMaaned(0, 3, 2026);
+        QCOMPARE(Desimal(mnd.TimerHitilMnd), QStringLiteral("7.50"));
+        QCOMPARE(Desimal(mnd.FlexitidHitilMnd), QStringLiteral("0.50"));
+        QCOMPARE(Desimal(LesAar(0, 2026).Timer), QStringLiteral("7.50"));
+        s = LesStatusFil(0);
+        QCOMPARE(int(s.Inne), 0);
+        QCOMPARE(s.Statustegn, ' ');
+        QCOMPARE(int(s.SisteStemplingDag), 10);
+        QCOMPARE(int(s.SisteStemplingMnd), 3);
+        QCOMPARE(m_vinduer.info,
+                 (QStringList{navn(0) + QStringLiteral("  INN  8.00"), navn(0) + QStringLiteral("  UT (lunsj)  11.30"),
+                              navn(0) + QStringLiteral("  INN  12.00"), navn(0) + QStringLiteral("  UT  16.00")}));
+        QVERIFY(m_meldingsvinduer.isEmpty());
+        QVERIFY(m_vindu->isEnabled());
+        QCOMPARE(m_vindu->statuspanel(4)->text(), QStringLiteral(" UTE"));
+    }
+
+    // Out to paid absence at 13.00 and never back that day; the next morning he arrives at 10.00
+    // from paid absence that began at 8.00. Yesterday's absence is closed at 15.30 as he answers.
+    void paidAbsenceOverTwoDays()
+    {
+        start();
+        const QDate onsdag = Mandag.addDays(2);
+        const QDate torsdag = Mandag.addDays(3);
+        naa(onsdag, 8, 0);
+        identifiser(1);
+        trykk(m_vindu->button1());
+        naa(onsdag, 13, 0);
+        identifiser(1);
+        trykk(m_vindu->buttonBetfr());
+        AnsattStatus s = LesStatusFil(1);
+        QCOMPARE(s.Statustegn, 'B');
+        QCOMPARE(int(s.Inne), 0);
+        QCOMPARE(s.Melding, TekstTilLagret(QStringLiteral("Ute i betalt fravær.")));
+
+        naa(torsdag, 10, 0);
+        identifiser(1);
+        m_vinduer.sluttSvar = {15.5};
+        QString startTekst;
+        TForm7::settNesteSvar([&startTekst](TForm7& d) {
+            startTekst = d.windowTitle() + QLatin1Char(' ') + QString::number(d.spinEdit1()->value()) +
+                         QLatin1Char(':') + QString::number(d.spinEdit2()->value());
+            d.okKnapp()->click();
+        });
+        trykk(m_vindu->buttonBetfr());
+        QCOMPARE(startTekst, QStringLiteral("Start betalt fravær 8:0"));
+        QCOMPARE(m_vinduer.spoersmaal, QStringList{QStringLiteral("klokken 13.00 / 15.30")});
+        naa(torsdag, 16, 0);
+        identifiser(1);
+        trykk(m_vindu->button2());
+
+        QCOMPARE(DagTekst(LesDag(1, onsdag)), QStringLiteral("8.00 13.00B 15.50 15.50"));
+        QCOMPARE(DagTekst(LesDag(1, torsdag)), QStringLiteral("8.00 8.00B 10.00 16.00"));
+        // Wednesday 4.5 hours worked (lunch deducted) and 2.5 paid absence; Thursday 2.0 paid
+        // absence and 5.5 worked: 7.0 and 7.5 against 7 normal hours each.
+        const Tider mnd = LesMaaned(1, 3, 2026);
+        QCOMPARE(Desimal(mnd.TimerHitilMnd), QStringLiteral("10.00"));
+        QCOMPARE(Desimal(mnd.BetfravaerHitilMnd), QStringLiteral("4.50"));
+        QCOMPARE(Desimal(mnd.FlexitidHitilMnd), QStringLiteral("0.50"));
+        const AarsTotal aar = LesAar(1, 2026);
+        QCOMPARE(Desimal(aar.Timer), QStringLiteral("10.00"));
+        QCOMPARE(Desimal(aar.Betfravaer), QStringLiteral("4.50"));
+        s = LesStatusFil(1);
+        QCOMPARE(int(s.Inne), 0);
+        QCOMPARE(int(s.SisteStemplingDag), 12);
+    }
+
+    // Home sick at 10.00 on Friday; on Monday he arrives at 10.00 after being sick since the
+    // morning. Friday's sick leave is closed when the day's normal hours would have been done.
+    void sickDay()
+    {
+        start();
+        const QDate fredag = Mandag.addDays(4);
+        const QDate mandag = Mandag.addDays(7);
+        naa(fredag, 8, 0);
+        identifiser(2);
+        trykk(m_vindu->button1());
+        naa(fredag, 10, 0);
+        identifiser(2);
+        trykk(m_vindu->buttonSyk());
+        AnsattStatus s = LesStatusFil(2);
+        QCOMPARE(s.Statustegn, 'S');
+        QCOMPARE(int(s.Inne), 0);
+
+        naa(mandag, 10, 0);
+        identifiser(2);
+        trykk(m_vindu->buttonSyk());
+        naa(mandag, 15, 30);
+        identifiser(2);
+        trykk(m_vindu->button2());
+
+        QCOMPARE(DagTekst(LesDag(2, fredag)), QStringLiteral("8.00 10.00S 15.50 15.50"));
+        QCOMPARE(DagTekst(LesDag(2, mandag)), QStringLiteral("8.00 8.00S 10.00 15.50"));
+        // Sick time is counted whole and the unpaid lunch comes off the hours worked. Friday: 2.0
+        // worked less lunch 1.5, sick 10-15.30 5.5; Monday: sick 8-10 2.0, worked 10-15.30 less
+        // lunch 5.0. Each day makes its 7 normal hours.
+        const Tider mnd = LesMaaned(2, 3, 2026);
+        QCOMPARE(Desimal(mnd.TimerHitilMnd), QStringLiteral("6.50"));
+        QCOMPARE(Desimal(mnd.SyketimerHitilMnd), QStringLiteral("7.50"));
+        QCOMPARE(Desimal(mnd.FlexitidHitilMnd), QStringLiteral("0.00"));
+        const AarsTotal aar = LesAar(2, 2026);
+        QCOMPARE(Desimal(aar.Timer), QStringLiteral("6.50"));
+        QCOMPARE(Desimal(aar.Syketimer), QStringLiteral("7.50"));
+        QCOMPARE(m_vinduer.info.at(1), navn(2) + QStringLiteral("  Ut syk  10.00"));
+    }
+
+    // A night shift from 20.00 stamped out at 4.00 (or 0.15): yesterday ends at 24.00 and today
+    // begins at 0.00.
+    void dayAcrossMidnight_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<int>("minutt");
+        QTest::addColumn<QString>("idag");
+        QTest::addColumn<QString>("timer");
+        QTest::newRow("4.00") << Mandag.addDays(1) << 4 << 0 << QStringLiteral("0.00 4.00") << QStringLiteral("8.00");
+        QTest::newRow("0.15") << Mandag.addDays(1) << 0 << 15 << QStringLiteral("0.00 0.25") << QStringLiteral("4.25");
+        QTest::newRow("into next month") << QDate(2026, 3, 31) << 4 << 0 << QStringLiteral("0.00 4.00")
+                                         << QStringLiteral("4.00");
+    }
+
+    void dayAcrossMidnight()
+    {
+        QFETCH(QDate, start);
+        QFETCH(int, time);
+        QFETCH(int, minutt);
+        QFETCH(QString, idag);
+        QFETCH(QString, timer);
+        this->start();
+        naa(start, 20, 0);
+        identifiser(3);
+        trykk(m_vindu->button1());
+        const QDate neste = start.addDays(1);
+        naa(neste, time, minutt);
+        identifiser(3);
+        trykk(m_vindu->button2());
+
+        QCOMPARE(DagTekst(LesDag(3, start)), QStringLiteral("20.00 24.00"));
+        QCOMPARE(DagTekst(LesDag(3, neste)), idag);
+        QCOMPARE(Desimal(LesMaaned(3, neste.month(), neste.year()).TimerHitilMnd), timer);
+        QCOMPARE(Desimal(LesMaaned(3, start.month(), start.year()).TimerHitilMnd),
+                 start.month() == neste.month() ? timer : QStringLiteral("4.00"));
+        QCOMPARE(Desimal(LesAar(3, 2026).Timer), start.month() == neste.month() ? timer : QStringLiteral("8.00"));
+        const AnsattStatus s = LesStatusFil(3);
+        QCOMPARE(int(s.Inne), 0);
+        QCOMPARE(int(s.SisteStemplingDag), neste.day());
+        QCOMPARE(int(s.SisteStemplingMnd), neste.month());
+        QCOMPARE(m_vinduer.info.last(),
+                 navn(3) + QStringLiteral("  UT  ") + QString::asprintf("%4.2f", time + minutt / 100.0));
+    }
+
+    // The second stamp-in is refused; on a dedicated clock the window that closes by itself or
+    // "&Avslutt" logs him out, "&OK" keeps him in. Nothing is written.
+    void refusedSecondStampIn_data()
+    {
+        QTest::addColumn<bool>("stemplingsur");
+        QTest::addColumn<int>("svar");
+        QTest::addColumn<bool>("loggetUt");
+        QTest::newRow("dedicated, timer") << true << int(TForm3::Handling::LaTimerenLukke) << true;
+        QTest::newRow("dedicated, Avslutt") << true << int(TForm3::Handling::TrykkAvslutt) << true;
+        QTest::newRow("dedicated, OK") << true << int(TForm3::Handling::TrykkOk) << false;
+        QTest::newRow("desk, timer") << false << int(TForm3::Handling::LaTimerenLukke) << false;
+    }
+
+    void refusedSecondStampIn()
+    {
+        QFETCH(bool, stemplingsur);
+        QFETCH(int, svar);
+        QFETCH(bool, loggetUt);
+        start();
+        ErStemplingsurFlagg = stemplingsur;
+        const QDate onsdag = Mandag.addDays(2);
+        naa(onsdag, 8, 0);
+        identifiser(0);
+        trykk(m_vindu->button1());
+        naa(onsdag, 8, 5);
+        identifiser(0);
+        TForm3::settNesteSvar(static_cast<TForm3::Handling>(svar));
+        trykk(m_vindu->button1());
+        QCOMPARE(m_meldingsvinduer.size(), 1);
+        QVERIFY(m_meldingsvinduer[0].startsWith(QStringLiteral("Du er allerede registrert som inne.")));
+        QCOMPARE(InnloggetAnsatt == nullptr, loggetUt);
+        QCOMPARE(DagTekst(LesDag(0, onsdag)), QStringLiteral("8.00"));
+        QCOMPARE(int(LesStatusFil(0).Inne), 1);
+        QCOMPARE(m_vinduer.info.size(), 1);
+    }
+
+    // From home office he is stamped in but shown as absent; a refused home-office stamp-in leaves
+    // his status as it was.
+    void homeOfficeStampIn()
+    {
+        start();
+        const QDate tirsdag = Mandag.addDays(1);
+        naa(tirsdag, 8, 0);
+        identifiser(4);
+        velg("InnknappPopupMenu", QStringLiteral("Stemple inn fra hjemmekontor"));
+        QCOMPARE(DagTekst(LesDag(4, tirsdag)), QStringLiteral("8.00"));
+        AnsattStatus s = LesStatusFil(4);
+        QCOMPARE(int(s.Inne), 0);
+        QCOMPARE(s.Melding, QByteArrayLiteral("Hjemmekontor"));
+
+        // In at the office, then the home-office item by mistake: refused, still present.
+        naa(tirsdag, 12, 0);
+        identifiser(4);
+        trykk(m_vindu->button2());
+        naa(tirsdag, 12, 30);
+        identifiser(4);
+        trykk(m_vindu->button1());
+        QCOMPARE(int(LesStatusFil(4).Inne), 1);
+        naa(tirsdag, 12, 40);
+        identifiser(4);
+        TForm3::settNesteSvar(TForm3::Handling::TrykkOk);
+        velg("InnknappPopupMenu", QStringLiteral("Stemple inn fra hjemmekontor"));
+        QCOMPARE(m_meldingsvinduer.size(), 1);
+        QVERIFY(m_meldingsvinduer[0].startsWith(QStringLiteral("Du er allerede registrert som inne.")));
+        QCOMPARE(DagTekst(LesDag(4, tirsdag)), QStringLiteral("8.00 12.00 12.50"));
+        QCOMPARE(int(LesStatusFil(4).Inne), 1);
+    }
+
+    // The stamp-out variants of the pop-up: without lunch (two info windows, the day's no-lunch
+    // code and no lunch deducted) and with the start of travel time.
+    void stampOutVariants()
+    {
+        start();
+        const QDate tirsdag = Mandag.addDays(1);
+        naa(tirsdag, 8, 0);
+        identifiser(5);
+        QVERIFY(!popupValg("UtknappPopupMenu", QStringLiteral("Stemple ut (ikke tatt lunsj)"))->isEnabled());
+        trykk(m_vindu->button1());
+        naa(tirsdag, 15, 30);
+        identifiser(5);
+        QVERIFY(popupValg("UtknappPopupMenu", QStringLiteral("Stemple ut (start reisetid)"))->isEnabled());
+        velg("UtknappPopupMenu", QStringLiteral("Stemple ut (ikke tatt lunsj)"));
+        DagTider dag = LesDag(5, tirsdag);
+        QCOMPARE(DagTekst(dag), QStringLiteral("8.00 15.50"));
+        QCOMPARE(dag.DagsStatus, 'n');
+        QCOMPARE(Desimal(LesMaaned(5, 3, 2026).TimerHitilMnd), QStringLiteral("7.50"));
+        QCOMPARE(Desimal(LesMaaned(5, 3, 2026).FlexitidHitilMnd), QStringLiteral("0.50"));
+        QCOMPARE(m_vinduer.info.mid(1), (QStringList{navn(5) + QStringLiteral("  UT  15.30"),
+                                                     navn(5) + QStringLiteral("  UT (u/lunsj) 15.30")}));
+
+        const QDate onsdag = Mandag.addDays(2);
+        naa(onsdag, 8, 0);
+        identifiser(5);
+        trykk(m_vindu->button1());
+        naa(onsdag, 14, 0);
+        identifiser(5);
+        m_vinduer.info.clear();
+        velg("UtknappPopupMenu", QStringLiteral("Stemple ut (start reisetid)"));
+        QCOMPARE(DagTekst(LesDag(5, onsdag)), QStringLiteral("8.00 14.00R"));
+        QCOMPARE(LesStatusFil(5).Melding, QByteArrayLiteral("Ut reise"));
+        QCOMPARE(m_vinduer.info, (QStringList{navn(5) + QStringLiteral("  UT  14.00 (skjult)"),
+                                              navn(5) + QStringLiteral(" UT m/start reisetid 14.00")}));
+        // Out already: the travel stamp-out is refused and writes no letter and no second window.
+        m_vinduer.info.clear();
+        TForm3::settNesteSvar(TForm3::Handling::TrykkOk);
+        velg("UtknappPopupMenu", QStringLiteral("Stemple ut (start reisetid)"));
+        QCOMPARE(m_meldingsvinduer.size(), 1);
+        QVERIFY(m_meldingsvinduer[0].startsWith(QStringLiteral("Du er allerede registrert som ute.")));
+        QVERIFY(m_vinduer.info.isEmpty());
+        QCOMPARE(DagTekst(LesDag(5, onsdag)), QStringLiteral("8.00 14.00R"));
+    }
+
+    // Refusals and the edges of the slot count, from a day written beforehand, at 10.00.
+    void refusalsAndLimits_data()
+    {
+        QTest::addColumn<QList<double>>("tider");
+        QTest::addColumn<QByteArray>("koder");
+        QTest::addColumn<QString>("knapp");
+        QTest::addColumn<QString>("vindu");
+        QTest::addColumn<QString>("etter");
+        const QList<double> elleve = {7, 7.1, 7.2, 7.3, 7.4, 7.5, 7.6, 7.7, 7.8, 7.9, 8};
+        const QList<double> ti = elleve.mid(0, 10);
+        QTest::newRow("out after a later stamping") << QList<double>{8, 10.05} << QByteArray() << "ut"
+                                                    << "Du har allerede en stempling i timelisten på et senere "
+                                                       "tidspunkt."
+                                                    << "8.00 10.05";
+        QTest::newRow("out within the margin") << QList<double>{10.02} << QByteArray() << "ut"
+                                               << ""
+                                               << "10.02 10.00";
+        QTest::newRow("out when out") << QList<double>{8, 9} << QByteArray() << "ut"
+                                      << "Du er allerede registrert som ute."
+                                      << "8.00 9.00";
+        QTest::newRow("lunch when out") << QList<double>{8, 9} << QByteArray() << "lunsj"
+                                        << "Du er allerede registrert som ute."
+                                        << "8.00 9.00";
+        QTest::newRow("paid absence at 11") << elleve << QByteArray() << "betfr"
+                                            << "For mange stemplinger."
+                                            << "";
+        QTest::newRow("paid absence out at 10") << ti << QByteArray() << "betfr"
+                                                << "Du er allerede registrert som ute."
+                                                << "";
+        QTest::newRow("sick at 11") << elleve << QByteArray() << "syk"
+                                    << "For mange stemplinger."
+                                    << "";
+        QTest::newRow("sick back at 10") << ti << QByteArray("         S") << "syk"
+                                         << ""
+                                         << "7.00 7.10 7.20 7.30 7.40 7.50 7.60 7.70 7.80 7.90S 10.00";
+        QTest::newRow("sick when out") << QList<double>{8, 9} << QByteArray() << "syk"
+                                       << "Du er allerede registrert som ute. Sjekk dagens stemplinger med menyvalg "
+                                          "F7."
+                                       << "8.00 9.00";
+    }
+
+    void refusalsAndLimits()
+    {
+        QFETCH(QList<double>, tider);
+        QFETCH(QByteArray, koder);
+        QFETCH(QString, knapp);
+        QFETCH(QString, vindu);
+        QFETCH(QString, etter);
+        start();
+        const QDate tirsdag = Mandag.addDays(1);
+        SkrivDag(0, tirsdag, tider, koder, tider.size() % 2 == 1);
+        const QString foer = DagTekst(LesDag(0, tirsdag));
+        naa(tirsdag, 10, 0);
+        identifiser(0);
+        TForm3::settNesteSvar(TForm3::Handling::TrykkOk);
+        QPushButton* k = knapp == u"ut"      ? m_vindu->button2()
+                         : knapp == u"lunsj" ? m_vindu->buttonLunsj()
+                         : knapp == u"betfr" ? m_vindu->buttonBetfr()
+                                             : m_vindu->buttonSyk();
+        trykk(k);
+        if (vindu.isEmpty()) {
+            QVERIFY2(m_meldingsvinduer.isEmpty(), qPrintable(m_meldingsvinduer.join(u'|')));
+        } else {
+            QCOMPARE(m_meldingsvinduer.size(), 1);
+            QVERIFY2(m_meldingsvinduer[0].startsWith(vindu), qPrintable(m_meldingsvinduer[0]));
+        }
+        QCOMPARE(DagTekst(LesDag(0, tirsdag)), etter.isEmpty() ? foer : etter);
+        QVERIFY(InnloggetAnsatt);
+    }
+
+    // Leaving for paid absence on the last day of a month, the mailbox sets the absence code of
+    // the next working day in the next month: the stamping still goes into today's month.
+    void paidAbsenceWithNextWorkingDayInNextMonth()
+    {
+        start();
+        const QDate siste(2026, 3, 31);
+        m_operasjoner->nesteArbeidsdag = QDate(2026, 4, 1);
+        QFile::remove(HentMaanedsfilnavn(4, 2026));
+        naa(siste, 8, 0);
+        identifiser(1);
+        trykk(m_vindu->button1());
+        naa(siste, 13, 0);
+        identifiser(1);
+        trykk(m_vindu->buttonBetfr());
+        QVERIFY(m_miljoe->grensesnitt.alvorligeFeil.isEmpty());
+        QCOMPARE(DagTekst(LesDag(1, siste)), QStringLiteral("8.00 13.00B"));
+        QCOMPARE(LesDag(1, QDate(2026, 4, 1)).DagsStatus, 'f');
+        QCOMPARE(DagTekst(LesDag(1, QDate(2026, 4, 1))), QString());
+        QCOMPARE(Desimal(LesMaaned(1, 3, 2026).TimerHitilMnd), QStringLiteral("4.50"));
+        QCOMPARE(LesStatusFil(1).Statustegn, 'B');
+    }
+
+    // Two clocks, two programs, one employee at the same moment: the clock that finds his
+    // timesheet in use refuses with the holder and the workstation and writes nothing; once the
+    // other has finished, its stamp-out completes one consistent day.
+    void twoClocksOneTimesheet()
+    {
+        start();
+        const QDate tirsdag = Mandag.addDays(1);
+        QProcess annen;
+        annen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        annen.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--annen-klokke"), m_katalog->sti(), tirsdag.toString(Qt::ISODate)});
+        QVERIFY(annen.waitForStarted());
+        QVERIFY(annen.waitForReadyRead(60000));
+        QCOMPARE(annen.readLine().trimmed(), QByteArrayLiteral("HOLDER"));
+
+        naa(tirsdag, 8, 1);
+        identifiser(0);
+        trykk(m_vindu->button1());
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{QStringLiteral("Feil: Timelisten er i bruk av Kari Dag på arbeidsstasjon: KLOKKE2")});
+        QVERIFY(m_vinduer.info.isEmpty());
+
+        annen.write("\n");
+        annen.closeWriteChannel();
+        QVERIFY(annen.waitForFinished(60000));
+        QCOMPARE(annen.exitCode(), 0);
+        QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00"));
+
+        naa(tirsdag, 16, 0);
+        identifiser(0);
+        trykk(m_vindu->button2());
+        QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00 16.00"));
+        QCOMPARE(Desimal(LesMaaned(0, 3, 2026).TimerHitilMnd), QStringLiteral("7.50"));
+        QCOMPARE(Desimal(LesAar(0, 2026).Timer), QStringLiteral("7.50"));
+        const AnsattStatus s = LesStatusFil(0);
+        QCOMPARE(int(s.Inne), 0);
+        QCOMPARE(int(s.SisteStemplingDag), 10);
+    }
+};
+
+// The other clock of the two-clock test: the same program on the same data directory, stamping
+// employee 0 in at 8.00 and holding the stamping open until the test says go on.
+static int AnnenKlokke(const QString& katalog, const QDate& dato)
+{
+    StilleLyd lyd;
+    Lydsignal::settAktivt(&lyd);
+    TForm4::settVisUtenAaVente(true);
+    OpptakGrensesnitt grensesnitt;
+    Brukergrensesnitt::settAktivt(&grensesnitt);
+    FastKlokke klokke(QDateTime(dato, QTime(8, 0)));
+    Klokke::settAktiv(&klokke);
+    SettOppMiljoe(katalog, QStringLiteral("KLOKKE2"));
+    Stemplingsvinduer_ vinduer;
+    vinduer.ventVedInfo = true;
+    Stemplingsvinduer::settAktive(&vinduer);
+    Arbeidstidsoppslag oppslag;
+    Arbeidsdagoppslag::settAktivt(&oppslag);
+    int kode = 1;
+    {
+        TForm1 vindu;
+        vindu.FormCreate();
+        vindu.show();
+        vindu.FormActivate();
+        Klokkestempling operasjoner(vindu);
+        Stemplingsoperasjoner::settAktive(&operasjoner);
+        vindu.form4()->edit1()->setText(QString::fromLatin1(Ansatte[0].kode));
+        if (InnloggetAnsatt) {
+            QTest::mouseClick(vindu.button1(), Qt::LeftButton);
+            kode = vinduer.info.size() == 1 && grensesnitt.meldinger.isEmpty() ? 0 : 2;
+        }
+        Stemplingsoperasjoner::settAktive(nullptr);
+        ProgramAvsluttes = true;
+    }
+    return kode;
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList argumenter = QCoreApplication::arguments();
+    if (argumenter.size() == 4 && argumenter[1] == u"--annen-klokke")
+        return AnnenKlokke(argumenter[2], QDate::fromString(argumenter[3], Qt::ISODate));
+    TestKlokkestempling test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_Klokkestempling.moc"
