@@ -116,8 +116,14 @@ struct KlokkestemplingMedPostkasse final : Klokkestempling {
 };
 
 const QList<Stemplingsansatt> Ansatte = {
-    {0, "1000", "Kari", "Dag", 1},  {1, "1001", "Per", "Fravaer", 1}, {2, "1002", "Sara", "Syk", 1},
-    {3, "1003", "Nils", "Natt", 2}, {4, "1004", "Ola", "Hjemme", 1},  {5, "1005", "Lise", "Lunsj", 1},
+    {0, "1000", "Kari", "Dag", 1},
+    {1, "1001", "Per", "Fravaer", 1},
+    {2, "1002", "Sara", "Syk", 1},
+    {3, "1003", "Nils", "Natt", 2},
+    {4, "1004", "Ola", "Hjemme", 1},
+    {5, "1005", "Lise", "Lunsj", 1},
+    // Project registration (right 8), and a project number demanded at every stamp-in (right 13).
+    {6, "1006", "Mona", "Prosjekt", 1, 63 | (1 << 8) | (1 << 13)},
 };
 
 const QDate Mandag(2026, 3, 9);
@@ -609,6 +615,53 @@ private slots:
         QVERIFY(m_meldingsvinduer[0].startsWith(QStringLiteral("Du er allerede registrert som ute.")));
         QVERIFY(m_vinduer.info.isEmpty());
         QCOMPARE(DagTekst(LesDag(5, onsdag)), QStringLiteral("8.00 14.00R"));
+    }
+
+    // An employee who must give a project number: refused without the panel and with project 0;
+    // the same project again is refused; another project closes the first period and opens one.
+    void stampInWithProject()
+    {
+        start();
+        const QDate tirsdag = Mandag.addDays(1);
+        naa(tirsdag, 8, 0);
+        identifiser(6);
+        QVERIFY(!m_vindu->prosjektMainPanel()->isVisible());
+        trykk(m_vindu->button1());
+        const QString m = QStringLiteral("Venligst velg prosjektnummeret før du stempler inn.");
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{m + QStringLiteral(" Du kan velge prosjektlinjen ved å trykke på / tegnet eller *")});
+        QApplication::setActiveWindow(m_vindu);
+        m_vindu->button1()->setFocus();
+        QTest::keyClick(m_vindu->button1(), Qt::Key_Slash);
+        QVERIFY(m_vindu->prosjektMainPanel()->isVisible());
+        m_vindu->prosjektNrMainPanel()->setText(QStringLiteral("0"));
+        trykk(m_vindu->button1());
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(), m);
+        QCOMPARE(DagTekst(LesDag(6, tirsdag)), QString());
+
+        m_vindu->prosjektNrMainPanel()->setText(QStringLiteral("12"));
+        trykk(m_vindu->button1());
+        QCOMPARE(LesStatusFil(6).Prosjektnr, 12);
+
+        naa(tirsdag, 10, 0);
+        QCOMPARE(m_vindu->prosjektNrMainPanel()->text(), QStringLiteral("12"));
+        trykk(m_vindu->button1());
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(),
+                 QStringLiteral("Du er allerede registrert som inne med det samme prosjektnummeret du nå har angitt. "
+                                "Ingen registrering vil derfor blir foretatt."));
+        m_vindu->prosjektNrMainPanel()->setText(QStringLiteral("34"));
+        trykk(m_vindu->button1());
+
+        const DagTider dag = LesDag(6, tirsdag);
+        QCOMPARE(DagTekst(dag), QStringLiteral("8.00 10.00 10.00"));
+        QCOMPARE(dag.Prosjektnr[0], 12);
+        QCOMPARE(dag.Prosjektnr[2], 34);
+        const AnsattStatus s = LesStatusFil(6);
+        QCOMPARE(s.Prosjektnr, 34);
+        QCOMPARE(int(s.Inne), 1);
+        QCOMPARE(m_vinduer.info,
+                 (QStringList{navn(6) + QStringLiteral("  INN  8.00"), navn(6) + QStringLiteral("  UT  10.00 (skjult)"),
+                              navn(6) + QStringLiteral("  INN  10.00")}));
     }
 
     // Refusals and the edges of the slot count, from a day written beforehand, at 10.00.

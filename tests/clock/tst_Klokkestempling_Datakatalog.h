@@ -34,6 +34,7 @@ struct Stemplingsansatt {
     QByteArray fornavn;
     QByteArray etternavn;
     int gruppe = 1;
+    std::uint16_t tilgang = 63; // rights 0 to 5
 };
 
 namespace Klokkestemplingsdata {
@@ -123,7 +124,7 @@ inline void Lag(const QList<Stemplingsansatt>& ansatte, const QDate& fra)
         a->Fornavn = t.fornavn;
         a->Etternavn = t.etternavn;
         a->Avdeling = QByteArrayLiteral("Salg");
-        a->Tilgang = 63;
+        a->Tilgang = t.tilgang;
         a->StartDag = static_cast<std::uint8_t>(fra.day());
         a->StartMnd = static_cast<std::uint16_t>(fra.month());
         a->StartAar = static_cast<std::uint16_t>(fra.year());
