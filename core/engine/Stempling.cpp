@@ -160,15 +160,17 @@ Maanedsstart HuskMaaned()
 }
 
 // Counts the month in TimelisteBuffer afresh from its days (up to his last stamping day, which
-// the caller has set) and moves the year totals as read by the change of the month's totals.
-// Repeating a first stamping that stopped after the month was saved thereby books no day and no
-// carried balance twice.
+// the caller has set) and makes the year totals the sum of the year's saved months with this
+// month as counted now. Repeating a first stamping that stopped after the month was saved thereby
+// books no day and no carried balance twice, and year totals that a stopped write left behind
+// their months are put right.
 void TellOppMaaned(const Ansatt& ansatt, int mnd, int aar, const Maanedsstart& start)
 {
     RekalkulerMaaned(ansatt, mnd, aar, TimelisteBuffer);
+    AarsTotal a = start.aar;
+    SummerAarstotal(ansatt, aar, a); // puts the working timesheet back as it found it
     const Tider& ny = TimelisteBuffer;
     const Tider& gml = start.maaned;
-    AarsTotal a = start.aar;
     a.Timer += ny.TimerHitilMnd - gml.TimerHitilMnd;
     a.Betfravaer += ny.BetfravaerHitilMnd - gml.BetfravaerHitilMnd;
     a.Syketimer += static_cast<float>(ny.SyketimerHitilMnd - gml.SyketimerHitilMnd);
