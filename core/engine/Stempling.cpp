@@ -177,9 +177,7 @@ void TellOppMaaned(const Ansatt& ansatt, int mnd, int aar, const Maanedsstart& s
     a.OvertidI += ny.OvertidHitilMndI - gml.OvertidHitilMndI;
     a.OvertidII += ny.OvertidHitilMndII - gml.OvertidHitilMndII;
     a.OvertidIII += ny.OvertidHitilMndIII - gml.OvertidHitilMndIII;
-    const auto flytt = [](std::uint16_t& felt, int ny, int gml) {
-        felt = static_cast<std::uint16_t>(felt + ny - gml);
-    };
+    const auto flytt = [](std::uint16_t& felt, int ny, int gml) { felt = static_cast<std::uint16_t>(felt + ny - gml); };
     flytt(a.Sykedager, ny.SykedagerHitilMnd, gml.SykedagerHitilMnd);
     flytt(a.BetFerieDager, ny.BetFerieDagerHitilMnd, gml.BetFerieDagerHitilMnd);
     flytt(a.UBetFerieDager, ny.UBetFerieDagerHitilMnd, gml.UBetFerieDagerHitilMnd);
@@ -458,7 +456,8 @@ double OverfoerFleksitid(const Ansatt& ansatt, int mnd, int aar)
     if (saldo > maks)
         return maks;
     if (saldo < min) {
-        SkrivLogg(StemplingsNavn(ansatt), TekstTilLagret(QStringLiteral("Fleksitid overført er mindre enn tillatt verdi.")));
+        SkrivLogg(StemplingsNavn(ansatt),
+                  TekstTilLagret(QStringLiteral("Fleksitid overført er mindre enn tillatt verdi.")));
         return min;
     }
     return saldo;
@@ -492,9 +491,8 @@ bool FyllManglendeDager(Ansatt& ansatt, int modus, char& kode, int forste, int s
             continue;
         const Fravaerskode* funnet = AlleFravaerskoder.Finn(kode);
         if (!funnet) {
-            SkrivLogg(StemplingsNavn(ansatt),
-                      TekstTilLagret(QStringLiteral("Ukjent fr.kode funnet i timelisten: ") +
-                                     QString::number(static_cast<unsigned char>(kode))));
+            SkrivLogg(StemplingsNavn(ansatt), TekstTilLagret(QStringLiteral("Ukjent fr.kode funnet i timelisten: ") +
+                                                             QString::number(static_cast<unsigned char>(kode))));
             kode = ' ';
         } else if (funnet->Internkode == kode) {
             dag.DagsStatus = kode;
