@@ -160,24 +160,24 @@ Maanedsstart HuskMaaned()
 }
 
 // Counts the month in TimelisteBuffer afresh from its days (up to his last stamping day, which
-// the caller has set) and moves the year totals as read by the change of the month's totals.
-// Repeating a first stamping that stopped after the month was saved thereby books no day and no
-// carried balance twice.
+// the caller has set) and makes the year totals the sum of the year's saved months with this
+// month as counted now. Repeating a first stamping that stopped after the month was saved thereby
+// books no day and no carried balance twice, and year totals that a stopped write left behind
+// their months are put right.
 void TellOppMaaned(const Ansatt& ansatt, int mnd, int aar, const Maanedsstart& start)
 {
     RekalkulerMaaned(ansatt, mnd, aar, TimelisteBuffer);
+    AarsTotal a = start.aar;
+    SummerAarstotal(ansatt, aar, a); // puts the working timesheet back as it found it
     const Tider& ny = TimelisteBuffer;
     const Tider& gml = start.maaned;
-    AarsTotal a = start.aar;
     a.Timer += ny.TimerHitilMnd - gml.TimerHitilMnd;
     a.Betfravaer += ny.BetfravaerHitilMnd - gml.BetfravaerHitilMnd;
     a.Syketimer += static_cast<float>(ny.SyketimerHitilMnd - gml.SyketimerHitilMnd);
     a.OvertidI += ny.OvertidHitilMndI - gml.OvertidHitilMndI;
     a.OvertidII += ny.OvertidHitilMndII - gml.OvertidHitilMndII;
     a.OvertidIII += ny.OvertidHitilMndIII - gml.OvertidHitilMndIII;
-    const auto flytt = [](std::uint16_t& felt, int ny, int gml) {
-        felt = static_cast<std::uint16_t>(felt + ny - gml);
-    };
+    const auto flytt = [](std::uint16_t& felt, int ny, int gml) { felt = static_cast<std::uint16_t>(felt + ny - gml); };
     flytt(a.Sykedager, ny.SykedagerHitilMnd, gml.SykedagerHitilMnd);
     flytt(a.BetFerieDager, ny.BetFerieDagerHitilMnd, gml.BetFerieDagerHitilMnd);
     flytt(a.UBetFerieDager, ny.UBetFerieDagerHitilMnd, gml.UBetFerieDagerHitilMnd);
@@ -456,7 +456,8 @@ double OverfoerFleksitid(const Ansatt& ansatt, int mnd, int aar)
     if (saldo > maks)
         return maks;
     if (saldo < min) {
-        SkrivLogg(StemplingsNavn(ansatt), TekstTilLagret(QStringLiteral("Fleksitid overført er mindre enn tillatt verdi.")));
+        SkrivLogg(StemplingsNavn(ansatt),
+                  TekstTilLagret(QStringLiteral("Fleksitid overført er mindre enn tillatt verdi.")));
         return min;
     }
     return saldo;
@@ -490,9 +491,8 @@ bool FyllManglendeDager(Ansatt& ansatt, int modus, char& kode, int forste, int s
             continue;
         const Fravaerskode* funnet = AlleFravaerskoder.Finn(kode);
         if (!funnet) {
-            SkrivLogg(StemplingsNavn(ansatt),
-                      TekstTilLagret(QStringLiteral("Ukjent fr.kode funnet i timelisten: ") +
-                                     QString::number(static_cast<unsigned char>(kode))));
+            SkrivLogg(StemplingsNavn(ansatt), TekstTilLagret(QStringLiteral("Ukjent fr.kode funnet i timelisten: ") +
+                                                             QString::number(static_cast<unsigned char>(kode))));
             kode = ' ';
         } else if (funnet->Internkode == kode) {
             dag.DagsStatus = kode;

@@ -35,8 +35,8 @@ extern bool StemplingUtfoert;
 // Modes of StartNyDag.
 enum StartNyDagModus : int {
     StemplingVedKlokken = 0,
-    FraTimelisten = 3,  // the timesheet window or month closing
-    UtenTastatur = 4,   // a clock without keyboard (TASTATUR=NEI)
+    FraTimelisten = 3, // the timesheet window or month closing
+    UtenTastatur = 4,  // a clock without keyboard (TASTATUR=NEI)
 };
 
 // A stamp-in. tid 0.0 means now, rounded by his rounding rule; the caller refreshes the current

@@ -234,10 +234,8 @@ int OpptakStemplingsvinduer::velgFravaerskode(const Ansatt&, int dag, int mnd, i
 Stemplingsvinduer::GlemtSvar OpptakStemplingsvinduer::visGlemtStempling(const QString& tekst, bool kanViseTimeliste,
                                                                         bool skjulVis, int lukketidMs)
 {
-    hendelser << QStringLiteral("glemt:") + tekst + QStringLiteral(" vis=%1 skjul=%2 ms=%3")
-                                                        .arg(kanViseTimeliste)
-                                                        .arg(skjulVis)
-                                                        .arg(lukketidMs);
+    hendelser << QStringLiteral("glemt:") + tekst +
+                     QStringLiteral(" vis=%1 skjul=%2 ms=%3").arg(kanViseTimeliste).arg(skjulVis).arg(lukketidMs);
     return glemtSvar;
 }
 

@@ -19,8 +19,8 @@ class Ansatt;
 namespace Stemplingsfikstur {
 
 // Absence codes of the fixture (the characters a day stores).
-constexpr char Syk = 'y';     // "SML": a sick day
-constexpr char Ferie = 'f';   // "FML": a paid holiday, the day's hours counted
+constexpr char Syk = 'y';   // "SML": a sick day
+constexpr char Ferie = 'f'; // "FML": a paid holiday, the day's hours counted
 constexpr char FerieEndret = 'F';
 constexpr char Avspasering = 'a'; // "AVS": a day off taken from the compensatory-time balance
 constexpr char Fleksfri = 'u';    // "FLX": a day off taken from the flexitime balance
