@@ -86,6 +86,12 @@ struct Stemplingsvinduer_ final : Stemplingsvinduer {
         if (ErStemplingsurFlagg)
             Klokkevinduskroker::aktive().loggUt();
     }
+    QStringList meldingsdialoger;
+    int visMeldingTilSentralbord(const Meldingsdialog& dialog) override
+    {
+        meldingsdialoger << dialog.melding;
+        return Behold;
+    }
     std::optional<double> spoerSluttBetaltFravaer(const QString& tekst, double standardtid) override
     {
         spoersmaal << tekst + QStringLiteral(" / ") + TimerTekst(standardtid);
@@ -662,6 +668,43 @@ private slots:
         QCOMPARE(m_vinduer.info,
                  (QStringList{navn(6) + QStringLiteral("  INN  8.00"), navn(6) + QStringLiteral("  UT  10.00 (skjult)"),
                               navn(6) + QStringLiteral("  INN  10.00")}));
+    }
+
+    // A message to the switchboard already stands: the plain stamp-out shows it for him to settle,
+    // the stamp-out "m/melding" (after his mailbox) keeps it without asking.
+    void stampOutWithMessage_data()
+    {
+        QTest::addColumn<QString>("valg");
+        QTest::addColumn<QStringList>("dialoger");
+        QTest::newRow("plain") << QString() << QStringList{QStringLiteral("Tilbake kl 14")};
+        QTest::newRow("with message") << QStringLiteral("Stemple ut m/melding") << QStringList();
+        QTest::newRow("flexitime") << QStringLiteral("Stemple ut (fleksitid)")
+                                   << QStringList{QStringLiteral("Tilbake kl 14")};
+    }
+
+    void stampOutWithMessage()
+    {
+        QFETCH(QString, valg);
+        QFETCH(QStringList, dialoger);
+        start();
+        const QDate tirsdag = Mandag.addDays(1);
+        naa(tirsdag, 8, 0);
+        identifiser(0);
+        trykk(m_vindu->button1());
+        AnsattStatus s = LesStatusFil(0);
+        s.Melding = QByteArrayLiteral("Tilbake kl 14");
+        SkrivStatusRecord(0, s);
+        naa(tirsdag, 11, 0);
+        identifiser(0);
+        if (valg.isEmpty())
+            trykk(m_vindu->button2());
+        else
+            velg("UtknappPopupMenu", valg);
+        QCOMPARE(m_vinduer.meldingsdialoger, dialoger);
+        QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00 11.00"));
+        s = LesStatusFil(0);
+        QCOMPARE(s.Melding, QByteArrayLiteral("Tilbake kl 14"));
+        QCOMPARE(int(s.Inne), 0);
     }
 
     // Refusals and the edges of the slot count, from a day written beforehand, at 10.00.
