@@ -511,6 +511,45 @@ private slots:
                  navn(3) + QStringLiteral("  UT  ") + QString::asprintf("%4.2f", time + minutt / 100.0));
     }
 
+    // Imposed overtime that ran until midnight goes on after it: today's first slot carries its
+    // letter too.
+    void imposedOvertimeGoesOnPastMidnight()
+    {
+        start();
+        const QDate tirsdag = Mandag.addDays(1);
+        SkrivDag(3, tirsdag, {20.0}, QByteArray("O"), true);
+        naa(tirsdag.addDays(1), 1, 0);
+        identifiser(3);
+        trykk(m_vindu->button2());
+        QCOMPARE(DagTekst(LesDag(3, tirsdag)), QStringLiteral("20.00O 24.00"));
+        QCOMPARE(DagTekst(LesDag(3, tirsdag.addDays(1))), QStringLiteral("0.00O 1.00"));
+    }
+
+    // A day worker who left yesterday open was just warned about it at his stamp-in: his stamp-out
+    // is refused rather than closing yesterday at midnight, and nothing is written.
+    void openYesterdayAfterTheWarning()
+    {
+        start();
+        const QDate tirsdag = Mandag.addDays(1);
+        const QDate onsdag = Mandag.addDays(2);
+        naa(tirsdag, 8, 0);
+        identifiser(0);
+        trykk(m_vindu->button1());
+        naa(onsdag, 8, 0);
+        identifiser(0);
+        trykk(m_vindu->button1());
+        QCOMPARE(GlemtStemplingAnsattNr, std::uint16_t(0));
+        naa(onsdag, 8, 1);
+        TForm3::settNesteSvar(TForm3::Handling::TrykkOk);
+        trykk(m_vindu->button2());
+        QCOMPARE(m_meldingsvinduer,
+                 QStringList{QStringLiteral("Du er allerede registrert som ute. Sjekk dagens stemplinger med knappen "
+                                            "Vise/endre timeliste. ")});
+        QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00"));
+        QCOMPARE(DagTekst(LesDag(0, onsdag)), QString());
+        QCOMPARE(int(LesStatusFil(0).SisteStemplingDag), 10);
+    }
+
     // The second stamp-in is refused; on a dedicated clock the window that closes by itself or
     // "&Avslutt" logs him out, "&OK" keeps him in. Nothing is written.
     void refusedSecondStampIn_data()
