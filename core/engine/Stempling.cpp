@@ -44,6 +44,13 @@ struct LestStatus {
 };
 LestStatus g_lest;
 
+// The record as read belongs to one stamping: forgotten when it is written or given up, so that a
+// later write that read the record some other way never moves a balance by an old change.
+class GlemLestStatus {
+public:
+    ~GlemLestStatus() { g_lest.ansattNr = -1; }
+};
+
 // The timesheet asked for from the forgotten-stamp warning: shown once the stamping that showed
 // the warning has let go of his timesheet lock, so the timesheet window can take it.
 struct VentendeTimeliste {
@@ -219,6 +226,7 @@ void NullstillMelding(AnsattStatus& s, bool ogsaaMelding)
 bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, const QString& statustekst, double tid)
 {
     const StemplingsLaas laas(ansatt.AnsattNr, StemplingsNavn(ansatt));
+    const GlemLestStatus glem;
     if (!laas.holdt()) {
         Brukergrensesnitt::aktivt().melding(laas.avvisningstekst());
         return false;
@@ -396,8 +404,11 @@ void SkrivStempling(Ansatt& ansatt, bool visInfo, bool inne, const QString& hand
     LagreTimeliste(ansatt, DagensMaaned, DagensAar);
     vinduer.infoFremdrift(QStringLiteral("Oppdater status..."));
     vinduer.behandleHendelser();
-    if (!SkrivStemplingsstatus(ansatt))
-        AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+    {
+        const GlemLestStatus glem;
+        if (!SkrivStemplingsstatus(ansatt))
+            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+    }
     OppdaterSystemKontroll(Systemkontroll, ansatt.AnsattNr, inne, false);
 }
 

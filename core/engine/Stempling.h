@@ -73,7 +73,8 @@ void VisGlemtStempling(Ansatt& ansatt, int dag, int mnd, int aar, int modus);
 int HentAvrundingsmodus(const Ansatt& ansatt);
 
 // Reads his status record into ansatt.Status and remembers it as read, so that the write of the
-// stamping puts back only what the stamping changed.
+// stamping puts back only what the stamping changed. Kept until the stamping's status record is
+// written (SkrivStempling) or the stamp-in ends.
 bool LesStemplingsstatus(Ansatt& ansatt);
 // Writes the fields of ansatt.Status that differ from the record as it was read into the record as
 // it is in the file now (the compensatory-time balance is moved by the stamping's change). False
