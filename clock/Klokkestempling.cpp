@@ -33,6 +33,9 @@
 #include "windows/Lydsignal.h"
 #include "windows/Meldingsvinduer.h"
 #include "windows/TForm7.h"
+// Vindusstempling.h needs the info window complete.
+#include "windows/TInfo.h"
+#include "windows/Vindusstempling.h"
 
 namespace {
 
@@ -338,6 +341,8 @@ void Klokkestempling::installer(TForm1& vindu)
 {
     static Arbeidstidsoppslag oppslag;
     Arbeidsdagoppslag::settAktivt(&oppslag);
+    static Vindusstempling vinduer;
+    Stemplingsvinduer::settAktive(&vinduer);
     static std::unique_ptr<Klokkestempling> operasjoner;
     Stemplingsoperasjoner::settAktive(nullptr);
     operasjoner = std::make_unique<Klokkestempling>(vindu);

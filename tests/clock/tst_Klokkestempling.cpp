@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "clock/Klokkeglobaler.h"
@@ -40,6 +42,8 @@
 #include "windows/Meldingsvinduer.h"
 #include "windows/TForm3.h"
 #include "windows/TForm7.h"
+#include "windows/TInfo.h"
+#include "windows/Vindusstempling.h"
 
 namespace {
 
@@ -47,10 +51,12 @@ struct StilleLyd final : Lydsignal {
     void pip() override {}
 };
 
-// The stamping's windows as a person at the clock meets them: the refusals are the real message
-// windows (answered through their script), the info window is recorded and, as when it closes by
-// itself, gives the main window back (and logs out on a dedicated clock).
+// The stamping's windows as a person at the clock meets them: the program's own windows, with the
+// refusals answered through their script, the texts of the info windows recorded, and the wait
+// for an info window to close by itself taken by firing its timer.
 struct Stemplingsvinduer_ final : Stemplingsvinduer {
+    Vindusstempling echte;
+    QList<QPointer<TInfo>> aapne;
     QStringList info;
     QList<double> sluttSvar;
     QStringList spoersmaal;
@@ -79,12 +85,18 @@ struct Stemplingsvinduer_ final : Stemplingsvinduer {
             std::string linje;
             std::getline(std::cin, linje);
         }
+        echte.infoAapne(tekst, vis);
+        aapne << echte.info();
     }
-    void infoFerdig() override
+    void infoFremdrift(const QString& tekst) override { echte.infoFremdrift(tekst); }
+    void infoFerdig() override { echte.infoFerdig(); }
+    // What three seconds in front of the clock do: the info windows close themselves.
+    void ventPaaInfo()
     {
-        Klokkevinduskroker::aktive().settAktivert(true);
-        if (ErStemplingsurFlagg)
-            Klokkevinduskroker::aktive().loggUt();
+        for (const QPointer<TInfo>& v : std::as_const(aapne))
+            if (v)
+                v->LukkInfoVinduTimerTimer();
+        aapne.clear();
     }
     QStringList meldingsdialoger;
     int visMeldingTilSentralbord(const Meldingsdialog& dialog) override
@@ -225,7 +237,7 @@ class TestKlokkestempling : public QObject {
     TestMiljoe* m_miljoe = nullptr;
     TempKatalog* m_katalog = nullptr;
     StilleLyd m_lyd;
-    Stemplingsvinduer_ m_vinduer;
+    std::unique_ptr<Stemplingsvinduer_> m_vinduer;
     FastKlokke m_klokke{QDateTime(Mandag, QTime(7, 0))};
     TForm1* m_vindu = nullptr;
     KlokkestemplingMedPostkasse* m_operasjoner = nullptr;
@@ -253,6 +265,7 @@ class TestKlokkestempling : public QObject {
     // Identifies at the clock by personal code, as a person types it.
     void identifiser(int nr)
     {
+        m_vinduer->ventPaaInfo();
         if (InnloggetAnsatt)
             m_vindu->Action1Execute();
         m_vindu->form4()->edit1()->setText(QString::fromLatin1(Ansatte[nr].kode));
@@ -262,6 +275,7 @@ class TestKlokkestempling : public QObject {
 
     void trykk(QPushButton* knapp)
     {
+        m_vinduer->ventPaaInfo();
         QVERIFY(knapp->isEnabled());
         QTest::mouseClick(knapp, Qt::LeftButton);
     }
@@ -281,6 +295,7 @@ class TestKlokkestempling : public QObject {
 
     void velg(const char* meny, const QString& tekst)
     {
+        m_vinduer->ventPaaInfo();
         QAction* a = popupValg(meny, tekst);
         QVERIFY2(a, qPrintable(tekst));
         QVERIFY2(a->isEnabled(), qPrintable(tekst));
@@ -302,8 +317,8 @@ private slots:
         m_katalog = new TempKatalog;
         Klokke::settAktiv(&m_klokke);
         SettOppMiljoe(m_katalog->sti(), QStringLiteral("PC17"));
-        Stemplingsvinduer::settAktive(&m_vinduer);
-        m_vinduer = Stemplingsvinduer_();
+        m_vinduer = std::make_unique<Stemplingsvinduer_>();
+        Stemplingsvinduer::settAktive(m_vinduer.get());
         Arbeidsdagoppslag::settAktivt(&m_oppslag);
         m_meldingsvinduer.clear();
         TForm3::settInspektoer([this](TForm3& v) { m_meldingsvinduer << v.tekst(); });
@@ -319,6 +334,7 @@ private slots:
         m_vindu = nullptr;
         TForm3::nullstillSkript();
         Stemplingsvinduer::settAktive(nullptr);
+        m_vinduer.reset();
         Arbeidsdagoppslag::settAktivt(nullptr);
         FrigiAlleAnsatte();
         TomGruppeHurtigbuffer();
@@ -343,6 +359,13 @@ private slots:
         trykk(m_vindu->button1());
         QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00"));
         QCOMPARE(int(LesStatusFil(0).Inne), 1);
+        // The info window confirms it, and the clock waits until it has closed.
+        QVERIFY(m_vinduer->echte.info() && m_vinduer->echte.info()->isVisible());
+        QCOMPARE(m_vinduer->echte.info()->infoLabel1()->text(), navn(0) + QStringLiteral("  INN  8.00"));
+        QVERIFY(!m_vindu->isEnabled());
+        m_vinduer->ventPaaInfo();
+        QVERIFY(m_vindu->isEnabled());
+        QCOMPARE(m_vindu->statuspanel(4)->text(), QStringLiteral(" INNE"));
 
         naa(tirsdag, 11, 30);
         identifiser(0);
@@ -369,10 +392,11 @@ private slots:
         QCOMPARE(s.Statustegn, ' ');
         QCOMPARE(int(s.SisteStemplingDag), 10);
         QCOMPARE(int(s.SisteStemplingMnd), 3);
-        QCOMPARE(m_vinduer.info,
+        QCOMPARE(m_vinduer->info,
                  (QStringList{navn(0) + QStringLiteral("  INN  8.00"), navn(0) + QStringLiteral("  UT (lunsj)  11.30"),
                               navn(0) + QStringLiteral("  INN  12.00"), navn(0) + QStringLiteral("  UT  16.00")}));
         QVERIFY(m_meldingsvinduer.isEmpty());
+        m_vinduer->ventPaaInfo();
         QVERIFY(m_vindu->isEnabled());
         QCOMPARE(m_vindu->statuspanel(4)->text(), QStringLiteral(" UTE"));
     }
@@ -397,7 +421,7 @@ private slots:
 
         naa(torsdag, 10, 0);
         identifiser(1);
-        m_vinduer.sluttSvar = {15.5};
+        m_vinduer->sluttSvar = {15.5};
         QString startTekst;
         TForm7::settNesteSvar([&startTekst](TForm7& d) {
             startTekst = d.windowTitle() + QLatin1Char(' ') + QString::number(d.spinEdit1()->value()) +
@@ -406,7 +430,7 @@ private slots:
         });
         trykk(m_vindu->buttonBetfr());
         QCOMPARE(startTekst, QStringLiteral("Start betalt fravær 8:0"));
-        QCOMPARE(m_vinduer.spoersmaal, QStringList{QStringLiteral("klokken 13.00 / 15.30")});
+        QCOMPARE(m_vinduer->spoersmaal, QStringList{QStringLiteral("klokken 13.00 / 15.30")});
         naa(torsdag, 16, 0);
         identifiser(1);
         trykk(m_vindu->button2());
@@ -463,7 +487,7 @@ private slots:
         const AarsTotal aar = LesAar(2, 2026);
         QCOMPARE(Desimal(aar.Timer), QStringLiteral("6.50"));
         QCOMPARE(Desimal(aar.Syketimer), QStringLiteral("7.50"));
-        QCOMPARE(m_vinduer.info.at(1), navn(2) + QStringLiteral("  Ut syk  10.00"));
+        QCOMPARE(m_vinduer->info.at(1), navn(2) + QStringLiteral("  Ut syk  10.00"));
     }
 
     // A night shift from 20.00 stamped out at 4.00 (or 0.15): yesterday ends at 24.00 and today
@@ -507,7 +531,7 @@ private slots:
         QCOMPARE(int(s.Inne), 0);
         QCOMPARE(int(s.SisteStemplingDag), neste.day());
         QCOMPARE(int(s.SisteStemplingMnd), neste.month());
-        QCOMPARE(m_vinduer.info.last(),
+        QCOMPARE(m_vinduer->info.last(),
                  navn(3) + QStringLiteral("  UT  ") + QString::asprintf("%4.2f", time + minutt / 100.0));
     }
 
@@ -583,7 +607,7 @@ private slots:
         QCOMPARE(InnloggetAnsatt == nullptr, loggetUt);
         QCOMPARE(DagTekst(LesDag(0, onsdag)), QStringLiteral("8.00"));
         QCOMPARE(int(LesStatusFil(0).Inne), 1);
-        QCOMPARE(m_vinduer.info.size(), 1);
+        QCOMPARE(m_vinduer->info.size(), 1);
     }
 
     // From home office he is stamped in but shown as absent; a refused home-office stamp-in leaves
@@ -637,8 +661,8 @@ private slots:
         QCOMPARE(dag.DagsStatus, 'n');
         QCOMPARE(Desimal(LesMaaned(5, 3, 2026).TimerHitilMnd), QStringLiteral("7.50"));
         QCOMPARE(Desimal(LesMaaned(5, 3, 2026).FlexitidHitilMnd), QStringLiteral("0.50"));
-        QCOMPARE(m_vinduer.info.mid(1), (QStringList{navn(5) + QStringLiteral("  UT  15.30"),
-                                                     navn(5) + QStringLiteral("  UT (u/lunsj) 15.30")}));
+        QCOMPARE(m_vinduer->info.mid(1), (QStringList{navn(5) + QStringLiteral("  UT  15.30"),
+                                                      navn(5) + QStringLiteral("  UT (u/lunsj) 15.30")}));
 
         const QDate onsdag = Mandag.addDays(2);
         naa(onsdag, 8, 0);
@@ -646,19 +670,19 @@ private slots:
         trykk(m_vindu->button1());
         naa(onsdag, 14, 0);
         identifiser(5);
-        m_vinduer.info.clear();
+        m_vinduer->info.clear();
         velg("UtknappPopupMenu", QStringLiteral("Stemple ut (start reisetid)"));
         QCOMPARE(DagTekst(LesDag(5, onsdag)), QStringLiteral("8.00 14.00R"));
         QCOMPARE(LesStatusFil(5).Melding, QByteArrayLiteral("Ut reise"));
-        QCOMPARE(m_vinduer.info, (QStringList{navn(5) + QStringLiteral("  UT  14.00 (skjult)"),
-                                              navn(5) + QStringLiteral(" UT m/start reisetid 14.00")}));
+        QCOMPARE(m_vinduer->info, (QStringList{navn(5) + QStringLiteral("  UT  14.00 (skjult)"),
+                                               navn(5) + QStringLiteral(" UT m/start reisetid 14.00")}));
         // Out already: the travel stamp-out is refused and writes no letter and no second window.
-        m_vinduer.info.clear();
+        m_vinduer->info.clear();
         TForm3::settNesteSvar(TForm3::Handling::TrykkOk);
         velg("UtknappPopupMenu", QStringLiteral("Stemple ut (start reisetid)"));
         QCOMPARE(m_meldingsvinduer.size(), 1);
         QVERIFY(m_meldingsvinduer[0].startsWith(QStringLiteral("Du er allerede registrert som ute.")));
-        QVERIFY(m_vinduer.info.isEmpty());
+        QVERIFY(m_vinduer->info.isEmpty());
         QCOMPARE(DagTekst(LesDag(5, onsdag)), QStringLiteral("8.00 14.00R"));
     }
 
@@ -704,7 +728,7 @@ private slots:
         const AnsattStatus s = LesStatusFil(6);
         QCOMPARE(s.Prosjektnr, 34);
         QCOMPARE(int(s.Inne), 1);
-        QCOMPARE(m_vinduer.info,
+        QCOMPARE(m_vinduer->info,
                  (QStringList{navn(6) + QStringLiteral("  INN  8.00"), navn(6) + QStringLiteral("  UT  10.00 (skjult)"),
                               navn(6) + QStringLiteral("  INN  10.00")}));
     }
@@ -739,7 +763,7 @@ private slots:
             trykk(m_vindu->button2());
         else
             velg("UtknappPopupMenu", valg);
-        QCOMPARE(m_vinduer.meldingsdialoger, dialoger);
+        QCOMPARE(m_vinduer->meldingsdialoger, dialoger);
         QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00 11.00"));
         s = LesStatusFil(0);
         QCOMPARE(s.Melding, QByteArrayLiteral("Tilbake kl 14"));
@@ -858,7 +882,7 @@ private slots:
         trykk(m_vindu->button1());
         QCOMPARE(m_miljoe->grensesnitt.meldinger,
                  QStringList{QStringLiteral("Feil: Timelisten er i bruk av Kari Dag på arbeidsstasjon: KLOKKE2")});
-        QVERIFY(m_vinduer.info.isEmpty());
+        QVERIFY(m_vinduer->info.isEmpty());
 
         annen.write("\n");
         annen.closeWriteChannel();
