@@ -880,8 +880,10 @@ private slots:
         naa(tirsdag, 8, 1);
         identifiser(0);
         trykk(m_vindu->button1());
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
-                 QStringList{QStringLiteral("Feil: Timelisten er i bruk av Kari Dag på arbeidsstasjon: KLOKKE2")});
+        trykk(m_vindu->buttonLunsj());
+        const QString iBruk = QStringLiteral("Feil: Timelisten er i bruk av Kari Dag på arbeidsstasjon: KLOKKE2");
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, (QStringList{iBruk, iBruk}));
+        QVERIFY(m_meldingsvinduer.isEmpty());
         QVERIFY(m_vinduer->info.isEmpty());
 
         annen.write("\n");
