@@ -144,3 +144,34 @@ inline void Par(DagTider& dag, double inn, double ut, int slot = 1)
     dag.Stemplingstider[std::size_t(slot - 1)] = inn;
     dag.Stemplingstider[std::size_t(slot)] = ut;
 }
+
+// A generated month: every weekday gets one of five kinds of day (an ordinary day, a long day
+// into flexitime and overtime, a short day, a day with a break, an early day); weekends stay empty.
+inline void BlandetMaaned(Tider& t, int mnd, int aar)
+{
+    for (int d = 1; d <= DagerIMnd(mnd, aar); ++d) {
+        DagTider& dag = t.Dato[std::size_t(d - 1)];
+        NullstillDag(dag);
+        const int ukedag = Ukedag(d, mnd, aar);
+        if (ukedag == 0 || ukedag == 6)
+            continue;
+        switch (d % 5) {
+        case 0:
+            Par(dag, 8, 16);
+            break;
+        case 1:
+            Par(dag, 7, 18.25);
+            break;
+        case 2:
+            Par(dag, 8.5, 12);
+            break;
+        case 3:
+            Par(dag, 8, 11);
+            Par(dag, 11.75, 16.5, 3);
+            break;
+        default:
+            Par(dag, 7.5, 15.5);
+            break;
+        }
+    }
+}
