@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "core/engine/Arbeidstid.h"
+#include "core/engine/Arbeidstidsoppslag.h"
 #include "core/engine/Dagtotaler.h"
 #include "core/engine/Fridag.h"
 #include "tests/support/Arbeidstidsdata.h"
@@ -215,6 +216,30 @@ private slots:
         QCOMPARE(HentFridagTekst(a, 24, 12, 2026), QString::fromLatin1(navn));
         QVERIFY(!ErFridag(a, 23, 12, 2026));
         QVERIFY(HentFridagTekst(a, 23, 12, 2026).isEmpty());
+    }
+
+    // What the program installs at start-up answers from the employee's group and rota week.
+    void programmetsOppslag()
+    {
+        InstallerArbeidstidstjenester();
+        auto g = Ukegruppe(3);
+        g->SatserSomTekst = true;
+        g->OT1Tekst = QStringLiteral("Kveld");
+        LagreHeleGruppe(*g);
+        auto v1 = Ukegruppe(3, 1, 1.5);
+        LagreUkeplan(*v1);
+        Ansatt& a = m_data->ansatt(1, 1, 2026);
+        LeggTilGruppe(a, 3, 1, 1, 0, 31, 12, 0, Dnr(2, 3, 2026), Hovedarbeidstid, 0);
+        LeggTilGruppe(a, 3, 16, 3, 2026, 20, 3, 2026, 0, Sykemelding, 100);
+        QCOMPARE(Motortjenester::aktive().overtidsTekster(1, 10, 3, 2026).value(0), QStringLiteral("Kveld"));
+        QCOMPARE(Motortjenester::aktive().overtidsTekster(2, 10, 3, 2026), QStringList({{}, {}, {}}));
+        const Arbeidsdagoppslag& oppslag = Arbeidsdagoppslag::aktivt();
+        QCOMPARE(oppslag.normaltimer(a, 9, 3, 2026), 5.5);
+        QCOMPARE(oppslag.er100ProsentSyk(a, 17, 3, 2026), true);
+        QCOMPARE(oppslag.satserSomTekst(a, 10, 3, 2026), std::optional<bool>(true));
+        int d = 13, m = 3, aar = 2026;
+        QVERIFY(FinnNesteArbeidsdag(a, d, m, aar));
+        QCOMPARE(QDate(aar, m, d), QDate(2026, 3, 23));
     }
 
     void vaktintervaller()
