@@ -128,6 +128,7 @@ bool EndreFridag(List& liste, Fridag* fridag, const QByteArray& navn, int fraDag
     fridag->TilMnd = ny.TilMnd;
     // Moved, not copied, so that whoever holds the special day still holds it.
     kjede.splice(plass, kjede, denne);
+    liste.FridagStatus = 0;
     return true;
 }
 
