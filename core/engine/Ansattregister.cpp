@@ -468,13 +468,16 @@ void LesAnsattRecord(Ansatt& ansatt, const AnsattRecord& post, const std::vector
         if (HentGruppeStatus(ansatt) == GruppeInnsatt)
             continue;
         ansatt.ForkastedeGrupper.push_back(TilGruppe(p));
+        const QString grunn =
+            p.Art <= Tidsavgrenset ? QStringLiteral("overlapper en annen periode") : QStringLiteral("har ukjent type");
         SkrivLogg(
             ansatt.Fornavn + ' ' + ansatt.Etternavn,
-            TekstTilLagret(QStringLiteral("ANS-ARB.DTA: perioden %1 - %2 (arbeidstidgruppe %3, type %4) "
-                                          "overlapper en annen periode og ble ikke lest inn.")
+            TekstTilLagret(QStringLiteral("ANS-ARB.DTA: perioden %1 - %2 (arbeidstidgruppe %3, type %4) %5 og "
+                                          "ble ikke lest inn.")
                                .arg(Datotekst(p.FraDag, p.FraMnd, p.FraAar), Datotekst(p.TilDag, p.TilMnd, p.TilAar))
                                .arg(p.GruppeNr)
-                               .arg(p.Art)));
+                               .arg(p.Art)
+                               .arg(grunn)));
     }
     SettGruppeStatus(ansatt, GruppeInnsatt);
 }

@@ -396,7 +396,8 @@ private slots:
         QCOMPARE(a->ForkastedeGrupper.size(), std::size_t(1));
         const QByteArray logg = LesLogg();
         QVERIFY(logg.contains(Lagret(QStringLiteral("Kåre Lund"))));
-        QVERIFY(logg.contains("perioden 1.3.2026 - 31.4.2026 (arbeidstidgruppe 2"));
+        QVERIFY(
+            logg.contains("perioden 1.3.2026 - 31.4.2026 (arbeidstidgruppe 2, type 2) overlapper en annen periode"));
 
         // Saving overwrites both records of his number and keeps the overlapping period's record.
         a->Etternavn = "Berg";
