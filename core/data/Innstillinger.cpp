@@ -1,5 +1,9 @@
 #include "core/data/Innstillinger.h"
 
+#include "core/data/Logg.h"
+#include "core/data/Tegnsett.h"
+#include "platform/Monteringssjekk.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -411,4 +415,9 @@ void LastOppstartsinnstillinger(const QString& programtittel)
     o.AUTOSYNK_HVEMERHVOR_COMPUTERNAME = LesInnstilling(QStringLiteral("AUTOSYNK_HVEMERHVOR_COMPUTERNAME"));
     o.TILLATT_ENTER_HOVEDVINDU = ErStemplingsurFlagg ? jaFlagg(QStringLiteral("TILLATT_ENTER_HOVEDVINDU"))
                                                      : neiFlagg(QStringLiteral("TILLATT_ENTER_HOVEDVINDU"));
+
+    // Share modes and lock files protect nothing on a mount that keeps its locks on this machine.
+    const QString montering = Monteringssjekk::laaserHoldesLokalt(Datakatalog);
+    if (!montering.isEmpty())
+        SkrivLogg(TekstTilLagret(Arbeidsstasjon), TekstTilLagret(montering));
 }
