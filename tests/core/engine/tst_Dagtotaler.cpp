@@ -223,6 +223,7 @@ private slots:
         QTest::addColumn<double>("timer");
         QTest::newRow("inn 00.00 etter 24.00") << QDate(2026, 3, 10) << 0.0 << false << 8.0;
         QTest::newRow("inn 00.02") << QDate(2026, 3, 10) << 0.02 << false << 0.0;
+        QTest::newRow("tom dag") << QDate(2026, 3, 10) << -1.0 << false << 0.0;
         QTest::newRow("over månedsskiftet") << QDate(2026, 3, 1) << 0.0 << false << 8.0;
         QTest::newRow("Korlipo med minuttavrunding 99") << QDate(2026, 3, 10) << 0.0 << true << 8.5;
     }
@@ -241,7 +242,10 @@ private slots:
         LeggTilGruppe(a, 3, 1, 1, 0, 31, 12, 0, 0, Hovedarbeidstid, 0);
         QDate forrige = dato.addDays(-1);
         SkrivMaaned(a, forrige.month(), 2026, [&](Tider& t) { Par(t.Dato[std::size_t(forrige.day() - 1)], 16, 24); });
-        SkrivMaaned(a, dato.month(), 2026, [&](Tider& t) { Par(t.Dato[std::size_t(dato.day() - 1)], foersteInn, 6); });
+        SkrivMaaned(a, dato.month(), 2026, [&](Tider& t) {
+            if (foersteInn >= 0)
+                Par(t.Dato[std::size_t(dato.day() - 1)], foersteInn, 6);
+        });
         if (korlipo) {
             FastData.Kundenavn = QByteArray("Korlipo AS");
             Oppsett.Avrunding_Min = 99;
