@@ -375,10 +375,46 @@ std::vector<Ansattplan> LagAnsatte(const Generatorvalg& valg, Terning& t, const 
         Ansatt* ansatt = a.get();
         AnsattListe.push_back(std::move(a));
         AntallAnsatte = static_cast<int>(AnsattListe.size());
-        LagreAnsattRecord(*ansatt, AnsattOpprettet);
         planer.push_back(Ansattplan{ansatt, gruppeNr, t.mellom(1, 10)});
     }
     return planer;
+}
+
+// Writes the register in one pass, with the records the register's own save builds: the same
+// bytes as saving the employees one by one into empty files (employee records appended, periods
+// in free period records that come 32 at a time), without rereading the files for every employee.
+void SkrivAnsattregister(const std::vector<Ansattplan>& planer)
+{
+    TypetFil ansFil;
+    TypetFil arbFil;
+    OpprettFil(ansFil, AnsattRecord::Storrelse, AnsatteFilnavn(), LesSkrivDelAlle);
+    OpprettFil(arbFil, AnsArbRecord::Storrelse, AnsArbFilnavn(), LesSkrivDelAlle);
+    qint64 ansNr = 0;
+    qint64 arbNr = 0;
+    for (const Ansattplan& p : planer) {
+        const Ansatt& a = *p.ansatt;
+        AnsattRecord::Buffer post{};
+        PakkAnsattRecord(LagAnsattRecord(a), post);
+        if (!ansFil.skrivPost(ansNr++, post.data()))
+            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + ansFil.navn());
+        for (const Gruppeliste* liste : {&a.Hovedarbeidstider, &a.Tidsavgrensede, &a.Sykemeldinger}) {
+            for (const Gruppe& g : *liste) {
+                AnsArbRecord::Buffer periode{};
+                PakkAnsArbRecord(LagAnsArbRecord(a, g), periode);
+                if (!arbFil.skrivPost(arbNr++, periode.data()))
+                    AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + arbFil.navn());
+            }
+        }
+    }
+    AnsArbRecord::Buffer fri{};
+    PakkAnsArbRecord(TomAnsArbRecord(), fri);
+    while (arbNr % 32 != 0) {
+        if (!arbFil.skrivPost(arbNr++, fri.data()))
+            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + arbFil.navn());
+    }
+    ansFil.lukk();
+    arbFil.lukk();
+    MarkerFilEndret(true, false, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -650,6 +686,8 @@ Genereringsresultat Generer(const Generatorvalg& valg)
     Datakatalog = katalog;
     DataPrefiks = katalog + QLatin1Char('/');
     LoggKatalog = katalog;
+    if (Arbeidsstasjon.isEmpty())
+        Arbeidsstasjon = QStringLiteral("kvgenerer"); // names the writer in the log lines
 
     const QDate idag = ServerNaa().date();
     QDate foersteMnd(idag.year(), idag.month(), 1);
@@ -668,11 +706,10 @@ Genereringsresultat Generer(const Generatorvalg& valg)
     Gruppesett grupper;
     LagreGrupper(grupper);
 
-    OpprettTomFil(QStringLiteral("ANSATTE.DTA"), AnsattRecord::Storrelse);
-    OpprettTomFil(QStringLiteral("ANS-ARB.DTA"), AnsArbRecord::Storrelse);
     OpprettTomFil(QStringLiteral("STATUS3.DTA"), AnsattStatus::Storrelse);
     InstallerAnsattregisterTjenester();
     std::vector<Ansattplan> planer = LagAnsatte(valg, t, foersteMnd, res.ansatte);
+    SkrivAnsattregister(planer);
 
     // Status records for numbers 0 to the highest, so that record n is employee n's.
     for (int nr = 0; nr <= valg.antallAnsatte; ++nr)

@@ -261,6 +261,65 @@ private slots:
         QVERIFY(m_miljoe->grensesnitt.alvorligeFeil.isEmpty());
     }
 
+    // The register written in one pass is byte for byte what saving the employees one at a time
+    // into empty files gives.
+    void registerErSomLagretEnOgEn()
+    {
+        const Generatorvalg valg = Valg(QStringLiteral("data"), 70, 0);
+        QVERIFY(GenererDatakatalog(valg).ok);
+        GlemAlt();
+        const QString katalog = QDir(valg.katalog).absolutePath();
+        BrukKatalog(katalog);
+        LesFastData();
+        LesAnsatte();
+        QCOMPARE(AntallAnsatte, 70);
+
+        const QString igjen = m_katalog->fil(QStringLiteral("igjen"));
+        QVERIFY(QDir().mkpath(igjen));
+        BrukKatalog(igjen);
+        SystemKontroll kontroll;
+        InitSystemKontroll(kontroll);
+        QVERIFY(SkrivSystemKontroll(kontroll));
+        for (const QString& navn : {AnsatteFilnavn(), AnsArbFilnavn()}) {
+            QFile f(navn);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        for (const auto& a : AnsattListe)
+            LagreAnsattRecord(*a, AnsattOpprettet);
+
+        const auto generert = Filer(katalog);
+        const auto lagret = Filer(igjen);
+        for (const QString& navn : {QStringLiteral("ANSATTE.DTA"), QStringLiteral("ANS-ARB.DTA")}) {
+            QVERIFY(!generert.value(navn).isEmpty());
+            QVERIFY2(generert.value(navn) == lagret.value(navn), qPrintable(navn));
+        }
+    }
+
+    // A year of stampings for a thousand employees loads month by month.
+    void stortRegisterLaster()
+    {
+        const Generatorvalg valg = Valg(QStringLiteral("stort"), 1000, 12);
+        QVERIFY(GenererDatakatalog(valg).ok);
+        GlemAlt();
+        BrukKatalog(QDir(valg.katalog).absolutePath());
+        LesFastData();
+        AlleFravaerskoder.Lesinn();
+        LesAnsatte();
+        QCOMPARE(AntallAnsatte, 1000);
+        QDate mnd(2026, 1, 1);
+        int stemplet = 0;
+        for (int i = 0; i < 12; ++i, mnd = mnd.addMonths(-1)) {
+            for (const auto& a : AnsattListe) {
+                QVERIFY(!LesTimeliste(a->AnsattNr, mnd.month(), mnd.year()));
+                for (const DagTider& d : TimelisteBuffer.Dato)
+                    stemplet += d.Stemplingstider[0] > 0;
+            }
+        }
+        // About 200 working days before today in the year, less absence.
+        QVERIFY2(stemplet > 1000 * 150, qPrintable(QString::number(stemplet)));
+        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+    }
+
     void sammeFroeGirSammeBytes()
     {
         QVERIFY(GenererDatakatalog(Valg(QStringLiteral("a"), 12, 2, 42)).ok);
