@@ -1,6 +1,7 @@
 #include "tools/Datagenerator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -714,6 +715,15 @@ Genereringsresultat Generer(const Generatorvalg& valg)
     // Status records for numbers 0 to the highest, so that record n is employee n's.
     for (int nr = 0; nr <= valg.antallAnsatte; ++nr)
         LeggTilStatusRecord();
+
+    // A folder filled before (--force) may hold month and year files of a larger register; the
+    // files of the range are written anew so that no record of an earlier employee is left in them.
+    for (int m = 0; m < valg.antallMaaneder; ++m) {
+        const QDate maaned = foersteMnd.addMonths(m);
+        QFile::remove(HentMaanedsfilnavn(maaned.month(), maaned.year()));
+        QFile::remove(HentAarstotalfilnavn(maaned.year()));
+    }
+    QFile::remove(HentAarstotalfilnavn(foersteMnd.year()));
 
     // Months of stampings, oldest first, with the year totals summed from the month totals.
     std::vector<AarsTotal> aarstotaler(planer.size());

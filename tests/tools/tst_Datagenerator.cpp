@@ -351,10 +351,16 @@ private slots:
         QVERIFY(!nei.feil.isEmpty());
         QCOMPARE(QDir(valg.katalog).entryList(QDir::Files), QStringList{QStringLiteral("notat.txt")});
 
-        Generatorvalg tvunget = valg;
+        // Filled again with fewer employees, the month files hold only the new register's records.
+        Generatorvalg tvunget = Valg(QStringLiteral("full"), 12, 2);
         tvunget.tving = true;
         QVERIFY(GenererDatakatalog(tvunget).ok);
-        QVERIFY(QFile::exists(QDir(valg.katalog).filePath(QStringLiteral("ANSATTE.DTA"))));
+        tvunget.antallAnsatte = 4;
+        QVERIFY(GenererDatakatalog(tvunget).ok);
+        QVERIFY(QFile::exists(QDir(valg.katalog).filePath(QStringLiteral("notat.txt"))));
+        const auto filer = Filer(valg.katalog);
+        QCOMPARE(filer.value(QStringLiteral("M2025-12.DTA")).size(), 5 * TimelisteFilRec::Storrelse);
+        QCOMPARE(filer.value(QStringLiteral("TOT2025.DTA")).size(), 5 * AarsTotal::Storrelse);
     }
 
     void skriverInnstillingsfil()
