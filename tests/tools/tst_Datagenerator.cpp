@@ -95,6 +95,7 @@ private slots:
         Datakatalog.clear();
         DataPrefiks.clear();
         LoggKatalog.clear();
+        Arbeidsstasjon.clear();
         delete m_katalog;
         delete m_miljoe;
     }
