@@ -237,6 +237,8 @@ void TForm4::showEvent(QShowEvent* hendelse)
         LesAnsatte();
         AnsattfilVenter = false;
     }
+    // A clock without a window manager gives no window the keyboard by itself.
+    activateWindow();
     m_edit1->setFocus();
 }
 

@@ -3,7 +3,7 @@
 #include "clock/TForm1.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Innstillinger.h"
-#include "core/engine/Ansattregister.h"
+#include "core/engine/Arbeidstidsoppslag.h"
 #include "windows/Vindusgrensesnitt.h"
 
 int main(int argc, char* argv[])
@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Korvanta for Windows"));
     Vindusgrensesnitt vinduer;
     Brukergrensesnitt::settAktivt(&vinduer);
-    InstallerAnsattregisterTjenester();
+    InstallerArbeidstidstjenester();
     LastOppstartsinnstillinger(QStringLiteral("KVCLOCK"));
 
     const StandardFontValg valg = HentStandardFontValg();
@@ -26,6 +26,10 @@ int main(int argc, char* argv[])
     TForm1 hovedvindu;
     hovedvindu.FormCreate();
     hovedvindu.show();
+    // Without a window manager (a bare X server, a VNC session) nothing activates the window, and
+    // identification starts on the first activation.
+    hovedvindu.raise();
+    hovedvindu.activateWindow();
     const int kode = app.exec();
     Brukergrensesnitt::settAktivt(nullptr);
     return kode;

@@ -1,13 +1,71 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes a release build and starts the time clock.
+# Arguments go to the clock (for example DATAKATALOG=/srv/korvanta or CFG=/etc/korvanta/KORVANTA.INI).
+# Without a configured data directory the clock runs on a demo data directory made by the generator.
+# --vnc: on a machine without a display, serve the clock to a VNC client on this machine only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+top=$PWD
+
+vnc=0
+args=()
+for a in "$@"; do
+  case "$a" in
+    --vnc) vnc=1 ;;
+    *) args+=("$a") ;;
+  esac
+done
+
 bash scripts/install-deps.sh
 build=build-release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANTA_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
-if [ ! -x "$build/clock/kvclock" ]; then
-  echo "Bygget er ferdig, men tidsuret (kvclock) finnes ikke ennå: det er ingenting å starte."
+
+clock="$top/$build/clock/kvclock"
+if [ ! -x "$clock" ]; then
+  echo "Bygget er ferdig, men tidsuret (kvclock) finnes ikke: det er ingenting å starte."
   exit 0
 fi
-exec "$build/clock/kvclock" "$@"
+
+# A data directory is configured by an argument, by KORVANTA.INI beside the program or by a
+# legacy KORVANTA.CFG in the current directory.
+configured=0
+for a in ${args[@]+"${args[@]}"}; do
+  key="${a#[/-]}"
+  key="${key%%=*}"
+  case "${key^^}" in DATAKATALOG | CFG) configured=1 ;; esac
+done
+if [ -f "$build/clock/KORVANTA.INI" ] || [ -f KORVANTA.CFG ]; then
+  configured=1
+fi
+if [ "$configured" -eq 0 ]; then
+  demo="$top/demo-data"
+  if [ ! -f "$demo/ANSATTE.DTA" ]; then
+    echo "Lager demodata i $demo ..."
+    "$top/$build/tools/kvgenerer" --dir "$demo" --employees 20 --months 2 --seed 1 --ini "$demo" --force >/dev/null
+  fi
+  args+=("CFG=$demo/KORVANTA.INI")
+  echo "Tidsuret bruker demodataene i $demo."
+  echo "Logg inn med personlig kode 1001 (ansatt 1), 1002 (ansatt 2) osv. opp til 1020."
+  echo "En ekte datakatalog: bash scripts/run.sh DATAKATALOG=/sti/til/datakatalog"
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  if [ "$vnc" -eq 0 ]; then
+    echo "Fant ingen skjerm (verken DISPLAY eller WAYLAND_DISPLAY er satt), så tidsuret kan ikke vises her."
+    echo "Kjør kommandoen fra et skrivebord, eller start den med --vnc og koble til med en VNC-klient"
+    echo "på denne maskinen: bash scripts/run.sh --vnc, deretter vncviewer localhost:5900."
+    exit 1
+  fi
+  if ! command -v x11vnc >/dev/null 2>&1; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get install -y -qq --no-install-recommends x11vnc >/dev/null
+  fi
+  echo "Tidsuret vises på VNC-port 5900, bare for denne maskinen (vncviewer localhost:5900). Avslutt med Ctrl+C."
+  exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c \
+    'x11vnc -localhost -nopw -forever -quiet -rfbport 5900 -display "$DISPLAY" >/dev/null 2>&1 & exec "$@"' \
+    kvclock "$clock" ${args[@]+"${args[@]}"}
+fi
+
+exec "$clock" ${args[@]+"${args[@]}"}

@@ -8,7 +8,8 @@ TestMiljoe::TestMiljoe()
     Brukergrensesnitt::settAktivt(&grensesnitt);
     Prosessavslutning::settHandler([](int kode) { throw ProgramSlutt(kode); });
     Venting::settVenter([this](int ms) { venteTider << ms; });
-    Venting::settTilfeldig([this](int fra, int) { return tilfeldigeTall.isEmpty() ? fra : tilfeldigeTall.takeFirst(); });
+    Venting::settTilfeldig(
+        [this](int fra, int) { return tilfeldigeTall.isEmpty() ? fra : tilfeldigeTall.takeFirst(); });
 }
 
 TestMiljoe::~TestMiljoe()

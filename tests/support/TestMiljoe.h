@@ -41,8 +41,8 @@ public:
     TestMiljoe& operator=(const TestMiljoe&) = delete;
 
     OpptakGrensesnitt grensesnitt;
-    QList<int> venteTider;      // milliseconds of every wait asked for
-    QList<int> tilfeldigeTall;  // numbers to hand out; when empty the lower bound is given
+    QList<int> venteTider;     // milliseconds of every wait asked for
+    QList<int> tilfeldigeTall; // numbers to hand out; when empty the lower bound is given
 };
 
 // A fresh temporary folder that a test may use as its data directory.
