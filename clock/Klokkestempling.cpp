@@ -23,7 +23,6 @@
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/ArbeidsDag.h"
 #include "core/engine/Arbeidstid.h"
-#include "core/engine/Arbeidstidsoppslag.h"
 #include "core/engine/Dagberegning.h"
 #include "core/engine/Dagtotaler.h"
 #include "core/engine/GruppeHurtigbuffer.h"
@@ -339,8 +338,6 @@ Klokkestempling::Klokkestempling(TForm1& vindu) : m_vindu(vindu)
 
 void Klokkestempling::installer(TForm1& vindu)
 {
-    static Arbeidstidsoppslag oppslag;
-    Arbeidsdagoppslag::settAktivt(&oppslag);
     static Vindusstempling vinduer;
     Stemplingsvinduer::settAktive(&vinduer);
     static std::unique_ptr<Klokkestempling> operasjoner;

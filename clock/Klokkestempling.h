@@ -36,8 +36,8 @@ public:
     // The start of paid absence; -1.0 when cancelled.
     virtual double HentStartBetaltFravaer(double tid);
 
-    // Installs the operations and what they need (the stamping's windows, the calendar lookups) for
-    // the program's run; the program calls it once the main window is created.
+    // Installs the operations and the stamping's windows for the program's run; the program calls it
+    // once the main window is created.
     static void installer(TForm1& vindu);
 
 protected:

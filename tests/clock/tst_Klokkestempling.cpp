@@ -26,6 +26,7 @@
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
 #include "core/data/Klokkevinduskroker.h"
+#include "core/data/Motortjenester.h"
 #include "core/data/Prosessavslutning.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
@@ -226,7 +227,7 @@ void SettOppMiljoe(const QString& katalog, const QString& arbeidsstasjon)
     Oppsett = Oppstartsinnstillinger{};
     ProgramAvsluttes = false;
     GlemtStemplingAnsattNr = IngenGlemtStempling;
-    InstallerAnsattregisterTjenester();
+    InstallerArbeidstidstjenester();
 }
 
 } // namespace
@@ -241,7 +242,6 @@ class TestKlokkestempling : public QObject {
     FastKlokke m_klokke{QDateTime(Mandag, QTime(7, 0))};
     TForm1* m_vindu = nullptr;
     KlokkestemplingMedPostkasse* m_operasjoner = nullptr;
-    Arbeidstidsoppslag m_oppslag;
     QStringList m_meldingsvinduer;
 
     void start()
@@ -319,7 +319,6 @@ private slots:
         SettOppMiljoe(m_katalog->sti(), QStringLiteral("PC17"));
         m_vinduer = std::make_unique<Stemplingsvinduer_>();
         Stemplingsvinduer::settAktive(m_vinduer.get());
-        Arbeidsdagoppslag::settAktivt(&m_oppslag);
         m_meldingsvinduer.clear();
         TForm3::settInspektoer([this](TForm3& v) { m_meldingsvinduer << v.tekst(); });
     }
@@ -336,6 +335,7 @@ private slots:
         Stemplingsvinduer::settAktive(nullptr);
         m_vinduer.reset();
         Arbeidsdagoppslag::settAktivt(nullptr);
+        Motortjenester::settAktive(nullptr);
         FrigiAlleAnsatte();
         TomGruppeHurtigbuffer();
         InnloggetAnsatt = nullptr;
@@ -919,8 +919,6 @@ static int AnnenKlokke(const QString& katalog, const QDate& dato)
     Stemplingsvinduer_ vinduer;
     vinduer.ventVedInfo = true;
     Stemplingsvinduer::settAktive(&vinduer);
-    Arbeidstidsoppslag oppslag;
-    Arbeidsdagoppslag::settAktivt(&oppslag);
     int kode = 1;
     {
         TForm1 vindu;
