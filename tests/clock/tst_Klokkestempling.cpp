@@ -840,6 +840,37 @@ private slots:
         QVERIFY(InnloggetAnsatt);
     }
 
+    // Going home sick is refused by the day plan: outside working time, after a full day, on a day
+    // without working time. These windows never log out, also on a dedicated clock.
+    void sickRefusedByTheDayPlan_data()
+    {
+        QTest::addColumn<QDate>("dato");
+        QTest::addColumn<QTime>("klokke");
+        QTest::addColumn<QString>("vindu");
+        QTest::newRow("outside working time")
+            << Mandag.addDays(1) << QTime(19, 0) << "Du kan ikke sette deg til syk utenom arbeidstiden. ";
+        QTest::newRow("full day worked") << Mandag.addDays(1) << QTime(15, 0)
+                                         << "Du kan ikke sette deg til syk nå ! Du har allerede jobbet full dag. ";
+        QTest::newRow("day off") << Mandag.addDays(5) << QTime(12, 0) << "Du kan ikke sette deg til syk i dag !  ";
+    }
+
+    void sickRefusedByTheDayPlan()
+    {
+        QFETCH(QDate, dato);
+        QFETCH(QTime, klokke);
+        QFETCH(QString, vindu);
+        start();
+        ErStemplingsurFlagg = true;
+        SkrivDag(0, dato, {7.0}, QByteArray(), true);
+        naa(dato, klokke.hour(), klokke.minute());
+        identifiser(0);
+        TForm3::settNesteSvar(TForm3::Handling::LaTimerenLukke);
+        trykk(m_vindu->buttonSyk());
+        QCOMPARE(m_meldingsvinduer, QStringList{vindu});
+        QVERIFY(InnloggetAnsatt);
+        QCOMPARE(DagTekst(LesDag(0, dato)), QStringLiteral("7.00"));
+    }
+
     // Leaving for paid absence on the last day of a month, the mailbox sets the absence code of
     // the next working day in the next month: the stamping still goes into today's month.
     void paidAbsenceWithNextWorkingDayInNextMonth()
