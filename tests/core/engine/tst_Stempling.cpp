@@ -680,6 +680,20 @@ private slots:
         }
     }
 
+    // From the timesheet window the warning has no "&Vis timelisten", and the stamping stops.
+    void glemtStemplingFraTimelisten()
+    {
+        Bygg(QDate(2026, 5, 11), 1, QStringLiteral("8"));
+        Idag(QDate(2026, 5, 12), 8.0);
+        Ansatt& a = *FinnAnsatt(1);
+        AapneTimeliste(a, 5, 2026);
+        LesStemplingsstatus(a);
+        QVERIFY(!StartNyDag(a, FraTimelisten, 8.0));
+        QCOMPARE(vinduer().hendelser.size(), 1);
+        QVERIFY(vinduer().hendelser.first().endsWith(QStringLiteral("vis=1 skjul=1 ms=12000")));
+        QCOMPARE(GlemtStemplingAnsattNr, std::uint16_t(1));
+    }
+
     void glemtStemplingVisTimelisten()
     {
         Bygg(QDate(2026, 5, 11), 1, QStringLiteral("8"));
