@@ -296,6 +296,21 @@ private slots:
         QVERIFY(!ErLaast(1, 0, navn, stasjon));
     }
 
+    // The timesheet window of this program holds his lock and stamps him in: the stamping uses the
+    // lock and leaves it held.
+    void egenLaasBrukesOgBeholdes()
+    {
+        const QDate dato(2026, 5, 12);
+        Bygg(dato.addDays(-1));
+        Idag(dato, 9.0);
+        QByteArray navn("Kari Admin"), stasjon("PC1");
+        QVERIFY(TaLaas(1, navn, 0, stasjon));
+        QVERIFY(Stemple(1, 9.0));
+        QVERIFY(HarLaas(1, 0));
+        FrigiLaas(1, 0);
+        QCOMPARE(Tider_(DagFra(1, dato)), QStringLiteral("9"));
+    }
+
     // A message flag, a telephone number and a change counter set by other programs while the
     // stamping runs stay as they were set.
     void skrivingBeholderAndresEndringer()
@@ -663,6 +678,20 @@ private slots:
             QCOMPARE(GlemtStemplingAnsattNr, std::uint16_t(1));
             QCOMPARE(Datafiler(m_katalog->sti()), foer);
         }
+    }
+
+    // From the timesheet window the warning has no "&Vis timelisten", and the stamping stops.
+    void glemtStemplingFraTimelisten()
+    {
+        Bygg(QDate(2026, 5, 11), 1, QStringLiteral("8"));
+        Idag(QDate(2026, 5, 12), 8.0);
+        Ansatt& a = *FinnAnsatt(1);
+        AapneTimeliste(a, 5, 2026);
+        LesStemplingsstatus(a);
+        QVERIFY(!StartNyDag(a, FraTimelisten, 8.0));
+        QCOMPARE(vinduer().hendelser.size(), 1);
+        QVERIFY(vinduer().hendelser.first().endsWith(QStringLiteral("vis=1 skjul=1 ms=12000")));
+        QCOMPARE(GlemtStemplingAnsattNr, std::uint16_t(1));
     }
 
     void glemtStemplingVisTimelisten()
