@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <functional>
-#include <memory>
 
 #include "clock/TForm1.h"
 #include "core/data/Aarstotaler.h"
@@ -338,12 +337,17 @@ Klokkestempling::Klokkestempling(TForm1& vindu) : m_vindu(vindu)
 
 void Klokkestempling::installer(TForm1& vindu)
 {
-    static Vindusstempling vinduer;
-    Stemplingsvinduer::settAktive(&vinduer);
-    static std::unique_ptr<Klokkestempling> operasjoner;
-    Stemplingsoperasjoner::settAktive(nullptr);
-    operasjoner = std::make_unique<Klokkestempling>(vindu);
-    Stemplingsoperasjoner::settAktive(operasjoner.get());
+    // Both live as long as the main window: the windows they own must go before the application.
+    auto* vinduer = new Vindusstempling;
+    auto* operasjoner = new Klokkestempling(vindu);
+    Stemplingsvinduer::settAktive(vinduer);
+    Stemplingsoperasjoner::settAktive(operasjoner);
+    QObject::connect(&vindu, &QObject::destroyed, [vinduer, operasjoner] {
+        Stemplingsoperasjoner::settAktive(nullptr);
+        Stemplingsvinduer::settAktive(nullptr);
+        delete operasjoner;
+        delete vinduer;
+    });
 }
 
 bool Klokkestempling::visPostkasse(int /*modus*/)

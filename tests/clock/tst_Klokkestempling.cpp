@@ -893,6 +893,21 @@ private slots:
         QCOMPARE(LesStatusFil(1).Statustegn, 'B');
     }
 
+    // What the program installs lives as long as its main window.
+    void installerLivesWithTheMainWindow()
+    {
+        Klokkestemplingsdata::Lag(Ansatte, QDate(2026, 3, 1));
+        auto* vindu = new TForm1;
+        vindu->FormCreate();
+        Klokkestempling::installer(*vindu);
+        QVERIFY(dynamic_cast<Klokkestempling*>(&Stemplingsoperasjoner::aktive()));
+        QVERIFY(dynamic_cast<Vindusstempling*>(&Stemplingsvinduer::aktive()));
+        ProgramAvsluttes = true;
+        delete vindu;
+        QVERIFY(!dynamic_cast<Klokkestempling*>(&Stemplingsoperasjoner::aktive()));
+        QVERIFY(!dynamic_cast<Vindusstempling*>(&Stemplingsvinduer::aktive()));
+    }
+
     // Two clocks, two programs, one employee at the same moment: the clock that finds his
     // timesheet in use refuses with the holder and the workstation and writes nothing; once the
     // other has finished, its stamp-out completes one consistent day.
