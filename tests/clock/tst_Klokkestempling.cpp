@@ -840,6 +840,37 @@ private slots:
         QVERIFY(InnloggetAnsatt);
     }
 
+    // The clock's own refusals follow the log-out rule of a dedicated clock, as the stamp-in's do.
+    void refusalLogsOutOnADedicatedClock_data()
+    {
+        QTest::addColumn<bool>("lunsj");
+        QTest::addColumn<int>("svar");
+        QTest::addColumn<bool>("loggetUt");
+        QTest::newRow("out, timer") << false << int(TForm3::Handling::LaTimerenLukke) << true;
+        QTest::newRow("out, Avslutt") << false << int(TForm3::Handling::TrykkAvslutt) << true;
+        QTest::newRow("out, OK") << false << int(TForm3::Handling::TrykkOk) << false;
+        QTest::newRow("lunch, timer") << true << int(TForm3::Handling::LaTimerenLukke) << true;
+    }
+
+    void refusalLogsOutOnADedicatedClock()
+    {
+        QFETCH(bool, lunsj);
+        QFETCH(int, svar);
+        QFETCH(bool, loggetUt);
+        start();
+        ErStemplingsurFlagg = true;
+        const QDate tirsdag = Mandag.addDays(1);
+        SkrivDag(0, tirsdag, {8.0, 9.0}, QByteArray(), false);
+        naa(tirsdag, 10, 0);
+        identifiser(0);
+        TForm3::settNesteSvar(static_cast<TForm3::Handling>(svar));
+        trykk(lunsj ? m_vindu->buttonLunsj() : m_vindu->button2());
+        QCOMPARE(m_meldingsvinduer.size(), 1);
+        QVERIFY(m_meldingsvinduer[0].startsWith(QStringLiteral("Du er allerede registrert som ute.")));
+        QCOMPARE(InnloggetAnsatt == nullptr, loggetUt);
+        QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00 9.00"));
+    }
+
     // Going home sick is refused by the day plan: outside working time, after a full day, on a day
     // without working time. These windows never log out, also on a dedicated clock.
     void sickRefusedByTheDayPlan_data()
