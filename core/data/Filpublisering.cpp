@@ -26,20 +26,7 @@ QString tempNavn(const QString& filnavn)
 
 bool skrivAlt(int fd, const QByteArray& bytes, qint64 posisjon)
 {
-    const char* p = bytes.constData();
-    qint64 igjen = bytes.size();
-    off_t pos = static_cast<off_t>(posisjon);
-    while (igjen > 0) {
-        const ssize_t n = ::pwrite(fd, p, static_cast<size_t>(igjen), pos);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        pos += n;
-        igjen -= n;
-    }
-    return true;
+    return SkrivAlt(fd, bytes.constData(), bytes.size(), posisjon);
 }
 
 bool ustottet(int feil)

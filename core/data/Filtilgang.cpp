@@ -181,5 +181,9 @@ bool KopierArbtidgruppe(int a, int b)
         valgfri(ukeplanFilNavn(a, v), ukeplanFilNavn(b, v));
     valgfri(DataFilNavn(QStringLiteral("ARBTID") + na + QStringLiteral(".INI")),
             DataFilNavn(QStringLiteral("ARBTID") + nb + QStringLiteral(".INI")));
+    // The per-month flexitime limits belong to the group too: a copy without them would lose the
+    // limits the first time the copied group is saved.
+    valgfri(DataFilNavn(QStringLiteral("ARBTID") + na + QStringLiteral(".FOF")),
+            DataFilNavn(QStringLiteral("ARBTID") + nb + QStringLiteral(".FOF")));
     return alt;
 }

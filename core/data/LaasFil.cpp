@@ -22,11 +22,6 @@ std::map<QString, TypetFil>& holdteLaaser()
     return laaser;
 }
 
-bool skrivAlt(int fd, const void* data, int lengde)
-{
-    return ::pwrite(fd, data, static_cast<size_t>(lengde), 0) == lengde;
-}
-
 // Reads the record of the current holder through a handle that leaves every holder alone.
 void lesHolder(const QString& filnavn, QByteArray& navn, QByteArray& arbeidsstasjon)
 {
@@ -79,7 +74,7 @@ bool ErLaast(int n, int k, QByteArray& navn, QByteArray& arbeidsstasjon)
     const DelingsFil::Resultat r = DelingsFil::aapne(filnavn, DelingsFil::SkrivNektSkriv, true);
     if (r.ok()) {
         const char c = 'C';
-        skrivAlt(r.fd, &c, 1);
+        SkrivAlt(r.fd, &c, 1, 0);
         ::close(r.fd);
         return false;
     }
@@ -103,7 +98,7 @@ bool TaLaas(int n, QByteArray& navn, int k, QByteArray& arbeidsstasjon)
         return false;
     }
     const LaasPost::Buffer b = PakkLaasPost({navn, arbeidsstasjon});
-    skrivAlt(r.fd, b.data(), LaasPost::Storrelse);
+    SkrivAlt(r.fd, b.data(), LaasPost::Storrelse, 0);
     // A stale tail after the whole record would be harmless; cutting it keeps the file tidy.
     const bool kuttet = ::ftruncate(r.fd, LaasPost::Storrelse) == 0;
     Q_UNUSED(kuttet);

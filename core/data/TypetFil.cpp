@@ -7,6 +7,40 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+bool LesAlt(int fd, void* data, qint64 antall, qint64 posisjon)
+{
+    auto* p = static_cast<char*>(data);
+    auto pos = static_cast<off_t>(posisjon);
+    while (antall > 0) {
+        const ssize_t n = ::pread(fd, p, static_cast<size_t>(antall), pos);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        pos += n;
+        antall -= n;
+    }
+    return true;
+}
+
+bool SkrivAlt(int fd, const void* data, qint64 antall, qint64 posisjon)
+{
+    const auto* p = static_cast<const char*>(data);
+    auto pos = static_cast<off_t>(posisjon);
+    while (antall > 0) {
+        const ssize_t n = ::pwrite(fd, p, static_cast<size_t>(antall), pos);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        pos += n;
+        antall -= n;
+    }
+    return true;
+}
+
 TypetFil::~TypetFil()
 {
     lukk();
@@ -53,42 +87,12 @@ qint64 TypetFil::antallPoster() const
 
 bool TypetFil::lesPost(qint64 nr, void* buffer) const
 {
-    if (m_fd < 0 || nr < 0)
-        return false;
-    auto* p = static_cast<char*>(buffer);
-    qint64 igjen = m_postStorrelse;
-    off_t pos = static_cast<off_t>(nr) * m_postStorrelse;
-    while (igjen > 0) {
-        const ssize_t n = ::pread(m_fd, p, static_cast<size_t>(igjen), pos);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        pos += n;
-        igjen -= n;
-    }
-    return true;
+    return m_fd >= 0 && nr >= 0 && LesAlt(m_fd, buffer, m_postStorrelse, nr * m_postStorrelse);
 }
 
 bool TypetFil::skrivPost(qint64 nr, const void* buffer)
 {
-    if (m_fd < 0 || nr < 0)
-        return false;
-    const auto* p = static_cast<const char*>(buffer);
-    qint64 igjen = m_postStorrelse;
-    off_t pos = static_cast<off_t>(nr) * m_postStorrelse;
-    while (igjen > 0) {
-        const ssize_t n = ::pwrite(m_fd, p, static_cast<size_t>(igjen), pos);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        pos += n;
-        igjen -= n;
-    }
-    return true;
+    return m_fd >= 0 && nr >= 0 && SkrivAlt(m_fd, buffer, m_postStorrelse, nr * m_postStorrelse);
 }
 
 bool TypetFil::kutt(qint64 antall)

@@ -13,6 +13,11 @@ enum Filmodus : int {
     SkrivEksklusiv = 17,    // write; others may do nothing
 };
 
+// Reads or writes n bytes at a byte position, going on after a short transfer or an interrupted
+// call. False when the file ends first or the system reports an error.
+bool LesAlt(int fd, void* data, qint64 antall, qint64 posisjon);
+bool SkrivAlt(int fd, const void* data, qint64 antall, qint64 posisjon);
+
 // A file of fixed-size records (a "file variable"). Record numbers count from 0; every record is
 // read and written with one positioned call of the whole record, so no reader sees half a record.
 class TypetFil {

@@ -1,9 +1,12 @@
 #include "core/engine/Arbeidstidsoppslag.h"
 
+#include "core/data/Motortjenester.h"
+#include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Arbeidstid.h"
 #include "core/engine/Dagtotaler.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/Gruppetjenester.h"
 #include "core/engine/List.h"
 #include "core/engine/Rekalkulering.h"
 
@@ -35,4 +38,20 @@ std::optional<bool> Arbeidstidsoppslag::satserSomTekst(const Ansatt& ansatt, int
     if (!gruppe)
         return std::nullopt;
     return gruppe->SatserSomTekst;
+}
+
+void InstallerArbeidstidstjenester()
+{
+    InstallerAnsattregisterTjenester();
+    static Gruppetjenester grupper(&Motortjenester::aktive());
+    grupper.settGruppeOppslag(
+        [](int ansattnr, int dag, int mnd, int aar) -> std::optional<Gruppetjenester::GruppeValg> {
+            const Ansatt* ansatt = FinnAnsatt(ansattnr);
+            if (!ansatt || AktiverArbeidstid(*ansatt, dag, mnd, aar) == 0 || !GjeldendeGruppe())
+                return std::nullopt;
+            return Gruppetjenester::GruppeValg{GjeldendeGruppe()->GruppeNr, GjeldendeGruppe()->Variant};
+        });
+    Motortjenester::settAktive(&grupper);
+    static Arbeidstidsoppslag oppslag;
+    Arbeidsdagoppslag::settAktivt(&oppslag);
 }

@@ -188,7 +188,9 @@ double HentNattskiftTimer(const Ansatt& ansatt, int d, int m, int a)
     if (d == 1 && m == ansatt.StartMnd && a == ansatt.StartAar)
         return 0;
     TimelisteBufferVakt vakt;
-    if (TimelisteBuffer.Dato[std::size_t(d - 1)].Stemplingstider[0] > MidnattGrense)
+    // An empty day holds 0.0 in its first slot too, but it did not begin at midnight.
+    const DagTider& dagen = TimelisteBuffer.Dato[std::size_t(d - 1)];
+    if (AntallStemplinger(dagen) == 0 || dagen.Stemplingstider[0] > MidnattGrense)
         return 0;
     int fd = d, fm = m, fa = a;
     ForrigeDag(fd, fm, fa);

@@ -229,10 +229,9 @@ private slots:
         const QStringList kilder = {QStringLiteral("ARBTID3.HDR"),  QStringLiteral("ARBTID3.DTA"),
                                     QStringLiteral("ARBTID3.U01"),  QStringLiteral("ARBTID3.U12"),
                                     QStringLiteral("ARBTID3.U250"), QStringLiteral("FRIDAG3.DTA"),
-                                    QStringLiteral("ARBTID3.INI")};
+                                    QStringLiteral("ARBTID3.INI"),  QStringLiteral("ARBTID3.FOF")};
         for (const QString& k : kilder)
             skriv(dir.fil(k), k.toLatin1());
-        skriv(dir.fil(QStringLiteral("ARBTID3.FOF")), "ikke med");
         skriv(dir.fil(QStringLiteral("ARBTID7.HDR")), "gammel");
         QVERIFY(KopierArbtidgruppe(3, 7));
         for (const QString& k : kilder) {
@@ -240,10 +239,9 @@ private slots:
             maal.replace(QLatin1Char('3'), QLatin1Char('7'));
             QCOMPARE(les(dir.fil(maal)), k.toLatin1());
         }
-        QVERIFY(!QFile::exists(dir.fil(QStringLiteral("ARBTID7.FOF"))));
         QVERIFY(!QFile::exists(dir.fil(QStringLiteral("ARBTID7.U02"))));
         // Nothing but the copies: no temporary file is left behind.
-        QCOMPARE(QDir(dir.sti()).entryList(QDir::Files).size(), 2 * kilder.size() + 1);
+        QCOMPARE(QDir(dir.sti()).entryList(QDir::Files).size(), 2 * kilder.size());
 
         // A week plan that another program is rewriting is not copied, and the caller is told.
         {
