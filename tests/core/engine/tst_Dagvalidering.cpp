@@ -177,6 +177,24 @@ private slots:
         QCOMPARE(svar.godkjent, melding.isEmpty());
     }
 
+    // A manager may let imposed overtime stand only where the group allows it.
+    void lederOverstyrerBareNaarGruppenTillater()
+    {
+        auto g = Dagtidgruppe();
+        g->AdminKanOverstyre = false;
+        LagreHeleGruppe(*g);
+        TomGruppeHurtigbuffer();
+        const Dagsjekk svar = SjekkDagsStemplinger(*finn(Vanlig), Dag("21O 22"), 19, 3, 2026, 0, m_leder);
+        QCOMPARE(svar.melding, FullDag);
+        // A user who does not manage him cannot override where the group allows it.
+        g->AdminKanOverstyre = true;
+        LagreHeleGruppe(*g);
+        TomGruppeHurtigbuffer();
+        QCOMPARE(SjekkDagsStemplinger(*finn(Vanlig), Dag("21O 22"), 19, 3, 2026, 0, finn(Prosjektbundet)).melding,
+                 FullDag);
+        QCOMPARE(SjekkDagsStemplinger(*finn(Vanlig), Dag("21O 22"), 19, 3, 2026, 0, nullptr).melding, FullDag);
+    }
+
     // The order of the checks decides which message a day with several faults gets.
     void foersteFeilVinner_data()
     {

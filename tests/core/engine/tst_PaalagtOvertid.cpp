@@ -54,6 +54,7 @@ private slots:
         QTest::newRow("inside normal time, hours not done") << "8 12 13" << 3 << 0.0 << false << 0;
         QTest::newRow("inside flexitime, hours not done") << "7.25" << 1 << 0.0 << false << 0;
         QTest::newRow("inside flexitime after a full day") << "8 16 16.5" << 3 << 0.0 << false << 2;
+        QTest::newRow("inside normal time after a full day") << "7 15 15.25" << 3 << 0.0 << false << 2;
         QTest::newRow("later stampings are not counted") << "8 12 13 17" << 3 << 0.0 << false << 0;
         QTest::newRow("half sick: half the hours are the day") << "8 12 13" << 3 << 50.0 << false << 2;
         QTest::newRow("inside ordinary overtime") << "8 16 18" << 3 << 0.0 << false << 1;
