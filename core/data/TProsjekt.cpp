@@ -43,7 +43,8 @@ bool TProsjekt::Lesinn()
     KV_Prosjekt_Fil = LesInnstilling(QStringLiteral("PROSJEKT_FIL"));
     if (KV_Prosjekt_Fil.isEmpty()) {
         const QString katalog = HentDatakatalog();
-        KV_Prosjekt_Fil = katalog.isEmpty() ? QStringLiteral("Prosjekt.dta") : katalog + QStringLiteral("/Prosjekt.dta");
+        KV_Prosjekt_Fil =
+            katalog.isEmpty() ? QStringLiteral("Prosjekt.dta") : katalog + QStringLiteral("/Prosjekt.dta");
     }
     Sokestreng.clear();
     QFile fil(KV_Prosjekt_Fil);

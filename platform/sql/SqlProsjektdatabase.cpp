@@ -30,8 +30,8 @@ Prosjektdatabase::Resultat les(QSqlDatabase& db, const IniFil& fil, const QStrin
     if (db.driverName() == QLatin1String("QSQLITE")) {
         if (!database.isEmpty() && database != QLatin1String(":memory:"))
             database = QFileInfo(fil.filnavn()).absoluteDir().absoluteFilePath(database);
-        valg = valg.isEmpty() ? QStringLiteral("QSQLITE_OPEN_READONLY")
-                              : QStringLiteral("QSQLITE_OPEN_READONLY;") + valg;
+        valg =
+            valg.isEmpty() ? QStringLiteral("QSQLITE_OPEN_READONLY") : QStringLiteral("QSQLITE_OPEN_READONLY;") + valg;
     }
     db.setDatabaseName(database);
     db.setHostName(fil.verdi(Seksjon, QStringLiteral("Host")));
@@ -66,8 +66,8 @@ Prosjektdatabase::Resultat les(QSqlDatabase& db, const IniFil& fil, const QStrin
             }
             foerste = false;
         }
-        svar.rader.push_back({sporring.value(nr).toString(), sporring.value(navn).toString(),
-                              sporring.value(aktiv).toString()});
+        svar.rader.push_back(
+            {sporring.value(nr).toString(), sporring.value(navn).toString(), sporring.value(aktiv).toString()});
     }
     if (sporring.lastError().isValid()) {
         svar = {};

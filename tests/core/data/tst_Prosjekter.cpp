@@ -43,7 +43,10 @@ class TestProsjekter : public QObject {
     std::unique_ptr<TempKatalog> m_data;
     QString m_startkatalog;
 
-    void skrivIni(const QByteArray& linjer) { skrivFil(Programkatalog + u"/KORVANTA.INI"_s, "[INNSTILLINGER]\n" + linjer); }
+    void skrivIni(const QByteArray& linjer)
+    {
+        skrivFil(Programkatalog + u"/KORVANTA.INI"_s, "[INNSTILLINGER]\n" + linjer);
+    }
 
     static TProsjekt liste(const QStringList& linjer)
     {
@@ -84,7 +87,8 @@ private slots:
         p.PStringList << u"999 | Rest#1#"_s;
         QVERIFY(p.Lesinn());
         QCOMPARE(p.KV_Prosjekt_Fil, m_data->fil(u"Prosjekt.dta"_s));
-        QCOMPARE(p.PStringList, (QStringList{u"100 | Drift#1#"_s, u"200 | Utvikling#0#"_s, QString(), u"300 | Salg#1#"_s}));
+        QCOMPARE(p.PStringList,
+                 (QStringList{u"100 | Drift#1#"_s, u"200 | Utvikling#0#"_s, QString(), u"300 | Salg#1#"_s}));
         QVERIFY(p.Sokestreng.isEmpty());
         QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
     }
@@ -203,8 +207,8 @@ private slots:
     {
         QFETCH(QString, sok);
         QFETCH(QStringList, numre);
-        const TProsjekt p = liste({u"1 | Drift#1#"_s, u"2 | Salg#1#"_s, u"3 | Drift gammel#0#"_s, u"4 | DRIFT nord#1#"_s,
-                                   u"5 | Økonomi#1#"_s});
+        const TProsjekt p = liste({u"1 | Drift#1#"_s, u"2 | Salg#1#"_s, u"3 | Drift gammel#0#"_s,
+                                   u"4 | DRIFT nord#1#"_s, u"5 | Økonomi#1#"_s});
         QStringList funnet;
         for (const auto& [nr, navn] : p.AktiveProsjekter(sok)) {
             funnet << nr;

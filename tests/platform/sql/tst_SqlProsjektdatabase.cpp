@@ -70,14 +70,13 @@ private slots:
         SettKommandolinje({});
         QVERIFY(QDir::setCurrent(m_katalog->sti()));
         Prosjektdatabase::settAktiv(&m_kilde);
-        lagDatabase(m_katalog->fil(u"en.db"_s),
-                    {u"CREATE TABLE prosjekt (nr INTEGER, navn TEXT, aktiv)"_s,
-                     u"INSERT INTO prosjekt VALUES (100, 'Drift', 'False')"_s,
-                     u"INSERT INTO prosjekt VALUES (200, 'Måling', 0)"_s,
-                     u"INSERT INTO prosjekt VALUES (300, 'Salg', 'true')"_s,
-                     u"INSERT INTO prosjekt VALUES (400, 'Lager', 'TRUE')"_s,
-                     u"INSERT INTO prosjekt VALUES (500, 'Ett', 1)"_s,
-                     u"INSERT INTO prosjekt VALUES (600, 'Tom', NULL)"_s});
+        lagDatabase(m_katalog->fil(u"en.db"_s), {u"CREATE TABLE prosjekt (nr INTEGER, navn TEXT, aktiv)"_s,
+                                                 u"INSERT INTO prosjekt VALUES (100, 'Drift', 'False')"_s,
+                                                 u"INSERT INTO prosjekt VALUES (200, 'Måling', 0)"_s,
+                                                 u"INSERT INTO prosjekt VALUES (300, 'Salg', 'true')"_s,
+                                                 u"INSERT INTO prosjekt VALUES (400, 'Lager', 'TRUE')"_s,
+                                                 u"INSERT INTO prosjekt VALUES (500, 'Ett', 1)"_s,
+                                                 u"INSERT INTO prosjekt VALUES (600, 'Tom', NULL)"_s});
         lagDatabase(m_katalog->fil(u"to.db"_s), {u"CREATE TABLE p (ProsjektNr TEXT, ProsjektNavn TEXT, Aktiv TEXT)"_s,
                                                  u"INSERT INTO p VALUES ('9', 'Fra nr to', '0')"_s});
     }
