@@ -112,3 +112,8 @@ void FrigiLaas(int n, int k)
 {
     holdteLaaser().erase(LaasFilNavn(n, k));
 }
+
+bool HarLaas(int n, int k)
+{
+    return holdteLaaser().count(LaasFilNavn(n, k)) > 0;
+}

@@ -40,3 +40,6 @@ bool TaLaas(int n, QByteArray& navn, int k, QByteArray& arbeidsstasjon);
 // Releases a lock this program took with TaLaas by closing its handle. The file stays: deleting
 // it would let a program that opened the old file and one that creates a new one both hold it.
 void FrigiLaas(int n, int k);
+
+// True when this program holds the lock through TaLaas.
+bool HarLaas(int n, int k);

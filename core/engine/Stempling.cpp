@@ -1,0 +1,672 @@
+#include "core/engine/Stempling.h"
+
+#include <QDate>
+#include <QLocale>
+#include <optional>
+
+#include "core/data/Aarstotaler.h"
+#include "core/data/Brukergrensesnitt.h"
+#include "core/data/DatoKlokke.h"
+#include "core/data/Filtilgang.h"
+#include "core/data/FravaerskodeListe.h"
+#include "core/data/Globalt.h"
+#include "core/data/Innstillinger.h"
+#include "core/data/Klokkevinduskroker.h"
+#include "core/data/Logg.h"
+#include "core/data/Systemposter.h"
+#include "core/data/Tegnsett.h"
+#include "core/data/Timelistefil.h"
+#include "core/data/TypetFil.h"
+#include "core/engine/Ansatt.h"
+#include "core/engine/Ansattregister.h"
+#include "core/engine/Ansatttilgang.h"
+#include "core/engine/ArbeidsDag.h"
+#include "core/engine/Arbeidstid.h"
+#include "core/engine/Dagberegning.h"
+#include "core/engine/Dagtotaler.h"
+#include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/List.h"
+#include "core/engine/Rekalkulering.h"
+#include "core/engine/StemplingsLaas.h"
+#include "core/engine/Stemplingsvinduer.h"
+
+std::uint16_t GlemtStemplingAnsattNr = IngenGlemtStempling;
+bool StemplingUtfoert = false;
+
+namespace {
+
+constexpr double Stoey = 1e-9;
+
+// His status record as the stamping read it.
+struct LestStatus {
+    int ansattNr = -1;
+    AnsattStatus status;
+};
+LestStatus g_lest;
+
+// The record as read belongs to one stamping: forgotten when it is written or given up, so that a
+// later write that read the record some other way never moves a balance by an old change.
+class GlemLestStatus {
+public:
+    ~GlemLestStatus() { g_lest.ansattNr = -1; }
+};
+
+// The timesheet asked for from the forgotten-stamp warning: shown once the stamping that showed
+// the warning has let go of his timesheet lock, so the timesheet window can take it.
+struct VentendeTimeliste {
+    bool aktiv = false;
+    Ansatt* ansatt = nullptr;
+    int mnd = 0;
+    int aar = 0;
+};
+VentendeTimeliste g_ventende;
+
+bool UtenTastaturFraKommandolinje()
+{
+    return HentKommandolinjeParameter(QStringLiteral("TASTATUR")).toUpper() == u"TASTATUR=NEI";
+}
+
+bool LoggUtVedFeil()
+{
+    return ErStemplingsurFlagg && Oppsett.LoggUtEtterFeilMelding;
+}
+
+void Avvis(Stemplingsvinduer::Avvisning avvisning)
+{
+    const bool loggUt = LoggUtVedFeil();
+    const int resultat = Stemplingsvinduer::aktive().visAvvisning(avvisning, loggUt);
+    if ((resultat == Stemplingsvinduer::ResultatLukketAvTimer || resultat == Stemplingsvinduer::ResultatAvslutt) &&
+        loggUt)
+        Klokkevinduskroker::aktive().loggUt();
+}
+
+QByteArray InnloggetNavn()
+{
+    return InnloggetAnsatt ? StemplingsNavn(*InnloggetAnsatt) : QByteArray();
+}
+
+DagTider& Dag(int d)
+{
+    return TimelisteBuffer.Dato[static_cast<std::size_t>(d - 1)];
+}
+
+double Slot(const DagTider& dag, int slot)
+{
+    return dag.Stemplingstider[static_cast<std::size_t>(slot - 1)];
+}
+
+void SettSlot(DagTider& dag, int slot, double tid)
+{
+    dag.Stemplingstider[static_cast<std::size_t>(slot - 1)] = tid;
+}
+
+double HentNormaltidSlutt(const Ansatt& ansatt, int d, int m, int a)
+{
+    const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
+    return plan ? NormaltidSlutt(*plan) : 0.0;
+}
+
+double HentLunsjLengde(const Ansatt& ansatt, int d, int m, int a)
+{
+    const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
+    return plan ? LunsjSlutt(*plan) - LunsjStart(*plan) : 0.0;
+}
+
+bool HarFleksitid(const Ansatt& ansatt, int d, int m, int a)
+{
+    const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
+    return plan && PlanHarFleksitid(*plan);
+}
+
+// Paid normal hours of the day's plan, whatever his sick leave.
+double PlanNormaltid(const Ansatt& ansatt, int d, int m, int a)
+{
+    const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
+    return plan ? BetaltNormaltid(*plan, 0) : 0.0;
+}
+
+int HentStillingstypeKode(const Ansatt& ansatt, int d, int m, int a)
+{
+    if (AktiverArbeidstid(ansatt, d, m, a) == 0)
+        return 0;
+    const List* gruppe = GjeldendeGruppe();
+    return gruppe ? gruppe->Stillingstype : 0;
+}
+
+// The clock time at which a day left on sick leave after slot n reaches the day's normal hours,
+// the sick time counted as hours; IkkeNaaelig when that is not before 24.00.
+double BeregnSluttid(const Ansatt& ansatt, const DagTider& dag, int n, int d, int m, int a)
+{
+    const ArbeidsDag* funnet = HentArbeidsdag(ansatt, d, m, a);
+    const List* gruppe = GjeldendeGruppe();
+    if (!funnet || !gruppe)
+        return IkkeNaaelig;
+    const ArbeidsDag plan = *funnet;
+    const Beregningsregler regler = HentBeregningsregler(*gruppe);
+    const double normal = BetaltNormaltid(plan, HentSykeprosent(ansatt, d, m, a));
+    DagTider kopi = dag;
+    for (double e = Slot(dag, n); e < 24.0 - Stoey; e = AvrundDesimaler(e + 1.0 / 60.0, 2)) {
+        SettSlot(kopi, n + 1, e);
+        SettSlot(kopi, n + 2, e);
+        if (AvrundDesimaler(DagensTimerMedFravaer(plan, regler, kopi), 2) >= normal - Stoey)
+            return e;
+    }
+    return IkkeNaaelig;
+}
+
+// One month on its way through a first stamping: its totals and the year totals as read, so that
+// the month can be counted afresh from its days and the year moved by the month's change only.
+struct Maanedsstart {
+    Tider maaned;
+    AarsTotal aar;
+};
+
+Maanedsstart HuskMaaned()
+{
+    return {TimelisteBuffer, AarstotalBuffer};
+}
+
+// Counts the month in TimelisteBuffer afresh from its days (up to his last stamping day, which
+// the caller has set) and makes the year totals the sum of the year's saved months with this
+// month as counted now. Repeating a first stamping that stopped after the month was saved thereby
+// books no day and no carried balance twice, and year totals that a stopped write left behind
+// their months are put right.
+void TellOppMaaned(const Ansatt& ansatt, int mnd, int aar, const Maanedsstart& start)
+{
+    RekalkulerMaaned(ansatt, mnd, aar, TimelisteBuffer);
+    AarsTotal a = start.aar;
+    SummerAarstotal(ansatt, aar, a); // puts the working timesheet back as it found it
+    const Tider& ny = TimelisteBuffer;
+    const Tider& gml = start.maaned;
+    a.Timer += ny.TimerHitilMnd - gml.TimerHitilMnd;
+    a.Betfravaer += ny.BetfravaerHitilMnd - gml.BetfravaerHitilMnd;
+    a.Syketimer += static_cast<float>(ny.SyketimerHitilMnd - gml.SyketimerHitilMnd);
+    a.OvertidI += ny.OvertidHitilMndI - gml.OvertidHitilMndI;
+    a.OvertidII += ny.OvertidHitilMndII - gml.OvertidHitilMndII;
+    a.OvertidIII += ny.OvertidHitilMndIII - gml.OvertidHitilMndIII;
+    const auto flytt = [](std::uint16_t& felt, int ny, int gml) { felt = static_cast<std::uint16_t>(felt + ny - gml); };
+    flytt(a.Sykedager, ny.SykedagerHitilMnd, gml.SykedagerHitilMnd);
+    flytt(a.BetFerieDager, ny.BetFerieDagerHitilMnd, gml.BetFerieDagerHitilMnd);
+    flytt(a.UBetFerieDager, ny.UBetFerieDagerHitilMnd, gml.UBetFerieDagerHitilMnd);
+    flytt(a.BetPermisjonDager, ny.BetPermisjonHitilMnd, gml.BetPermisjonHitilMnd);
+    flytt(a.UBetPermisjonDager, ny.UBetPermisjonHitilMnd, gml.UBetPermisjonHitilMnd);
+    AarstotalBuffer = a;
+}
+
+void SettSisteStemplingsdag(AnsattStatus& s, int d, int m, int a)
+{
+    s.SisteStemplingDag = static_cast<std::uint16_t>(d);
+    s.SisteStemplingMnd = static_cast<std::uint16_t>(m);
+    s.SisteStemplingAar = static_cast<std::uint16_t>(a);
+}
+
+// Runs SkrivStempling's last step on every way out, also after a failed write.
+class InfoFerdig {
+public:
+    ~InfoFerdig()
+    {
+        Stemplingsvinduer::aktive().infoFerdig();
+        StemplingUtfoert = true;
+    }
+};
+
+void NullstillMelding(AnsattStatus& s, bool ogsaaMelding)
+{
+    if (ogsaaMelding)
+        s.Melding.clear();
+    s.MeldingDato = 0;
+    s.MeldingKl = 0;
+    s.Reservert1 = 0;
+    s.TilbakeDag = 0;
+    s.TilbakeMnd = 0;
+    s.TilbakeAar = 0;
+    s.TilbakeKl = 0;
+}
+
+bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, const QString& statustekst, double tid)
+{
+    const StemplingsLaas laas(ansatt.AnsattNr, StemplingsNavn(ansatt));
+    const GlemLestStatus glem;
+    if (!laas.holdt()) {
+        Brukergrensesnitt::aktivt().melding(laas.avvisningstekst());
+        return false;
+    }
+    const int dag = DagensDag;
+    const int mnd = DagensMaaned;
+    const int aar = DagensAar;
+    AapneTimeliste(ansatt, mnd, aar);
+    LesStemplingsstatus(ansatt);
+    const int n = AntallStemplinger(Dag(dag));
+    double t = tid;
+    if (t == 0.0)
+        t = AvrundKlokkeslett(KlokkeTime, KlokkeMinutt, HentAvrundingsmodus(ansatt));
+
+    if (Er100ProsentSyk(ansatt, dag, mnd, aar)) {
+        Avvis(Stemplingsvinduer::Avvisning::FullSykemelding);
+        return false;
+    }
+    if (n > 0 && Slot(Dag(dag), n) > t + 0.03 + Stoey) {
+        Avvis(Stemplingsvinduer::Avvisning::SenereStemplingFinnes);
+        return false;
+    }
+    if (n >= DagTider::AntallSlots) {
+        Avvis(Stemplingsvinduer::Avvisning::ForMangeStemplinger);
+        return false;
+    }
+    if (n == 0) {
+        if (Oppsett.Oppstartstid_Sek != 0)
+            t -= Oppsett.Oppstartstid_Sek / 3600.0;
+        if (UtenTastaturFraKommandolinje())
+            StartNyDag(ansatt, UtenTastatur, t);
+        else if (!StartNyDag(ansatt, StemplingVedKlokken, t))
+            return false;
+        Dag(dag).Prosjektnr[0] = prosjektnr;
+        ansatt.Status.Prosjektnr = prosjektnr;
+        // The first stamp-in of a day always confirms itself.
+        SkrivStempling(ansatt, true, true, QStringLiteral(" INN "), t, statustekst);
+        return true;
+    }
+    if (n % 2 == 1) {
+        Avvis(Stemplingsvinduer::Avvisning::AlleredeInne);
+        return false;
+    }
+    DagTider& idag = Dag(dag);
+    const DagTider kopi = idag;
+    SettSlot(idag, n + 1, t);
+    OppdaterDagTotaler(ansatt, kopi, idag, false, dag, mnd, aar, TimelisteBuffer, AarstotalBuffer);
+    AnsattStatus& s = ansatt.Status;
+    s.Inne = 1;
+    s.Statustegn = ' ';
+    s.DagensFravaerskode = ' ';
+    idag.Prosjektnr[static_cast<std::size_t>(n)] = prosjektnr;
+    s.Prosjektnr = prosjektnr;
+    if (visInfo) {
+        SkrivStempling(ansatt, true, true, QStringLiteral(" INN "), t, statustekst);
+    } else {
+        LagreTimeliste(ansatt, mnd, aar);
+        if (!SkrivStemplingsstatus(ansatt))
+            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+        StemplingUtfoert = true;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray StemplingsNavn(const Ansatt& ansatt)
+{
+    return (ansatt.Fornavn + ' ' + ansatt.Etternavn).trimmed();
+}
+
+int HentAvrundingsmodus(const Ansatt& ansatt)
+{
+    if (Oppsett.Avrunding_Min != 99)
+        return 0;
+    const QString avdeling = StoreBokstaver(AnsiTilTekst(FraDosTegn(ansatt.Avdeling)));
+    if (avdeling.isEmpty())
+        return 0;
+    return StoreBokstaver(Oppsett.AVRUNDING_AVD).contains(avdeling) ? 53 : 0;
+}
+
+bool LesStemplingsstatus(Ansatt& ansatt)
+{
+    const bool lest = LesStatus(ansatt);
+    g_lest.ansattNr = ansatt.AnsattNr;
+    g_lest.status = ansatt.Status;
+    return lest;
+}
+
+bool SkrivStemplingsstatus(const Ansatt& ansatt)
+{
+    TypetFil fil;
+    if (!AapneFil(fil, AnsattStatus::Storrelse, StatusFilnavn(), LesSkrivDelAlle))
+        AlvorligFeil(QStringLiteral("[8F] Finner ikke filen ") + StatusFilnavn());
+    const PostLaas laas(fil, ansatt.AnsattNr);
+    const AnsattStatus& mitt = ansatt.Status;
+    AnsattStatus::Post post{};
+    AnsattStatus fersk;
+    if (!fil.lesPost(ansatt.AnsattNr, post.data()) || !PakkUtStatus(post.data(), AnsattStatus::Storrelse, fersk))
+        fersk = mitt;
+    // Without a record read by this stamping, the file itself is the base: what differs is written.
+    const AnsattStatus lest = g_lest.ansattNr == ansatt.AnsattNr ? g_lest.status : fersk;
+    AnsattStatus ny = fersk;
+#define KORVANTA_ENDRET(felt)                                                                                          \
+    if (!(mitt.felt == lest.felt))                                                                                     \
+        ny.felt = mitt.felt;
+    KORVANTA_ENDRET(Melding)
+    KORVANTA_ENDRET(MeldingDato)
+    KORVANTA_ENDRET(MeldingKl)
+    KORVANTA_ENDRET(TelefonNr1)
+    KORVANTA_ENDRET(TelefonNr2)
+    KORVANTA_ENDRET(NyMelding)
+    KORVANTA_ENDRET(TilbakeDag)
+    KORVANTA_ENDRET(TilbakeMnd)
+    KORVANTA_ENDRET(TilbakeAar)
+    KORVANTA_ENDRET(TilbakeKl)
+    KORVANTA_ENDRET(Statustegn)
+    KORVANTA_ENDRET(SisteStemplingDag)
+    KORVANTA_ENDRET(SisteStemplingMnd)
+    KORVANTA_ENDRET(SisteStemplingAar)
+    KORVANTA_ENDRET(DagensFravaerskode)
+    KORVANTA_ENDRET(Reservert1)
+    KORVANTA_ENDRET(Inne)
+    KORVANTA_ENDRET(Prosjektnr)
+#undef KORVANTA_ENDRET
+    // Another program may have moved the balance too: the stamping adds its own change.
+    ny.Avspasering = fersk.Avspasering + (mitt.Avspasering - lest.Avspasering);
+    PakkStatus(ny, post);
+    if (!fil.skrivPost(ansatt.AnsattNr, post.data()))
+        return false;
+    // What is in the file now is the base of the next write of this stamping.
+    g_lest.ansattNr = ansatt.AnsattNr;
+    g_lest.status = mitt;
+    return true;
+}
+
+bool StempleInn(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, const QString& statustekst, double tid)
+{
+    g_ventende.aktiv = false;
+    const bool skrevet = StempleInnLaast(ansatt, prosjektnr, visInfo, statustekst, tid);
+    if (g_ventende.aktiv) {
+        // The warning's "&Vis timelisten": his timesheet, then a new stamp-in.
+        const VentendeTimeliste v = g_ventende;
+        g_ventende.aktiv = false;
+        const Ansatt kopi = *v.ansatt;
+        Stemplingsvinduer::aktive().visTimeliste(kopi, v.mnd, v.aar);
+        const QString panel = Klokkevinduskroker::aktive().prosjektnummer();
+        const int prosjekt = panel.toInt() > 0 ? panel.toInt() : 0;
+        HentDagensDato();
+        HentKlokken();
+        return StempleInn(*v.ansatt, prosjekt, true, QString(), 0.0);
+    }
+    return skrevet;
+}
+
+void SkrivStempling(Ansatt& ansatt, bool visInfo, bool inne, const QString& handlingstekst, double tid,
+                    const QString& statustekst)
+{
+    Stemplingsvinduer& vinduer = Stemplingsvinduer::aktive();
+    Klokkevinduskroker::aktive().settAktivert(false);
+    GlemtStemplingAnsattNr = IngenGlemtStempling;
+    const QString tekst = AnsiTilTekst(FraDosTegn(StemplingsNavn(ansatt))) + QLatin1Char(' ') + handlingstekst +
+                          QLatin1Char(' ') + TimerTekst(tid);
+    vinduer.infoAapne(tekst, visInfo);
+    vinduer.infoFremdrift(QStringLiteral("Skriver til timeliste..."));
+    const InfoFerdig ferdig;
+    ansatt.Status.Inne = inne ? 1 : 0;
+    if (inne && statustekst == u"Hjemmekontor")
+        VisStatusmelding(ansatt, inne, true);
+    else if (!statustekst.isEmpty())
+        ansatt.Status.Melding = TekstTilLagret(statustekst.left(80));
+    else if (visInfo)
+        VisStatusmelding(ansatt, inne, false);
+    vinduer.behandleHendelser();
+    LagreTimeliste(ansatt, DagensMaaned, DagensAar);
+    vinduer.infoFremdrift(QStringLiteral("Oppdater status..."));
+    vinduer.behandleHendelser();
+    {
+        const GlemLestStatus glem;
+        if (!SkrivStemplingsstatus(ansatt))
+            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+    }
+    OppdaterSystemKontroll(Systemkontroll, ansatt.AnsattNr, inne, false);
+}
+
+void VisStatusmelding(Ansatt& ansatt, bool inne, bool hjemmekontor)
+{
+    AnsattStatus& s = ansatt.Status;
+    if (s.Melding.isEmpty() && s.TilbakeDag + s.TilbakeMnd + s.TilbakeAar + s.TilbakeKl == 0) {
+        if (hjemmekontor)
+            s.Melding = QByteArrayLiteral("Hjemmekontor");
+        return;
+    }
+    const int sek = Oppsett.LUKKMELDINGTILSENTRALBORDVISEENDRESLETT_DIALOG_SEK;
+    const bool autoslett = Oppsett.AUTOSLETTMELDINGVEDINNSTEMPLING && inne;
+    Stemplingsvinduer::Meldingsdialog d;
+    if (sek != 0)
+        d.info = QStringLiteral("Vinduet lukkes automatisk etter ") + QString::number(sek) +
+                 QStringLiteral(" sekunder. ") +
+                 (autoslett ? QStringLiteral("Dersom du ikke har gjort et valg før det, slettes meldingen.")
+                            : QStringLiteral("Dersom du ikke har gjort et valg før det, beholdes meldingen."));
+    d.lukketidMs = sek * 1000;
+    d.melding = TekstFraLagret(s.Melding);
+    if (s.TilbakeDag != 0 && s.TilbakeMnd != 0 && s.TilbakeAar != 0)
+        d.dato = QLocale(QLocale::NorwegianBokmal, QLocale::Norway)
+                     .toString(QDate(s.TilbakeAar, s.TilbakeMnd, s.TilbakeDag), QLocale::ShortFormat);
+    if (s.TilbakeKl != 0)
+        d.klokke = TimerTekst(s.TilbakeKl);
+    d.midtknapp = hjemmekontor ? QStringLiteral("Hjemmekontor") : QStringLiteral("&Endre melding");
+    switch (Stemplingsvinduer::aktive().visMeldingTilSentralbord(d)) {
+    case Stemplingsvinduer::Midtknapp:
+        if (hjemmekontor) {
+            s.Melding = QByteArrayLiteral("Hjemmekontor");
+            NullstillMelding(s, false);
+        } else {
+            Stemplingsvinduer::aktive().visEgenPostkasse();
+        }
+        break;
+    case Stemplingsvinduer::Slett:
+        NullstillMelding(s, true);
+        break;
+    case Stemplingsvinduer::Tidsavbrudd:
+        if (autoslett)
+            NullstillMelding(s, true);
+        break;
+    default:
+        break;
+    }
+}
+
+double OverfoerFleksitid(const Ansatt& ansatt, int mnd, int aar)
+{
+    const double maks = HentMaksFleksitidOverfoering(ansatt, 28, mnd, aar);
+    const double min = HentMinFleksitidOverfoering(ansatt, 28, mnd, aar);
+    const double saldo = TimelisteBuffer.FlexitidHitilMnd;
+    if (saldo == 0.0)
+        return 0.0;
+    if (saldo > maks)
+        return maks;
+    if (saldo < min) {
+        SkrivLogg(StemplingsNavn(ansatt),
+                  TekstTilLagret(QStringLiteral("Fleksitid overført er mindre enn tillatt verdi.")));
+        return min;
+    }
+    return saldo;
+}
+
+bool FyllManglendeDager(Ansatt& ansatt, int modus, char& kode, int forste, int siste, int mnd, int aar)
+{
+    const DagTider blank;
+    for (int d = forste; d <= siste && d <= DagerIMnd(mnd, aar); ++d) {
+        DagTider& dag = Dag(d);
+        const bool stemplet = AntallStemplinger(dag) > 0;
+        const double normal = PlanNormaltid(ansatt, d, mnd, aar);
+        if (!stemplet && normal > 0 && Er100ProsentSyk(ansatt, d, mnd, aar))
+            dag.DagsStatus = AlleFravaerskoder.FinnSykKode();
+        if (dag.DagsStatus != ' ')
+            kode = dag.DagsStatus;
+        if (stemplet) {
+            OppdaterDagTotaler(ansatt, blank, dag, false, d, mnd, aar, TimelisteBuffer, AarstotalBuffer);
+            continue;
+        }
+        if (normal <= 0)
+            continue;
+        if (kode == ' ' && (HarFleksitid(ansatt, d, mnd, aar) || HentStillingstypeKode(ansatt, d, mnd, aar) == 1) &&
+            modus != UtenTastatur) {
+            const int valgt = Stemplingsvinduer::aktive().velgFravaerskode(ansatt, d, mnd, aar);
+            if (valgt == -1)
+                return false;
+            kode = static_cast<char>(valgt);
+        }
+        if (kode == 0 || kode == ' ' || kode == 'e')
+            continue;
+        const Fravaerskode* funnet = AlleFravaerskoder.Finn(kode);
+        if (!funnet) {
+            SkrivLogg(StemplingsNavn(ansatt), TekstTilLagret(QStringLiteral("Ukjent fr.kode funnet i timelisten: ") +
+                                                             QString::number(static_cast<unsigned char>(kode))));
+            kode = ' ';
+        } else if (funnet->Internkode == kode) {
+            dag.DagsStatus = kode;
+            OppdaterDagTotaler(ansatt, blank, dag, false, d, mnd, aar, TimelisteBuffer, AarstotalBuffer);
+        } else {
+            kode = funnet->Internkode;
+        }
+    }
+    return true;
+}
+
+void VisGlemtStempling(Ansatt& ansatt, int dag, int mnd, int aar, int modus)
+{
+    const bool utenKnapp = UtenTastaturFraKommandolinje() || Oppsett.SKJUL_KNAPPERHOVEDVINDU;
+    const QString start = QStringLiteral("Du har glemt en stempling forrige arbeidsdag (") + QString::number(dag) +
+                          QLatin1Char('/') + QString::number(mnd) + QStringLiteral("). ");
+    const QString tekst =
+        start + (utenKnapp ? QStringLiteral("Ta kontakt med din leder for å rette opp timelisten.")
+                           : QStringLiteral("Du må benytte knappen Vise/endre timeliste for å rette opp tidene før du "
+                                            "kan stemple deg inn."));
+    const bool loggUt = LoggUtVedFeil();
+    const int lukketid = loggUt ? Oppsett.LoggUtEtterFeilMelding_Sek * 1000 + 2000 : 12000;
+    const Stemplingsvinduer::GlemtSvar svar =
+        Stemplingsvinduer::aktive().visGlemtStempling(tekst, !utenKnapp, modus == FraTimelisten, lukketid);
+    if ((svar.resultat == Stemplingsvinduer::ResultatLukketAvTimer ||
+         svar.resultat == Stemplingsvinduer::ResultatAvslutt) &&
+        modus == StemplingVedKlokken && loggUt && !svar.visTimeliste)
+        Klokkevinduskroker::aktive().loggUt();
+    if (svar.visTimeliste)
+        g_ventende = {true, &ansatt, mnd, aar};
+}
+
+bool StartNyDag(Ansatt& ansatt, int modus, double t)
+{
+    HentDagensDato();
+    HentKlokken();
+    const int dag = DagensDag;
+    const int mnd = DagensMaaned;
+    const int aar = DagensAar;
+    AnsattStatus& s = ansatt.Status;
+    if (s.SisteStemplingMnd == 0 || s.SisteStemplingDag == 0)
+        SettSisteStemplingsdag(s, dag, mnd, aar);
+    int sd = s.SisteStemplingDag;
+    int sm = s.SisteStemplingMnd;
+    int sa = s.SisteStemplingAar;
+    if (DagNr(sd, sm, sa) > DagNr(dag, mnd, aar)) {
+        Stemplingsvinduer::aktive().meldFeilDatoTid(InnloggetNavn());
+        return false;
+    }
+    if (sm != mnd || sa != aar) {
+        if (LesAnsattTimeliste(ansatt, sm, sa)) {
+            Stemplingsvinduer::aktive().meldFinnerIkkeMaanedsfil(sm, sa);
+            return false;
+        }
+        LesAnsattAarstotal(ansatt, sa);
+    }
+    Maanedsstart start = HuskMaaned();
+    // Whether the month in the buffer got more than today's first slot: it is then counted afresh.
+    bool tellOpp = false;
+
+    // The last stamping day: close what he left open.
+    DagTider& siste = Dag(sd);
+    const DagTider foer = siste;
+    const int n = AntallStemplinger(siste);
+    bool lukket = false;
+    if (n > 0 && n % 2 == 0 && n <= 10) {
+        char type = siste.Statuskoder[std::size_t(n - 1)];
+        if (type >= 'a' && type <= 'z')
+            type = static_cast<char>(type - 'a' + 'A');
+        const double ut = Slot(siste, n);
+        if (type == Koder.BetaltFravaerKode) {
+            double e = ut;
+            if (HarHovedarbeidstid(ansatt)) {
+                const std::optional<double> svar = Stemplingsvinduer::aktive().spoerSluttBetaltFravaer(
+                    QStringLiteral("klokken ") + TimerTekst(ut), HentNormaltidSlutt(ansatt, sd, sm, sa));
+                if (!svar)
+                    return false;
+                e = *svar;
+            }
+            if (ut > e + Stoey) {
+                Stemplingsvinduer::aktive().meldUgyldigSluttBetaltFravaer();
+                return false;
+            }
+            SettSlot(siste, n + 1, e);
+            SettSlot(siste, n + 2, e);
+            lukket = true;
+        } else if (type == Koder.SykKode) {
+            double e = IkkeNaaelig;
+            if (HarFleksitid(ansatt, sd, sm, sa))
+                e = BeregnSluttid(ansatt, siste, n, sd, sm, sa);
+            if (e >= IkkeNaaelig - Stoey)
+                e = HentNormaltidSlutt(ansatt, sd, sm, sa);
+            if (ut > e)
+                e = ut;
+            SettSlot(siste, n + 1, e);
+            SettSlot(siste, n + 2, e);
+            lukket = true;
+        } else if (type == Koder.LunsjKode) {
+            const double e = AvrundDesimaler(ut + HentLunsjLengde(ansatt, sd, sm, sa), 2);
+            SettSlot(siste, n + 1, e);
+            SettSlot(siste, n + 2, e);
+            lukket = true;
+        }
+    } else if (n % 2 == 1 && HarHovedarbeidstid(ansatt)) {
+        VisGlemtStempling(ansatt, sd, sm, sa, modus);
+        GlemtStemplingAnsattNr = ansatt.AnsattNr;
+        if (modus != UtenTastatur)
+            return false;
+    }
+    if (lukket) {
+        OppdaterDagTotaler(ansatt, foer, siste, false, sd, sm, sa, TimelisteBuffer, AarstotalBuffer);
+        tellOpp = true;
+    }
+
+    // Month by month up to today's month. Each finished month is saved before the status record
+    // says it is done.
+    int d = sd + 1;
+    double overfoert = 0.0;
+    char kode = ' ';
+    while (sm != mnd || sa != aar) {
+        if (overfoert != 0.0)
+            TimelisteBuffer.FlexitidHitilMnd += overfoert;
+        if (d <= DagerIMnd(sm, sa) && !FyllManglendeDager(ansatt, modus, kode, d, DagerIMnd(sm, sa), sm, sa))
+            return false;
+        SettSisteStemplingsdag(s, DagerIMnd(sm, sa), sm, sa);
+        TellOppMaaned(ansatt, sm, sa, start);
+        overfoert = OverfoerFleksitid(ansatt, sm, sa);
+        LagreTimeliste(ansatt, sm, sa);
+        if (!SkrivStemplingsstatus(ansatt))
+            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+        NesteMnd(sm, sa);
+        d = 1;
+        if (!FilFinnes(HentMaanedsfilnavn(sm, sa)))
+            OpprettManglendeMaanedsfiler(sm, sa);
+        AapneTimeliste(ansatt, sm, sa);
+        start = HuskMaaned();
+    }
+
+    if (overfoert != 0.0) {
+        if (TimelisteBuffer.FlexitidHitilMnd != 0.0)
+            SkrivLogg(StemplingsNavn(ansatt),
+                      TekstTilLagret(QStringLiteral("INFO: Fleksitidssaldo ") +
+                                     TimerTekst(TimelisteBuffer.FlexitidHitilMnd).trimmed() +
+                                     QStringLiteral(" finnes fra før ved innstempling til ny måned.")));
+        TimelisteBuffer.FlexitidHitilMnd += overfoert;
+        tellOpp = true;
+    }
+    if (d <= dag - 1) {
+        if (!FyllManglendeDager(ansatt, modus, kode, d, dag - 1, mnd, aar))
+            return false;
+        tellOpp = true;
+    }
+
+    DagTider& idag = Dag(dag);
+    idag.DagsStatus = ' ';
+    const DagTider kopi = idag;
+    SettSlot(idag, 1, t);
+    OppdaterDagTotaler(ansatt, kopi, idag, false, dag, mnd, aar, TimelisteBuffer, AarstotalBuffer);
+    s.Inne = 1;
+    SettSisteStemplingsdag(s, dag, mnd, aar);
+    s.Statustegn = ' ';
+    s.DagensFravaerskode = ' ';
+    if (tellOpp)
+        TellOppMaaned(ansatt, mnd, aar, start);
+    return true;
+}

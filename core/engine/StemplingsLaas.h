@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+
+// Holds an employee's timesheet lock ("<n>-0.LCK") from the first read of a stamping to its
+// last write, so that two programs stamping the same employee at the same moment cannot both
+// write from the same old month: the second is refused. Released on every way out. A lock this
+// program already holds (the timesheet window that stamps its employee in) is used as it is
+// and left held.
+class StemplingsLaas {
+public:
+    // holder: the stored letters of the name that the lock file shows to a refused program.
+    StemplingsLaas(int ansattNr, const QByteArray& holder);
+    ~StemplingsLaas();
+    StemplingsLaas(const StemplingsLaas&) = delete;
+    StemplingsLaas& operator=(const StemplingsLaas&) = delete;
+
+    bool holdt() const { return m_holdt; }
+    // Who holds it when it was refused (stored letters; empty when the file could not be read).
+    const QByteArray& holder() const { return m_holder; }
+    const QByteArray& arbeidsstasjon() const { return m_arbeidsstasjon; }
+    // "Feil: Timelisten er i bruk av <holder> på arbeidsstasjon: <workstation>".
+    QString avvisningstekst() const;
+
+private:
+    int m_ansattNr;
+    bool m_holdt = false;
+    bool m_egen = false;
+    QByteArray m_holder;
+    QByteArray m_arbeidsstasjon;
+};

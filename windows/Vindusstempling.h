@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "core/engine/Stemplingsvinduer.h"
+
+class TForm5;
+class TInfo;
+class TMeldingViseEndreSlettUnitDlg;
+
+// The windows of a stamping as the programs show them: the fixed refusals, the info window, the
+// clock-time and absence-code dialogs, the forgotten-stamp warning and the message to the
+// switchboard. A program installs one at start-up:
+//     static Vindusstempling vinduer;
+//     Stemplingsvinduer::settAktive(&vinduer);
+class Vindusstempling final : public Stemplingsvinduer {
+public:
+    Vindusstempling();
+    ~Vindusstempling() override;
+
+    int visAvvisning(Avvisning avvisning, bool visAvslutt) override;
+    void meldFeilDatoTid(const QByteArray& innloggetNavn) override;
+    void meldFinnerIkkeMaanedsfil(int mnd, int aar) override;
+    void meldUgyldigSluttBetaltFravaer() override;
+    void infoAapne(const QString& tekst, bool vis) override;
+    void infoFremdrift(const QString& tekst) override;
+    void infoFerdig() override;
+    void behandleHendelser() override;
+    std::optional<double> spoerSluttBetaltFravaer(const QString& tekst, double standardtid) override;
+    int velgFravaerskode(const Ansatt& ansatt, int dag, int mnd, int aar) override;
+    GlemtSvar visGlemtStempling(const QString& tekst, bool kanViseTimeliste, bool skjulVis, int lukketidMs) override;
+    int visMeldingTilSentralbord(const Meldingsdialog& dialog) override;
+
+    // The info window of the stamping under way (none once it has closed).
+    TInfo* info() const { return m_info; }
+
+private:
+    QPointer<TInfo> m_info;
+    std::unique_ptr<TForm5> m_fravaerskode;
+    std::unique_ptr<TMeldingViseEndreSlettUnitDlg> m_melding;
+};
