@@ -79,6 +79,8 @@ int FerieDager(const Tider& t, int mnd)
 class TestStemplingskrasj : public QObject {
     Q_OBJECT
 
+    QString m_forsoek; // the trial under way, told when it fails
+
     // Starts a child that stamps; kills it after the delay (microseconds; negative: never).
     // Returns the child's own measure of the stamping when it finished.
     qint64 KjoerBarn(const QString& katalog, qint64 forsinkelse)
@@ -106,6 +108,12 @@ class TestStemplingskrasj : public QObject {
     }
 
 private slots:
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qInfo("%s", qPrintable(m_forsoek));
+    }
+
     void drepesMidtISkrivingen()
     {
         TestMiljoe miljoe;
@@ -133,8 +141,14 @@ private slots:
             F::skrivDag(1, Sist, QStringLiteral("7 18"));
             F::lukk();
             const qint64 forsinkelse = QRandomGenerator::global()->bounded(varighet + varighet / 5 + 1);
-            if (KjoerBarn(katalog.sti(), forsinkelse) >= 0)
+            const qint64 maalt = KjoerBarn(katalog.sti(), forsinkelse);
+            if (maalt >= 0)
                 ++fullfoert;
+            m_forsoek = QStringLiteral("trial %1: killed after %2 us, the child measured %3 us, folder %4")
+                            .arg(forsoek)
+                            .arg(forsinkelse)
+                            .arg(maalt)
+                            .arg(katalog.sti());
 
             // The next stamping, in this program.
             klokke.sett(QDateTime(Idag, QTime(8, 0)));
