@@ -11,11 +11,7 @@
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansatt.h"
 
-namespace {
-
-std::function<void(TForm5&)> g_nesteSvar;
-
-} // namespace
+namespace {} // namespace
 
 TForm5::TForm5(QWidget* parent) : QDialog(parent)
 {
@@ -68,21 +64,7 @@ void TForm5::DlgVis(Ansatt ansatt, int d, int m, int aa)
     AlleFravaerskoder.LagMenyliste(koder, alle, 1);
     m_liste->clear();
     m_liste->addItems(koder);
-    if (!g_nesteSvar) {
-        exec();
-        return;
-    }
-    auto skript = std::move(g_nesteSvar);
-    g_nesteSvar = {};
-    show();
-    skript(*this);
-    if (isVisible())
-        AvbrytClick();
-}
-
-void TForm5::settNesteSvar(std::function<void(TForm5&)> skript)
-{
-    g_nesteSvar = std::move(skript);
+    visModaltEllerSkript(*this, [this] { AvbrytClick(); });
 }
 
 void TForm5::showEvent(QShowEvent* hendelse)

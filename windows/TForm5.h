@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+
+#include "windows/SkriptbarDialog.h"
 #include <functional>
 
 class Ansatt;
@@ -10,7 +12,7 @@ class QPushButton;
 
 // "Velg fraværskode": asks the absence code of a working day on which the employee neither stamped
 // nor had a code, before his first stamp-in of a later day can go on.
-class TForm5 : public QDialog {
+class TForm5 : public QDialog, public SkriptbarDialog<TForm5> {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
@@ -20,10 +22,6 @@ public:
     void DlgVis(Ansatt ansatt, int d, int m, int aa);
     // The chosen code's character code; -1 when cancelled or nothing was chosen.
     int DlgHentInternFk() const { return m_iFkode; }
-
-    // Test hook in the manner of a scriptable dialog: the next DlgVis shows the dialog and hands it
-    // to the script, which selects and presses, instead of waiting.
-    static void settNesteSvar(std::function<void(TForm5&)> skript);
 
     QLabel* redLabel() const { return m_redLabel; }
     QLabel* label1() const { return m_label1; }

@@ -14,8 +14,6 @@
 
 namespace {
 
-std::function<void(TForm7&)> g_nesteSvar;
-
 // Clock times read best with two digits in each field: 08 : 05, 00 : 00.
 class TosifretSpinBox final : public QSpinBox {
 public:
@@ -177,19 +175,5 @@ void TForm7::reject()
 
 int TForm7::visModalt()
 {
-    if (!g_nesteSvar)
-        return exec();
-    auto skript = std::move(g_nesteSvar);
-    g_nesteSvar = {};
-    setResult(0);
-    show();
-    skript(*this);
-    if (isVisible())
-        reject();
-    return result();
-}
-
-void TForm7::settNesteSvar(std::function<void(TForm7&)> skript)
-{
-    g_nesteSvar = std::move(skript);
+    return visModaltEllerSkript(*this, [this] { reject(); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+
+#include "windows/SkriptbarDialog.h"
 #include <functional>
 
 class QLabel;
@@ -11,7 +13,7 @@ class QSpinBox;
 // Asks for one clock time in hours and minutes: the start of paid absence, or the end of a paid
 // absence left open on the previous working day. On a touch screen large spinners sit beside the
 // spin edits and follow them.
-class TForm7 : public QDialog {
+class TForm7 : public QDialog, public SkriptbarDialog<TForm7> {
     Q_OBJECT
 public:
     explicit TForm7(QWidget* parent = nullptr);
@@ -26,9 +28,6 @@ public:
 
     // Shows the dialog modally; a scripted answer is used when one waits.
     int visModalt();
-    // Test hook in the manner of a scriptable dialog: the next visModalt() shows the dialog and
-    // hands it to the script, which sets the fields and presses a button, instead of waiting.
-    static void settNesteSvar(std::function<void(TForm7&)> skript);
 
     QPlainTextEdit* memo1() const { return m_memo1; }
     QSpinBox* spinEdit1() const { return m_spinEdit1; }

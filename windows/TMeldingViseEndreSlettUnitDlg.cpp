@@ -11,8 +11,6 @@
 
 namespace {
 
-std::function<void(TMeldingViseEndreSlettUnitDlg&)> g_nesteSvar;
-
 QLabel* Panel(QWidget* eier, const QString& navn)
 {
     auto* panel = new QLabel(eier);
@@ -82,21 +80,7 @@ int TMeldingViseEndreSlettUnitDlg::vis(const Stemplingsvinduer::Meldingsdialog& 
         m_timer->setInterval(dialog.lukketidMs);
         m_timer->start();
     }
-    setResult(0);
-    if (!g_nesteSvar)
-        return exec();
-    auto skript = std::move(g_nesteSvar);
-    g_nesteSvar = {};
-    show();
-    skript(*this);
-    if (isVisible())
-        reject();
-    return result();
-}
-
-void TMeldingViseEndreSlettUnitDlg::settNesteSvar(std::function<void(TMeldingViseEndreSlettUnitDlg&)> skript)
-{
-    g_nesteSvar = std::move(skript);
+    return visModaltEllerSkript(*this, [this] { reject(); });
 }
 
 void TMeldingViseEndreSlettUnitDlg::TimerTimer()

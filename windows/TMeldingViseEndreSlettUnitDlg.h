@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+
+#include "windows/SkriptbarDialog.h"
 #include <functional>
 
 #include "core/engine/Stemplingsvinduer.h"
@@ -12,7 +14,7 @@ class QTimer;
 // "Melding til sentralbord finnes:": at a stamping, shows the employee's message to the
 // switchboard with its return time and lets him keep it, change it or delete it. Its timer ends
 // the dialog on its own; the caller decides what that means for the message.
-class TMeldingViseEndreSlettUnitDlg : public QDialog {
+class TMeldingViseEndreSlettUnitDlg : public QDialog, public SkriptbarDialog<TMeldingViseEndreSlettUnitDlg> {
     Q_OBJECT
 public:
     static constexpr int ResultatBehold = Stemplingsvinduer::Behold;
@@ -25,7 +27,6 @@ public:
     // Fills the dialog, restarts its timer (none for 0 ms) and shows it modally; the result is one
     // of the four above. A scripted answer is used when one waits.
     int vis(const Stemplingsvinduer::Meldingsdialog& dialog);
-    static void settNesteSvar(std::function<void(TMeldingViseEndreSlettUnitDlg&)> skript);
 
     QLabel* meldingPanel() const { return m_melding; }
     QLabel* datoPanel() const { return m_dato; }

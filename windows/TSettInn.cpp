@@ -14,8 +14,6 @@
 
 namespace {
 
-std::function<void(TSettInn&)> g_nesteSvar;
-
 bool ErGyldig(double tid)
 {
     return tid != -1.0 && tid <= 24.0;
@@ -122,19 +120,5 @@ void TSettInn::OkClick()
 
 int TSettInn::visModalt()
 {
-    if (!g_nesteSvar)
-        return exec();
-    auto skript = std::move(g_nesteSvar);
-    g_nesteSvar = {};
-    setResult(0);
-    show();
-    skript(*this);
-    if (isVisible())
-        reject();
-    return result();
-}
-
-void TSettInn::settNesteSvar(std::function<void(TSettInn&)> skript)
-{
-    g_nesteSvar = std::move(skript);
+    return visModaltEllerSkript(*this, [this] { reject(); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+
+#include "windows/SkriptbarDialog.h"
 #include <functional>
 
 class QLabel;
@@ -9,7 +11,7 @@ class QPushButton;
 
 // Asks for a from and a to clock time for the timesheet window's insert actions. One dialog lives
 // for the whole run; the caller sets the label and both fields before each use.
-class TSettInn : public QDialog {
+class TSettInn : public QDialog, public SkriptbarDialog<TSettInn> {
     Q_OBJECT
 public:
     explicit TSettInn(QWidget* parent = nullptr);
@@ -31,9 +33,6 @@ public:
 
     // Shows the dialog modally; a scripted answer is used when one waits.
     int visModalt();
-    // Test hook in the manner of a scriptable dialog: the next visModalt() shows the dialog and
-    // hands it to the script, which fills the fields and presses a button, instead of waiting.
-    static void settNesteSvar(std::function<void(TSettInn&)> skript);
 
 protected:
     void showEvent(QShowEvent* hendelse) override;
