@@ -237,6 +237,18 @@ bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, cons
     AapneTimeliste(ansatt, mnd, aar);
     LesStemplingsstatus(ansatt);
     const int n = AntallStemplinger(Dag(dag));
+    // The month is saved before the status record, so a stamping stopped between the two leaves
+    // today's stampings on the timesheet and the record at an earlier day. The record is brought up
+    // to the timesheet before anything else: left behind, the next day's first stamping would start
+    // from that earlier day again and carry the flexitime balance into the month a second time.
+    AnsattStatus& status = ansatt.Status;
+    if (n > 0 &&
+        DagNr(dag, mnd, aar) > DagNr(status.SisteStemplingDag, status.SisteStemplingMnd, status.SisteStemplingAar)) {
+        SettSisteStemplingsdag(status, dag, mnd, aar);
+        status.Inne = n % 2 == 1 ? 1 : 0;
+        if (!SkrivStemplingsstatus(ansatt))
+            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+    }
     double t = tid;
     if (t == 0.0)
         t = AvrundKlokkeslett(KlokkeTime, KlokkeMinutt, HentAvrundingsmodus(ansatt));

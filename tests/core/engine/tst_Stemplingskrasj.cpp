@@ -196,6 +196,48 @@ private slots:
               Forsoek, fullfoert, aarRettet, varighet);
         Klokke::settAktiv(nullptr);
     }
+
+    // The window the trials above hit now and then, made on purpose: the month with today's
+    // stampings was saved, the status record still names an earlier day.
+    void statusEtterTimelisten_data()
+    {
+        QTest::addColumn<QDate>("sisteIStatus");
+        QTest::addColumn<QString>("stemplinger");
+        QTest::addColumn<bool>("stemples");
+        QTest::newRow("in, status at the end of last month") << QDate(2026, 2, 28) << QStringLiteral("8") << false;
+        QTest::newRow("in, status earlier this month") << QDate(2026, 3, 2) << QStringLiteral("8") << false;
+        QTest::newRow("out, status at the end of last month") << QDate(2026, 2, 28) << QStringLiteral("7 7.5") << true;
+    }
+
+    void statusEtterTimelisten()
+    {
+        QFETCH(QDate, sisteIStatus);
+        QFETCH(QString, stemplinger);
+        QFETCH(bool, stemples);
+        TestMiljoe miljoe;
+        FastKlokke klokke(QDateTime(Idag, QTime(10, 0)));
+        Klokke::settAktiv(&klokke);
+        TempKatalog katalog;
+        F::byggKatalog(katalog.sti(), 3, sisteIStatus);
+        F::skrivDag(1, Idag, stemplinger);
+        F::settSisteStempling(1, sisteIStatus);
+        F::lukk();
+        Forbered(katalog.sti());
+        {
+            StemplingsvinduerVakt vakt;
+            QCOMPARE(Stemple(), stemples);
+            if (!stemples)
+                QCOMPARE(vakt.vinduer.hendelser, QStringList{QStringLiteral("avvisning:AlleredeInne")});
+        }
+        Ansatt& a = *FinnAnsatt(1);
+        QVERIFY(LesStatus(a));
+        QCOMPARE(int(a.Status.SisteStemplingDag), Idag.day());
+        QCOMPARE(int(a.Status.SisteStemplingMnd), Idag.month());
+        QCOMPARE(int(a.Status.SisteStemplingAar), Idag.year());
+        QCOMPARE(int(a.Status.Inne), 1);
+        F::lukk();
+        Klokke::settAktiv(nullptr);
+    }
 };
 
 int main(int argc, char** argv)
