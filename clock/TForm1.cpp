@@ -1,5 +1,7 @@
 #include "clock/TForm1.h"
 
+#include "windows/Prosjektvelger.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -496,6 +498,7 @@ void TForm1::FormActivate()
         m_prosjektHjelpButton->setText(Oppsett.PROSJEKT_HOVEDVINDU_TEKSTHJELP);
         m_columnCBProjectMain->view()->setFont(m_prosjektLabel->font());
         m_columnCBProjectMain->setFixedHeight(qMax(23, m_columnCBProjectMain->sizeHint().height()));
+        CBColumnLesinnAlle(m_columnCBProjectMain, QString());
         if (Oppsett.PROSJEKT_SORTER_ETTER_NAVN) {
             m_prosjektModell->sort(1);
             m_columnCBProjectMain->setModelColumn(1);

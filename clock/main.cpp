@@ -1,9 +1,12 @@
 #include <QApplication>
 
+#include "clock/Klokkestempling.h"
 #include "clock/TForm1.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/TProsjekt.h"
 #include "core/engine/Arbeidstidsoppslag.h"
+#include "platform/sql/SqlProsjektdatabase.h"
 #include "windows/Vindusgrensesnitt.h"
 
 int main(int argc, char* argv[])
@@ -15,6 +18,11 @@ int main(int argc, char* argv[])
     Vindusgrensesnitt vinduer;
     Brukergrensesnitt::settAktivt(&vinduer);
     InstallerArbeidstidstjenester();
+    // The project list is read before the start-up settings; it looks up its own settings.
+    SqlProsjektdatabase prosjektdatabase;
+    Prosjektdatabase::settAktiv(&prosjektdatabase);
+    if (!Prosjekter.Lesinn())
+        return 1;
     LastOppstartsinnstillinger(QStringLiteral("KVCLOCK"));
 
     const StandardFontValg valg = HentStandardFontValg();
@@ -25,6 +33,7 @@ int main(int argc, char* argv[])
 
     TForm1 hovedvindu;
     hovedvindu.FormCreate();
+    Klokkestempling::installer(hovedvindu);
     hovedvindu.show();
     // Without a window manager (a bare X server, a VNC session) nothing activates the window, and
     // identification starts on the first activation.

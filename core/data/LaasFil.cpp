@@ -1,6 +1,8 @@
 #include "core/data/LaasFil.h"
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include <unistd.h>
 
@@ -31,10 +33,13 @@ void lesHolder(const QString& filnavn, QByteArray& navn, QByteArray& arbeidsstas
     if (!r.ok())
         return;
     LaasPost::Buffer b{};
+    // The holder writes his record just after he has taken the lock: a short one is read again for
+    // a moment, so that a refused user is told who holds it.
     ssize_t n = ::pread(r.fd, b.data(), b.size(), 0);
-    // The holder may be writing his record this very moment: a short one is read once more.
-    if (n != LaasPost::Storrelse)
+    for (int forsoek = 0; n != LaasPost::Storrelse && forsoek < 50; ++forsoek) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         n = ::pread(r.fd, b.data(), b.size(), 0);
+    }
     ::close(r.fd);
     if (n != LaasPost::Storrelse)
         return;
