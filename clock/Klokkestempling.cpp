@@ -1,5 +1,7 @@
 #include "clock/Klokkestempling.h"
 
+#include "core/engine/PaalagtOvertid.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -138,18 +140,6 @@ int PanelProsjekt()
 {
     const int nr = Klokkevinduskroker::aktive().prosjektnummer().toInt();
     return nr > 0 ? nr : 0;
-}
-
-double HentNormaltidStart(const Ansatt& ansatt, int d, int m, int a)
-{
-    const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
-    return plan ? NormaltidStart(*plan) : 0.0;
-}
-
-double HentLunsjLengde(const Ansatt& ansatt, const DagTider& dag, int d, int m, int a)
-{
-    const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
-    return plan ? BeregnLunsjTrekk(*plan, dag) : 0.0;
 }
 
 // His timesheet is held by another program (silently: the pop-up only greys its item).
@@ -297,36 +287,6 @@ bool ArbeidstidFortsetterOverMidnatt(const Ansatt& ansatt, int dag, int mnd, int
         return false;
     return foer == Tidskategori::Normaltid ||
            (foer == Tidskategori::Timer && HentNormaltid(ansatt, DagensDag, DagensMaaned, DagensAar) == 0.0);
-}
-
-bool KanStartePaalagtOvertid(const Ansatt& ansatt, const DagTider& dag, int i, int d, int m, int a, int& grunn)
-{
-    grunn = 0;
-    const ArbeidsDag* funnet = HentArbeidsdag(ansatt, d, m, a);
-    const List* gruppe = GjeldendeGruppe();
-    if (!funnet || !gruppe)
-        return true;
-    const ArbeidsDag plan = *funnet;
-    const Beregningsregler regler = HentBeregningsregler(*gruppe);
-    const double sykeprosent = HentSykeprosent(ansatt, d, m, a);
-    const double normal = BetaltNormaltid(plan, sykeprosent);
-    if (normal == 0.0) {
-        grunn = 3;
-        return false;
-    }
-    const Tidskategori k = KategoriVedTidspunkt(plan.Ordinaer, Slot(dag, i));
-    if (k != Tidskategori::Normaltid && k != Tidskategori::Fleksitid) {
-        grunn = 1;
-        return false;
-    }
-    DagTider kuttet = dag;
-    BlankStemplinger(kuttet, i + 1, DagTider::AntallSlots);
-    const PeriodeTotaler sum = BeregnPeriodeTotaler(plan, regler, kuttet, sykeprosent);
-    if (normal <= sum.Timer + sum.Betfravaer + sum.Syketimer + Stoey) {
-        grunn = 2;
-        return false;
-    }
-    return true;
 }
 
 Klokkestempling::Klokkestempling(TForm1& vindu) : m_vindu(vindu)

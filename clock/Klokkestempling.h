@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/engine/PaalagtOvertid.h"
+
 #include <QString>
 
 #include "clock/Stemplingsoperasjoner.h"
@@ -60,8 +62,3 @@ bool ForrigeDagInne(const Ansatt& ansatt);
 // Yesterday's plan ends in the same kind of time that today's plan starts with: normal time, or
 // plain hours on a day without normal hours. False when either day has no plan.
 bool ArbeidstidFortsetterOverMidnatt(const Ansatt& ansatt, int dag, int mnd, int aar);
-
-// Whether imposed overtime may start at slot i of the day (sick leave uses the same test); the
-// reason is 0 allowed, 1 outside normal time and flexitime, 2 normal hours already done, 3 no
-// working time that day.
-bool KanStartePaalagtOvertid(const Ansatt& ansatt, const DagTider& dag, int i, int d, int m, int a, int& grunn);

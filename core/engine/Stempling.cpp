@@ -1,5 +1,7 @@
 #include "core/engine/Stempling.h"
 
+#include "core/engine/PaalagtOvertid.h"
+
 #include <QDate>
 #include <QLocale>
 #include <optional>
@@ -100,22 +102,10 @@ void SettSlot(DagTider& dag, int slot, double tid)
     dag.Stemplingstider[static_cast<std::size_t>(slot - 1)] = tid;
 }
 
-double HentNormaltidSlutt(const Ansatt& ansatt, int d, int m, int a)
-{
-    const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
-    return plan ? NormaltidSlutt(*plan) : 0.0;
-}
-
-double HentLunsjLengde(const Ansatt& ansatt, int d, int m, int a)
+double PlanLunsjLengde(const Ansatt& ansatt, int d, int m, int a)
 {
     const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
     return plan ? LunsjSlutt(*plan) - LunsjStart(*plan) : 0.0;
-}
-
-bool HarFleksitid(const Ansatt& ansatt, int d, int m, int a)
-{
-    const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
-    return plan && PlanHarFleksitid(*plan);
 }
 
 // Paid normal hours of the day's plan, whatever his sick leave.
@@ -125,7 +115,7 @@ double PlanNormaltid(const Ansatt& ansatt, int d, int m, int a)
     return plan ? BetaltNormaltid(*plan, 0) : 0.0;
 }
 
-int HentStillingstypeKode(const Ansatt& ansatt, int d, int m, int a)
+int AktivStillingstype(const Ansatt& ansatt, int d, int m, int a)
 {
     if (AktiverArbeidstid(ansatt, d, m, a) == 0)
         return 0;
@@ -135,7 +125,7 @@ int HentStillingstypeKode(const Ansatt& ansatt, int d, int m, int a)
 
 // The clock time at which a day left on sick leave after slot n reaches the day's normal hours,
 // the sick time counted as hours; IkkeNaaelig when that is not before 24.00.
-double BeregnSluttid(const Ansatt& ansatt, const DagTider& dag, int n, int d, int m, int a)
+double BeregnSluttidEtterSlot(const Ansatt& ansatt, const DagTider& dag, int n, int d, int m, int a)
 {
     const ArbeidsDag* funnet = HentArbeidsdag(ansatt, d, m, a);
     const List* gruppe = GjeldendeGruppe();
@@ -503,7 +493,7 @@ bool FyllManglendeDager(Ansatt& ansatt, int modus, char& kode, int forste, int s
         }
         if (normal <= 0)
             continue;
-        if (kode == ' ' && (HarFleksitid(ansatt, d, mnd, aar) || HentStillingstypeKode(ansatt, d, mnd, aar) == 1) &&
+        if (kode == ' ' && (HarFleksitid(ansatt, d, mnd, aar) || AktivStillingstype(ansatt, d, mnd, aar) == 1) &&
             modus != UtenTastatur) {
             const int valgt = Stemplingsvinduer::aktive().velgFravaerskode(ansatt, d, mnd, aar);
             if (valgt == -1)
@@ -605,7 +595,7 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
         } else if (type == Koder.SykKode) {
             double e = IkkeNaaelig;
             if (HarFleksitid(ansatt, sd, sm, sa))
-                e = BeregnSluttid(ansatt, siste, n, sd, sm, sa);
+                e = BeregnSluttidEtterSlot(ansatt, siste, n, sd, sm, sa);
             if (e >= IkkeNaaelig - Stoey)
                 e = HentNormaltidSlutt(ansatt, sd, sm, sa);
             if (ut > e)
@@ -614,7 +604,7 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
             SettSlot(siste, n + 2, e);
             lukket = true;
         } else if (type == Koder.LunsjKode) {
-            const double e = AvrundDesimaler(ut + HentLunsjLengde(ansatt, sd, sm, sa), 2);
+            const double e = AvrundDesimaler(ut + PlanLunsjLengde(ansatt, sd, sm, sa), 2);
             SettSlot(siste, n + 1, e);
             SettSlot(siste, n + 2, e);
             lukket = true;
