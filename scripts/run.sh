@@ -1,11 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, makes a release build and starts the time clock.
-# Arguments go to the clock (for example DATAKATALOG=/srv/korvanta or CFG=/etc/korvanta/KORVANTA.INI).
-# Without a configured data directory the clock runs on a demo data directory made by the generator.
-# --vnc: on a machine without a display, serve the clock to a VNC client on this machine only.
+# Installs what is missing, makes a release build and starts the time clock, or the program named
+# by the first argument (kvclock or kvadmin).
+# Further arguments go to the program (for example DATAKATALOG=/srv/korvanta or
+# CFG=/etc/korvanta/KORVANTA.INI). Without a configured data directory the program runs on a demo
+# data directory made by the generator.
+# --vnc: on a machine without a display, serve the program to a VNC client on this machine only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
+
+program=kvclock
+folder=clock
+name="Tidsuret"
+case "${1:-}" in
+  kvclock) shift ;;
+  kvadmin)
+    program=kvadmin
+    folder=admin
+    name="Korvanta Admin"
+    shift
+    ;;
+esac
 
 vnc=0
 args=()
@@ -21,9 +36,9 @@ build=build-release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANTA_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
-clock="$top/$build/clock/kvclock"
-if [ ! -x "$clock" ]; then
-  echo "Bygget er ferdig, men tidsuret (kvclock) finnes ikke: det er ingenting å starte."
+exe="$top/$build/$folder/$program"
+if [ ! -x "$exe" ]; then
+  echo "Bygget er ferdig, men $program finnes ikke: det er ingenting å starte."
   exit 0
 fi
 
@@ -35,7 +50,7 @@ for a in ${args[@]+"${args[@]}"}; do
   key="${key%%=*}"
   case "${key^^}" in DATAKATALOG | CFG) configured=1 ;; esac
 done
-if [ -f "$build/clock/KORVANTA.INI" ] || [ -f KORVANTA.CFG ]; then
+if [ -f "$build/$folder/KORVANTA.INI" ] || [ -f KORVANTA.CFG ]; then
   configured=1
 fi
 if [ "$configured" -eq 0 ]; then
@@ -45,16 +60,18 @@ if [ "$configured" -eq 0 ]; then
     "$top/$build/tools/kvgenerer" --dir "$demo" --employees 20 --months 2 --seed 1 --ini "$demo" --force >/dev/null
   fi
   args+=("CFG=$demo/KORVANTA.INI")
-  echo "Tidsuret bruker demodataene i $demo."
-  echo "Logg inn med personlig kode 1001 (ansatt 1), 1002 (ansatt 2) osv. opp til 1020."
-  echo "En ekte datakatalog: bash scripts/run.sh DATAKATALOG=/sti/til/datakatalog"
+  echo "$name bruker demodataene i $demo."
+  if [ "$program" = kvclock ]; then
+    echo "Logg inn med personlig kode 1001 (ansatt 1), 1002 (ansatt 2) osv. opp til 1020."
+  fi
+  echo "En ekte datakatalog: bash scripts/run.sh $program DATAKATALOG=/sti/til/datakatalog"
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   if [ "$vnc" -eq 0 ]; then
-    echo "Fant ingen skjerm (verken DISPLAY eller WAYLAND_DISPLAY er satt), så tidsuret kan ikke vises her."
+    echo "Fant ingen skjerm (verken DISPLAY eller WAYLAND_DISPLAY er satt), så $program kan ikke vises her."
     echo "Kjør kommandoen fra et skrivebord, eller start den med --vnc og koble til med en VNC-klient"
-    echo "på denne maskinen: bash scripts/run.sh --vnc, deretter vncviewer localhost:5900."
+    echo "på denne maskinen: bash scripts/run.sh $program --vnc, deretter vncviewer localhost:5900."
     exit 1
   fi
   if ! command -v x11vnc >/dev/null 2>&1; then
@@ -62,10 +79,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     $sudo apt-get install -y -qq --no-install-recommends x11vnc >/dev/null
   fi
-  echo "Tidsuret vises på VNC-port 5900, bare for denne maskinen (vncviewer localhost:5900). Avslutt med Ctrl+C."
+  echo "$name vises på VNC-port 5900, bare for denne maskinen (vncviewer localhost:5900). Avslutt med Ctrl+C."
   exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c \
     'x11vnc -localhost -nopw -forever -quiet -rfbport 5900 -display "$DISPLAY" >/dev/null 2>&1 & exec "$@"' \
-    kvclock "$clock" ${args[@]+"${args[@]}"}
+    "$program" "$exe" ${args[@]+"${args[@]}"}
 fi
 
-exec "$clock" ${args[@]+"${args[@]}"}
+exec "$exe" ${args[@]+"${args[@]}"}
