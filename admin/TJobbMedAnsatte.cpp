@@ -76,6 +76,17 @@ void TJobbMedAnsatte::KolonneKlikk(int kolonne)
         velgAnsatte(valgte);
 }
 
+void TJobbMedAnsatte::fjernAnsatt(AnsattPtr ansatt)
+{
+    std::erase_if(m_rader, [ansatt](const Ansattrad& r) { return r.ansatt == ansatt; });
+    for (int i = 0; i < m_listView1->topLevelItemCount(); ++i) {
+        if (ansattIRad(i) == ansatt) {
+            delete m_listView1->takeTopLevelItem(i);
+            break;
+        }
+    }
+}
+
 void TJobbMedAnsatte::fyll()
 {
     const QSignalBlocker blokk(m_listView1);

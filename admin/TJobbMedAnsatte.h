@@ -20,6 +20,8 @@ public:
     // Empties the list without touching the employees: before the register is freed.
     void toemListe();
     void KolonneKlikk(int kolonne);
+    // Takes the employee's row out, before the employee himself is destroyed.
+    void fjernAnsatt(AnsattPtr ansatt);
 
     QTreeWidget* listView1() const { return m_listView1; }
     std::vector<AnsattPtr> valgteAnsatte() const;

@@ -146,9 +146,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     m_ansatte = new TJobbMedAnsatte;
     m_ansatteVindu = m_mdiArea->addSubWindow(m_ansatte);
     for (QMdiSubWindow* barn : {m_arbeidstidVindu, m_ansatteVindu}) {
-        // The two children stay for the whole run: closing one only hides nothing away.
-        barn->setWindowFlag(Qt::WindowCloseButtonHint, false);
+        // The two children stay for the whole run: closing one minimises it.
         barn->setAttribute(Qt::WA_DeleteOnClose, false);
+        barn->installEventFilter(this);
         barn->resize(640, 360);
     }
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -168,7 +168,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 
 TMainForm::~TMainForm()
 {
+    // The children outlive this part of the window while QWidget tears them down; what they
+    // signal then must not reach it.
     disconnect(qApp, &QApplication::focusChanged, this, &TMainForm::fokusEndret);
+    m_mdiArea->disconnect(this);
+    m_ansatte->disconnect(this);
+    m_arbeidstid->disconnect(this);
 }
 
 QAction* TMainForm::handling(const char* navn, const QString& tekst, const QKeySequence& tast, const QString& hint)
@@ -607,6 +612,8 @@ void TMainForm::SlettAnsatte()
                         HentFulltNavn(*a) + QLatin1Char('.'));
                 continue;
             }
+            // Its row goes first: the refresh below reads the selected rows.
+            m_ansatte->fjernAnsatt(a);
             SlettAnsatt(a);
         }
     }
@@ -874,6 +881,16 @@ void TMainForm::settHvemErHvor(std::function<void(bool)> tavle)
 void TMainForm::settUrlAapner(std::function<void(const QUrl&)> aapner)
 {
     UrlAapner() = std::move(aapner);
+}
+
+bool TMainForm::eventFilter(QObject* objekt, QEvent* hendelse)
+{
+    if (hendelse->type() == QEvent::Close && (objekt == m_ansatteVindu || objekt == m_arbeidstidVindu)) {
+        hendelse->ignore();
+        static_cast<QMdiSubWindow*>(objekt)->showMinimized();
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, hendelse);
 }
 
 void TMainForm::closeEvent(QCloseEvent* hendelse)

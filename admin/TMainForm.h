@@ -83,6 +83,7 @@ public:
     int OpprinneligScreenHeight = 0;
 
 protected:
+    bool eventFilter(QObject* objekt, QEvent* hendelse) override;
     void closeEvent(QCloseEvent* hendelse) override;
     void changeEvent(QEvent* hendelse) override;
 
