@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int AntallAnsatte = 5000;
+constexpr int AntallBenchAnsatte = 5000;
 constexpr int AntallMaaneder = 12;
 
 void BM_AdminOppstartMedLister(benchmark::State& state)
@@ -41,7 +41,7 @@ void BM_AdminOppstartMedLister(benchmark::State& state)
         FrigiAlleAnsatte();
         AlleFravaerskoder.Done();
     }
-    state.counters["ansatte"] = AntallAnsatte;
+    state.counters["ansatte"] = AntallBenchAnsatte;
     state.counters["rader"] = rader;
 }
 BENCHMARK(BM_AdminOppstartMedLister)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     InstallerAnsattregisterTjenester();
     Generatorvalg valg;
     valg.katalog = katalog.filePath(QStringLiteral("data"));
-    valg.antallAnsatte = AntallAnsatte;
+    valg.antallAnsatte = AntallBenchAnsatte;
     valg.antallMaaneder = AntallMaaneder;
     const Genereringsresultat res = GenererDatakatalog(valg);
     if (!res.ok) {
