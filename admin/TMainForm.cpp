@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWindowStateChangeEvent>
@@ -22,6 +23,7 @@
 
 #include "admin/Adminglobaler.h"
 #include "admin/Gruppehoder.h"
+#include "admin/TAdminKode.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "core/data/Brukergrensesnitt.h"
@@ -37,6 +39,7 @@
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
+#include "core/engine/Ansatttilgang.h"
 #include "core/engine/Arbeidstid.h"
 #include "core/engine/Gruppefiler.h"
 #include "windows/Lydsignal.h"
@@ -155,7 +158,14 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 
     byggMenyer();
 
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { OppdaterMenyer(); });
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* barn) {
+        OppdaterMenyer();
+        if (barn == m_ansatteVindu && m_venterPaaInnlogging) {
+            m_venterPaaInnlogging = false;
+            // Not inside the activation itself: the log-in window runs its own event loop.
+            QTimer::singleShot(0, this, &TMainForm::Innlogging);
+        }
+    });
     connect(m_ansatte, &TJobbMedAnsatte::valgEndret, this, [this] { OppdaterMenyer(); });
     connect(m_ansatte, &TJobbMedAnsatte::listeEndret, this, &TMainForm::OppdaterDublettMerknad);
     connect(m_ansatte, &TJobbMedAnsatte::slettOensket, this, [this] { Utfoer([this] { EditDelete(); }); });
@@ -459,6 +469,32 @@ void TMainForm::EtterInnlogging()
     m_ansatte->AnsattEndret = false;
     ListeDrevet = false;
     m_ansatte->velgRad(0);
+}
+
+void TMainForm::VentPaaInnlogging()
+{
+    m_venterPaaInnlogging = true;
+    if (m_mdiArea->currentSubWindow() == m_ansatteVindu) {
+        m_venterPaaInnlogging = false;
+        QTimer::singleShot(0, this, &TMainForm::Innlogging);
+    }
+}
+
+void TMainForm::Innlogging()
+{
+    TAdminKode dialog(this);
+    if (dialog.visModalt() != QDialog::Accepted) {
+        AvsluttProgram(0);
+        return;
+    }
+    const AnsattPtr administrator = dialog.administrator();
+    HentDagensDato();
+    setWindowTitle(QStringLiteral("Korvanta Admin  [") + HentFulltNavn(*administrator) + u']');
+    SettInnloggetAdministrator(administrator);
+    if (!FilFinnes(HentMaanedsfilnavn(DagensMaaned, DagensAar)))
+        AapneTimeliste(*administrator, DagensMaaned, DagensAar);
+    TAdminKode::LagreSisteBruker(dialog.edit1()->text());
+    EtterInnlogging();
 }
 
 AktivtBarn TMainForm::aktivtBarn() const

@@ -35,6 +35,12 @@ public:
     void SettInnloggetAdministrator(AnsattPtr administrator);
     // What follows a log-in: the stored layout, the list focused and its first employee shown.
     void EtterInnlogging();
+    // The log-in waits for the employee window's first activation; the program asks for it once
+    // the main window is shown.
+    void VentPaaInnlogging();
+    // Shows the log-in window and sets up the administrator who logs in; "&Avbryt" ends the
+    // program.
+    void Innlogging();
 
     // Runs the one rule of enabling on the current rights and state.
     void OppdaterMenyer();
@@ -137,6 +143,7 @@ private:
 
     std::function<void()> m_fravaerskodeRedigerer;
     std::function<void(bool)> m_hvemErHvorTavle;
+    bool m_venterPaaInnlogging = false;
     int m_innloggetNr = -1;
     QString m_innloggetNavn;
 };

@@ -57,6 +57,7 @@ int main(int argc, char* argv[])
     TMainForm hovedvindu;
     hovedvindu.FormCreate();
     hovedvindu.show();
+    hovedvindu.VentPaaInnlogging();
     const int kode = app.exec();
     Brukergrensesnitt::settAktivt(nullptr);
     return kode;

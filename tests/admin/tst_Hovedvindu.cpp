@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "admin/Adminglobaler.h"
+#include "admin/TAdminKode.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
@@ -1038,6 +1039,178 @@ private slots:
             QCOMPARE(tittel, QStringLiteral("Endring på ansatt ikke lagret"));
             QCOMPARE(standard, QStringLiteral("&Nei"));
         }
+    }
+
+    // Who may log in: an active employee with right 7 or 9, by his code and full name.
+    void innloggingsbeslutning_data()
+    {
+        QTest::addColumn<QString>("navn");
+        QTest::addColumn<QString>("kode");
+        QTest::addColumn<int>("endring"); // 0 none, 1 employee 2 inactive, 2 employee 3 switchboard only,
+                                          // 3 employee 4 a department administrator without a code
+        QTest::addColumn<int>("ansatt");
+        QTest::newRow("system administrator") << u"Sissel Systemansvarlig"_qs << u"1001"_qs << 0 << 1;
+        QTest::newRow("name in other case") << u"sissel SYSTEMANSVARLIG"_qs << u"1001"_qs << 0 << 1;
+        QTest::newRow("wrong code") << u"Sissel Systemansvarlig"_qs << u"1002"_qs << 0 << 0;
+        QTest::newRow("right code, other name") << u"Sissel Annen"_qs << u"1001"_qs << 0 << 0;
+        QTest::newRow("department administrator") << u"%2"_qs << u"1002"_qs << 0 << 2;
+        QTest::newRow("inactive administrator") << u"%2"_qs << u"1002"_qs << 1 << 0;
+        QTest::newRow("right 6 only") << u"%3"_qs << u"1003"_qs << 2 << 0;
+        QTest::newRow("empty name") << QString() << u"1001"_qs << 0 << 0;
+        QTest::newRow("empty code") << u"%4"_qs << QString() << 3 << 0;
+        QTest::newRow("blank code") << u"%4"_qs << u"    "_qs << 3 << 0;
+    }
+    void innloggingsbeslutning()
+    {
+        QFETCH(QString, navn);
+        QFETCH(QString, kode);
+        QFETCH(int, endring);
+        QFETCH(int, ansatt);
+        LesAnsatte();
+        if (endring == 1)
+            FinnAnsatt(2)->Inaktiv = 1;
+        if (endring == 2)
+            FinnAnsatt(3)->Tilgang = 1 << SentralbordTilgang;
+        if (endring == 3) {
+            FinnAnsatt(4)->Tilgang = 63 | Avd;
+            FinnAnsatt(4)->Kode.clear();
+        }
+        for (int nr : {2, 3, 4})
+            navn.replace(QStringLiteral("%") + QString::number(nr), HentFulltNavn(*FinnAnsatt(nr)));
+        const AnsattPtr funnet = TAdminKode::FinnAdministrator(navn, kode);
+        QCOMPARE(funnet ? int(funnet->AnsattNr) : 0, ansatt);
+    }
+
+    // Failed attempts are counted against the wrong-code limit of the system record; each is
+    // logged with the typed name, never the code.
+    void feilKodeTeller_data()
+    {
+        QTest::addColumn<int>("grense");
+        QTest::addColumn<int>("forsoek");
+        QTest::addColumn<bool>("avsluttes");
+        QTest::newRow("no limit") << 0 << 5 << false;
+        QTest::newRow("limit 3, two attempts") << 3 << 2 << false;
+        QTest::newRow("limit 3, third attempt ends") << 3 << 3 << true;
+    }
+    void feilKodeTeller()
+    {
+        QFETCH(int, grense);
+        QFETCH(int, forsoek);
+        QFETCH(bool, avsluttes);
+        LesFastData();
+        FastData.MaksFeilKode = static_cast<std::uint8_t>(grense);
+        LesAnsatte();
+        TAdminKode dialog;
+        dialog.edit1()->setText(QStringLiteral("Sissel Systemansvarlig"));
+        for (int i = 1; i <= forsoek; ++i) {
+            dialog.edit2()->setText(QStringLiteral("9876"));
+            if (avsluttes && i == forsoek)
+                QVERIFY_THROWS_EXCEPTION(ProgramSlutt, dialog.OKClick());
+            else
+                dialog.OKClick();
+            QCOMPARE(dialog.FeilKodeTeller, i);
+        }
+        const int vanlige = avsluttes ? forsoek - 1 : forsoek;
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.size(), vanlige);
+        QCOMPARE(m_lyd.antall, vanlige);
+        if (vanlige > 0)
+            QCOMPARE(m_miljoe->grensesnitt.meldinger.last(),
+                     QStringLiteral("Feil navn eller kode er angitt. Prøv på nytt!"));
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
+                 avsluttes ? QStringList{u"Du har benyttet feil kode for mange ganger. Programmet avbrytes. Hendelsen "
+                                         "vil bli logget."_qs}
+                           : QStringList{});
+        QFile logg(datafil(QStringLiteral("KV-2026.LOG")));
+        QVERIFY(logg.open(QIODevice::ReadOnly));
+        const QByteArray innhold = logg.readAll();
+        QCOMPARE(innhold.count("Feil navn eller kode ved p"), forsoek);
+        QCOMPARE(innhold.contains("benyttet for mange ganger"), avsluttes);
+        QVERIFY(!innhold.contains("9876"));
+        QVERIFY(!dialog.administrator());
+    }
+
+    // A successful log-in sets up the window for the administrator and remembers the typed name.
+    void innlogging()
+    {
+        QFile::remove(datafil(QStringLiteral("M2026-12.DTA")));
+        start();
+        TAdminKode::settNesteSvar([](TAdminKode& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Pålogging til Korvanta Admin"));
+            QVERIFY(d.edit1()->text().isEmpty());
+            QCOMPARE(d.edit2()->echoMode(), QLineEdit::Password);
+            QVERIFY(d.edit2()->text().isEmpty());
+            d.edit1()->setText(QStringLiteral("sissel systemansvarlig"));
+            d.edit2()->setText(QStringLiteral("1001"));
+            d.okKnapp()->click();
+        });
+        m_vindu->Innlogging();
+        QCOMPARE(InnloggetAnsatt, FinnAnsatt(1));
+        QCOMPARE(m_vindu->windowTitle(), QStringLiteral("Korvanta Admin  [Sissel Systemansvarlig]"));
+        QCOMPARE(ansatte()->antallRader(), AntallAnsatte);
+        QCOMPARE(ansatte()->antallValgte(), 1);
+        QCOMPARE(ansatte()->valgtAnsatt(), ansatte()->ansattIRad(0));
+        QVERIFY(!ListeDrevet);
+        QVERIFY(meny("Verktoey")->menuAction()->isEnabled());
+        QVERIFY(QFile::exists(datafil(QStringLiteral("M2026-12.DTA"))));
+        QCOMPARE(TAdminKode::SisteBruker(), QStringLiteral("sissel systemansvarlig"));
+        TAdminKode neste;
+        QCOMPARE(neste.edit1()->text(), QStringLiteral("sissel systemansvarlig"));
+    }
+
+    // The log-in waits for the employee window's first activation, and comes only once.
+    void innloggingVedFoersteAktivering()
+    {
+        start();
+        int vist = 0;
+        const auto skript = [&vist](TAdminKode& d) {
+            ++vist;
+            d.edit1()->setText(QStringLiteral("Sissel Systemansvarlig"));
+            d.edit2()->setText(QStringLiteral("1001"));
+            d.okKnapp()->click();
+        };
+        TAdminKode::settNesteSvar(skript);
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        m_vindu->VentPaaInnlogging();
+        QCoreApplication::processEvents();
+        QCOMPARE(vist, 0);
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        QTRY_COMPARE(vist, 1);
+        QCOMPARE(InnloggetAnsatt, FinnAnsatt(1));
+        TAdminKode::settNesteSvar(skript);
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        QTest::qWait(20);
+        QCOMPARE(vist, 1);
+        TAdminKode::settNesteSvar({});
+    }
+
+    // "&Avbryt" ends the program without logging anybody in.
+    void innloggingAvbrytes()
+    {
+        start();
+        TAdminKode::settNesteSvar([](TAdminKode& d) { d.avbrytKnapp()->click(); });
+        m_vindu->Innlogging();
+        QVERIFY(ProgramAvsluttes);
+        QVERIFY(!InnloggetAnsatt);
+        QCOMPARE(ansatte()->antallRader(), 0);
+    }
+
+    // A wrong code keeps the window open with the message; the next right one logs in.
+    void feilKodeHolderVinduetAapent()
+    {
+        start();
+        TAdminKode::settNesteSvar([this](TAdminKode& d) {
+            d.edit1()->setText(QStringLiteral("Sissel Systemansvarlig"));
+            d.edit2()->setText(QStringLiteral("0000"));
+            d.okKnapp()->click();
+            QVERIFY(d.isVisible());
+            QCOMPARE(m_lyd.antall, 1);
+            d.edit2()->setText(QStringLiteral("1001"));
+            d.okKnapp()->click();
+        });
+        m_vindu->Innlogging();
+        QCOMPARE(InnloggetAnsatt, FinnAnsatt(1));
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{u"Feil navn eller kode er angitt. Prøv på nytt!"_qs});
     }
 
     void hjelp_data()
