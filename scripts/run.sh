@@ -57,12 +57,24 @@ if [ "$configured" -eq 0 ]; then
   demo="$top/demo-data"
   if [ ! -f "$demo/ANSATTE.DTA" ]; then
     echo "Lager demodata i $demo ..."
-    "$top/$build/tools/kvgenerer" --dir "$demo" --employees 20 --months 2 --seed 1 --ini "$demo" --force >/dev/null
+    "$top/$build/tools/kvgenerer" --dir "$demo" --employees 20 --months 2 --seed 1 --ini "$demo" --force \
+      >"$demo.ansatte"
   fi
   args+=("CFG=$demo/KORVANTA.INI")
   echo "$name bruker demodataene i $demo."
   if [ "$program" = kvclock ]; then
     echo "Logg inn med personlig kode 1001 (ansatt 1), 1002 (ansatt 2) osv. opp til 1020."
+  else
+    # The generator lists every demo employee as "number code name (group)"; the first is the
+    # system administrator and the second administers his own department.
+    admin2=""
+    if [ -f "$demo.ansatte" ]; then
+      admin2=$(awk '$1 == 2 && $2 == "1002" { $1 = ""; $2 = ""; sub(/^ +/, ""); sub(/ \(.*$/, ""); print }' "$demo.ansatte")
+    fi
+    echo "Logg inn som systemansvarlig: navn Sissel Systemansvarlig, kode 1001."
+    if [ -n "$admin2" ]; then
+      echo "Eller som avdelingsansvarlig: navn $admin2, kode 1002."
+    fi
   fi
   echo "En ekte datakatalog: bash scripts/run.sh $program DATAKATALOG=/sti/til/datakatalog"
 fi
