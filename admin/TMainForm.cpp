@@ -441,6 +441,7 @@ void TMainForm::FormCreate()
 
     m_fileSave1->setEnabled(false);
     KladdAnsatt = NyAnsatt();
+    ByggRapportmeny();
 
     OutlookTilkoblet = false;
     if (LesInnstilling(QStringLiteral("AVTALEBOK")).toUpper() == QLatin1String("OUTLOOK"))
@@ -451,6 +452,33 @@ void TMainForm::FormCreate()
     m_arbeidstid->FormCreate();
     m_ansatte->toemListe();
     OppdaterMenyer();
+}
+
+void TMainForm::ByggRapportmeny()
+{
+    m_rapporterMeny->clear();
+    m_rapporter = LesRapportfiler();
+    for (int n = 0; n < m_rapporter.size(); ++n) {
+        QAction* a = m_rapporterMeny->addAction(TekstFraLagret(m_rapporter[n].Tekst));
+        a->setObjectName(QStringLiteral("Rapport%1").arg(n + 1));
+        // An entry whose file could not be read has nothing to start.
+        a->setEnabled(m_rapporter[n].lest);
+        connect(a, &QAction::triggered, this, [this, n] { Utfoer([this, n] { RapporterClick(n); }); });
+    }
+}
+
+void TMainForm::RapporterClick(int n)
+{
+    if (!InnloggetAnsatt || n < 0 || n >= m_rapporter.size())
+        return;
+    const Rapportstart start = LagRapportstart(m_rapporter[n], *InnloggetAnsatt);
+    if (start.feil.isEmpty() && StartRapportProgram(start))
+        return;
+    const QString tekst = start.feil.isEmpty()
+                              ? QStringLiteral("Klarer ikke å starte rapportprogrammet ") + start.navn + u'.'
+                              : start.feil;
+    SkrivLogg(TekstTilLagret(HentFulltNavn(*InnloggetAnsatt)), TekstTilLagret(tekst));
+    Melding(tekst);
 }
 
 void TMainForm::SettInnloggetAdministrator(AnsattPtr administrator)

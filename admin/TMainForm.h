@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "admin/Menyvalg.h"
+#include "admin/Rapportmeny.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/List.h"
 
@@ -63,6 +64,8 @@ public:
     // Restores the layout stored under the three keys, or maximises and tiles when there is none.
     void GjenopprettVindusoppsett();
     void HjelpInnhold();
+    // Starts the report program of the menu's entry n.
+    void RapporterClick(int n);
 
     // Hooks for windows that later parts of the program install: the absence-code editor (run
     // while the absence-code lock is held) and the who-is-where board (maximised or not). While a
@@ -100,6 +103,7 @@ private:
     // so that the key reaches one action.
     QAction* nyHenvisning(QMenu* meny, const char* navn, const QString& tekst);
     void VinduMenyVises();
+    void ByggRapportmeny();
     void OppdaterDublettMerknad();
     void SlettAnsatte();
     void SlettGrupper();
@@ -124,6 +128,7 @@ private:
     QMenu* m_vinduMeny = nullptr;
     QMenu* m_hjelpMeny = nullptr;
     QList<QAction*> m_vindusliste;
+    QList<RapportOppfoering> m_rapporter;
 
     QAction* m_fileNew1 = nullptr;
     QAction* m_fileOpen1 = nullptr;

@@ -1213,6 +1213,32 @@ private slots:
         QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{u"Feil navn eller kode er angitt. Prøv på nytt!"_qs});
     }
 
+    // The report menu holds one item per report file; a command that names no program of the
+    // program folder starts nothing and says why, also in the log.
+    void rapportmeny()
+    {
+        QFile a(m_katalog->fil(QStringLiteral("A.RUN")));
+        QVERIFY(a.open(QIODevice::WriteOnly));
+        a.write("Utenfor\r\n../x\r\n");
+        a.close();
+        QVERIFY(QFile::link(m_katalog->fil(QStringLiteral("borte")), m_katalog->fil(QStringLiteral("B.RUN"))));
+        start();
+        loggInn(1);
+        const QList<QAction*> punkter = m_vindu->rapporterMeny()->actions();
+        QCOMPARE(punkter.size(), 2);
+        QCOMPARE(punkter[0]->text(), QStringLiteral("Utenfor"));
+        QVERIFY(punkter[0]->isEnabled());
+        QCOMPARE(punkter[1]->text(), QStringLiteral(" Feil klarer ikke åpne B.RUN"));
+        QVERIFY(!punkter[1]->isEnabled());
+        punkter[0]->trigger();
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{u"Klarer ikke å starte rapportprogrammet ../x."_qs});
+        QFile logg(datafil(QStringLiteral("KV-2026.LOG")));
+        QVERIFY(logg.open(QIODevice::ReadOnly));
+        const QByteArray innhold = logg.readAll();
+        QVERIFY(innhold.contains(TekstTilLagret(QStringLiteral("Klarer ikke å starte rapportprogrammet ../x."))));
+        QVERIFY(innhold.contains("Sissel Systemansvarlig"));
+    }
+
     void hjelp_data()
     {
         QTest::addColumn<QString>("base");
