@@ -26,6 +26,7 @@
 #include "admin/TAdminKode.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TTilganger.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
@@ -292,8 +293,9 @@ void TMainForm::byggMenyer()
         handling("SkrivUtTimeliste", QStringLiteral("&Skriv ut timeliste..."), QKeySequence(Qt::CTRL | Qt::Key_P))));
     m_ansattMeny->addAction(
         utenVindu(handling("JusterTotaler", QStringLiteral("Justèr totaler..."), QKeySequence(Qt::CTRL | Qt::Key_J))));
-    m_ansattMeny->addAction(
-        utenVindu(handling("Tilganger", QStringLiteral("&Tilganger..."), QKeySequence(Qt::CTRL | Qt::Key_T))));
+    m_tilganger = handling("Tilganger", QStringLiteral("&Tilganger..."), QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(m_tilganger, &QAction::triggered, this, [this] { Utfoer([this] { TilgangerExecute(); }); });
+    m_ansattMeny->addAction(m_tilganger);
     QMenu* ny = m_ansattMeny->addMenu(QStringLiteral("Ny"));
     ny->setObjectName(QStringLiteral("AnsattNy"));
     nyHenvisning(ny, "NyAnsatt", QStringLiteral("&Ansatt"));
@@ -564,6 +566,7 @@ void TMainForm::OppdaterMenyer()
     m_arbeidstidMeny->menuAction()->setEnabled(v.arbeidstid);
     m_ansattMeny->menuAction()->setEnabled(v.ansatt);
     m_editDelete1->setEnabled(v.slett);
+    m_tilganger->setEnabled(v.ansatt);
     m_merkAnsatte->setEnabled(v.merkAnsatte);
     m_editCut1->setEnabled(v.klippUt);
     m_editCopy1->setEnabled(v.kopier);
@@ -928,6 +931,20 @@ void TMainForm::HjelpInnhold()
         UrlAapner()(adresse);
     else
         QDesktopServices::openUrl(adresse);
+}
+
+void TMainForm::TilgangerExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    TTilganger dialog(this);
+    dialog.Oppsett(valgte, InnloggetAnsatt);
+    if (dialog.visModalt() != QDialog::Accepted)
+        return;
+    // The rights column shows what was saved.
+    m_ansatte->lesinndataAnsatte();
+    m_ansatte->velgAnsatte(valgte);
 }
 
 void TMainForm::settFravaerskodeRedigerer(std::function<void()> redigerer)

@@ -64,6 +64,8 @@ public:
     // Restores the layout stored under the three keys, or maximises and tiles when there is none.
     void GjenopprettVindusoppsett();
     void HjelpInnhold();
+    // The rights window for the selected employees.
+    void TilgangerExecute();
     // Starts the report program of the menu's entry n.
     void RapporterClick(int n);
 
@@ -145,6 +147,7 @@ private:
     QAction* m_hvemErHvor = nullptr;
     QAction* m_endreFridager = nullptr;
     QAction* m_nySlettTurnusuke = nullptr;
+    QAction* m_tilganger = nullptr;
 
     std::function<void()> m_fravaerskodeRedigerer;
     std::function<void(bool)> m_hvemErHvorTavle;

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
+#include "admin/TTilganger.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
@@ -1237,6 +1239,155 @@ private slots:
         const QByteArray innhold = logg.readAll();
         QVERIFY(innhold.contains(TekstTilLagret(QStringLiteral("Klarer ikke å starte rapportprogrammet ../x."))));
         QVERIFY(innhold.contains("Sissel Systemansvarlig"));
+    }
+
+    // The rights window offers only what the administrator may give: bits 7 and 9 only by a system
+    // administrator and never for himself; grey boxes exactly for several employees.
+    void tilgangerOppsett_data()
+    {
+        QTest::addColumn<int>("admin");
+        QTest::addColumn<QList<int>>("valgte");
+        QTest::addColumn<QString>("tittel");
+        QTest::addColumn<QString>("aapne"); // boxes 9, 7, 10, 11, 12, 8, 13: E enabled, - not
+        QTest::addColumn<bool>("graa");
+        QTest::newRow("system administrator, another")
+            << 1 << QList<int>{3} << u"Tilganger for %3"_qs << u"EE---EE"_qs << false;
+        QTest::newRow("system administrator, himself")
+            << 1 << QList<int>{1} << u"Tilganger for %1"_qs << u"-----EE"_qs << false;
+        QTest::newRow("department administrator, another")
+            << 2 << QList<int>{3} << u"Tilganger for %3"_qs << u"-----EE"_qs << false;
+        QTest::newRow("system administrator, three")
+            << 1 << QList<int>{3, 4, 5} << u"Tilganger - settes for flere ansatte"_qs << u"E----EE"_qs << true;
+        QTest::newRow("department administrator, three")
+            << 2 << QList<int>{3, 4, 5} << u"Tilganger - settes for flere ansatte"_qs << u"-----EE"_qs << true;
+    }
+    void tilgangerOppsett()
+    {
+        QFETCH(int, admin);
+        QFETCH(QList<int>, valgte);
+        QFETCH(QString, tittel);
+        QFETCH(QString, aapne);
+        QFETCH(bool, graa);
+        LesAnsatte();
+        std::vector<AnsattPtr> ansatte;
+        for (int nr : valgte)
+            ansatte.push_back(FinnAnsatt(nr));
+        TTilganger d;
+        d.Oppsett(ansatte, FinnAnsatt(admin));
+        for (int nr : {1, 3})
+            tittel.replace(QStringLiteral("%") + QString::number(nr), HentFulltNavn(*FinnAnsatt(nr)));
+        QCOMPARE(d.windowTitle(), tittel);
+        QString faktisk;
+        for (int bit : {9, 7, 10, 11, 12, 8, 13})
+            faktisk += d.boks(bit)->isEnabled() ? u'E' : u'-';
+        QCOMPARE(faktisk, aapne);
+        QCOMPARE(d.FlereAnsatte, graa);
+        for (int bit = 0; bit < 14; ++bit) {
+            if (bit == 3)
+                continue;
+            QCOMPARE(d.boks(bit)->isTristate(), graa);
+            if (graa)
+                QCOMPARE(d.boks(bit)->checkState(), Qt::PartiallyChecked);
+            else if (bit != 7)
+                QCOMPARE(d.boks(bit)->isChecked(), HarTilgang(*ansatte.front(), bit));
+        }
+    }
+
+    // Rights 7 and 9 exclude each other; 10 to 12 open with 9; demanding a project gives access.
+    void tilgangerKlikkregel()
+    {
+        LesAnsatte();
+        TTilganger d;
+        d.Oppsett({FinnAnsatt(3)}, FinnAnsatt(1));
+        d.boks(9)->click();
+        QVERIFY(d.boks(9)->isChecked());
+        for (int bit : {10, 11, 12})
+            QVERIFY(d.boks(bit)->isEnabled());
+        d.boks(7)->click();
+        QVERIFY(d.boks(7)->isChecked());
+        QVERIFY(!d.boks(9)->isChecked());
+        for (int bit : {10, 11, 12})
+            QVERIFY(!d.boks(bit)->isEnabled());
+        d.boks(9)->click();
+        QVERIFY(!d.boks(7)->isChecked());
+        d.boks(8)->setChecked(false);
+        d.boks(13)->click();
+        QVERIFY(d.boks(8)->isChecked());
+    }
+
+    // "OK" writes the boxes that are not grey into every selected employee and saves him; bit 7
+    // of the administrator himself never changes.
+    void tilgangerOK_data()
+    {
+        QTest::addColumn<int>("admin");
+        QTest::addColumn<QList<int>>("valgte");
+        QTest::addColumn<int>("endring"); // 0: check "Krev alltid prosjektnummer"; 1: bit 0 off, bit 6 on
+        QTest::newRow("three employees, grey boxes") << 1 << QList<int>{3, 4, 5} << 0;
+        QTest::newRow("one employee") << 1 << QList<int>{3} << 1;
+        QTest::newRow("himself") << 1 << QList<int>{1} << 1;
+    }
+    void tilgangerOK()
+    {
+        QFETCH(int, admin);
+        QFETCH(QList<int>, valgte);
+        QFETCH(int, endring);
+        LesFastData(); // the data version decides whether a save writes
+        LesAnsatte();
+        FinnAnsatt(4)->Tilgang = 1 << SentralbordTilgang;
+        LagreAnsattRecord(*FinnAnsatt(4), AnsattEndret);
+        QMap<int, int> foer;
+        std::vector<AnsattPtr> ansatte;
+        for (int nr : valgte) {
+            foer[nr] = FinnAnsatt(nr)->Tilgang;
+            ansatte.push_back(FinnAnsatt(nr));
+        }
+        TTilganger d;
+        d.Oppsett(ansatte, FinnAnsatt(admin));
+        if (endring == 0) {
+            d.boks(13)->setCheckState(Qt::Checked);
+            d.Klikk(13);
+        } else {
+            d.boks(0)->setChecked(false);
+            d.boks(6)->setChecked(true);
+        }
+        d.OKClick();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        FrigiAlleAnsatte();
+        LesAnsatte();
+        for (int nr : valgte) {
+            int forventet = foer[nr];
+            if (endring == 0)
+                forventet |= (1 << ProsjektregistreringTilgang) | (1 << KreverProsjektnummerTilgang);
+            else
+                forventet = (forventet & ~1) | (1 << SentralbordTilgang);
+            QCOMPARE(int(FinnAnsatt(nr)->Tilgang), forventet);
+        }
+    }
+
+    // "&Tilganger..." (Ctrl+T) opens the window for the selected employees and shows the result.
+    void tilgangerFraMenyen()
+    {
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        ansatte()->velgIngen();
+        QVERIFY(!handling("Tilganger")->isEnabled());
+        velgAnsatte({3});
+        QVERIFY(handling("Tilganger")->isEnabled());
+        TTilganger::settNesteSvar([](TTilganger& d) {
+            d.boks(7)->click();
+            d.okKnapp()->click();
+        });
+        handling("Tilganger")->trigger();
+        QVERIFY(HarTilgang(*FinnAnsatt(3), SystemansvarligTilgang));
+        QCOMPARE(ansatte()->valgtAnsatt(), FinnAnsatt(3));
+        const int rad = [&] {
+            for (int i = 0; i < ansatte()->antallRader(); ++i)
+                if (ansatte()->ansattIRad(i) == FinnAnsatt(3))
+                    return i;
+            return -1;
+        }();
+        QCOMPARE(ansatte()->listView1()->topLevelItem(rad)->text(3), QStringLiteral("SYSTEMANSVARLIG"));
     }
 
     void hjelp_data()
