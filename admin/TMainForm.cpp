@@ -164,7 +164,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         if (barn == m_ansatteVindu && m_venterPaaInnlogging) {
             m_venterPaaInnlogging = false;
             // Not inside the activation itself: the log-in window runs its own event loop.
-            QTimer::singleShot(0, this, &TMainForm::Innlogging);
+            QTimer::singleShot(0, this, [this] { Utfoer([this] { Innlogging(); }); });
         }
     });
     connect(m_ansatte, &TJobbMedAnsatte::valgEndret, this, [this] { OppdaterMenyer(); });
@@ -506,7 +506,7 @@ void TMainForm::VentPaaInnlogging()
     m_venterPaaInnlogging = true;
     if (m_mdiArea->currentSubWindow() == m_ansatteVindu) {
         m_venterPaaInnlogging = false;
-        QTimer::singleShot(0, this, &TMainForm::Innlogging);
+        QTimer::singleShot(0, this, [this] { Utfoer([this] { Innlogging(); }); });
     }
 }
 

@@ -274,6 +274,15 @@ private slots:
             m_vindu->resize(1100, 700);
             m_vindu->FlisLegg(Qt::Horizontal);
             m_vindu->grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/kvadmin.png"));
+            TAdminKode kode;
+            kode.edit2()->setText(QStringLiteral("1001"));
+            kode.show();
+            kode.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/TAdminKode.png"));
+            LesFastData();
+            TTilganger tilganger;
+            tilganger.Oppsett({FinnAnsatt(3)}, FinnAnsatt(1));
+            tilganger.show();
+            tilganger.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/TTilganger.png"));
         }
     }
 
