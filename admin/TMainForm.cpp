@@ -616,7 +616,7 @@ void TMainForm::FileRefresh()
     const QByteArray kode = valgt ? valgt->Kode : QByteArray();
     LesAnsatteOgFinnAdministrator();
     m_ansatte->lesinndataAnsatte();
-    if (kode.isNull() || !m_ansatte->MarkerAnsattMedDenneKoden(kode))
+    if (kode.isEmpty() || !m_ansatte->MarkerAnsattMedDenneKoden(kode))
         m_ansatte->velgRad(0);
 }
 
