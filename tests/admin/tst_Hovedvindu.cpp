@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -29,6 +30,7 @@
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
 #include "core/data/LaasFil.h"
+#include "core/data/Prosessavslutning.h"
 #include "core/data/Registerinnstillinger.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
@@ -1138,6 +1140,42 @@ private slots:
         QCOMPARE(innhold.contains("benyttet for mange ganger"), avsluttes);
         QVERIFY(!innhold.contains("9876"));
         QVERIFY(!dialog.administrator());
+    }
+
+    // The wrong-code limit ends the process itself with exit code 1, after logging why.
+    void feilKodeGrenseAvslutterProsessen()
+    {
+        if (qEnvironmentVariableIsSet("KORVANTA_BARN_LOGG")) {
+            // The child: the real exit, not the test's exception.
+            LoggKatalog = qEnvironmentVariable("KORVANTA_BARN_LOGG");
+            Prosessavslutning::settHandler({});
+            LesFastData();
+            FastData.MaksFeilKode = 3;
+            LesAnsatte();
+            TAdminKode d;
+            d.edit1()->setText(QStringLiteral("Sissel Systemansvarlig"));
+            for (int i = 0; i < 3; ++i) {
+                d.edit2()->setText(QStringLiteral("0000"));
+                d.OKClick();
+            }
+            QFAIL("the third wrong code did not end the program");
+        }
+        QProcess barn;
+        QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+        miljoe.insert(QStringLiteral("KORVANTA_BARN_LOGG"), m_katalog->sti());
+        miljoe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // What a process still holds when it exits in the middle is no leak of the program.
+        miljoe.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        barn.setProcessEnvironment(miljoe);
+        barn.start(QCoreApplication::applicationFilePath(), {QStringLiteral("feilKodeGrenseAvslutterProsessen")});
+        QVERIFY(barn.waitForFinished(120000));
+        QCOMPARE(barn.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(barn.exitCode(), 1);
+        QFile logg(m_katalog->fil(QStringLiteral("KV-2026.LOG")));
+        QVERIFY(logg.open(QIODevice::ReadOnly));
+        const QByteArray innhold = logg.readAll();
+        QCOMPARE(innhold.count("Feil navn eller kode ved p"), 3);
+        QVERIFY(innhold.contains("benyttet for mange ganger under p"));
     }
 
     // A successful log-in sets up the window for the administrator and remembers the typed name.
