@@ -172,6 +172,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(m_ansatte, &TJobbMedAnsatte::slettOensket, this, [this] { Utfoer([this] { EditDelete(); }); });
     connect(m_ansatte, &TJobbMedAnsatte::merkAlleOensket, this, [this] { MerkAnsatteExecute(); });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::valgEndret, this, [this] { OppdaterMenyer(); });
+    // A reloaded list has new groups: the last one shown is gone.
+    connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::listeEndret, this, [this] { SisteGruppeP = nullptr; });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::slettOensket, this, [this] { Utfoer([this] { EditDelete(); }); });
     connect(qApp, &QApplication::focusChanged, this, &TMainForm::fokusEndret);
     OppdaterMenyer();
@@ -708,8 +710,6 @@ void TMainForm::SlettGrupper()
         }
         SlettGruppeFiler(g->GruppeNr);
     }
-    if (SisteGruppeP && m_arbeidstid->FinnListViewGruppe(SisteGruppeP->GruppeNr) >= 0)
-        SisteGruppeP = nullptr;
     m_arbeidstid->velgIngen();
     m_arbeidstid->lesinndata();
 }
