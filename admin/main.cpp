@@ -57,7 +57,12 @@ int main(int argc, char* argv[])
     TMainForm hovedvindu;
     hovedvindu.FormCreate();
     hovedvindu.show();
+    // Without a window manager (a bare X server, a VNC session) nothing activates the window or
+    // its children, and the log-in waits for the employee window's activation.
+    hovedvindu.raise();
+    hovedvindu.activateWindow();
     hovedvindu.VentPaaInnlogging();
+    hovedvindu.aktiverBarn(AktivtBarn::Ansatte);
     const int kode = app.exec();
     Brukergrensesnitt::settAktivt(nullptr);
     return kode;
