@@ -202,15 +202,48 @@ QAction* TMainForm::handling(const char* navn, const QString& tekst, const QKeyS
     return a;
 }
 
-QAction* TMainForm::nyHenvisning(QMenu* meny, const char* navn, const QString& tekst)
+QAction* TMainForm::henvisning(QMenu* meny, const char* navn, const QString& tekst, QAction* maal)
 {
-    auto* a = meny->addAction(tekst + QLatin1Char('\t') + m_fileNew1->shortcut().toString(QKeySequence::NativeText));
+    QString vist = tekst;
+    if (!maal->shortcut().isEmpty())
+        vist += QLatin1Char('\t') + maal->shortcut().toString(QKeySequence::NativeText);
+    auto* a = meny->addAction(vist);
     a->setObjectName(QLatin1String(navn));
-    connect(a, &QAction::triggered, m_fileNew1, &QAction::trigger);
-    const auto speil = [a, this] { a->setEnabled(m_fileNew1->isEnabled()); };
-    connect(m_fileNew1, &QAction::changed, a, speil);
+    connect(a, &QAction::triggered, maal, &QAction::trigger);
+    const auto speil = [a, maal] { a->setEnabled(maal->isEnabled()); };
+    connect(maal, &QAction::changed, a, speil);
     speil();
     return a;
+}
+
+void TMainForm::byggKontekstmeny()
+{
+    // The group list's own menu starts the main window's commands under its own captions.
+    auto* meny = new QMenu(m_arbeidstid);
+    meny->setObjectName(QStringLiteral("PopupMenu1"));
+    henvisning(meny, "PopupAapne", QStringLiteral("Å&pne"), m_fileOpen1);
+    henvisning(meny, "PopupNy", QStringLiteral("&Ny"), m_fileNew1);
+    meny->addSeparator();
+    henvisning(meny, "PopupMerkAnsatte", QStringLiteral("Merk ansatte"), m_merkAnsatte);
+    meny->addSeparator();
+    for (const char* navn : {"Export", "Import"}) {
+        QAction* a = meny->addAction(QLatin1String(navn));
+        a->setObjectName(QLatin1String(navn));
+        a->setEnabled(false); // the group archives
+    }
+    meny->addSeparator();
+    henvisning(meny, "PopupSlett", QStringLiteral("Slett"), m_editDelete1);
+    meny->addSeparator();
+    QAction* egenskaper = meny->addAction(QStringLiteral("&Egenskaper"));
+    egenskaper->setObjectName(QStringLiteral("PopupEgenskaper"));
+    egenskaper->setEnabled(false); // the group's properties window
+    QTreeWidget* liste = m_arbeidstid->listViewArbtid();
+    liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(liste, &QWidget::customContextMenuRequested, this, [this, liste, meny](const QPoint& pos) {
+        // The menu acts on the group window: it comes to the front first.
+        aktiverBarn(AktivtBarn::Arbeidstid);
+        meny->exec(liste->viewport()->mapToGlobal(pos));
+    });
 }
 
 void TMainForm::byggMenyer()
@@ -300,7 +333,7 @@ void TMainForm::byggMenyer()
     m_ansattMeny->addAction(m_tilganger);
     QMenu* ny = m_ansattMeny->addMenu(QStringLiteral("Ny"));
     ny->setObjectName(QStringLiteral("AnsattNy"));
-    nyHenvisning(ny, "NyAnsatt", QStringLiteral("&Ansatt"));
+    henvisning(ny, "NyAnsatt", QStringLiteral("&Ansatt"), m_fileNew1);
     ny->addAction(utenVindu(
         handling("NyArbeidstid", QStringLiteral("&Arbeidstid..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A))));
     ny->addAction(utenVindu(
@@ -315,7 +348,7 @@ void TMainForm::byggMenyer()
 
     // Arbeids&tid: seven fixed items; the rest is made each time the menu opens.
     m_arbeidstidMeny = meny("Arbeidstid", QStringLiteral("Arbeids&tid"), QStringLiteral("Jobb med arbeidstid"));
-    nyHenvisning(m_arbeidstidMeny, "NyArbeidstidgruppe", QStringLiteral("Ny arbeidstid&gruppe"));
+    henvisning(m_arbeidstidMeny, "NyArbeidstidgruppe", QStringLiteral("Ny arbeidstid&gruppe"), m_fileNew1);
     m_arbeidstidMeny->addSeparator();
     m_ukeplanMeny = m_arbeidstidMeny->addMenu(QStringLiteral("&Ukeplan"));
     m_ukeplanMeny->setObjectName(QStringLiteral("Ukeplan"));
@@ -413,6 +446,7 @@ void TMainForm::byggMenyer()
     m_verktoeylinje->addSeparator();
     m_verktoeylinje->addAction(m_hvemErHvor);
     m_hvemErHvor->setIconText(QStringLiteral("Hvem er hvor"));
+    byggKontekstmeny();
 }
 
 void TMainForm::FormCreate()

@@ -101,9 +101,10 @@ protected:
 private:
     void byggMenyer();
     QAction* handling(const char* navn, const QString& tekst, const QKeySequence& tast = {}, const QString& hint = {});
-    // An item that starts the New command from another menu: it shows the key but does not own it,
-    // so that the key reaches one action.
-    QAction* nyHenvisning(QMenu* meny, const char* navn, const QString& tekst);
+    // An item that starts a command from another menu under a caption of its own: it shows the
+    // command's key but does not own it, so that the key reaches one action.
+    QAction* henvisning(QMenu* meny, const char* navn, const QString& tekst, QAction* maal);
+    void byggKontekstmeny();
     void VinduMenyVises();
     void ByggRapportmeny();
     void OppdaterDublettMerknad();

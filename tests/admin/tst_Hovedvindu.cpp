@@ -434,6 +434,28 @@ private slots:
         QCOMPARE(handling("EditDelete1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     }
 
+    // The group list's menu reaches the main window's commands; what has no window yet is closed.
+    void gruppemeny()
+    {
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        velgGrupper({3});
+        const QMenu* meny = grupper()->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        QVERIFY(meny);
+        QStringList linjer;
+        for (const QAction* a : meny->actions())
+            linjer << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? u" +"_qs : u" -"_qs));
+        QCOMPARE(linjer, (QStringList{u"Å&pne\tCtrl+O -"_qs, u"&Ny\tCtrl+N -"_qs, u"-"_qs, u"Merk ansatte +"_qs,
+                                      u"-"_qs, u"Export -"_qs, u"Import -"_qs, u"-"_qs, u"Slett\tCtrl+D +"_qs, u"-"_qs,
+                                      u"&Egenskaper -"_qs}));
+        Vindusgrensesnitt::settNesteSvar(false);
+        const QList<QAction*> punkter = meny->actions();
+        punkter[8]->trigger();
+        QCOMPARE(Vindusgrensesnitt::visteTekster(),
+                 QStringList{u"Vil du slette de(n) valgte arbeidstidgruppen(e)?"_qs});
+    }
+
     // Each key belongs to one action; the items that show a doubled key only start that action.
     void tasterHarEnEier_data()
     {
