@@ -440,9 +440,12 @@ QDate UkeSlutt(const QDate& dato)
 
 int DagIAaret(int dag, int mnd)
 {
+    // Counted in a leap year, so 29 February has its own number. Every working-period lookup asks
+    // this, so it is a table rather than two day serials.
+    static constexpr int foer[12] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
     if (!GyldigDato(dag, mnd, 2004))
         return 0;
-    return DagNr(dag, mnd, 2004) - DagNr(1, 1, 2004) + 1;
+    return foer[mnd - 1] + dag;
 }
 
 int MndNr(int mnd, int aar)

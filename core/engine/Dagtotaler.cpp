@@ -89,8 +89,10 @@ PeriodeTotaler BeregnDag(const Ansatt& ansatt, const DagTider& dag, bool stoppEt
     const List* gruppe = GjeldendeGruppe();
     if (!funnet || !gruppe)
         return r;
-    // Copies: the lookups below change the current group.
-    const ArbeidsDag plan = *funnet;
+    // The lookups below may change the current group, but the cache keeps every group it loaded
+    // until it is emptied, so the plan stays where it is; the rules are taken while the group is
+    // still the plan's.
+    const ArbeidsDag& plan = *funnet;
     const Beregningsregler regler = HentBeregningsregler(*gruppe);
     const double p = HentSykeprosent(ansatt, d, m, a);
     Dagmiljoe miljoe;
