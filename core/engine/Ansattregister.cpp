@@ -345,7 +345,8 @@ void LesAnsattfil()
         const AnsattRecord post = PakkUtAnsattRecord(b);
         if (post.Slettet != 0 || g_indeks.ansatte.contains(post.AnsattNr))
             continue;
-        std::unique_ptr<Ansatt> ansatt = NyAnsatt();
+        // Not NyAnsatt: his record gives every field it would set, and the clock is asked once above.
+        auto ansatt = std::make_unique<Ansatt>();
         const auto hans = perioder.find(post.AnsattNr);
         Fyll(*ansatt, post, hans == perioder.end() ? ingen : hans->second, idag);
         if (ansatt->Inaktiv != 0)

@@ -21,10 +21,11 @@ namespace {
 constexpr double MidnattGrense = 0.017; // an arrival up to one minute after midnight
 constexpr double KorlipoNattillegg = 0.5;
 
-bool EtterIdag(int d, int m, int a)
+// Today's day serial, asked of the clock once per sum rather than once per day.
+int IdagNr()
 {
     HentDagensDato();
-    return DagNr(d, m, a) > DagNr(DagensDag, DagensMaaned, DagensAar);
+    return DagNr(DagensDag, DagensMaaned, DagensAar);
 }
 
 bool EtterSisteStempling(const Ansatt& ansatt, int d, int m, int a)
@@ -112,8 +113,9 @@ PeriodeTotaler SummerDager(const Ansatt& ansatt, int mnd, int aar, int forste, i
                            bool overfoering)
 {
     PeriodeTotaler r;
+    const int idag = IdagNr();
     for (int d = std::max(forste, 1); d <= siste && d <= 31; ++d) {
-        if (!GyldigDato(d, mnd, aar) || EtterIdag(d, mnd, aar))
+        if (!GyldigDato(d, mnd, aar) || DagNr(d, mnd, aar) > idag)
             continue;
         const PeriodeTotaler t = BeregnDag(ansatt, TimelisteBuffer.Dato[std::size_t(d - 1)], true, d, mnd, aar);
         if (d == 1 && overfoering)
@@ -137,6 +139,7 @@ PeriodeTotaler SummerDagerFraDato(const Ansatt& ansatt, const QDate& dato)
     int d = dato.day(), m = dato.month(), a = dato.year();
     if (!HarTimeliste(ansatt, m, a))
         return r;
+    const int idag = IdagNr();
     for (int i = 0; i < 6; ++i) {
         if (i > 0) {
             NesteDag(d, m, a);
@@ -146,7 +149,7 @@ PeriodeTotaler SummerDagerFraDato(const Ansatt& ansatt, const QDate& dato)
                 AapneTimeliste(ansatt, m, a);
             }
         }
-        if (EtterIdag(d, m, a))
+        if (DagNr(d, m, a) > idag)
             continue;
         const PeriodeTotaler t = BeregnDag(ansatt, TimelisteBuffer.Dato[std::size_t(d - 1)], true, d, m, a);
         LeggTilDag(r, t);
