@@ -505,7 +505,9 @@ void MndTilbake(int antall, int& mnd, int& aar)
     MndNrTilMndAar(MndNr(DagensMaaned, DagensAar) - antall, mnd, aar);
 }
 
-void BeregnPaaskedag(int aar, int& dag, int& mnd)
+namespace {
+
+void BeregnPaaskedagFor(int aar, int& dag, int& mnd)
 {
     constexpr int M = 24;
     constexpr int N = 5;
@@ -525,6 +527,20 @@ void BeregnPaaskedag(int aar, int& dag, int& mnd)
         dag = 19;
     else if (dag == 25 && d == 28 && e == 6 && (11 * M + 11) % 30 < 19)
         dag = 18;
+}
+
+} // namespace
+
+void BeregnPaaskedag(int aar, int& dag, int& mnd)
+{
+    // Every holiday lookup of a group with movable feasts asks for the year's Easter.
+    thread_local int sisteAar = 0, sisteDag = 0, sisteMnd = 0;
+    if (aar != sisteAar || sisteDag == 0) {
+        BeregnPaaskedagFor(aar, sisteDag, sisteMnd);
+        sisteAar = aar;
+    }
+    dag = sisteDag;
+    mnd = sisteMnd;
 }
 
 QString UkedagNavn(int nr)

@@ -6,17 +6,21 @@
 #include "core/data/Filtilgang.h"
 #include "core/data/Timelistefil.h"
 
-Maanedsleser::Apnet& Maanedsleser::fil(const QString& navn, int postStorrelse)
+Maanedsleser::Apnet& Maanedsleser::fil(const Nokkel& nokkel, int postStorrelse)
 {
-    const auto funnet = m_filer.find(navn);
+    const auto funnet = m_filer.find(nokkel);
     if (funnet != m_filer.end())
         return funnet->second;
+    const auto [type, aar, mnd] = nokkel;
+    const QString navn = type == 'M'   ? HentMaanedsfilnavn(mnd, aar)
+                         : type == 'T' ? HentAarstotalfilnavn(aar)
+                                       : StatusFilnavn();
     Apnet ny;
     const int svar = AapneFilEnGang(ny.fil, postStorrelse, navn, LesDelAlle);
     if (svar > 2)
         TimelisteUtenforRekkevidde();
     ny.finnes = svar == 0;
-    return m_filer.emplace(navn, std::move(ny)).first->second;
+    return m_filer.emplace(nokkel, std::move(ny)).first->second;
 }
 
 Maanedsleser::Postsvar Maanedsleser::lesPost(Apnet& f, int nr, void* buffer)
@@ -29,8 +33,7 @@ Maanedsleser::Postsvar Maanedsleser::lesPost(Apnet& f, int nr, void* buffer)
 
 Maanedsleser::Utfall Maanedsleser::lesTimeliste(int ansattnr, int mnd, int aar, Tider& tider)
 {
-    const QString navn = HentMaanedsfilnavn(mnd, aar);
-    Apnet& f = fil(navn, TimelisteFilRec::Storrelse);
+    Apnet& f = fil({'M', aar, mnd}, TimelisteFilRec::Storrelse);
     if (!f.finnes) {
         NullstillTider(tider);
         return Utfall::IngenFil;
@@ -38,7 +41,7 @@ Maanedsleser::Utfall Maanedsleser::lesTimeliste(int ansattnr, int mnd, int aar, 
     TimelisteFilRec post;
     const Postsvar svar = lesPost(f, ansattnr, post.data.data());
     if (svar == Postsvar::Ulesbar)
-        throw TimelisteFeil(UleseligTimelisteTekst(ansattnr, navn));
+        throw TimelisteFeil(UleseligTimelisteTekst(ansattnr, f.fil.navn()));
     if (svar == Postsvar::Slutt) {
         NullstillTider(tider);
         return Utfall::IngenPost;
@@ -53,7 +56,7 @@ Maanedsleser::Utfall Maanedsleser::lesTimeliste(int ansattnr, int mnd, int aar, 
 
 Maanedsleser::Utfall Maanedsleser::lesAarstotal(int ansattnr, int aar, AarsTotal& total)
 {
-    Apnet& f = fil(HentAarstotalfilnavn(aar), AarsTotal::Storrelse);
+    Apnet& f = fil({'T', aar, 0}, AarsTotal::Storrelse);
     if (!f.finnes) {
         NullstillAarstotal(total);
         return Utfall::IngenFil;
@@ -73,8 +76,7 @@ Maanedsleser::Utfall Maanedsleser::lesAarstotal(int ansattnr, int aar, AarsTotal
 
 Maanedsleser::Utfall Maanedsleser::lesStatus(int ansattnr, AnsattStatus& status)
 {
-    const QString navn = StatusFilnavn();
-    Apnet& f = fil(navn, AnsattStatus::Storrelse);
+    Apnet& f = fil({'S', 0, 0}, AnsattStatus::Storrelse);
     if (!f.finnes) {
         NullstillStatus(status);
         return Utfall::IngenFil;
@@ -82,7 +84,7 @@ Maanedsleser::Utfall Maanedsleser::lesStatus(int ansattnr, AnsattStatus& status)
     AnsattStatus::Post post{};
     const Postsvar svar = lesPost(f, ansattnr, post.data());
     if (svar == Postsvar::Ulesbar)
-        throw TimelisteFeil(QStringLiteral("Ukjent I/O feil : ") + QString::number(errno) + u' ' + navn);
+        throw TimelisteFeil(QStringLiteral("Ukjent I/O feil : ") + QString::number(errno) + u' ' + f.fil.navn());
     if (svar == Postsvar::Slutt) {
         NullstillStatus(status);
         return Utfall::IngenPost;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "core/data/AarsTotal.h"
@@ -47,10 +48,13 @@ private:
         TypetFil fil;
         bool finnes = false;
     };
+    // Which file: 'M' month (aar, mnd), 'T' year totals (aar), 'S' status. The name is made only
+    // when the file is first opened.
+    using Nokkel = std::tuple<char, int, int>;
     // Opened on first use; a file out of reach throws TimelisteFeil.
-    Apnet& fil(const QString& navn, int postStorrelse);
+    Apnet& fil(const Nokkel& nokkel, int postStorrelse);
     enum class Postsvar { Lest, Slutt, Ulesbar };
     static Postsvar lesPost(Apnet& f, int nr, void* buffer);
 
-    std::map<QString, Apnet> m_filer;
+    std::map<Nokkel, Apnet> m_filer;
 };

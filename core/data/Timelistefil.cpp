@@ -200,7 +200,13 @@ QString HentMaanedsfilnavn(int mnd, int aar)
 
 void NullstillDag(DagTider& dag)
 {
-    dag = DagTider();
+    // Field by field rather than from a new DagTider: every unpacking clears 31 days.
+    dag.Stemplingstider.fill(0.0);
+    dag.Statuskoder.fill(' ');
+    dag.Prosjektnr.fill(0);
+    if (!dag.merknad.isNull())
+        dag.merknad = QByteArray();
+    dag.DagsStatus = ' ';
 }
 
 void NullstillMaanedstotaler(Tider& t)

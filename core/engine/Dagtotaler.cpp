@@ -100,7 +100,9 @@ PeriodeTotaler BeregnDag(const Ansatt& ansatt, const DagTider& dag, bool stoppEt
     miljoe.ansattNr = ansatt.AnsattNr;
     miljoe.dagNr = static_cast<std::uint16_t>(DagNr(d, m, a));
     r = BeregnPeriodeTotaler(plan, regler, dag, p, miljoe);
-    if (!HentFridagTekst(ansatt, d, m, a).isEmpty() && !Klokketid::stoerre(BetaltNormaltid(plan, 0), 0.0)) {
+    // The plan's own paid time is asked first: on an ordinary working day the special-day lookup
+    // (which makes the date's rota week current again) is not needed at all.
+    if (!Klokketid::stoerre(BetaltNormaltid(plan, 0), 0.0) && !HentFridagTekst(ansatt, d, m, a).isEmpty()) {
         if (const List* g = GjeldendeGruppe())
             r.HelligdagTimer = BetaltNormaltid(g->Ukeplan[std::size_t(Ukedag(d, m, a))], 0);
     }
