@@ -20,7 +20,7 @@
 // fatal); a record the file holds but that cannot be read, and a file that cannot be reached,
 // throw TimelisteFeil with the single reads' messages. Unlike the single reads the reader never
 // writes: a missing file is not created and a short file is not extended. A file missing at its
-// first use is taken as missing for the rest of the run.
+// first use is taken as missing for the rest of the run. One reader serves one data directory.
 class Maanedsleser {
 public:
     enum class Utfall {

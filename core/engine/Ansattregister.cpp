@@ -351,8 +351,8 @@ void LesAnsattfil()
         Fyll(*ansatt, post, hans == perioder.end() ? ingen : hans->second, idag);
         if (ansatt->Inaktiv != 0)
             ++AntallInaktive;
-        g_indeks.ansatte.emplace(ansatt->AnsattNr, ansatt.get());
         AnsattListe.push_back(std::move(ansatt));
+        g_indeks.ansatte.emplace(AnsattListe.back()->AnsattNr, AnsattListe.back().get());
     }
     g_indeks.listestorrelse = AnsattListe.size();
     ansFil.lukk();
