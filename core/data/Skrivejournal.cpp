@@ -226,6 +226,20 @@ int aapneJournal(int ansattNr, int flagg)
     return fd;
 }
 
+// Closes the journal on every way out.
+class Journalfil {
+public:
+    explicit Journalfil(int fd) : fd(fd) {}
+    ~Journalfil()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Journalfil(const Journalfil&) = delete;
+    Journalfil& operator=(const Journalfil&) = delete;
+    const int fd;
+};
+
 void toem(int fd)
 {
     if (::ftruncate(fd, 0) != 0)
@@ -326,25 +340,20 @@ void Skrivejournal::fullfoer()
     // The journal belongs to the holder of his timesheet lock; without it the records are written
     // as they are.
     const bool medJournal = g_brukt && HarLaas(m_ansattNr, 0);
-    int fd = -1;
+    const Journalfil journal(medJournal ? aapneJournal(m_ansattNr, O_RDWR | O_CREAT) : -1);
     if (medJournal) {
-        fd = aapneJournal(m_ansattNr, O_RDWR | O_CREAT);
-        if (fd < 0)
+        if (journal.fd < 0)
             IOFeil();
-        const QByteArray journal = lagJournal(poster);
-        if (!SkrivAlt(fd, journal.constData(), journal.size(), 0)) {
-            ::close(fd);
+        const QByteArray bytes = lagJournal(poster);
+        if (!SkrivAlt(journal.fd, bytes.constData(), bytes.size(), 0))
             IOFeil();
-        }
     }
     for (std::size_t i = 0; i < poster.size(); ++i)
         skrivBilde(filer.fil(m_poster[i].filnavn), poster[i].posisjon, poster[i].bilde);
     laaser.clear();
     m_poster.clear();
-    if (fd >= 0) {
-        toem(fd);
-        ::close(fd);
-    }
+    if (medJournal)
+        toem(journal.fd);
 }
 
 QString Skrivejournal::journalFilnavn(int ansattNr)
@@ -354,19 +363,17 @@ QString Skrivejournal::journalFilnavn(int ansattNr)
 
 bool Skrivejournal::gjenopprett(int ansattNr)
 {
-    const int fd = aapneJournal(ansattNr, O_RDWR);
-    if (fd < 0)
+    const Journalfil journal(aapneJournal(ansattNr, O_RDWR));
+    if (journal.fd < 0)
         return false; // no journal: nothing was left
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size == 0) {
-        ::close(fd);
+    if (::fstat(journal.fd, &st) != 0 || st.st_size == 0)
         return false;
-    }
     std::vector<LestPost> poster;
     QByteArray data;
     if (st.st_size <= StorsteJournal) {
         data.resize(st.st_size);
-        if (!LesAlt(fd, data.data(), data.size(), 0))
+        if (!LesAlt(journal.fd, data.data(), data.size(), 0))
             data.clear();
     }
     const bool hel = lesJournal(data, poster);
@@ -383,8 +390,7 @@ bool Skrivejournal::gjenopprett(int ansattNr)
                 skrivBilde(fil, p.posisjon, p.bilde);
         }
     }
-    toem(fd);
-    ::close(fd);
+    toem(journal.fd);
     return hel;
 }
 
