@@ -13,12 +13,16 @@
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
+#include "core/data/Skrivejournal.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "core/engine/Dagtotaler.h"
 #include "core/engine/Rekalkulering.h"
 #include "core/engine/Stempling.h"
+#include "core/engine/StemplingsLaas.h"
+#include "tests/support/Skriveavbrudd.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 
@@ -39,11 +43,11 @@ void Forbered(const QString& katalog)
     F::lastProgram(katalog, 3, 1, Sist);
 }
 
-bool Stemple()
+bool Stemple(int ansattNr = 1)
 {
     HentDagensDato();
     HentKlokken();
-    return StempleInn(*FinnAnsatt(1), 0, true, QString(), 8.0);
+    return StempleInn(*FinnAnsatt(ansattNr), 0, true, QString(), 8.0);
 }
 
 int Barn(const QStringList& argumenter)
@@ -64,6 +68,45 @@ int Barn(const QStringList& argumenter)
     F::lukk();
     Klokke::settAktiv(nullptr);
     return 0;
+}
+
+// A stamp-out at t as the clock writes one; false when he is not in.
+bool StempleUt(Ansatt& a, double t)
+{
+    const StemplingsLaas laas(a.AnsattNr, StemplingsNavn(a));
+    if (!laas.holdt())
+        return false;
+    HentDagensDato();
+    AapneTimeliste(a, DagensMaaned, DagensAar);
+    LesStemplingsstatus(a);
+    DagTider& dag = TimelisteBuffer.Dato[std::size_t(DagensDag - 1)];
+    const int n = AntallStemplinger(dag);
+    if (n % 2 == 0)
+        return false;
+    const DagTider kopi = dag;
+    dag.Stemplingstider[std::size_t(n)] = t;
+    OppdaterDagTotaler(a, kopi, dag, false, DagensDag, DagensMaaned, DagensAar, TimelisteBuffer, AarstotalBuffer);
+    SkrivStempling(a, false, false, QStringLiteral(" UT "), t, QString());
+    return true;
+}
+
+QList<double> Tider_(const DagTider& dag)
+{
+    QList<double> t;
+    for (int i = 0; i < AntallStemplinger(dag); ++i)
+        t << dag.Stemplingstider[std::size_t(i)];
+    return t;
+}
+
+// The year totals hold what the months hold: none of the year's stampings is missing from them.
+bool AarErSumAvMaaneder(Ansatt& a, int aar)
+{
+    LesAarstotal(a.AnsattNr, aar);
+    const AarsTotal lagret = AarstotalBuffer;
+    AarsTotal sum = lagret;
+    SummerAarstotal(a, aar, sum);
+    return std::fabs(lagret.Timer - sum.Timer) < 1e-6 && std::fabs(lagret.OvertidI - sum.OvertidI) < 1e-6 &&
+           lagret.BetFerieDager == sum.BetFerieDager;
 }
 
 int FerieDager(const Tider& t, int mnd)
@@ -194,6 +237,67 @@ private slots:
         qInfo("%d trials, %d stampings finished before the kill, %d year totals behind their months; one "
               "stamping takes about %lld us",
               Forsoek, fullfoert, aarRettet, varighet);
+        Klokke::settAktiv(nullptr);
+    }
+
+    // The kill the write journal is there for, made on purpose: the first stamping of a day is cut
+    // between the pages of his month record (it starts 1,950 bytes before a page boundary), so the
+    // new stamping pool stands under the old day directory, a record that still looks whole. The
+    // next program stamps him out. Without the journal yesterday's stampings come back shifted and
+    // today's is lost; with it the next holder of his lock finishes the killed stamping first.
+    void revnetMaanedspost_data()
+    {
+        QTest::addColumn<bool>("medJournal");
+        QTest::newRow("with the write journal") << true;
+        QTest::newRow("without it the record stays torn") << false;
+    }
+
+    void revnetMaanedspost()
+    {
+        QFETCH(bool, medJournal);
+        const QDate igaar(2026, 3, 2);
+        TestMiljoe miljoe;
+        FastKlokke klokke(QDateTime(Idag, QTime(8, 0)));
+        Klokke::settAktiv(&klokke);
+        TempKatalog katalog;
+        F::byggKatalog(katalog.sti(), 3, igaar);
+        F::skrivDag(2, igaar, QStringLiteral("7 11.5L 12 16"));
+        F::lukk();
+
+        Skrivejournal::settBrukt(medJournal);
+        F::lastProgram(katalog.sti(), 3, 1, igaar);
+        {
+            const Skriveavbrudd::Vakt seam;
+            StemplingsvinduerVakt vakt;
+            Skriveavbrudd::drepVed(QStringLiteral("M2026-3.DTA"));
+            QVERIFY_THROWS_EXCEPTION(Skriveavbrudd::Drept, Stemple(2));
+        }
+        F::lukk();
+
+        // The next program.
+        klokke.sett(QDateTime(Idag, QTime(11, 0)));
+        F::lastProgram(katalog.sti(), 3, 1, igaar);
+        bool utstemplet = false;
+        {
+            StemplingsvinduerVakt vakt;
+            utstemplet = StempleUt(*FinnAnsatt(2), 11.0);
+        }
+        Skrivejournal::settBrukt(true);
+        QCOMPARE(utstemplet, medJournal);
+        QVERIFY(!LesTimeliste(2, 3, 2026));
+        const Tider t = TimelisteBuffer;
+        QCOMPARE(Tider_(t.Dato[std::size_t(igaar.day() - 1)]) == (QList<double>{7, 11.5, 12, 16}), medJournal);
+        QCOMPARE(Tider_(t.Dato[std::size_t(Idag.day() - 1)]) == (QList<double>{8, 11}), medJournal);
+        if (medJournal) {
+            Ansatt& a = *FinnAnsatt(2);
+            QVERIFY(LesStatus(a));
+            QCOMPARE(int(a.Status.Inne), 0);
+            QCOMPARE(int(a.Status.SisteStemplingDag), Idag.day());
+            QString kategori;
+            QVERIFY2(!TrengerRekalkulering(a, 3, 2026, kategori), qPrintable(kategori));
+            QVERIFY(AarErSumAvMaaneder(a, 2026));
+        }
+        F::lukk();
         Klokke::settAktiv(nullptr);
     }
 
