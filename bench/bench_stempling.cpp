@@ -4,7 +4,8 @@
 //     bench_stempling            (builds a directory in a temporary folder and runs both)
 //
 // Each employee gets the day's first stamp-in (which brings his timesheet up from yesterday), a
-// stamp-out, a stamp-in and a stamp-out.
+// stamp-out, a stamp-in and a stamp-out. The goal: a stamping, with its write journal, takes at most
+// 0.5 ms (median) on local disk.
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -122,23 +124,41 @@ struct Tider_ {
     qint64 forste = 0;
     qint64 andre = 0;
     int antall = 0;
+    // Nanoseconds of each stamping, the day's first ones and the later ones apart.
+    std::vector<qint64> forsteHver;
+    std::vector<qint64> andreHver;
 };
+
+double MedianMs(std::vector<qint64> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return double(v[v.size() / 2]) / 1e6;
+}
 
 // Four stampings for each employee of fra..til on the day.
 Tider_ Stemple(int fra, int til)
 {
     Tider_ r;
     QElapsedTimer klokke;
+    const auto maal = [&](const auto& stempling) {
+        klokke.start();
+        stempling();
+        const qint64 ns = klokke.nsecsElapsed();
+        r.andre += ns;
+        r.andreHver.push_back(ns);
+    };
     for (int nr = fra; nr <= til; ++nr) {
         Ansatt& a = *FinnAnsatt(nr);
         klokke.start();
         StempleInn(a, 0, false, QString(), 7.5);
-        r.forste += klokke.nsecsElapsed();
-        klokke.start();
-        StempleUt(a, 11.5);
-        StempleInn(a, 0, false, QString(), 12.0);
-        StempleUt(a, 16.0);
-        r.andre += klokke.nsecsElapsed();
+        const qint64 ns = klokke.nsecsElapsed();
+        r.forste += ns;
+        r.forsteHver.push_back(ns);
+        maal([&] { StempleUt(a, 11.5); });
+        maal([&] { StempleInn(a, 0, false, QString(), 12.0); });
+        maal([&] { StempleUt(a, 16.0); });
         r.antall += 4;
     }
     return r;
@@ -187,6 +207,11 @@ int main(int argc, char** argv)
     const double enRate = en.antall / ((en.forste + en.andre) / 1e9);
     std::printf("one program: %d stampings, first of the day %.3f ms, later %.3f ms, %.0f stampings/s\n", en.antall,
                 forsteMs, andreMs, enRate);
+    // Every stamping writes its month, year totals and status record through the write journal.
+    std::vector<qint64> alle = en.forsteHver;
+    alle.insert(alle.end(), en.andreHver.begin(), en.andreHver.end());
+    std::printf("one program, medians: a stamping %.3f ms (first of the day %.3f ms, later %.3f ms)\n",
+                MedianMs(alle), MedianMs(en.forsteHver), MedianMs(en.andreHver));
 
     // Eight programs, day 2, each on its own 625 employees.
     const QDate dag2 = dag1.addDays(1);

@@ -6,10 +6,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/data/Filpublisering.h"
@@ -103,21 +103,29 @@ bool gyldigNavn(const QString& navn)
            !navn.contains(QChar(0));
 }
 
-// The posts of a whole journal; false when it is incomplete or damaged in any way.
+// The journal: the mark, its whole length, the number of entries, the entries (each with its own
+// checksum), then the length again and a checksum of everything before it. An emptied journal has
+// its mark overwritten; whatever stands after its length is left from an earlier one.
+constexpr qsizetype Hode = 12;
+constexpr qsizetype Hale = 8;
+
+// The entries of a whole journal; false when it is incomplete or damaged in any way.
 bool lesJournal(const QByteArray& data, std::vector<LestPost>& poster)
 {
-    constexpr qsizetype Hale = 8;
-    if (data.size() < 8 + Hale || !data.startsWith(QByteArray(Merke, 4)))
+    if (data.size() < Hode + Hale || !data.startsWith(QByteArray(Merke, 4)))
         return false;
-    const qsizetype innhold = data.size() - Hale;
-    if (qFromLittleEndian<quint32>(data.constData() + innhold) != quint32(innhold) ||
-        qFromLittleEndian<quint32>(data.constData() + innhold + 4) != crc32(data.constData(), innhold))
+    const qint64 lengde = qFromLittleEndian<quint32>(data.constData() + 4);
+    if (lengde < Hode + Hale || lengde > data.size())
+        return false;
+    const qsizetype innhold = qsizetype(lengde) - Hale;
+    if (qFromLittleEndian<quint32>(data.constData() + innhold) != quint32(lengde) ||
+        qFromLittleEndian<quint32>(data.constData() + lengde - 4) != crc32(data.constData(), lengde - 4))
         return false;
     const QByteArray kropp = data.left(innhold);
     Leser l(kropp);
-    QByteArray merke;
+    QByteArray hode;
     quint32 antall = 0;
-    if (!l.bytes(4, merke) || !l.tall(antall))
+    if (!l.bytes(8, hode) || !l.tall(antall))
         return false;
     for (quint32 i = 0; i < antall; ++i) {
         const qsizetype start = l.posisjon();
@@ -155,6 +163,7 @@ bool lesJournal(const QByteArray& data, std::vector<LestPost>& poster)
 QByteArray lagJournal(const std::vector<LestPost>& poster)
 {
     QByteArray ut(Merke, 4);
+    skrivTall<quint32>(ut, 0); // the length, filled in below
     skrivTall<quint32>(ut, quint32(poster.size()));
     for (const LestPost& p : poster) {
         const qsizetype start = ut.size();
@@ -172,9 +181,10 @@ QByteArray lagJournal(const std::vector<LestPost>& poster)
         ut.append(p.bilde);
         skrivTall<quint32>(ut, crc32(ut.constData() + start, ut.size() - start));
     }
-    const qsizetype innhold = ut.size();
-    skrivTall<quint32>(ut, quint32(innhold));
-    skrivTall<quint32>(ut, crc32(ut.constData(), innhold));
+    const quint32 lengde = quint32(ut.size() + Hale);
+    qToLittleEndian(lengde, ut.data() + 4);
+    skrivTall<quint32>(ut, lengde);
+    skrivTall<quint32>(ut, crc32(ut.constData(), ut.size()));
     return ut;
 }
 
@@ -240,9 +250,12 @@ public:
     const int fd;
 };
 
+// Empties the journal by overwriting its mark: cheaper than cutting the file, whose blocks the next
+// operation would only have to allocate again.
 void toem(int fd)
 {
-    if (::ftruncate(fd, 0) != 0)
+    const char ingen[4] = {0, 0, 0, 0};
+    if (!SkrivAlt(fd, ingen, sizeof ingen, 0))
         IOFeil();
 }
 
@@ -366,13 +379,15 @@ bool Skrivejournal::gjenopprett(int ansattNr)
     const Journalfil journal(aapneJournal(ansattNr, O_RDWR));
     if (journal.fd < 0)
         return false; // no journal: nothing was left
-    struct stat st {};
-    if (::fstat(journal.fd, &st) != 0 || st.st_size == 0)
-        return false;
+    char merke[8] = {};
+    const ssize_t lest = ::pread(journal.fd, merke, sizeof merke, 0);
+    if (lest < 4 || std::memcmp(merke, Merke, 4) != 0)
+        return false; // empty
     std::vector<LestPost> poster;
     QByteArray data;
-    if (st.st_size <= StorsteJournal) {
-        data.resize(st.st_size);
+    const qint64 lengde = lest == qint64(sizeof merke) ? qFromLittleEndian<quint32>(merke + 4) : 0;
+    if (lengde <= StorsteJournal) {
+        data.resize(lengde);
         if (!LesAlt(journal.fd, data.data(), data.size(), 0))
             data.clear();
     }

@@ -52,6 +52,12 @@ void settTall(QByteArray& data, qsizetype pos, quint32 verdi)
         data[pos + i] = char((verdi >> (8 * i)) & 0xFF);
 }
 
+// An emptied journal has lost its mark, whatever it still holds after it.
+bool journalTom()
+{
+    return !lesFil(Skrivejournal::journalFilnavn(2)).startsWith("KVJ1");
+}
+
 QByteArray post(char fyll)
 {
     return QByteArray(PostStr, fyll);
@@ -107,9 +113,9 @@ private slots:
         QTest::newRow("killed inside the year record") << "TOT2026.DTA" << qint64(50) << -1 << true;
         QTest::newRow("journal cut inside its header") << "2-0.JNL" << qint64(6) << -1 << false;
         QTest::newRow("journal cut inside the first image") << "2-0.JNL" << qint64(2000) << -1 << false;
-        // Header 8 bytes, the month's entry 3153, the year's 132, the tail 8.
-        QTest::newRow("journal cut after its first entry") << "2-0.JNL" << qint64(8 + 3153) << -1 << false;
-        QTest::newRow("journal cut before its last byte") << "2-0.JNL" << qint64(3300) << -1 << false;
+        // Head 12 bytes, the month's entry 3153, the year's 132, the tail 8.
+        QTest::newRow("journal cut after its first entry") << "2-0.JNL" << qint64(12 + 3153) << -1 << false;
+        QTest::newRow("journal cut before its last byte") << "2-0.JNL" << qint64(3304) << -1 << false;
         QTest::newRow("journal whole but one image byte changed") << "M2026-3.DTA" << qint64(-1) << 1000 << false;
     }
 
@@ -150,7 +156,7 @@ private slots:
         }
 
         QVERIFY(taLaas());
-        QCOMPARE(QFileInfo(Skrivejournal::journalFilnavn(Ansatt)).size(), 0);
+        QVERIFY(journalTom());
         if (nye) {
             QCOMPARE(lesFil(maaned()), nyMaaned);
             QCOMPARE(lesFil(aar()), nyttAar);
@@ -247,8 +253,7 @@ private slots:
         // While the record was written the journal held it, and afterwards nothing.
         QCOMPARE(journalStorrelse > PostStr, medLaas);
         QCOMPARE(QFileInfo(Skrivejournal::journalFilnavn(Ansatt)).exists(), medLaas);
-        if (medLaas)
-            QCOMPARE(QFileInfo(Skrivejournal::journalFilnavn(Ansatt)).size(), 0);
+        QVERIFY(journalTom());
     }
 
     // A journal is the data directory's own: one that names a file outside it is damage and is
@@ -271,12 +276,12 @@ private slots:
         j.replace(navn, 11, "../../x.DTA");
         // Checksums made right again, so that only the name gives it away.
         const qsizetype postSlutt = j.size() - 8 - 4;
-        settTall(j, postSlutt, crc32(j.mid(8, postSlutt - 8)));
-        settTall(j, j.size() - 4, crc32(j.left(j.size() - 8)));
+        settTall(j, postSlutt, crc32(j.mid(12, postSlutt - 12)));
+        settTall(j, j.size() - 4, crc32(j.left(j.size() - 4)));
         skrivFil(Skrivejournal::journalFilnavn(Ansatt), j);
         QVERIFY(taLaas());
         QCOMPARE(lesFil(maaned()), etterDrap);
-        QCOMPARE(QFileInfo(Skrivejournal::journalFilnavn(Ansatt)).size(), 0);
+        QVERIFY(journalTom());
     }
 };
 
