@@ -23,6 +23,7 @@ namespace {
 constexpr char Merke[4] = {'K', 'V', 'J', '1'};
 constexpr quint8 TypeHel = 0;
 constexpr quint8 TypeFlett = 1;
+constexpr quint8 TypeTillegg = 2;
 // Far more than any operation writes; a length beyond it can only be damage.
 constexpr qint64 StorsteJournal = 1 << 22;
 
@@ -93,6 +94,7 @@ struct LestPost {
     qint64 posisjon = 0;
     QByteArray bilde;
     QList<Feltomraade> felter;
+    quint32 postStorrelse = 0; // appends only
 };
 
 // A journal names only plain files of the data directory: a name that could lead anywhere else
@@ -137,7 +139,7 @@ bool lesJournal(const QByteArray& data, std::vector<LestPost>& poster)
         if (!l.tall(p.type) || !l.tall(navnLengde) || !l.bytes(navnLengde, navn) || !l.tall(p.posisjon) ||
             !l.tall(lengde) || !l.tall(antallFelter))
             return false;
-        if ((p.type != TypeHel && p.type != TypeFlett) || p.posisjon < 0)
+        if (p.type > TypeTillegg || p.posisjon < 0)
             return false;
         for (quint16 f = 0; f < antallFelter; ++f) {
             quint16 fra = 0;
@@ -146,6 +148,9 @@ bool lesJournal(const QByteArray& data, std::vector<LestPost>& poster)
                 return false;
             p.felter.append({fra, flengde});
         }
+        if (p.type == TypeTillegg &&
+            (!l.tall(p.postStorrelse) || p.postStorrelse == 0 || lengde % p.postStorrelse != 0))
+            return false;
         if (!l.bytes(lengde, p.bilde))
             return false;
         const qsizetype slutt = l.posisjon();
@@ -178,6 +183,8 @@ QByteArray lagJournal(const std::vector<LestPost>& poster)
             skrivTall<quint16>(ut, quint16(f.fra));
             skrivTall<quint16>(ut, quint16(f.lengde));
         }
+        if (p.type == TypeTillegg)
+            skrivTall<quint32>(ut, p.postStorrelse);
         ut.append(p.bilde);
         skrivTall<quint32>(ut, crc32(ut.constData() + start, ut.size() - start));
     }
@@ -224,6 +231,26 @@ void flettInn(TypetFil& fil, const LestPost& p)
             ny.replace(f.fra, f.lengde, p.bilde.constData() + f.fra, f.lengde);
     }
     skrivBilde(fil, p.posisjon, ny);
+}
+
+qint64 slutten(const TypetFil& fil, qint64 postStorrelse)
+{
+    return fil.storrelseIBytes() / postStorrelse * postStorrelse;
+}
+
+// Appended records of a replay: those the killed program wrote whole at their place stay; the rest
+// go to the end as it is now (over a cut-off tail of their own, after another program's records).
+void leggTilIgjen(TypetFil& fil, const LestPost& p)
+{
+    TilleggsLaas laas(fil);
+    const qsizetype ps = qsizetype(p.postStorrelse);
+    QByteArray der(ps, '\0');
+    qsizetype skrevet = 0;
+    while (skrevet < p.bilde.size() && LesAlt(fil.fd(), der.data(), ps, p.posisjon + skrevet) &&
+           std::memcmp(der.constData(), p.bilde.constData() + skrevet, size_t(ps)) == 0)
+        skrevet += ps;
+    if (skrevet < p.bilde.size())
+        skrivBilde(fil, slutten(fil, ps), p.bilde.mid(skrevet));
 }
 
 int aapneJournal(int ansattNr, int flagg)
@@ -293,7 +320,8 @@ void Skrivejournal::leggTil(const QString& filnavn, qint64 posisjon, const QByte
         return;
     }
     for (Post& p : m_poster) {
-        if (p.filnavn == filnavn && p.posisjon == posisjon && !p.flett && p.bilde.size() == bilde.size()) {
+        if (p.filnavn == filnavn && p.posisjon == posisjon && !p.flett && p.postStorrelse == 0 &&
+            p.bilde.size() == bilde.size()) {
             p.bilde = bilde;
             return;
         }
@@ -320,6 +348,22 @@ void Skrivejournal::leggTilFletting(const QString& filnavn, qint64 posisjon, int
     m_poster.push_back(std::move(p));
 }
 
+void Skrivejournal::leggTilTillegg(const QString& filnavn, int postStorrelse, const QByteArray& poster)
+{
+    if (m_ytre) {
+        m_ytre->leggTilTillegg(filnavn, postStorrelse, poster);
+        return;
+    }
+    if (poster.isEmpty() || postStorrelse <= 0)
+        return;
+    Post p;
+    p.filnavn = filnavn;
+    p.bilde = poster;
+    p.lengde = int(poster.size());
+    p.postStorrelse = postStorrelse;
+    m_poster.push_back(std::move(p));
+}
+
 void Skrivejournal::fullfoer()
 {
     if (m_ytre || m_poster.empty())
@@ -328,6 +372,9 @@ void Skrivejournal::fullfoer()
     // The shared records are read and merged under their record locks, which stay held until the
     // records are written: nobody changes them between the merge and the write.
     std::vector<std::unique_ptr<PostLaas>> laaser;
+    // Appends take their place at the end under the file's append lock, also held to the end.
+    std::vector<std::unique_ptr<TilleggsLaas>> tilleggsLaaser;
+    std::map<QString, qint64> nesteSlutt;
     std::vector<LestPost> poster;
     poster.reserve(m_poster.size());
     for (Post& p : m_poster) {
@@ -335,7 +382,18 @@ void Skrivejournal::fullfoer()
         LestPost lp;
         lp.navn = QFileInfo(p.filnavn).fileName();
         lp.posisjon = p.posisjon;
-        if (p.flett) {
+        if (p.postStorrelse > 0) {
+            auto slutt = nesteSlutt.find(p.filnavn);
+            if (slutt == nesteSlutt.end()) {
+                tilleggsLaaser.push_back(std::make_unique<TilleggsLaas>(fil));
+                slutt = nesteSlutt.emplace(p.filnavn, slutten(fil, p.postStorrelse)).first;
+            }
+            lp.type = TypeTillegg;
+            lp.postStorrelse = quint32(p.postStorrelse);
+            lp.posisjon = slutt->second;
+            lp.bilde = p.bilde;
+            slutt->second += p.bilde.size();
+        } else if (p.flett) {
             laaser.push_back(std::make_unique<PostLaas>(fil, p.posisjon, p.lengde));
             QByteArray post(p.lengde, '\0');
             if (!LesAlt(fil.fd(), post.data(), p.lengde, p.posisjon))
@@ -364,6 +422,7 @@ void Skrivejournal::fullfoer()
     for (std::size_t i = 0; i < poster.size(); ++i)
         skrivBilde(filer.fil(m_poster[i].filnavn), poster[i].posisjon, poster[i].bilde);
     laaser.clear();
+    tilleggsLaaser.clear();
     m_poster.clear();
     if (medJournal)
         toem(journal.fd);
@@ -401,6 +460,8 @@ bool Skrivejournal::gjenopprett(int ansattNr)
             TypetFil& fil = filer.fil(filnavn);
             if (p.type == TypeFlett)
                 flettInn(fil, p);
+            else if (p.type == TypeTillegg)
+                leggTilIgjen(fil, p);
             else
                 skrivBilde(fil, p.posisjon, p.bilde);
         }

@@ -58,6 +58,12 @@ public:
     using Fletting = std::function<QList<Feltomraade>(QByteArray& post)>;
     void leggTilFletting(const QString& filnavn, qint64 posisjon, int lengde, Fletting flett);
 
+    // Records appended to a file of records of postStorrelse bytes (a correction file, say). Their
+    // place is taken at the end of the file under its append lock, which is held until they are
+    // written. A replay finds them at that place, or else appends them at the end as it is then,
+    // so they are there exactly once.
+    void leggTilTillegg(const QString& filnavn, int postStorrelse, const QByteArray& poster);
+
     // Writes the journal, then every record, then empties the journal. An I/O error ends the
     // program. Without his timesheet lock the records are written one by one, with no journal.
     void fullfoer();
@@ -83,6 +89,7 @@ private:
         QList<Feltomraade> felter; // empty: the whole record
         int lengde = 0;
         Fletting flett;
+        int postStorrelse = 0; // an append: the file's record size
     };
 
     int m_ansattNr;

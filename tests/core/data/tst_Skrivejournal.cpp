@@ -256,6 +256,57 @@ private slots:
         QVERIFY(journalTom());
     }
 
+    // Records appended by an operation (corrections) are there exactly once after a replay: not
+    // written yet, cut off inside, written whole, or with another program's record appended over a
+    // cut-off tail meanwhile.
+    void tilleggFinnesEnGang_data()
+    {
+        QTest::addColumn<QString>("fil");
+        QTest::addColumn<qint64>("ved");
+        QTest::addColumn<bool>("annenLeggerTil");
+        QTest::addColumn<QByteArray>("vent");
+        const QByteArray a(100, 'a');
+        const QByteArray n(100, 'n');
+        const QByteArray x(100, 'x');
+        QTest::newRow("killed before the append") << "M2026-3.DTA" << qint64(-1) << false << a + n + n;
+        QTest::newRow("killed inside the append") << "K2026-3.DTA" << qint64(150) << false << a + n + n;
+        QTest::newRow("killed after the append") << "TOT2026.DTA" << qint64(50) << false << a + n + n;
+        QTest::newRow("another program appended over the cut-off tail")
+            << "K2026-3.DTA" << qint64(150) << true << a + n + x + n;
+    }
+
+    void tilleggFinnesEnGang()
+    {
+        QFETCH(QString, fil);
+        QFETCH(qint64, ved);
+        QFETCH(bool, annenLeggerTil);
+        QFETCH(QByteArray, vent);
+        const QString korreksjoner = DataFilNavn(QStringLiteral("K2026-3.DTA"));
+        skrivFil(korreksjoner, QByteArray(100, 'a'));
+        QVERIFY(taLaas());
+        drepVed(fil, ved);
+        {
+            Skrivejournal journal(Ansatt);
+            journal.leggTil(maaned(), Ansatt * PostStr, post('b'));
+            journal.leggTilTillegg(korreksjoner, 100, QByteArray(200, 'n'));
+            journal.leggTil(aar(), Ansatt * 100, QByteArray(100, 'b'));
+            QVERIFY_THROWS_EXCEPTION(Drept, journal.fullfoer());
+        }
+        FrigiLaas(Ansatt, 0);
+        if (annenLeggerTil) {
+            // Appends at the last whole record, as every appender does.
+            QFile f(korreksjoner);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(f.size() / 100 * 100));
+            f.write(QByteArray(100, 'x'));
+            f.resize(f.pos());
+        }
+        QVERIFY(taLaas());
+        QCOMPARE(lesFil(korreksjoner), vent);
+        QCOMPARE(lesFil(maaned()).mid(Ansatt * PostStr, PostStr), post('b'));
+        QVERIFY(journalTom());
+    }
+
     // A journal is the data directory's own: one that names a file outside it is damage and is
     // thrown away, whatever its checksums say.
     void journalUtenforKatalogenForkastes()
