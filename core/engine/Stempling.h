@@ -77,8 +77,9 @@ int HentAvrundingsmodus(const Ansatt& ansatt);
 // written (SkrivStempling) or the stamp-in ends.
 bool LesStemplingsstatus(Ansatt& ansatt);
 // Writes the fields of ansatt.Status that differ from the record as it was read into the record as
-// it is in the file now (the compensatory-time balance is moved by the stamping's change). False
-// when the record could not be written.
+// it is in the file now (the compensatory-time balance is moved by the stamping's change), through
+// his write journal: with the journal the stamping is collecting (LagreStempling), else one of its
+// own. A missing status file or an I/O error ends the program.
 bool SkrivStemplingsstatus(const Ansatt& ansatt);
 
 // Writes the month, his year totals and the fields of his status record that the stamping changed

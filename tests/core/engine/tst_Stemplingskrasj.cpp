@@ -292,8 +292,8 @@ private slots:
             QCOMPARE(TimelisteBuffer.Dato[std::size_t(Idag.day() - 1)].Stemplingstider[0], 8.0);
             QCOMPARE(AntallStemplinger(TimelisteBuffer.Dato[std::size_t(Idag.day() - 1)]), 1);
 
-            // The recalculation of the year totals: a program stopped between writing its month
-            // and its year totals leaves them behind by that one write.
+            // The recalculation of the year totals finds nothing to put right: a month and its year
+            // totals are written together, and a killed write is finished by the next stamping.
             LesAarstotal(1, 2026);
             const AarsTotal lagret = AarstotalBuffer;
             AarsTotal sum = lagret;
@@ -306,6 +306,7 @@ private slots:
         qInfo("%d trials, %d stampings finished before the kill, %d year totals behind their months; one "
               "stamping takes about %lld us",
               Forsoek, fullfoert, aarRettet, varighet);
+        QCOMPARE(aarRettet, 0);
         Klokke::settAktiv(nullptr);
     }
 
