@@ -381,6 +381,8 @@ void Skrivejournal::fullfoer()
         TypetFil& fil = filer.fil(p.filnavn);
         LestPost lp;
         lp.navn = QFileInfo(p.filnavn).fileName();
+        // A replay finds the file by its bare name in the data directory.
+        Q_ASSERT(DataFilNavn(lp.navn) == p.filnavn);
         lp.posisjon = p.posisjon;
         if (p.postStorrelse > 0) {
             auto slutt = nesteSlutt.find(p.filnavn);
