@@ -25,6 +25,12 @@ struct Feltomraade {
 // content, so writing it twice does no harm), one with a wrong checksum is thrown away, since the
 // records were not touched before the journal was whole.
 //
+// The journal guards against a program that dies: what a dead program wrote stays in the system's
+// file cache and reaches the disk or the file server in time. It is not forced to the disk before
+// the records are written (that would cost more than a stamping may take), so after a power cut or
+// a crash of the whole machine the order in which the journal and the records reached the disk is
+// not known; the journal's checksums still keep a half-written journal from being replayed.
+//
 // Only the holder of the employee's timesheet lock uses his journal. The files must lie in the
 // data directory: the journal names them by their bare names, so that every workstation finds them
 // whatever path it reaches the directory by.
