@@ -326,6 +326,7 @@ private slots:
         // bekreftet[nr][day] = the slots acknowledged
         std::map<int, std::map<int, std::set<int>>> bekreftet;
         int drap = 0;
+        int midtISkriving = 0;
         auto* tilfeldig = QRandomGenerator::global();
         for (const QDate& dag : DrapDager) {
             std::vector<std::unique_ptr<QProcess>> barn(DrapProsesser);
@@ -357,6 +358,12 @@ private slots:
                 p.waitForFinished(10000);
                 samle(p);
                 ++drap;
+                // A journal left whole: a kill (this or an earlier one) came between it and its records.
+                for (const QString& j : QDir(katalog.sti()).entryList({QStringLiteral("*.JNL")})) {
+                    QFile f(katalog.fil(j));
+                    if (f.open(QIODevice::ReadOnly) && f.read(4) == "KVJ1")
+                        ++midtISkriving;
+                }
                 start(i);
             }
             for (auto& p : barn) {
@@ -406,9 +413,10 @@ private slots:
         const QStringList tempFoer = QDir(katalog.sti()).entryList({QStringLiteral("*.TMP")});
         RyddForlatteTempfiler(katalog.sti());
         QCOMPARE(QDir(katalog.sti()).entryList({QStringLiteral("*.TMP")}), QStringList());
-        qInfo("%d kills; %d stampings written but killed before they were acknowledged; %d temporary files "
-              "left by killed creators",
-              drap, ubekreftet, int(tempFoer.size()));
+        qInfo("%d kills, after %d of them a stamping's journal waited for the next holder; %d stampings written but "
+              "killed before they "
+              "were acknowledged; %d temporary files left by killed creators",
+              drap, midtISkriving, ubekreftet, int(tempFoer.size()));
         m_forsoek.clear();
         F::lukk();
         Klokke::settAktiv(nullptr);
