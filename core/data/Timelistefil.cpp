@@ -20,6 +20,7 @@
 #include "core/data/Logg.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/PostKodek.h"
+#include "core/data/Skrivejournal.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/TypetFil.h"
 
@@ -445,12 +446,11 @@ Pakkeresultat SkrivTimeliste(int n, int mnd, int aar)
         AlvorligFeil(QStringLiteral("[6]: Programfeil 6 ! "));
     if (n != TimelisteRecordNr)
         AlvorligFeil(QStringLiteral("[7]: Programfeil 7 ! "));
-    TypetFil fil;
-    if (!AapneFil(fil, PostStr, navn, LesSkrivDelAlle))
+    if (!FilFinnes(navn))
         AlvorligFeil(QStringLiteral("[8B] Finner ikke filen ") + navn);
     TimelisteFilRec post;
     const Pakkeresultat res = PakkTimeliste(post, TimelisteBuffer);
-    if (!fil.skrivPost(n, post.data.data()))
+    if (!SkrivPostGjennomJournal(n, navn, PostStr, n, post.data.data()))
         ioFeil(navn);
     if (res.noeTapt()) {
         SkrivLogg(Motortjenester::aktive().ansattNavn(n),
