@@ -38,14 +38,18 @@
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Logg.h"
+#include "core/data/LaasFil.h"
 #include "core/data/Registerinnstillinger.h"
 #include "core/data/Servertid.h"
+#include "core/data/StandardMeldingListe.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/PaalagtOvertid.h"
 
 namespace {
 
@@ -54,19 +58,6 @@ const QString Innknapptekst = QStringLiteral("Stemple &inn");
 const QString Utknapptekst = QStringLiteral("Stemple &ut");
 const QString ServerFeiltekst = QStringLiteral("Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!");
 const QString Vindusnoekkel = QStringLiteral("HovedVinduinnstillinger");
-
-// Until the working-time rules give the rate text of an overtime class, the class is named by
-// its numeral and no plan counts as having flexitime.
-QString OvertidSatsTekst(int klasse)
-{
-    static const QString tall[] = {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III")};
-    return tall[klasse - 1];
-}
-
-bool HarFleksitidIDag(const Ansatt&)
-{
-    return false;
-}
 
 // The hourglass for the whole of a start-up step, also when it ends in a failure.
 class Timeglass {
@@ -290,13 +281,14 @@ void TForm1::byggVindu()
     m_timer3 = lagTimer("Timer3", 300000, false);
     m_flashIcon = lagTimer("FlashIcon", 200, false);
     m_timerSetProsjektFokus = lagTimer("TimerSetProsjektFokus", 100, true);
-    connect(m_timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(m_timer3, &QTimer::timeout, this, [this] { Timer3Timer(true); });
+    connect(m_timer1, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer1Timer(); }); });
+    connect(m_timer3, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer3Timer(true); }); });
     connect(m_flashIcon, &QTimer::timeout, this, [this] {
         m_flashIcon->stop();
         QApplication::alert(this, 20 * 200);
     });
-    connect(m_timerSetProsjektFokus, &QTimer::timeout, this, &TForm1::TimerSetProsjektFokusTimer);
+    connect(m_timerSetProsjektFokus, &QTimer::timeout, this,
+            [this] { UtfoerOperasjon([this] { TimerSetProsjektFokusTimer(); }); });
 }
 
 void TForm1::byggMenyer()
@@ -329,12 +321,13 @@ void TForm1::byggMenyer()
     m_lagreVindusInnstillinger->setObjectName(QStringLiteral("LagreVindusInnstillinger"));
     m_gjenopprettVindusInnstillinger = new QAction(QStringLiteral("&Gjenopprett Vindusinnstillinger"), this);
     m_gjenopprettVindusInnstillinger->setObjectName(QStringLiteral("GjenopprettVindusInnstillinger"));
-    connect(m_lagreVindusInnstillinger, &QAction::triggered, this, &TForm1::LagreVindusInnstillingerExecute);
+    connect(m_lagreVindusInnstillinger, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { LagreVindusInnstillingerExecute(); }); });
     connect(m_gjenopprettVindusInnstillinger, &QAction::triggered, this,
-            &TForm1::GjenopprettVindusInnstillingerExecute);
+            [this] { UtfoerOperasjon([this] { GjenopprettVindusInnstillingerExecute(); }); });
 
     using S = Stemplingsoperasjoner;
-    connect(m_action[1], &QAction::triggered, this, &TForm1::Action1Execute);
+    connect(m_action[1], &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Action1Execute(); }); });
     connect(m_action[2], &QAction::triggered, this, &TForm1::close);
     connect(m_action[3], &QAction::triggered, this, [this] { Utfoer(true, [](S& s) { s.stempleInn(false); }); });
     connect(m_action[4], &QAction::triggered, this,
@@ -449,6 +442,7 @@ void TForm1::FormCreate()
     }
 
     AlleFravaerskoder.Lesinn();
+    StandardMeldinger.LesStdMeldinger();
     LesAnsatte();
     HentServertid();
     HentKlokken();
@@ -478,7 +472,7 @@ bool TForm1::event(QEvent* hendelse)
 {
     const bool svar = QMainWindow::event(hendelse);
     if (hendelse->type() == QEvent::WindowActivate && !ProgramAvsluttes)
-        QTimer::singleShot(0, this, &TForm1::FormActivate);
+        QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { FormActivate(); }); });
     return svar;
 }
 
@@ -615,6 +609,12 @@ void TForm1::Action1Execute()
 
 void TForm1::StatusbarRefresh()
 {
+    // Reading the month may fail (a file out of reach): the refresh alone ends, with the message.
+    UtfoerOperasjon([this] { FyllStatuslinje(); });
+}
+
+void TForm1::FyllStatuslinje()
+{
     if (!isEnabled())
         return;
     m_trykketHjelpFlagg = false;
@@ -628,15 +628,16 @@ void TForm1::StatusbarRefresh()
     AapneTimeliste(*ansatt, DagensMaaned, DagensAar);
     LesStatus(*ansatt);
     const Tider& t = TimelisteBuffer;
-    if (t.FlexitidHitilMnd != 0 || HarFleksitidIDag(*ansatt))
+    if (t.FlexitidHitilMnd != 0 || HarFleksitid(*ansatt, DagensDag, DagensMaaned, DagensAar))
         m_panel[0]->setText(QStringLiteral(" Fleksitid: ") + TimerTekst(t.FlexitidHitilMnd).trimmed());
     else
         m_panel[0]->setText(QStringLiteral(" Timer: ") + TimerTekst(t.TimerHitilMnd).trimmed());
     const double overtid[] = {t.OvertidHitilMndI, t.OvertidHitilMndII, t.OvertidHitilMndIII};
     for (int k = 0; k < 3; ++k) {
         if (overtid[k] > 0)
-            m_panel[k + 1]->setText(QStringLiteral(" Overtid ") + OvertidSatsTekst(k + 1) + QStringLiteral(": ") +
-                                    TimerTekst(overtid[k]).trimmed());
+            m_panel[k + 1]->setText(QStringLiteral(" Overtid ") +
+                                    HentOvertidSatsTekst(*ansatt, DagensDag, DagensMaaned, DagensAar, k + 1) +
+                                    QStringLiteral(": ") + TimerTekst(overtid[k]).trimmed());
     }
     const bool inne = ansatt->Status.Inne != 0;
     if (MeldingVenter) {
@@ -791,10 +792,25 @@ bool TForm1::ServerUtilgjengelig()
 
 void TForm1::Utfoer(bool ikkeMedInfovindu, const std::function<void(Stemplingsoperasjoner&)>& operasjon)
 {
-    if (!Forarbeid(ikkeMedInfovindu))
+    UtfoerOperasjon([&] {
+        if (!Forarbeid(ikkeMedInfovindu))
+            return;
+        operasjon(Stemplingsoperasjoner::aktive());
+        StatusbarRefresh();
+    });
+    if (std::exchange(m_loggUtEtterOperasjon, false))
+        Action1Execute();
+}
+
+void TForm1::loggUt()
+{
+    // The identification window waits for the next person: his timesheet lock must be let go first,
+    // or every other clock and his timesheet would refuse him until someone logs in here.
+    if (HolderNoenLaas()) {
+        m_loggUtEtterOperasjon = true;
         return;
-    operasjon(Stemplingsoperasjoner::aktive());
-    StatusbarRefresh();
+    }
+    Action1Execute();
 }
 
 void TForm1::VisProsjektpanel(bool vis)
@@ -813,7 +829,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* hendelse)
         return true;
     }
     if (objekt == m_prosjektLabel && hendelse->type() == QEvent::MouseButtonDblClick) {
-        ProsjektLabelDblClick();
+        UtfoerOperasjon([this] { ProsjektLabelDblClick(); });
         return true;
     }
     if (hendelse->type() != QEvent::KeyPress)
@@ -823,7 +839,9 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* hendelse)
     QWidget* fokus = QApplication::focusWidget();
     if (!w || w->window() != this || (fokus ? w != fokus : w != this) || !isEnabled())
         return QMainWindow::eventFilter(objekt, hendelse);
-    return Tastetrykk(static_cast<QKeyEvent*>(hendelse));
+    bool behandlet = true;
+    UtfoerOperasjon([&] { behandlet = Tastetrykk(static_cast<QKeyEvent*>(hendelse)); });
+    return behandlet;
 }
 
 bool TForm1::Tastetrykk(QKeyEvent* hendelse)

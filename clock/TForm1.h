@@ -50,7 +50,8 @@ public:
     void StoppTimere();
 
     // Clock-window hooks.
-    void loggUt() override { Action1Execute(); }
+    // While a timesheet lock is held the log-out waits for the end of the operation.
+    void loggUt() override;
     void settAktivert(bool aktivert) override { HovedVinduAktiv(aktivert); }
     void oppdaterStatuslinje() override { StatusbarRefresh(); }
     void visPostkasseIkon(bool full) override { VisFullPostKasse(full); }
@@ -96,6 +97,7 @@ private:
     void byggMenyer();
     QAction* lagHandling(int n, const QString& tekst);
     bool Tastetrykk(QKeyEvent* hendelse);
+    void FyllStatuslinje();
     void Identifiser();
     void FjernAkseleratorer();
     void SettHandling(QAction* handling, bool tillatt);
@@ -122,6 +124,7 @@ private:
     bool m_foersteAktivering = true;
     bool m_handlingerSuspendert = false;
     bool m_skjulTimeliste = false;
+    bool m_loggUtEtterOperasjon = false;
     QPushButton* m_foreslaattKnapp = nullptr;
 
     QWidget* m_gridPanel1 = nullptr;

@@ -122,3 +122,8 @@ bool HarLaas(int n, int k)
 {
     return holdteLaaser().count(LaasFilNavn(n, k)) > 0;
 }
+
+bool HolderNoenLaas()
+{
+    return !holdteLaaser().empty();
+}

@@ -43,3 +43,7 @@ void FrigiLaas(int n, int k);
 
 // True when this program holds the lock through TaLaas.
 bool HarLaas(int n, int k);
+
+// True when this program holds any lock through TaLaas. The clock logs nobody out while it does:
+// a lock is never held while the program waits for another person.
+bool HolderNoenLaas();

@@ -157,15 +157,14 @@ Maanedsstart HuskMaaned()
 }
 
 // Counts the month in TimelisteBuffer afresh from its days (up to his last stamping day, which
-// the caller has set) and makes the year totals the sum of the year's saved months with this
-// month as counted now. Repeating a first stamping that stopped after the month was saved thereby
-// books no day and no carried balance twice, and year totals that a stopped write left behind
-// their months are put right.
+// the caller has set) and moves the year totals as read by the month's change only. Repeating a
+// first stamping that stopped after the month was saved thereby books no day and no carried
+// balance twice. The year is never summed from its months here: an administrator's direct change
+// and an opening balance that no month file holds must survive every stamping.
 void TellOppMaaned(const Ansatt& ansatt, int mnd, int aar, const Maanedsstart& start)
 {
     RekalkulerMaaned(ansatt, mnd, aar, TimelisteBuffer);
     AarsTotal a = start.aar;
-    SummerAarstotal(ansatt, aar, a); // puts the working timesheet back as it found it
     const Tider& ny = TimelisteBuffer;
     const Tider& gml = start.maaned;
     a.Timer += ny.TimerHitilMnd - gml.TimerHitilMnd;
@@ -256,11 +255,13 @@ bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, cons
         return false;
     }
     if (n == 0) {
+        // A start-up allowance never takes a stamp-in before midnight.
         if (Oppsett.Oppstartstid_Sek != 0)
-            t -= Oppsett.Oppstartstid_Sek / 3600.0;
-        if (UtenTastaturFraKommandolinje())
-            StartNyDag(ansatt, UtenTastatur, t);
-        else if (!StartNyDag(ansatt, StemplingVedKlokken, t))
+            t = std::max(0.0, t - Oppsett.Oppstartstid_Sek / 3600.0);
+        // A clock without keyboard goes on past the forgotten-stamp warning (StartNyDag then gives
+        // true), but never reports a stamping that could not be stored: when the first stamping
+        // failed, the buffer may hold another month and nothing may be written.
+        if (!StartNyDag(ansatt, UtenTastaturFraKommandolinje() ? UtenTastatur : StemplingVedKlokken, t))
             return false;
         Dag(dag).Prosjektnr[0] = prosjektnr;
         ansatt.Status.Prosjektnr = prosjektnr;
