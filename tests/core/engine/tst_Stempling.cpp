@@ -552,6 +552,116 @@ private slots:
         QCOMPARE(AarstotalBuffer.BetFerieDager, std::uint16_t(3));
     }
 
+    // On a clock without keyboard a failed first stamping is refused as at any clock: the clock
+    // reports no stamping it did not store, and every file stays as it was.
+    void utenTastaturFeiletFoersteStempling_data()
+    {
+        QTest::addColumn<QDate>("siste");
+        QTest::addColumn<QString>("sisteDag");
+        QTest::addColumn<QDate>("idag");
+        QTest::addColumn<bool>("fjernMaaned");
+        QTest::addColumn<QString>("hendelse");
+        QTest::newRow("klokken før siste stemplingsdag")
+            << QDate(2026, 5, 12) << "8 16" << QDate(2026, 5, 11) << false << "feil dato/tid";
+        QTest::newRow("månedsfilen mangler")
+            << QDate(2026, 3, 31) << "8 16" << QDate(2026, 5, 11) << true << "mangler månedsfil 3-2026";
+        QTest::newRow("betalt fravær over månedsslutt avbrutt")
+            << QDate(2026, 4, 30) << "8 14B" << QDate(2026, 5, 4) << false << "slutt betalt fravær:klokken 14.00 15.5";
+    }
+
+    void utenTastaturFeiletFoersteStempling()
+    {
+        QFETCH(QDate, siste);
+        QFETCH(QString, sisteDag);
+        QFETCH(QDate, idag);
+        QFETCH(bool, fjernMaaned);
+        QFETCH(QString, hendelse);
+        Bygg(siste, 1, sisteDag);
+        if (fjernMaaned)
+            QVERIFY(QFile::remove(HentMaanedsfilnavn(siste.month(), siste.year())));
+        Idag(idag, 9.0);
+        if (idag < siste)
+            F::settSisteStempling(1, siste);
+        SettKommandolinje({QStringLiteral("TASTATUR=NEI")});
+        // Today's month exists once he has logged in (the status bar reads it).
+        OpprettManglendeMaanedsfiler(idag.month(), idag.year());
+        const auto foer = Datafiler(m_katalog->sti());
+        QVERIFY(!Stemple(1, 9.0));
+        QVERIFY2(vinduer().hendelser.contains(hendelse), qPrintable(vinduer().hendelser.join(u'|')));
+        QVERIFY(!vinduer().hendelser.join(u'|').contains(u"INN"));
+        const auto etter = Datafiler(m_katalog->sti());
+        for (auto it = etter.cbegin(); it != etter.cend(); ++it)
+            QVERIFY2(foer.value(it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(etter.keys(), foer.keys());
+        QByteArray navn, stasjon;
+        QVERIFY(!ErLaast(1, 0, navn, stasjon));
+    }
+
+    // The start-up allowance stops at midnight: 00:00:20 less 60 seconds is stored as 0.00.
+    void oppstartstidStopperVedMidnatt()
+    {
+        const QDate dato(2026, 5, 12);
+        Bygg(dato.addDays(-1));
+        m_klokke.sett(QDateTime(dato, QTime(0, 0, 20)));
+        Oppsett.Oppstartstid_Sek = 60;
+        QVERIFY(Stemple(1, 0.0));
+        QCOMPARE(DagFra(1, dato).Stemplingstider[0], 0.0);
+        QCOMPARE(Status(1).Inne, std::uint8_t(1));
+        QCOMPARE(Status(1).SisteStemplingDag, std::uint16_t(12));
+    }
+
+    // An administrator's direct change of the year totals and an opening balance that no month
+    // file holds survive the first stamping, which moves the year by each month's change only; a
+    // first stamping stopped in its second month and repeated books nothing twice.
+    void aarstotalerFlyttesBareMedEndringen_data()
+    {
+        QTest::addColumn<QDate>("siste");
+        QTest::addColumn<QDate>("idag");
+        QTest::addColumn<bool>("avbrytFoerst");
+        QTest::addColumn<int>("ferieDager"); // booked by the stamping
+        QTest::newRow("mandag etter fredag") << QDate(2026, 5, 8) << QDate(2026, 5, 11) << false << 0;
+        QTest::newRow("månedsskifte") << QDate(2026, 1, 28) << QDate(2026, 2, 3) << false << 3;
+        QTest::newRow("avbrutt i andre måned og gjentatt") << QDate(2026, 1, 28) << QDate(2026, 2, 4) << true << 3;
+    }
+
+    void aarstotalerFlyttesBareMedEndringen()
+    {
+        QFETCH(QDate, siste);
+        QFETCH(QDate, idag);
+        QFETCH(bool, avbrytFoerst);
+        QFETCH(int, ferieDager);
+        const int aar = idag.year();
+        Bygg(siste, 1, QStringLiteral("7 18"));
+        // A code missing from the register stops the running code, so 3 February is asked for.
+        if (avbrytFoerst)
+            F::skrivDag(1, QDate(2026, 2, 2), QString(), 'q');
+        LesAarstotal(1, aar);
+        const AarsTotal start = AarstotalBuffer;
+        AarstotalBuffer.Timer += 100.0;
+        AarstotalBuffer.OvertidI += 12.5;
+        AarstotalBuffer.BetFerieDager += 5;
+        AarstotalBuffer.Sykedager += 2;
+        SkrivAarstotal(1, aar);
+        Idag(idag, 8.0);
+        vinduer().fastKode = F::Ferie;
+        if (avbrytFoerst) {
+            vinduer().kodeSvar = {F::Ferie, -1};
+            QVERIFY(!Stemple(1, 8.0));
+            vinduer().kodeSvar.clear();
+        }
+        QVERIFY(Stemple(1, 8.0));
+
+        LesAarstotal(1, aar);
+        const AarsTotal lagret = AarstotalBuffer;
+        AarsTotal sum = lagret;
+        SummerAarstotal(*FinnAnsatt(1), aar, sum);
+        QCOMPARE(std::lround((lagret.Timer - sum.Timer) * 100), 10000L);
+        QCOMPARE(std::lround((lagret.OvertidI - sum.OvertidI) * 100), 1250L);
+        QCOMPARE(int(lagret.BetFerieDager) - int(sum.BetFerieDager), 5);
+        QCOMPARE(int(lagret.Sykedager) - int(sum.Sykedager), 2);
+        QCOMPARE(int(lagret.BetFerieDager) - int(start.BetFerieDager), 5 + ferieDager);
+    }
+
     void sisteStemplingEtterIdag()
     {
         Bygg(QDate(2026, 5, 12));
