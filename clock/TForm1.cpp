@@ -25,6 +25,8 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "clock/Identifikasjon.h"
 #include "clock/Klokkeglobaler.h"
@@ -37,12 +39,12 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
-#include "core/data/Logg.h"
 #include "core/data/LaasFil.h"
+#include "core/data/Logg.h"
 #include "core/data/Registerinnstillinger.h"
 #include "core/data/Servertid.h"
-#include "core/data/StandardMeldingListe.h"
 #include "core/data/Sistevakt.h"
+#include "core/data/StandardMeldingListe.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
@@ -58,6 +60,24 @@ const QString Innknapptekst = QStringLiteral("Stemple &inn");
 const QString Utknapptekst = QStringLiteral("Stemple &ut");
 const QString ServerFeiltekst = QStringLiteral("Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!");
 const QString Vindusnoekkel = QStringLiteral("HovedVinduinnstillinger");
+
+// Actions whose windows are not part of this program yet (the timesheet, its printout, imposed
+// overtime, the own mailbox, who-is-where): each stays disabled, whatever the rights say, until
+// its window is built.
+bool ErBygget(int handling)
+{
+    switch (handling) {
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return false;
+    default:
+        return true;
+    }
+}
 
 // The hourglass for the whole of a start-up step, also when it ends in a failure.
 class Timeglass {
@@ -310,9 +330,8 @@ void TForm1::byggMenyer()
     m_action[11]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_action[12]->setToolTip(QStringLiteral("Hvem er hvor?"));
     m_action[12]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    // The mailbox and the who-is-where board are not part of this program yet.
-    m_action[11]->setEnabled(false);
-    m_action[12]->setEnabled(false);
+    for (int n = 1; n <= 13; ++n)
+        m_action[n]->setEnabled(ErBygget(n));
     m_speedButton1->setDefaultAction(m_action[12]);
     m_speedButton1->setText(QStringLiteral("Hvem er hvor?"));
     m_tomPostkasseSpeedButton->setEnabled(false);
@@ -349,6 +368,7 @@ void TForm1::byggMenyer()
     KobleKnapp(m_buttonSyk, m_action[9]);
     KobleKnapp(m_buttonSkrivUt, m_action[10]);
     connect(m_buttonStOvertid, &QPushButton::clicked, m_action[7], &QAction::trigger);
+    m_buttonStOvertid->setEnabled(ErBygget(7));
 
     m_filMeny = menuBar()->addMenu(QStringLiteral("&Fil"));
     m_filMeny->setObjectName(QStringLiteral("FilMeny"));
@@ -581,13 +601,14 @@ void TForm1::InitHovedVindu(AnsattPtr ansatt)
     const bool overtid = HarTilgang(*ansatt, PaalagtOvertidTilgang);
     SettHandling(m_action[7], overtid);
     SettHandling(m_action[13], overtid);
-    m_buttonStOvertid->setEnabled(overtid);
+    m_buttonStOvertid->setEnabled(overtid && ErBygget(7));
     m_buttonStOvertid->setVisible(overtid || !Oppsett.SKJUL_KNAPPERHOVEDVINDU);
 }
 
 void TForm1::SettHandling(QAction* handling, bool tillatt)
 {
-    handling->setEnabled(tillatt);
+    const int n = static_cast<int>(std::find(std::begin(m_action), std::end(m_action), handling) - m_action);
+    handling->setEnabled(tillatt && ErBygget(n));
     handling->setVisible(tillatt || !Oppsett.SKJUL_KNAPPERHOVEDVINDU);
 }
 

@@ -14,8 +14,7 @@
 void MeldAvbruttOperasjon();
 
 // Runs one operation; an error ends only that operation. False when it was ended by an error.
-template <class Operasjon>
-bool UtfoerOperasjon(Operasjon&& operasjon)
+template <class Operasjon> bool UtfoerOperasjon(Operasjon&& operasjon)
 {
     try {
         operasjon();
@@ -26,8 +25,7 @@ bool UtfoerOperasjon(Operasjon&& operasjon)
     }
 }
 
-template <class Applikasjon>
-class Sistevakt : public Applikasjon {
+template <class Applikasjon> class Sistevakt : public Applikasjon {
 public:
     using Applikasjon::Applikasjon;
 

@@ -509,7 +509,8 @@ void OpprettMaanedsfil(int mnd, int aar)
     const int c = Motortjenester::aktive().hoyesteAnsattnummer();
     if (ledigPlass(navn) < static_cast<qint64>(c) * PostStr)
         AlvorligFeil(QStringLiteral("Ikke nok ledig diskplass !"));
-    SkrivLogg(Motortjenester::aktive().innloggetNavn(), QByteArray("Oppretter ny m\x86ned: ") + lagret(QFileInfo(navn).fileName()));
+    SkrivLogg(Motortjenester::aktive().innloggetNavn(),
+              QByteArray("Oppretter ny m\x86ned: ") + lagret(QFileInfo(navn).fileName()));
 
     // Published only when whole, without replacing: a program creating the same month at the same
     // moment can never empty what this one wrote, nor we its.

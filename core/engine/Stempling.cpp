@@ -439,6 +439,7 @@ void VisStatusmelding(Ansatt& ansatt, bool inne, bool hjemmekontor)
     if (s.TilbakeKl != 0)
         d.klokke = TimerTekst(s.TilbakeKl);
     d.midtknapp = hjemmekontor ? QStringLiteral("Hjemmekontor") : QStringLiteral("&Endre melding");
+    d.midtknappAktiv = hjemmekontor || Stemplingsvinduer::aktive().harEgenPostkasse();
     switch (Stemplingsvinduer::aktive().visMeldingTilSentralbord(d)) {
     case Stemplingsvinduer::Midtknapp:
         if (hjemmekontor) {
@@ -520,7 +521,8 @@ bool FyllManglendeDager(Ansatt& ansatt, int modus, char& kode, int forste, int s
 
 void VisGlemtStempling(Ansatt& ansatt, int dag, int mnd, int aar, int modus)
 {
-    const bool utenKnapp = UtenTastaturFraKommandolinje() || Oppsett.SKJUL_KNAPPERHOVEDVINDU;
+    const bool utenKnapp = UtenTastaturFraKommandolinje() || Oppsett.SKJUL_KNAPPERHOVEDVINDU ||
+                           !Stemplingsvinduer::aktive().harTimeliste();
     const QString start = QStringLiteral("Du har glemt en stempling forrige arbeidsdag (") + QString::number(dag) +
                           QLatin1Char('/') + QString::number(mnd) + QStringLiteral("). ");
     const QString tekst =

@@ -19,6 +19,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
+#include "core/data/StandardMeldingListe.h"
 #include "core/data/Systemposter.h"
 #include "core/engine/Ansattregister.h"
 #include "tests/clock/tst_Klokkevindu_Datakatalog.h"
@@ -175,6 +176,22 @@ private slots:
         QVERIFY(FilFinnes(DataFilNavn(QStringLiteral("SYSTEM.CTL"))));
     }
 
+    // Start-up reads the standard switchboard messages (and creates their file when there is none).
+    void startupReadsTheStandardMessages()
+    {
+        StandardMeldingListe liste;
+        liste.Meldinger.push_back({QByteArrayLiteral("Kurs"), QByteArrayLiteral("1")});
+        liste.Meldinger.push_back({QByteArrayLiteral("Ferie"), QByteArrayLiteral("2")});
+        liste.LagreStdMeldinger();
+        StandardMeldinger.InitStdMeldinger();
+        start();
+        QStringList tekster;
+        StandardMeldinger.StdMeldingTekster(tekster);
+        QCOMPARE(tekster.size(), 2);
+        QVERIFY(tekster.contains(QStringLiteral("Kurs")));
+        StandardMeldinger.InitStdMeldinger();
+    }
+
     void missingStatusFileIsFatal()
     {
         LagKlokkeDatakatalog(Ansatte, 3);
@@ -226,10 +243,46 @@ private slots:
         QCOMPARE(m_vindu->buttonSyk()->isEnabled(), syk);
         QCOMPARE(m_vindu->buttonSyk()->isVisibleTo(m_vindu), sykSynlig);
         QVERIFY(m_vindu->buttonBetfr()->isEnabled());
-        QVERIFY(m_vindu->buttonStOvertid()->isEnabled());
+        // The imposed-overtime window is not part of the program yet, whatever the rights say.
+        QVERIFY(!m_vindu->buttonStOvertid()->isEnabled());
         QVERIFY(m_vindu->timer3()->isActive());
         QCOMPARE(m_vindu->timer3()->interval(), 1);
         QCOMPARE(PostkasseAnsattNr, InnloggetAnsatt->AnsattNr);
+    }
+
+    // Controls whose windows are not part of the program yet stay disabled after a log-in with every
+    // right, so nobody presses a button that does nothing. Each row goes when its window is built.
+    void unbuiltControlsStayDisabled_data()
+    {
+        QTest::addColumn<QString>("kontroll"); // object name, or the caption of a menu item
+        QTest::newRow("timesheet button") << "ButtonVis";
+        QTest::newRow("timesheet menu item") << "Action6";
+        QTest::newRow("print button") << "ButtonSkrivUt";
+        QTest::newRow("print menu item") << "Action10";
+        QTest::newRow("imposed overtime button") << "ButtonStOvertid";
+        QTest::newRow("imposed overtime, stamp in") << "Action7";
+        QTest::newRow("imposed overtime, stamp out") << "Action13";
+        QTest::newRow("own mailbox") << "Action11";
+        QTest::newRow("empty mailbox button") << "TomPostkasseSpeedButton";
+        QTest::newRow("full mailbox button") << "FullPostkasseSpeedButton";
+        QTest::newRow("who-is-where") << "Action12";
+        QTest::newRow("about box") << "&Om ...";
+    }
+
+    void unbuiltControlsStayDisabled()
+    {
+        QFETCH(QString, kontroll);
+        start();
+        skrivKode(QStringLiteral("4321")); // every right, the system administrator's too
+        QVERIFY(InnloggetAnsatt);
+        QObject* funnet = m_vindu->findChild<QObject*>(kontroll);
+        if (!funnet) {
+            for (QAction* a : m_vindu->findChildren<QAction*>())
+                if (a->text() == kontroll)
+                    funnet = a;
+        }
+        QVERIFY2(funnet, qPrintable(kontroll));
+        QCOMPARE(funnet->property("enabled").toBool(), false);
     }
 
     void wrongCodesEndTheProgramAtTheLimit()
@@ -345,8 +398,8 @@ private slots:
     {
         start();
         skrivKode(QStringLiteral("5678"));
-        fokuser(m_vindu->buttonVis());
-        QTest::keyClick(m_vindu->buttonVis(), Qt::Key_Plus);
+        fokuser(m_vindu->buttonBetfr());
+        QTest::keyClick(m_vindu->buttonBetfr(), Qt::Key_Plus);
         QCOMPARE(m_opptak.kall, QStringList{QStringLiteral("inn")});
         QCOMPARE(m_vindu->button1()->text(), QStringLiteral("Stemple &inn (+)"));
         QCOMPARE(m_vindu->button2()->text(), QStringLiteral("Stemple &ut (-)"));

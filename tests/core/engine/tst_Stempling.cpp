@@ -744,24 +744,31 @@ private slots:
         QTest::addColumn<QString>("vindu");
         QTest::addColumn<bool>("skrevet");
         QTest::addColumn<int>("utlogginger");
+        QTest::addColumn<bool>("timeliste");
         const QString start = QStringLiteral("glemt:Du har glemt en stempling forrige arbeidsdag (11/5). ");
         QTest::newRow("ved klokken") << QStringList() << false
                                      << start + QStringLiteral(
                                                     "Du må benytte knappen Vise/endre timeliste for å rette opp tidene "
                                                     "før du kan stemple deg inn. vis=1 skjul=0 ms=12000")
-                                     << false << 0;
+                                     << false << 0 << true;
         QTest::newRow("stemplingsur lukket av seg selv")
             << QStringList() << true
             << start + QStringLiteral(
                            "Du må benytte knappen Vise/endre timeliste for å rette opp tidene før du kan stemple deg "
                            "inn. vis=1 skjul=0 ms=7000")
-            << false << 1;
+            << false << 1 << true;
         QTest::newRow("uten tastatur") << QStringList{QStringLiteral("TASTATUR=NEI")} << false
                                        << start +
                                               QStringLiteral(
                                                   "Ta kontakt med din leder for å rette opp timelisten. vis=0 skjul=0 "
                                                   "ms=12000")
-                                       << true << 0;
+                                       << true << 0 << true;
+        // Without the timesheet window the warning sends nobody to a button that does nothing.
+        QTest::newRow("uten timelistevindu")
+            << QStringList() << false
+            << start + QStringLiteral("Ta kontakt med din leder for å rette opp timelisten. vis=0 "
+                                      "skjul=0 ms=12000")
+            << false << 0 << false;
     }
 
     void glemtStempling()
@@ -771,6 +778,8 @@ private slots:
         QFETCH(QString, vindu);
         QFETCH(bool, skrevet);
         QFETCH(int, utlogginger);
+        QFETCH(bool, timeliste);
+        vinduer().timeliste = timeliste;
         Bygg(QDate(2026, 5, 11), 1, QStringLiteral("8"));
         Idag(QDate(2026, 5, 12), 8.0);
         SettKommandolinje(kommandolinje);
