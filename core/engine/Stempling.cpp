@@ -102,12 +102,6 @@ void SettSlot(DagTider& dag, int slot, double tid)
     dag.Stemplingstider[static_cast<std::size_t>(slot - 1)] = tid;
 }
 
-double PlanLunsjLengde(const Ansatt& ansatt, int d, int m, int a)
-{
-    const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
-    return plan ? LunsjSlutt(*plan) - LunsjStart(*plan) : 0.0;
-}
-
 // Paid normal hours of the day's plan, whatever his sick leave.
 double PlanNormaltid(const Ansatt& ansatt, int d, int m, int a)
 {
@@ -121,27 +115,6 @@ int AktivStillingstype(const Ansatt& ansatt, int d, int m, int a)
         return 0;
     const List* gruppe = GjeldendeGruppe();
     return gruppe ? gruppe->Stillingstype : 0;
-}
-
-// The clock time at which a day left on sick leave after slot n reaches the day's normal hours,
-// the sick time counted as hours; IkkeNaaelig when that is not before 24.00.
-double BeregnSluttidEtterSlot(const Ansatt& ansatt, const DagTider& dag, int n, int d, int m, int a)
-{
-    const ArbeidsDag* funnet = HentArbeidsdag(ansatt, d, m, a);
-    const List* gruppe = GjeldendeGruppe();
-    if (!funnet || !gruppe)
-        return IkkeNaaelig;
-    const ArbeidsDag plan = *funnet;
-    const Beregningsregler regler = HentBeregningsregler(*gruppe);
-    const double normal = BetaltNormaltid(plan, HentSykeprosent(ansatt, d, m, a));
-    DagTider kopi = dag;
-    for (double e = Slot(dag, n); e < 24.0 - Stoey; e = AvrundDesimaler(e + 1.0 / 60.0, 2)) {
-        SettSlot(kopi, n + 1, e);
-        SettSlot(kopi, n + 2, e);
-        if (AvrundDesimaler(DagensTimerMedFravaer(plan, regler, kopi), 2) >= normal - Stoey)
-            return e;
-    }
-    return IkkeNaaelig;
 }
 
 // One month on its way through a first stamping: its totals and the year totals as read, so that
@@ -598,7 +571,7 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
         } else if (type == Koder.SykKode) {
             double e = IkkeNaaelig;
             if (HarFleksitid(ansatt, sd, sm, sa))
-                e = BeregnSluttidEtterSlot(ansatt, siste, n, sd, sm, sa);
+                e = BeregnSluttid(ansatt, siste, sd, sm, sa);
             if (e >= IkkeNaaelig - Stoey)
                 e = HentNormaltidSlutt(ansatt, sd, sm, sa);
             if (ut > e)
@@ -607,7 +580,8 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
             SettSlot(siste, n + 2, e);
             lukket = true;
         } else if (type == Koder.LunsjKode) {
-            const double e = AvrundDesimaler(ut + PlanLunsjLengde(ansatt, sd, sm, sa), 2);
+            // The plan's whole lunch not yet taken that day, paid breaks included.
+            const double e = AvrundDesimaler(ut + HentLunsjLengde(ansatt, siste, sd, sm, sa), 2);
             SettSlot(siste, n + 1, e);
             SettSlot(siste, n + 2, e);
             lukket = true;

@@ -16,7 +16,10 @@
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "core/engine/ArbeidsDag.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/Gruppefiler.h"
+#include "core/engine/List.h"
 #include "core/engine/Rekalkulering.h"
 #include "core/engine/Stempling.h"
 #include "platform/DelingsFil.h"
@@ -734,6 +737,33 @@ private slots:
             return;
         }
         QCOMPARE(Tider_(DagFra(1, igaar)), etterpaa);
+        SjekkKonsistent(1, 5, 2026);
+    }
+
+    // An open lunch is closed after the plan's whole lunch not yet taken that day, a paid break
+    // included: out at 11.30 with a paid break 9.00-9.15 and lunch 11.30-12.00 gives 12.25.
+    void lunsjLukkesEtterHeleLunsjtrekket()
+    {
+        const QDate igaar(2026, 5, 11);
+        Bygg(igaar, 1, QStringLiteral("8 11.5L"));
+        auto g = InitGruppe(1, 0);
+        LesHeleGruppe(*g);
+        for (int d = 1; d <= 5; ++d) {
+            ArbeidsDag& plan = g->Ukeplan[static_cast<std::size_t>(d)];
+            TomArbeidsDag(plan);
+            LeggTilTidsrom(plan, Tidskategori::Fleksitid, 7, 8);
+            LeggTilTidsrom(plan, Tidskategori::Normaltid, 8, 9);
+            LeggTilTidsrom(plan, Tidskategori::LunsjBetalt, 9, 9.25);
+            LeggTilTidsrom(plan, Tidskategori::Normaltid, 9.25, 11.5);
+            LeggTilTidsrom(plan, Tidskategori::LunsjIkkeBetalt, 11.5, 12);
+            LeggTilTidsrom(plan, Tidskategori::Normaltid, 12, 15.5);
+            LeggTilTidsrom(plan, Tidskategori::Fleksitid, 15.5, 18);
+        }
+        LagreUkeplan(*g);
+        TomGruppeHurtigbuffer();
+        Idag(igaar.addDays(1), 8.0);
+        QVERIFY(Stemple(1, 8.0));
+        QCOMPARE(Tider_(DagFra(1, igaar)), QStringLiteral("8 11.5 12.25 12.25"));
         SjekkKonsistent(1, 5, 2026);
     }
 
