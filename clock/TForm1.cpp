@@ -46,6 +46,7 @@
 #include "core/data/Sistevakt.h"
 #include "core/data/StandardMeldingListe.h"
 #include "core/data/Systemposter.h"
+#include "core/data/TProsjekt.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
@@ -217,19 +218,22 @@ void TForm1::byggVindu()
         const auto nr = m_prosjektModell->index(rad, 0).data().toString().toUInt();
         m_prosjektForslag = nr;
         m_prosjektNrMainPanel->setText(QString::number(nr));
+        VisValgtProsjekt();
     });
-    connect(m_columnCBProjectMain, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        QMenu meny(this);
-        meny.setObjectName(QStringLiteral("ProsjektCBPopupMenu"));
-        meny.addAction(QStringLiteral("Sorter etter nummer"), this, [this] { m_prosjektModell->sort(0); });
-        meny.addAction(QStringLiteral("Sorter etter navn"), this, [this] { m_prosjektModell->sort(1); });
-        meny.addAction(QStringLiteral("Ikke sorter"));
-        meny.addSeparator();
-        meny.addAction(QStringLiteral("Vis nummer, navn"), this, [this] { m_columnCBProjectMain->setModelColumn(0); });
-        meny.addAction(QStringLiteral("Vis navn"), this, [this] { m_columnCBProjectMain->setModelColumn(1); });
-        meny.addAction(QStringLiteral("Vis nummer"), this, [this] { m_columnCBProjectMain->setModelColumn(0); });
-        meny.exec(m_columnCBProjectMain->mapToGlobal(pos));
-    });
+    m_prosjektCBPopupMenu = new QMenu(this);
+    m_prosjektCBPopupMenu->setObjectName(QStringLiteral("ProsjektCBPopupMenu"));
+    const auto valg = [this](const QString& tekst, auto handling) {
+        m_prosjektCBPopupMenu->addAction(tekst, this, [handling] { UtfoerOperasjon(handling); });
+    };
+    valg(QStringLiteral("Sorter etter nummer"), [this] { SorterProsjekter(0); });
+    valg(QStringLiteral("Sorter etter navn"), [this] { SorterProsjekter(1); });
+    valg(QStringLiteral("Ikke sorter"), [this] { SorterProsjekter(-1); });
+    m_prosjektCBPopupMenu->addSeparator();
+    valg(QStringLiteral("Vis nummer, navn"), [this] { SettProsjektvisning(ProsjektvisningNummerNavn); });
+    valg(QStringLiteral("Vis navn"), [this] { SettProsjektvisning(ProsjektvisningNavn); });
+    valg(QStringLiteral("Vis nummer"), [this] { SettProsjektvisning(ProsjektvisningNummer); });
+    connect(m_columnCBProjectMain, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_prosjektCBPopupMenu->exec(m_columnCBProjectMain->mapToGlobal(pos)); });
     m_prosjektHjelpButton = new QPushButton(m_prosjektMainPanel);
     m_prosjektHjelpButton->setObjectName(QStringLiteral("ProsjektHjelpButton"));
     connect(m_prosjektHjelpButton, &QPushButton::clicked, this, &TForm1::ProsjektHjelp);
@@ -512,11 +516,11 @@ void TForm1::FormActivate()
         m_prosjektHjelpButton->setText(Oppsett.PROSJEKT_HOVEDVINDU_TEKSTHJELP);
         m_columnCBProjectMain->view()->setFont(m_prosjektLabel->font());
         m_columnCBProjectMain->setFixedHeight(qMax(23, m_columnCBProjectMain->sizeHint().height()));
-        CBColumnLesinnAlle(m_columnCBProjectMain, QString());
         if (Oppsett.PROSJEKT_SORTER_ETTER_NAVN) {
-            m_prosjektModell->sort(1);
-            m_columnCBProjectMain->setModelColumn(1);
+            m_prosjektSortering = 1;
+            m_prosjektvisning = ProsjektvisningNavn;
         }
+        SorterProsjekter(m_prosjektSortering);
         Vindusoppsett oppsett;
         if (HentVindusPosisjon(Vindusnoekkel, screen() ? screen()->availableGeometry() : QRect(), -1, -1, oppsett)) {
             if (oppsett.Bredde && oppsett.Hoyde)
@@ -681,8 +685,7 @@ void TForm1::FyllStatuslinje()
     if (m_prosjektMainPanel->isVisible() && HarTilgang(*ansatt, ProsjektregistreringTilgang)) {
         m_prosjektForslag = static_cast<std::uint32_t>(qMax(0, ansatt->Status.Prosjektnr));
         m_prosjektNrMainPanel->setText(QString::number(m_prosjektForslag));
-        // The project register is not in this program yet: the picker shows the number alone.
-        m_columnCBProjectMain->setEditText(m_prosjektForslag ? QString::number(m_prosjektForslag) : QString());
+        VisValgtProsjekt();
         m_columnCBProjectMain->setFocus();
     }
 }
@@ -834,6 +837,44 @@ void TForm1::loggUt()
     Action1Execute();
 }
 
+void TForm1::SorterProsjekter(int kolonne)
+{
+    m_prosjektSortering = kolonne;
+    // Unsorted is the register's own order: the list is loaded afresh.
+    CBColumnLesinnAlle(m_columnCBProjectMain, QString());
+    if (kolonne >= 0)
+        m_prosjektModell->sort(kolonne, Qt::AscendingOrder);
+    VisValgtProsjekt();
+}
+
+void TForm1::SettProsjektvisning(int visning)
+{
+    m_prosjektvisning = visning;
+    VisValgtProsjekt();
+}
+
+void TForm1::VisValgtProsjekt()
+{
+    QComboBox* velger = m_columnCBProjectMain;
+    velger->setModelColumn(m_prosjektvisning == ProsjektvisningNavn ? 1 : 0);
+    if (m_prosjektForslag == 0) {
+        velger->setCurrentIndex(-1);
+        velger->setEditText(QString());
+        return;
+    }
+    SetCBText(velger, m_prosjektForslag);
+    const int rad = velger->currentIndex();
+    if (rad < 0) {
+        // A project no longer in the register is still his last one: its number is shown.
+        velger->setEditText(QString::number(m_prosjektForslag));
+        return;
+    }
+    const QString nummer = m_prosjektModell->index(rad, 0).data().toString();
+    const QString navn = m_prosjektModell->index(rad, 1).data().toString();
+    if (m_prosjektvisning == ProsjektvisningNummerNavn)
+        velger->setEditText(nummer + QStringLiteral(", ") + navn);
+}
+
 void TForm1::VisProsjektpanel(bool vis)
 {
     m_prosjektMainPanel->setVisible(vis);
@@ -915,7 +956,12 @@ bool TForm1::Tastetrykk(QKeyEvent* hendelse)
         return true;
     }
     if (hendelse->key() == Qt::Key_F5) {
-        // The project register is not in this program yet; the picker stays as it is.
+        if (Prosjekter.Lesinn())
+            SorterProsjekter(m_prosjektSortering);
+        return true;
+    }
+    if (hendelse->key() == Qt::Key_F1 || hendelse->key() == Qt::Key_Help) {
+        AppHelp();
         return true;
     }
     if ((hendelse->key() == Qt::Key_Return || hendelse->key() == Qt::Key_Enter) &&
@@ -930,7 +976,9 @@ void TForm1::closeEvent(QCloseEvent* hendelse)
 {
     if (!ProgramAvsluttes && ErStemplingsurFlagg) {
         const bool systemansvarlig = InnloggetAnsatt && HarTilgang(*InnloggetAnsatt, SystemansvarligTilgang);
-        if (!systemansvarlig || !Brukergrensesnitt::aktivt().spoersmaal(QStringLiteral("Vil du avslutte Korvanta?"))) {
+        if (!systemansvarlig ||
+            !Brukergrensesnitt::aktivt().spoersmaalMedTittel(QStringLiteral("Vil du avslutte Korvanta?"),
+                                                             QStringLiteral("Avslutt dedikert stemplingsurmodus"))) {
             hendelse->ignore();
             Action1Execute();
             return;

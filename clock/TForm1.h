@@ -107,6 +107,12 @@ private:
     void Utfoer(bool ikkeMedInfovindu, const std::function<void(Stemplingsoperasjoner&)>& operasjon);
     void KobleKnapp(QPushButton* knapp, QAction* handling);
     void VisProsjektpanel(bool vis);
+    // The project picker's pop-up: -1 unsorted (the register's order), 0 by number, 1 by name; which
+    // columns the closed picker shows. Both keep the suggested project shown.
+    enum Prosjektvisning : int { ProsjektvisningNummerNavn, ProsjektvisningNavn, ProsjektvisningNummer };
+    void SorterProsjekter(int kolonne);
+    void SettProsjektvisning(int visning);
+    void VisValgtProsjekt();
     void LagreVindusInnstillingerExecute();
     void GjenopprettVindusInnstillingerExecute();
     void FilMenyVises();
@@ -161,4 +167,7 @@ private:
     QMenu* m_filMeny = nullptr;
     QMenu* m_innknappPopupMenu = nullptr;
     QMenu* m_utknappPopupMenu = nullptr;
+    QMenu* m_prosjektCBPopupMenu = nullptr;
+    int m_prosjektSortering = -1;
+    int m_prosjektvisning = ProsjektvisningNummerNavn;
 };

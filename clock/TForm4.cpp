@@ -149,8 +149,8 @@ TForm4::TForm4(TForm1* hovedvindu) : QDialog(hovedvindu), m_hovedvindu(hovedvind
         if (Oppsett.STEMPLINGSUR_I_FORGRUNNEN > 0)
             setWindowFlag(Qt::WindowStaysOnTopHint);
     }
+    // Only the mode buttons follow the setting: ">>" always lets the user show them.
     m_pinKodeMenyGridPanel->setVisible(Oppsett.PINKODEMENY);
-    m_klikkMegPanel->setVisible(Oppsett.PINKODEMENY);
     if (Oppsett.KortType > 0)
         VisTrekkKort();
     else if (Oppsett.TOUCHSCREEN)
