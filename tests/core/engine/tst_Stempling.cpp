@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <cerrno>
 #include <cmath>
 
 #include "core/data/Aarstotaler.h"
@@ -280,6 +281,40 @@ private slots:
         QVERIFY(vinduer().hendelser.isEmpty());
         QCOMPARE(Datafiler(m_katalog->sti()), foer);
         ::close(r.fd);
+        QVERIFY(Stemple(1, 9.0));
+    }
+
+    // A lock file that nobody holds but this program cannot open (left by another system user,
+    // a read-only folder) is no holder: the message names the file, not whoever wrote it last.
+    void laasfilSomIkkeKanAapnes_data()
+    {
+        QTest::addColumn<bool>("finnes");
+        QTest::newRow("eksisterende fil") << true;
+        QTest::newRow("skrivebeskyttet mappe") << false;
+    }
+
+    void laasfilSomIkkeKanAapnes()
+    {
+        QFETCH(bool, finnes);
+        const QDate dato(2026, 5, 12);
+        Bygg(dato.addDays(-1));
+        Idag(dato, 9.0);
+        if (finnes) {
+            QFile f(LaasFilNavn(1, 0));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const LaasPost::Buffer b = PakkLaasPost({QByteArray("Kari Nordmann"), QByteArray("PC7")});
+            f.write(reinterpret_cast<const char*>(b.data()), b.size());
+        }
+        const QString laasfil = LaasFilNavn(1, 0);
+        DelingsFil::settFeilinnsproyting(
+            [laasfil](const QString& sti, int) { return sti == laasfil ? (QFile::exists(sti) ? EACCES : EROFS) : 0; });
+        const auto foer = Datafiler(m_katalog->sti());
+        const bool skrevet = Stemple(1, 9.0);
+        DelingsFil::settFeilinnsproyting({});
+        QVERIFY(!skrevet);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{QStringLiteral("Får ikke tilgang til register ") + laasfil + QStringLiteral(". I/O : 5")});
+        QCOMPARE(Datafiler(m_katalog->sti()), foer);
         QVERIFY(Stemple(1, 9.0));
     }
 
