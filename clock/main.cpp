@@ -9,6 +9,7 @@
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "platform/sql/SqlProsjektdatabase.h"
 #include "windows/Vindusgrensesnitt.h"
+#include "windows/Vindusventing.h"
 
 int main(int argc, char* argv[])
 {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Korvanta for Windows"));
     Vindusgrensesnitt vinduer;
     Brukergrensesnitt::settAktivt(&vinduer);
+    InstallerVindusventing();
     InstallerArbeidstidstjenester();
     // The project list is read before the start-up settings; it looks up its own settings.
     SqlProsjektdatabase prosjektdatabase;
