@@ -8,6 +8,7 @@
 #include "core/data/TProsjekt.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "platform/sql/SqlProsjektdatabase.h"
+#include "windows/Fokusvakt.h"
 #include "windows/Vindusgrensesnitt.h"
 #include "windows/Vindusventing.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
     Vindusgrensesnitt vinduer;
     Brukergrensesnitt::settAktivt(&vinduer);
     InstallerVindusventing();
+    Fokusvakt fokusvakt;
+    app.installEventFilter(&fokusvakt);
     InstallerArbeidstidstjenester();
     // The project list is read before the start-up settings; it looks up its own settings.
     SqlProsjektdatabase prosjektdatabase;
