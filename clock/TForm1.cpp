@@ -292,6 +292,8 @@ void TForm1::byggVindu()
         linje->addWidget(m_panel[i], i < 4 ? 0 : 1);
     }
     linje->installEventFilter(this);
+    // The window is never narrower than its status bar: every panel stays inside it.
+    setMinimumWidth(linje->sizeHint().width());
 
     const auto lagTimer = [this](const char* navn, int ms, bool enkelt) {
         auto* t = new QTimer(this);

@@ -1,5 +1,7 @@
 #include "clock/TForm4.h"
 
+#include "windows/Vindusplassering.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -171,6 +173,9 @@ void TForm4::settSkjermsparerAktiv(bool aktiv)
 
 void TForm4::ShowModalKVHovedVindu()
 {
+    // In the middle of the main window, also where no window manager places it.
+    adjustSize();
+    SentrerPaaForelder(this);
     if (!m_touchscreenPanel->isVisible()) {
         // Nudged by a pixel so that a window left half-drawn by a screen saver is redrawn whole.
         move(pos() + QPoint(0, 1));

@@ -205,6 +205,15 @@ private slots:
         StandardMeldinger.InitStdMeldinger();
     }
 
+    // The identification window opens in the middle of the main window, not in the screen's corner.
+    void identificationWindowIsCentredOnTheMainWindow()
+    {
+        start();
+        QVERIFY(form4()->isVisible());
+        // Within the few pixels the window's own adjustment on showing may move it.
+        QVERIFY((form4()->frameGeometry().center() - m_vindu->frameGeometry().center()).manhattanLength() <= 8);
+    }
+
     void missingStatusFileIsFatal()
     {
         LagKlokkeDatakatalog(Ansatte, 3);
