@@ -1,7 +1,5 @@
 #include "clock/TForm4.h"
 
-#include "windows/Vindusplassering.h"
-
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -22,10 +20,12 @@
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Logg.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
 #include "windows/Meldingsvinduer.h"
+#include "windows/Vindusplassering.h"
 
 namespace {
 
@@ -120,8 +120,9 @@ TForm4::TForm4(TForm1* hovedvindu) : QDialog(hovedvindu), m_hovedvindu(hovedvind
     m_setForeGroundTimer->setObjectName(QStringLiteral("SetForeGroundTimer"));
     m_setForeGroundTimer->setInterval(5000);
 
-    connect(m_edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(false); });
-    connect(m_button2, &QPushButton::clicked, this, [this] { Edit1Change(true); });
+    // Logging in reads his month for the status bar: an error there ends only this attempt.
+    connect(m_edit1, &QLineEdit::textChanged, this, [this] { UtfoerOperasjon([this] { Edit1Change(false); }); });
+    connect(m_button2, &QPushButton::clicked, this, [this] { UtfoerOperasjon([this] { Edit1Change(true); }); });
     connect(m_button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(m_setForeGroundTimer, &QTimer::timeout, this, &TForm4::SetForeGroundTimerTimer);
     connect(m_tastaturSpeedButton, &QToolButton::clicked, this, [this] {

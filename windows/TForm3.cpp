@@ -1,7 +1,5 @@
 #include "windows/TForm3.h"
 
-#include "windows/Vindusplassering.h"
-
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,6 +11,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include "windows/Vindusplassering.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "windows/TInfo.h"
 
-#include "windows/Vindusplassering.h"
-
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -16,6 +14,7 @@
 
 #include "core/data/Globalt.h"
 #include "core/data/Klokkevinduskroker.h"
+#include "windows/Vindusplassering.h"
 
 namespace {
 
