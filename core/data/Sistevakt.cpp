@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/data/Brukergrensesnitt.h"
+#include "core/data/Filtilgang.h"
 #include "core/data/Logg.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/Tegnsett.h"
@@ -31,4 +32,9 @@ void MeldAvbruttOperasjon()
     } catch (...) {
     }
     Brukergrensesnitt::aktivt().melding(tekst);
+}
+
+bool ProgrammetAvsluttes()
+{
+    return ProgramAvsluttes;
 }

@@ -12,6 +12,9 @@
 // Shows the system's message for the exception being handled (call it in a catch block) and logs
 // it under the program's current user. A TimelisteFeil shows its own text.
 void MeldAvbruttOperasjon();
+// True once the program has begun to end (a fatal error): what unwinds then is the program's end,
+// not an operation's error, and passes every boundary.
+bool ProgrammetAvsluttes();
 
 // Runs one operation; an error ends only that operation. False when it was ended by an error.
 template <class Operasjon> bool UtfoerOperasjon(Operasjon&& operasjon)
@@ -20,6 +23,8 @@ template <class Operasjon> bool UtfoerOperasjon(Operasjon&& operasjon)
         operasjon();
         return true;
     } catch (...) {
+        if (ProgrammetAvsluttes())
+            throw;
         MeldAvbruttOperasjon();
         return false;
     }
@@ -34,7 +39,9 @@ public:
         try {
             return Applikasjon::notify(mottaker, hendelse);
         } catch (...) {
-            MeldAvbruttOperasjon();
+            // While the program ends nothing more is shown.
+            if (!ProgrammetAvsluttes())
+                MeldAvbruttOperasjon();
             return false;
         }
     }
