@@ -533,6 +533,19 @@ private slots:
         QCOMPARE(QDir(m_katalog->sti()).entryList(QDir::Files), QStringList{QStringLiteral("M2026-3.DTA")});
     }
 
+    // "[630]" names the employee as the registers do, also one who has left.
+    void uleseligTimelisteNavngirAnsatt()
+    {
+        QVERIFY(
+            UleseligTimelisteTekst(3, QStringLiteral("M2026-3.DTA")).endsWith(QStringLiteral("Ansatt: Kari Nordmann")));
+        Motortjenester ingen;
+        Motortjenester::settAktive(&ingen);
+        const QString tekst = UleseligTimelisteTekst(3, QStringLiteral("M2026-3.DTA"));
+        Motortjenester::settAktive(&m_motor);
+        QVERIFY(tekst.startsWith(QStringLiteral("[630] ")));
+        QVERIFY2(tekst.endsWith(QStringLiteral("Ansatt: (har sluttet !)")), qPrintable(tekst));
+    }
+
     // The log names who was logged in when the month was created.
     void maanedsopprettelseLoggesPaaInnloggetBruker()
     {
