@@ -818,13 +818,15 @@ bool TForm1::ServerUtilgjengelig()
 
 void TForm1::Utfoer(bool ikkeMedInfovindu, const std::function<void(Stemplingsoperasjoner&)>& operasjon)
 {
+    ++m_operasjonsdybde;
     UtfoerOperasjon([&] {
         if (!Forarbeid(ikkeMedInfovindu))
             return;
         operasjon(Stemplingsoperasjoner::aktive());
         StatusbarRefresh();
     });
-    if (std::exchange(m_loggUtEtterOperasjon, false))
+    --m_operasjonsdybde;
+    if (m_operasjonsdybde == 0 && std::exchange(m_loggUtEtterOperasjon, false))
         Action1Execute();
 }
 
@@ -834,6 +836,12 @@ void TForm1::loggUt()
     // or every other clock and his timesheet would refuse him until someone logs in here.
     if (HolderNoenLaas()) {
         m_loggUtEtterOperasjon = true;
+        // A lock taken outside a stamping button is let go when its work returns to the event loop.
+        if (m_operasjonsdybde == 0)
+            QTimer::singleShot(0, this, [this] {
+                if (m_operasjonsdybde == 0 && !HolderNoenLaas() && std::exchange(m_loggUtEtterOperasjon, false))
+                    UtfoerOperasjon([this] { Action1Execute(); });
+            });
         return;
     }
     Action1Execute();

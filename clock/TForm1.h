@@ -131,6 +131,7 @@ private:
     bool m_handlingerSuspendert = false;
     bool m_skjulTimeliste = false;
     bool m_loggUtEtterOperasjon = false;
+    int m_operasjonsdybde = 0;
     QPushButton* m_foreslaattKnapp = nullptr;
 
     QWidget* m_gridPanel1 = nullptr;
