@@ -25,13 +25,16 @@ void MeldAvbruttOperasjon()
     } catch (...) {
         tekst = QStringLiteral("Uventet feil. Operasjonen ble avbrutt.");
     }
-    // The log may be out of reach for the same reason the operation failed: the message is shown
-    // whatever happens to the log line.
-    try {
-        SkrivLogg(Motortjenester::aktive().innloggetNavn(), TekstTilLagret(tekst));
-    } catch (...) {
-    }
     Brukergrensesnitt::aktivt().melding(tekst);
+    // The log may be out of reach for the same reason the operation failed (a share that went
+    // away): it is then left alone rather than ending the program through its own error.
+    try {
+        if (LoggenKanNaas())
+            SkrivLogg(Motortjenester::aktive().innloggetNavn(), TekstTilLagret(tekst));
+    } catch (...) {
+        if (ProgramAvsluttes)
+            throw;
+    }
 }
 
 bool ProgrammetAvsluttes()

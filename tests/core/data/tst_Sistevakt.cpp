@@ -71,6 +71,16 @@ private slots:
         QCOMPARE(miljoe.grensesnitt.meldinger.size(), 1);
     }
 
+    // A log folder that went away with the data does not turn the report into the program's end.
+    void loggUtenforRekkeviddeEnderIkkeProgrammet()
+    {
+        TestMiljoe miljoe;
+        LoggKatalog = m_katalog.fil(QStringLiteral("borte"));
+        QVERIFY(!UtfoerOperasjon([] { Kast(0); }));
+        QCOMPARE(miljoe.grensesnitt.meldinger.size(), 1);
+        QVERIFY(miljoe.grensesnitt.alvorligeFeil.isEmpty());
+    }
+
     // The last guard: an error in a timer handler never reaches the event loop; the program goes
     // on to its next event.
     void sisteVaktHolderProgrammetILive()
