@@ -971,6 +971,14 @@ private slots:
         QVERIFY(Stemple(1, 12.0));
         QCOMPARE(vinduer().sisteMelding.info, QString());
         QCOMPARE(vinduer().sisteMelding.lukketidMs, 0);
+        QVERIFY(vinduer().sisteMelding.midtknappAktiv);
+
+        // Without the own mailbox "&Endre melding" would lead nowhere: it is disabled.
+        F::skrivDag(1, QDate(2026, 5, 12), QStringLiteral("8 11 12 13"));
+        vinduer().postkasse = false;
+        QVERIFY(Stemple(1, 14.0));
+        QCOMPARE(vinduer().sisteMelding.midtknapp, QStringLiteral("&Endre melding"));
+        QVERIFY(!vinduer().sisteMelding.midtknappAktiv);
     }
 };
 
