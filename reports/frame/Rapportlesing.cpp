@@ -1,0 +1,34 @@
+#include "reports/frame/Rapportlesing.h"
+
+#include "core/data/Filtilgang.h"
+#include "core/data/Timelistefil.h"
+#include "core/data/TypetFil.h"
+
+Rapportlesing LesTimelisteForRapport(int ansattnummer, int mnd, int aar)
+{
+    const QString navn = HentMaanedsfilnavn(mnd, aar);
+    {
+        TypetFil fil;
+        TimelisteFilRec post;
+        if (TestFilTilgang(navn) == 0 && AapneFil(fil, TimelisteFilRec::Storrelse, navn, LesDelAlle) &&
+            fil.lesPost(ansattnummer, post.data.data())) {
+            Tider tider;
+            if (PakkUtTimeliste(post, tider) ||
+                (fil.lesPost(ansattnummer, post.data.data()) && PakkUtTimeliste(post, tider))) {
+                TimelisteBuffer = tider;
+                TimelisteFilnavn = navn;
+                TimelisteRecordNr = ansattnummer;
+                return Rapportlesing::Lest;
+            }
+            NullstillTider(TimelisteBuffer);
+            return Rapportlesing::Korrupt;
+        }
+    }
+    // A missing file or a record beyond the end: the ordinary reader creates the current month
+    // and extends a short file, as every program does.
+    if (LesTimeliste(ansattnummer, mnd, aar)) {
+        NullstillTider(TimelisteBuffer);
+        return Rapportlesing::Mangler;
+    }
+    return Rapportlesing::Lest;
+}
