@@ -25,8 +25,14 @@ struct Formatlager {
             format_set_pattern(f, LXW_PATTERN_SOLID);
             format_set_bg_color(f, Graa);
         }
-        if (stil.boks)
-            format_set_border(f, LXW_BORDER_THIN);
+        if (stil.kanter & Regneark::Venstre)
+            format_set_left(f, LXW_BORDER_THIN);
+        if (stil.kanter & Regneark::Topp)
+            format_set_top(f, LXW_BORDER_THIN);
+        if (stil.kanter & Regneark::Bunn)
+            format_set_bottom(f, LXW_BORDER_THIN);
+        if (stil.kanter & Regneark::Hoeyre)
+            format_set_right(f, LXW_BORDER_THIN);
         if (!stil.nummerformat.isEmpty()) {
             const QByteArray format = stil.nummerformat.toUtf8();
             format_set_num_format(f, format.constData());
@@ -77,9 +83,9 @@ void Regneark::skygge(int rad, int kolonne)
     plass(rad, kolonne).stil.graa = true;
 }
 
-void Regneark::boks(int rad, int kolonne)
+void Regneark::boks(int rad, int kolonne, int kanter)
 {
-    plass(rad, kolonne).stil.boks = true;
+    plass(rad, kolonne).stil.kanter |= kanter;
 }
 
 void Regneark::settNummerformat(int rad, int kolonne, const QString& format)

@@ -12,12 +12,13 @@ class Regneark {
 public:
     struct Stil {
         bool graa = false;    // grey fill (colour 15 of the standard palette)
-        bool boks = false;    // thin continuous line on all four sides
+        int kanter = 0;       // thin continuous lines: Venstre | Topp | Bunn | Hoeyre
         QString nummerformat; // in workbook form ("0.00"); empty: general
         int punkt = 0;        // font size; 0: the default
         bool fet = false;
         bool operator==(const Stil&) const = default;
     };
+    enum Kant { Venstre = 1, Topp = 2, Bunn = 4, Hoeyre = 8, AlleKanter = 15 };
     enum class Type { Tom, Tekst, Tall };
     struct Celle {
         Type type = Type::Tom;
@@ -31,7 +32,7 @@ public:
     // A date value: its serial number shown as a date.
     void skrivDato(int rad, int kolonne, const QDate& dato);
     void skygge(int rad, int kolonne);
-    void boks(int rad, int kolonne);
+    void boks(int rad, int kolonne, int kanter = AlleKanter);
     // Takes the format as the report states it (Norwegian separators, "0,00") and keeps it in
     // workbook form.
     void settNummerformat(int rad, int kolonne, const QString& format);

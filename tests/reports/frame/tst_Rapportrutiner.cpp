@@ -2,6 +2,7 @@
 #include <QTest>
 #include <clocale>
 
+#include "reports/frame/Arkoppsett.h"
 #include "reports/frame/Rapportrutiner.h"
 #include "reports/frame/Regneark.h"
 #include "reports/frame/TExcelKolonne.h"
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(k.TittelRad, 4);
         const Regneark::Celle tittel = ark.celle(4, 2);
         QCOMPARE(tittel.tekst, QStringLiteral("Overtid I"));
-        QVERIFY(tittel.stil.graa && tittel.stil.boks);
+        QVERIFY(tittel.stil.graa && tittel.stil.kanter == Regneark::AlleKanter);
 
         // One distinct rate text replaces the caption; two or none leave the caption.
         k.NesteLinje();
@@ -203,6 +204,69 @@ private slots:
         QCOMPARE(*k.UnikeTitler, (QStringList{QStringLiteral("100%"), QStringLiteral("50%")}));
         k.skrivtittelOppdatert(ark);
         QCOMPARE(ark.celle(4, 2).tekst, QStringLiteral("Overtid I"));
+    }
+
+    void pageConventions()
+    {
+        Regneark ark;
+        SkrivArktittel(ark, QStringLiteral("Timeliste"));
+        SkrivTidsromblokk(ark, 8, QStringLiteral("Tidsrom"), QDate(2026, 5, 1), QDate(2026, 5, 31));
+        SkrivOverskriftsrad(ark, 5, {QStringLiteral("Lønnsnr"), QStringLiteral("Navn")});
+        QCOMPARE(ark.celle(1, 1).tekst, QStringLiteral("Timeliste"));
+        QCOMPARE(ark.celle(1, 1).stil.punkt, 20);
+        QCOMPARE(ark.celle(1, 8).tekst, QStringLiteral("Tidsrom"));
+        QCOMPARE(ark.celle(1, 8).stil.punkt, 16);
+        QCOMPARE(ark.celle(2, 9).tekst, QStringLiteral("Til"));
+        QVERIFY(ark.celle(2, 8).stil.fet && ark.celle(2, 9).stil.fet);
+        QCOMPARE(ark.celle(3, 8).tall, 46143.0); // 1 May 2026 as a date value
+        QCOMPARE(ark.celle(3, 9).stil.nummerformat, QStringLiteral("dd.mm.yyyy"));
+        // The block is outlined, not ruled inside.
+        using R = Regneark;
+        const int forventet[3][2] = {{R::Venstre | R::Topp, R::Hoeyre | R::Topp},
+                                     {R::Venstre, R::Hoeyre},
+                                     {R::Venstre | R::Bunn, R::Hoeyre | R::Bunn}};
+        for (int rad = 1; rad <= 3; ++rad) {
+            for (int k = 0; k < 2; ++k) {
+                QCOMPARE(ark.celle(rad, 8 + k).stil.kanter, forventet[rad - 1][k]);
+                QVERIFY(ark.celle(rad, 8 + k).stil.graa);
+            }
+        }
+        QCOMPARE(ark.celle(5, 2).tekst, QStringLiteral("Navn"));
+        QCOMPARE(ark.celle(5, 2).stil.kanter, int(R::AlleKanter));
+        QVERIFY(ark.celle(5, 1).stil.graa);
+    }
+
+    void fixedColumnNumbers_data()
+    {
+        QTest::addColumn<double>("verdi");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("skrevet");
+        QTest::addColumn<double>("tall");
+        QTest::addColumn<QString>("cellformat");
+        QTest::newRow("rounded half to even") << 7.125 << "0,00" << true << 7.12 << "0.00";
+        QTest::newRow("zero not written, format kept") << 0.0 << "0,00" << false << 0.0 << "0.00";
+        QTest::newRow("rounds to zero") << 0.004 << "0,00" << false << 0.0 << "0.00";
+        QTest::newRow("blank format") << 1.5 << "   " << true << 1.5 << "";
+        QTest::newRow("typed format translated") << 1234.5 << " # ##0,0 " << true << 1234.5 << "#,##0.0";
+    }
+
+    void fixedColumnNumbers()
+    {
+        QFETCH(double, verdi);
+        QFETCH(QString, format);
+        QFETCH(bool, skrevet);
+        QFETCH(double, tall);
+        QFETCH(QString, cellformat);
+        Regneark ark;
+        SkrivDesimalcelle(ark, 6, 2, verdi, format);
+        const Regneark::Celle c = ark.celle(6, 2);
+        QCOMPARE(c.type == Regneark::Type::Tall, skrevet);
+        QCOMPARE(c.tall, tall);
+        QCOMPARE(c.stil.nummerformat, cellformat);
+        SkrivHeltallcelle(ark, 6, 3, 0);
+        QCOMPARE(ark.celle(6, 3).type, Regneark::Type::Tall);
+        SkrivTekstcelle(ark, 6, 1, QStringLiteral("=\"0042\""));
+        QCOMPARE(ark.celle(6, 1).type, Regneark::Type::Tekst);
     }
 
     void numberFormatTranslation_data()
