@@ -67,8 +67,8 @@ TRapportramme::TRapportramme(QWidget* parent)
     m_statuslinje->setSizeGripEnabled(false);
     m_start->setEnabled(false);
 
-    auto* avdelingsetikett = new QLabel(QStringLiteral("&Avdeling"), this);
-    avdelingsetikett->setBuddy(m_avdelinger);
+    m_avdelingsetikett = new QLabel(QStringLiteral("&Avdeling"), this);
+    m_avdelingsetikett->setBuddy(m_avdelinger);
 
     auto* topp = new QHBoxLayout;
     topp->addWidget(m_overskrift, 1);
@@ -83,7 +83,7 @@ TRapportramme::TRapportramme(QWidget* parent)
     auto* midt = new QHBoxLayout;
     auto* venstre = new QVBoxLayout;
     venstre->addLayout(m_periodeomraade);
-    venstre->addWidget(avdelingsetikett);
+    venstre->addWidget(m_avdelingsetikett);
     venstre->addWidget(m_avdelinger, 1);
     midt->addLayout(venstre, 1);
     midt->addLayout(knapper);
@@ -112,7 +112,8 @@ bool TRapportramme::FormCreate()
     font.setBold(true);
     m_overskrift->setFont(font);
     m_overskrift->setText(overskrift());
-    setWindowTitle(overskrift());
+    setWindowTitle(vindustittel());
+    m_avdelingsetikett->setText(avdelingsetikett());
     m_velgFelt->setVisible(!FeltListe().isEmpty());
     m_statuslinje->setVisible(harStatuslinje());
 
@@ -362,22 +363,17 @@ void TRapportramme::skrivTitler(Rapportutdata& utdata)
     utdata.csv.skrivLinje(titler.join(u','));
 }
 
-bool TRapportramme::lesTimeliste(const Ansatt& ansatt, int mnd, int aar)
+Rapportlesing TRapportramme::lesTimeliste(const Ansatt& ansatt, int mnd, int aar)
 {
-    switch (LesTimelisteForRapport(ansatt.AnsattNr, mnd, aar)) {
-    case Rapportlesing::Lest:
-        return true;
-    case Rapportlesing::Mangler:
-        return false;
-    case Rapportlesing::Korrupt:
-        break;
-    }
+    const Rapportlesing lest = LesTimelisteForRapport(ansatt.AnsattNr, mnd, aar);
+    if (lest != Rapportlesing::Korrupt)
+        return lest;
     const QString periode = QStringLiteral("%1/%2").arg(mnd, 2, 10, QLatin1Char('0')).arg(aar);
     SkrivLogg(TekstTilLagret(programnavn()),
               TekstTilLagret(QStringLiteral("Timelisten for ") + HentFulltNavn(ansatt) + QStringLiteral(" ") + periode +
                              QStringLiteral(" er korrupt og ble ikke tatt med i rapporten")));
     m_utelatte << HentFulltNavn(ansatt) + QStringLiteral(": ") + periode;
-    return false;
+    return lest;
 }
 
 void TRapportramme::meldUtelatte()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/frame/RapportCsvFil.h"
+#include "reports/frame/Rapportlesing.h"
 #include "reports/frame/Rapportrutiner.h"
 #include "reports/frame/Regneark.h"
 #include "reports/frame/TExcelKolonne.h"
@@ -68,6 +69,8 @@ protected:
     // What each program says about itself.
     virtual QString programnavn() const = 0; // the settings key of its field choice, and its log name
     virtual QString overskrift() const = 0;
+    virtual QString vindustittel() const { return overskrift(); }
+    virtual QString avdelingsetikett() const { return QStringLiteral("&Avdeling"); }
     virtual int overskriftPunkt() const { return 14; }
     virtual bool krevStartnokkel() const { return true; }
     // A text the upper-cased path of the program file must contain before the data are loaded.
@@ -93,9 +96,9 @@ protected:
     QVBoxLayout* periodeomraade() const { return m_periodeomraade; }
     // The chosen columns of the current run, in list order.
     const std::vector<std::unique_ptr<TExcelKolonne>>& kolonner() const { return m_kolonner; }
-    // Reads the employee's month into TimelisteBuffer; false when it was left out (a record that
-    // does not hold together, logged and named after the run) or there is no such month.
-    bool lesTimeliste(const Ansatt& ansatt, int mnd, int aar);
+    // Reads the employee's month into TimelisteBuffer. A record that does not hold together is
+    // logged and named to the user after the run.
+    Rapportlesing lesTimeliste(const Ansatt& ansatt, int mnd, int aar);
     void visStatus(const QString& tekst);
 
     void closeEvent(QCloseEvent* e) override;
@@ -112,6 +115,7 @@ private:
 
     QLabel* m_overskrift;
     QLabel* m_versjon;
+    QLabel* m_avdelingsetikett;
     QVBoxLayout* m_periodeomraade;
     QListWidget* m_avdelinger;
     QPushButton* m_start;

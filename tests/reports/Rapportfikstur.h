@@ -36,9 +36,8 @@ inline QList<Rapportansatt> StandardRapportansatte()
     };
 }
 
-// Writes FASTDATA.DTA, FKODER.DTA, the employees and the month file of the given month, with each
-// employee's flexitime carried into that month.
-inline void LagRapportDatakatalog(const QList<Rapportansatt>& ansatte, int mnd, int aar)
+// Writes FASTDATA.DTA and FKODER.DTA.
+inline void SkrivFastDataOgKoder()
 {
     FastData = FastDataPost();
     FastData.Firmanavn = QByteArrayLiteral("Testfirma AS");
@@ -53,7 +52,13 @@ inline void LagRapportDatakatalog(const QList<Rapportansatt>& ansatte, int mnd, 
     AlleFravaerskoder.Liste().push_back(ferie);
     AlleFravaerskoder.Lagre();
     AlleFravaerskoder.Done();
+}
 
+// Writes FASTDATA.DTA, FKODER.DTA, the employees and the month file of the given month, with each
+// employee's flexitime carried into that month.
+inline void LagRapportDatakatalog(const QList<Rapportansatt>& ansatte, int mnd, int aar)
+{
+    SkrivFastDataOgKoder();
     for (const QString& navn : {AnsatteFilnavn(), AnsArbFilnavn()}) {
         QFile f(navn);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);

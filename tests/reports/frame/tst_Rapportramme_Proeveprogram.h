@@ -35,7 +35,7 @@ protected:
     {
         if (vedAnsatt)
             vedAnsatt(ansatt);
-        if (!lesTimeliste(ansatt, DagensMaaned, DagensAar))
+        if (lesTimeliste(ansatt, DagensMaaned, DagensAar) != Rapportlesing::Lest)
             return;
         behandlet << ansatt.AnsattNr;
         QStringList felt;
