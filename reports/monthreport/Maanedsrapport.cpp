@@ -6,23 +6,10 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Dagtotaler.h"
+#include "reports/frame/Feltverdi.h"
 #include "reports/frame/Rapportrutiner.h"
 #include "reports/frame/TExcelKolonne.h"
 #include "reports/frame/TRapportramme.h"
-
-namespace {
-
-enum class Art { Tekst, Timer, Dager };
-
-struct Verdi {
-    Art art = Art::Tekst;
-    QString tekst;
-    double timer = 0;
-    int dager = 0;
-    int satsKlasse = 0; // 1..3 overtime rate, 4..6 shift-allowance level
-};
-
-} // namespace
 
 QStringList Maanedsrapport::FeltListe()
 {
@@ -109,14 +96,14 @@ void Maanedsrapport::SkrivRad(const Ansatt& ansatt, int mnd, int aar, const QLis
         }
         return s;
     };
-    const auto tekst = [](const QString& t) { return Verdi{Art::Tekst, t, 0, 0, 0}; };
-    const auto timer = [](double t, int klasse = 0) { return Verdi{Art::Timer, QString(), t, 0, klasse}; };
-    const auto dager = [](int d) { return Verdi{Art::Dager, QString(), 0, d, 0}; };
+    const auto tekst = [](const QString& t) { return Feltverdi::Tekst(t); };
+    const auto timer = [](double t, int klasse = 0) { return Feltverdi::Timer(t, klasse); };
+    const auto dager = [](int d) { return Feltverdi::Dager(d); };
 
-    QStringList felt;
+    QList<Feltverdi> verdier;
     for (TExcelKolonne* k : kolonner) {
         const QString& f = k->Tittel;
-        Verdi v;
+        Feltverdi v;
         if (f == u"Lønnsnr")
             v = tekst(TekstFraLagret(ansatt.Lonnsnr));
         else if (f == u"Fornavn")
@@ -170,39 +157,7 @@ void Maanedsrapport::SkrivRad(const Ansatt& ansatt, int mnd, int aar, const QLis
         else if (f == u"UB/Skifttillegg III")
             v = timer(sum().SkifttilleggIII, 6);
 
-        if (utdata.excel) {
-            k->CelleWord = 0;
-            k->CelleString.clear();
-            k->CelleReal = 0;
-            k->NesteLinje();
-            switch (v.art) {
-            case Art::Tekst:
-                k->CelleString = v.tekst;
-                break;
-            case Art::Timer:
-                k->CelleReal = v.timer;
-                break;
-            case Art::Dager:
-                k->CelleWord = v.dager;
-                break;
-            }
-            if (v.satsKlasse > 0)
-                k->UnikeTitlerTekstInn(ansatt, v.satsKlasse, 1, mnd, aar);
-            k->SkrivCelle(utdata.ark, false);
-        } else {
-            switch (v.art) {
-            case Art::Tekst:
-                felt << CsvTekst(v.tekst);
-                break;
-            case Art::Timer:
-                felt << LagCsvTall(1, v.timer);
-                break;
-            case Art::Dager:
-                felt << (v.dager == 0 ? QString() : QString::number(v.dager));
-                break;
-            }
-        }
+        verdier << v;
     }
-    if (!utdata.excel)
-        utdata.csv.skrivLinje(felt.join(u','));
+    SkrivFeltrad(ansatt, kolonner, verdier, 1, mnd, aar, utdata);
 }
