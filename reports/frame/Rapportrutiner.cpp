@@ -95,6 +95,22 @@ QList<Ansatt*> AnsatteIUtvalg(const QStringList& valgteAvdelinger, const QString
     return utvalg;
 }
 
+double UtLunsjMaaned(const Tider& tider, int mnd, int aar)
+{
+    double sum = 0;
+    for (int d = 1; d <= DagerIMnd(mnd, aar); ++d) {
+        const DagTider& dag = tider.Dato[static_cast<std::size_t>(d - 1)];
+        for (int i = 2; i <= 11; ++i) {
+            const char kode = dag.Statuskoder[static_cast<std::size_t>(i - 1)];
+            const double ut = dag.Stemplingstider[static_cast<std::size_t>(i - 1)];
+            const double inn = dag.Stemplingstider[static_cast<std::size_t>(i)];
+            if ((kode == 'L' || kode == 'l') && inn > ut)
+                sum += inn - ut;
+        }
+    }
+    return sum;
+}
+
 QString LagCsvTall(int modus, double verdi)
 {
     QString tekst;

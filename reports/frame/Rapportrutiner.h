@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class Ansatt;
+struct Tider;
 
 // Small routines that every report program shares: the department and section filters, the
 // letters of a sheet column, and the texts of numbers and names as the reports write them.
@@ -29,6 +30,10 @@ QString HentGruppenavnPaaDato(const Ansatt& ansatt, int d, int m, int aar);
 // list order, the register's employees of that department and the section. An employee who
 // matches more than one item is taken once, at his first match.
 QList<Ansatt*> AnsatteIUtvalg(const QStringList& valgteAvdelinger, const QString& seksjon);
+
+// Time out at lunch over the month's days in the timesheet: every L or l slot (2 to 11) followed
+// by a later time adds the difference.
+double UtLunsjMaaned(const Tider& tider, int mnd, int aar);
 
 // A decimal number in a CSV field: two decimals with a decimal comma, whatever the machine's
 // locale. Mode 11 gives an empty text for 0; a mode above 0 puts the text in double quotes and

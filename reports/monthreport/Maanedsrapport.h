@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/data/Tider.h"
-
 class Ansatt;
 class TExcelKolonne;
 struct Rapportutdata;
@@ -20,8 +18,6 @@ public:
     static QStringList Maanedsliste(int mnd, int aar);
     // The month of list item i counted back from the given month.
     static void MaanedForValg(int valg, int& mnd, int& aar);
-    // Time out at lunch over the month's days: an L or l slot followed by a later time.
-    static double UtLunsjMaaned(const Tider& tider, int mnd, int aar);
     // The sheet's title in A1.
     static QString Tittel(int mnd, int aar);
 

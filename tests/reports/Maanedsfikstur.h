@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 
+#include "core/data/Aarstotaler.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Globalt.h"
 #include "core/data/Timelistefil.h"
@@ -16,7 +17,7 @@
 #include "tests/reports/Rapportfikstur.h"
 #include "tests/support/Stemplingsfikstur.h"
 
-// The data directory of the month and year reports, on 12 May 2026. Group 1 "Fleksitid" (Monday to
+// The data directory of the month and year reports, on 12 May 2026 (June 2025 also has a month file). Group 1 "Fleksitid" (Monday to
 // Friday 8-15.30 with flexitime 7-8 and 15.30-18, overtime rates 40/50/100 %), group 2 "Skift"
 // (8-15.30, overtime I 15.30-18, rates 60/50/100 %). Month files exist for January, March, April
 // and May 2026 (February is missing). Employees:
@@ -26,6 +27,8 @@
 //  4 Lise Berg, ØKONOMI / Regnskap, group 2, starts 20 April 2026; a lunch out without return
 //  5 Nils Ny, SALG, group 1, starts 1 May 2026
 //  6 Siri Aldri, SALG, group 1, never stamped
+//  7 Leif Sluttet, SALG, group 1, last stamped on 16 June 2025 (he left)
+// Kari's year totals of 2026 hold 25 incoming holiday days and 27 taken.
 namespace Maanedsfikstur {
 
 inline void LagGruppe(int nr, const QByteArray& navn, bool skift)
@@ -82,6 +85,7 @@ inline void Bygg()
         {4, "Lise", "Berg", "\x9dKONOMI", "Regnskap", "", 2, false, 2, QDate(2026, 4, 20)},
         {5, "Nils", "Ny", "Salg", "", "0500", 1, false, 1, QDate(2026, 5, 1)},
         {6, "Siri", "Aldri", "Salg", "", "0600", 2, false, 1, QDate(2020, 1, 1)},
+        {7, "Leif", "Sluttet", "Salg", "", "0700", 1, false, 1, QDate(2020, 1, 1)},
     };
     FrigiAlleAnsatte();
     LeggTilStatusRecord();
@@ -116,6 +120,12 @@ inline void Bygg()
     Stemplingsfikstur::settSisteStempling(4, QDate(2026, 4, 21));
     Stemplingsfikstur::skrivDag(4, QDate(2026, 4, 20), QStringLiteral("8 11.5L 12 15.5"));
     Stemplingsfikstur::skrivDag(4, QDate(2026, 4, 21), QStringLiteral("8 11.5L"));
+    Stemplingsfikstur::settSisteStempling(7, QDate(2025, 6, 16));
+    Stemplingsfikstur::skrivDag(7, QDate(2025, 6, 16), QStringLiteral("7 11.5L 12 16"));
+    LesAarstotal(1, 2026);
+    AarstotalBuffer.InngaaendeFeriesaldo = 25;
+    AarstotalBuffer.BetFerieDager = 27;
+    SkrivAarstotal(1, 2026);
     AnsattStatus s;
     LesStatusRecord(1, s);
     s.Avspasering = 3.5;

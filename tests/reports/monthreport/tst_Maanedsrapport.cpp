@@ -18,6 +18,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "reports/frame/Dokumentaapner.h"
+#include "reports/frame/Rapportrutiner.h"
 #include "reports/frame/TFeltListeDlg.h"
 #include "reports/frame/TFilKopieringDlg.h"
 #include "reports/monthreport/Maanedsrapport.h"
@@ -189,50 +190,41 @@ private slots:
         QFETCH(double, lunsj);
         Tider t;
         t.Dato[static_cast<std::size_t>(dag - 1)] = tider;
-        QCOMPARE(Maanedsrapport::UtLunsjMaaned(t, 4, 2026), lunsj);
+        QCOMPARE(UtLunsjMaaned(t, 4, 2026), lunsj);
     }
 
     void windowAndCsv_data()
     {
         QTest::addColumn<QStringList>("felt");
-        QTest::addColumn<QByteArray>("csv");
-        QTest::newRow("all fields")
-            << QStringList{}
-            << QByteArray(
-                   "\"Lønnsnr\",\"Fornavn\",\"Etternavn\",\"Kjønn\",\"Avdeling\",\"Arbeidstidgruppe\",\"Normaltid "
-                   "d.m.\",\"Timer totalt\",\"Saldo fleksitid\",\"Saldo avspasering\",\"Timer på jobb\",\"Betalt "
-                   "fravær\",\"Ut lunsj\",\"Syk timer\",\"Overtid I\",\"Overtid II\",\"Overtid III\",\"Syk "
-                   "dager\",\"Ferie m/lønn\",\"Ferie u/lønn\",\"Perm m/lønn\",\"Perm "
-                   "u/lønn\",\"Reisetid\",\"UB/Skifttillegg I\",\"UB/Skifttillegg II\",\"UB/Skifttillegg III\"\r\n"
-                   "\"0042\",\"Kari\",\"Nordmann\",\"K\",\"Økonomi "
-                   "Lønn\",\"Fleksitid\",\"154,00\",\"14,75\",\"0,75\",\"3,50\",\"14,75\",\"0,00\",\"1,25\",\"0,00\","
-                   "\"0,00\",\"0,00\",\"0,00\",,,,,,\"0,00\",\"0,00\",\"0,00\",\"0,00\"\r\n"
-                   "\"0107\",\"Per "
-                   "\"\"Kvikk\"\"\",\"Hansen\",\"M\",\"Salg\",\"Skift\",\"154,00\",\"7,00\",\"0,00\",\"0,00\",\"7,00\","
-                   "\"0,00\",\"0,50\",\"0,00\",\"1,50\",\"0,00\",\"0,00\",,,,,,\"0,00\",\"0,00\",\"0,00\",\"0,00\"\r\n"
-                   "\"0300\",\"Ola\",\"Inaktiv\",\"M\",\"Salg\",\"Fleksitid\",\"154,00\",\"0,00\",\"0,00\",\"0,00\","
-                   "\"0,00\",\"0,00\",\"0,00\",\"0,00\",\"0,00\",\"0,00\",\"0,00\",,,,,,\"0,00\",\"0,00\",\"0,00\",\"0,"
-                   "00\"\r\n"
-                   "\"\",\"Lise\",\"Berg\",\"K\",\"ØKONOMI "
-                   "Regnskap\",\"\",\"63,00\",\"10,00\",\"0,00\",\"0,00\",\"10,00\",\"0,00\",\"0,50\",\"0,00\",\"0,"
-                   "00\",\"0,00\",\"0,00\",,,,,,\"0,00\",\"0,00\",\"0,00\",\"0,00\"\r\n"
-                   "\"0600\",\"Siri\",\"Aldri\",\"K\",\"Salg\",\"Fleksitid\",\"154,00\",\"0,00\",\"0,00\",\"0,00\",\"0,"
-                   "00\",\"0,00\",\"0,00\",\"0,00\",\"0,00\",\"0,00\",\"0,00\",,,,,,\"0,00\",\"0,00\",\"0,00\",\"0,"
-                   "00\"\r\n");
-        QTest::newRow("short list") << QStringList{QStringLiteral("Ut lunsj"), QStringLiteral("Etternavn"),
-                                                   QStringLiteral("Syk dager"), QStringLiteral("Overtid I")}
-                                    << QByteArray("\"Etternavn\",\"Ut lunsj\",\"Overtid I\",\"Syk dager\"\r\n"
-                                                  "\"Nordmann\",\"1,25\",\"0,00\",\r\n"
-                                                  "\"Hansen\",\"0,50\",\"1,50\",\r\n"
-                                                  "\"Inaktiv\",\"0,00\",\"0,00\",\r\n"
-                                                  "\"Berg\",\"0,50\",\"0,00\",\r\n"
-                                                  "\"Aldri\",\"0,00\",\"0,00\",\r\n");
+        QTest::addColumn<QByteArrayList>("linjer");
+        // One line a row; the file has CR LF after each.
+        // clang-format off
+        QTest::newRow("all fields") << QStringList{} << (QByteArrayList()
+            << R"("Lønnsnr","Fornavn","Etternavn","Kjønn","Avdeling","Arbeidstidgruppe","Normaltid d.m.","Timer totalt","Saldo fleksitid","Saldo avspasering","Timer på jobb","Betalt fravær","Ut lunsj","Syk timer","Overtid I","Overtid II","Overtid III","Syk dager","Ferie m/lønn","Ferie u/lønn","Perm m/lønn","Perm u/lønn","Reisetid","UB/Skifttillegg I","UB/Skifttillegg II","UB/Skifttillegg III")"
+            << R"("0042","Kari","Nordmann","K","Økonomi Lønn","Fleksitid","154,00","14,75","0,75","3,50","14,75","0,00","1,25","0,00","0,00","0,00","0,00",,,,,,"0,00","0,00","0,00","0,00")"
+            << R"("0107","Per ""Kvikk""","Hansen","M","Salg","Skift","154,00","7,00","0,00","0,00","7,00","0,00","0,50","0,00","1,50","0,00","0,00",,,,,,"0,00","0,00","0,00","0,00")"
+            << R"("0300","Ola","Inaktiv","M","Salg","Fleksitid","154,00","0,00","0,00","0,00","0,00","0,00","0,00","0,00","0,00","0,00","0,00",,,,,,"0,00","0,00","0,00","0,00")"
+            << R"("","Lise","Berg","K","ØKONOMI Regnskap","","63,00","10,00","0,00","0,00","10,00","0,00","0,50","0,00","0,00","0,00","0,00",,,,,,"0,00","0,00","0,00","0,00")"
+            << R"("0600","Siri","Aldri","K","Salg","Fleksitid","154,00","0,00","0,00","0,00","0,00","0,00","0,00","0,00","0,00","0,00","0,00",,,,,,"0,00","0,00","0,00","0,00")"
+            << R"("0700","Leif","Sluttet","M","Salg","Fleksitid","154,00","0,00","0,00","0,00","0,00","0,00","0,00","0,00","0,00","0,00","0,00",,,,,,"0,00","0,00","0,00","0,00")");
+        QTest::newRow("short list")
+            << QStringList{QStringLiteral("Ut lunsj"), QStringLiteral("Etternavn"), QStringLiteral("Syk dager"),
+                           QStringLiteral("Overtid I")}
+            << (QByteArrayList()
+            << R"("Etternavn","Ut lunsj","Overtid I","Syk dager")"
+            << R"("Nordmann","1,25","0,00",)"
+            << R"("Hansen","0,50","1,50",)"
+            << R"("Inaktiv","0,00","0,00",)"
+            << R"("Berg","0,50","0,00",)"
+            << R"("Aldri","0,00","0,00",)"
+            << R"("Sluttet","0,00","0,00",)");
+        // clang-format on
     }
 
     void windowAndCsv()
     {
         QFETCH(QStringList, felt);
-        QFETCH(QByteArray, csv);
+        QFETCH(QByteArrayList, linjer);
         start({QStringLiteral("NOEXCEL")});
         QCOMPARE(m_vindu->windowTitle(), QStringLiteral("Månedsrapport"));
         QCOMPARE(m_vindu->ListBox1()->count(), 3);
@@ -242,7 +234,7 @@ private slots:
         const QString fil = rapportmappe() + QStringLiteral("/MONTHREPORT.CSV");
         QCOMPARE(m_aapner.aapnet, QStringList{fil});
         QCOMPARE(m_vindu->fremdriftsvindu(), nullptr);
-        QCOMPARE(LesFil(fil), csv);
+        QCOMPARE(LesFil(fil), linjer.join("\r\n") + "\r\n");
     }
 
     void workbookWithRewrittenTitles()
@@ -291,7 +283,8 @@ private slots:
         QCOMPARE(tekst("O6"), QStringLiteral("1.5"));
         QCOMPARE(tekst("B8"), QStringLiteral("Lise"));
         QCOMPARE(tekst("B9"), QStringLiteral("Siri"));
-        QCOMPARE(tekst("A10"), QStringLiteral("<none>")); // Nils starts after April
+        QCOMPARE(tekst("B10"), QStringLiteral("Leif"));
+        QCOMPARE(tekst("A11"), QStringLiteral("<none>")); // Nils starts after April
         QCOMPARE(tekst("O5"), QStringLiteral("<none>"));  // zeros stay blank
         QVERIFY(stiler.contains("formatCode=\"0.00\""));
         QVERIFY(stiler.contains("<sz val=\"14\"/>"));
@@ -308,7 +301,8 @@ private slots:
         OedeleggTimeliste(2, 4, 2026);
         kjoerApril({QStringLiteral("Etternavn")});
         QCOMPARE(LesFil(rapportmappe() + QStringLiteral("/MONTHREPORT.CSV")),
-                 QByteArray("\"Etternavn\"\r\n\"Nordmann\"\r\n\"Inaktiv\"\r\n\"Berg\"\r\n\"Aldri\"\r\n"));
+                 QByteArray("\"Etternavn\"\r\n\"Nordmann\"\r\n\"Inaktiv\"\r\n\"Berg\"\r\n\"Aldri\"\r\n"
+                            "\"Sluttet\"\r\n"));
         QCOMPARE(m_miljoe->grensesnitt.meldinger,
                  QStringList{QStringLiteral("Disse timelistene er korrupte og ble ikke tatt med i rapporten:\n"
                                             "Per \"Kvikk\" Hansen: 04/2026")});
