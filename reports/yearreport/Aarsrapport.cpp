@@ -11,30 +11,14 @@
 
 QStringList Aarsrapport::FeltListe()
 {
-    return {QStringLiteral("Lønnsnr"),
-            QStringLiteral("Fornavn"),
-            QStringLiteral("Etternavn"),
-            QStringLiteral("Kjønn"),
-            QStringLiteral("Avdeling"),
-            QStringLiteral("Arbeidstidgruppe"),
-            QStringLiteral("Normaltid"),
-            QStringLiteral("Saldo fleksitid"),
-            QStringLiteral("Saldo avspasering"),
-            QStringLiteral("Timer"),
-            QStringLiteral("Betalt fravær"),
-            QStringLiteral("Ut lunsj"),
-            QStringLiteral("Syk timer"),
-            QStringLiteral("Overtid I"),
-            QStringLiteral("Overtid II"),
-            QStringLiteral("Overtid III"),
-            QStringLiteral("Syk dager"),
-            QStringLiteral("Inngående feriesaldo"),
-            QStringLiteral("Ferie m/lønn"),
-            QStringLiteral("Ferie u/lønn"),
-            QStringLiteral("Ferie tilgode"),
-            QStringLiteral("Perm m/lønn"),
-            QStringLiteral("Perm u/lønn"),
-            QStringLiteral("Reisetid")};
+    return {QStringLiteral("Lønnsnr"),      QStringLiteral("Fornavn"),         QStringLiteral("Etternavn"),
+            QStringLiteral("Kjønn"),        QStringLiteral("Avdeling"),        QStringLiteral("Arbeidstidgruppe"),
+            QStringLiteral("Normaltid"),    QStringLiteral("Saldo fleksitid"), QStringLiteral("Saldo avspasering"),
+            QStringLiteral("Timer"),        QStringLiteral("Betalt fravær"),   QStringLiteral("Ut lunsj"),
+            QStringLiteral("Syk timer"),    QStringLiteral("Overtid I"),       QStringLiteral("Overtid II"),
+            QStringLiteral("Overtid III"),  QStringLiteral("Syk dager"),       QStringLiteral("Inngående feriesaldo"),
+            QStringLiteral("Ferie m/lønn"), QStringLiteral("Ferie u/lønn"),    QStringLiteral("Ferie tilgode"),
+            QStringLiteral("Perm m/lønn"),  QStringLiteral("Perm u/lønn"),     QStringLiteral("Reisetid")};
 }
 
 QStringList Aarsrapport::Aarsliste(int aar)

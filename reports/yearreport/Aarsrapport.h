@@ -35,8 +35,8 @@ public:
         QList<int> talteMaaneder;
     };
     // lesMaaned reads month m into TimelisteBuffer and says whether it is there.
-    template <typename Leser> static Maanedssummer SummerMaaneder(const Ansatt& ansatt, int aar, int dagensAar,
-                                                                  Leser lesMaaned);
+    template <typename Leser>
+    static Maanedssummer SummerMaaneder(const Ansatt& ansatt, int aar, int dagensAar, Leser lesMaaned);
 
     // Writes his row from the year totals in AarstotalBuffer, his status record and the sums.
     static void SkrivRad(const Ansatt& ansatt, int aar, int dagensMnd, const Maanedssummer& summer,

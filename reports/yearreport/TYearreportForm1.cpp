@@ -69,10 +69,9 @@ void TYearreportForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata)
     if (!Aarsrapport::Rapporteres(ansatt, m_valgtAar))
         return;
     LesStatus(ansatt);
-    const Aarsrapport::Maanedssummer summer =
-        Aarsrapport::SummerMaaneder(ansatt, m_valgtAar, DagensAar, [&](int m) {
-            return lesTimeliste(ansatt, m, m_valgtAar) == Rapportlesing::Lest;
-        });
+    const Aarsrapport::Maanedssummer summer = Aarsrapport::SummerMaaneder(ansatt, m_valgtAar, DagensAar, [&](int m) {
+        return lesTimeliste(ansatt, m, m_valgtAar) == Rapportlesing::Lest;
+    });
     // Read after the months: reading a month may create or extend the year's totals too.
     LesAnsattAarstotal(ansatt, m_valgtAar);
 

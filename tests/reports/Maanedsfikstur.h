@@ -17,8 +17,8 @@
 #include "tests/reports/Rapportfikstur.h"
 #include "tests/support/Stemplingsfikstur.h"
 
-// The data directory of the month and year reports, on 12 May 2026 (June 2025 also has a month file). Group 1 "Fleksitid" (Monday to
-// Friday 8-15.30 with flexitime 7-8 and 15.30-18, overtime rates 40/50/100 %), group 2 "Skift"
+// The data directory of the month and year reports, on 12 May 2026 (June 2025 also has a month file). Group 1
+// "Fleksitid" (Monday to Friday 8-15.30 with flexitime 7-8 and 15.30-18, overtime rates 40/50/100 %), group 2 "Skift"
 // (8-15.30, overtime I 15.30-18, rates 60/50/100 %). Month files exist for January, March, April
 // and May 2026 (February is missing). Employees:
 //  1 Kari Nordmann, ØKONOMI / Lønn, group 1, lunches on 1 and 2 April, 3.5 h compensatory time

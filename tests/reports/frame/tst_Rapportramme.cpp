@@ -21,28 +21,11 @@
 #include "reports/frame/TFeltListeDlg.h"
 #include "tests/reports/Arbeidsbokleser.h"
 #include "tests/reports/Rapportfikstur.h"
+#include "tests/reports/Rapporttest.h"
 #include "tests/reports/frame/tst_Rapportramme_Proeveprogram.h"
 #include "tests/support/TestMiljoe.h"
 
 namespace {
-
-class OpptakAapner final : public Dokumentaapner {
-public:
-    bool harProgramForArbeidsbok() override { return arbeidsbok; }
-    bool aapne(const QString& filnavn) override
-    {
-        aapnet << filnavn;
-        return true;
-    }
-    bool arbeidsbok = false;
-    QStringList aapnet;
-};
-
-QByteArray LesFil(const QString& navn)
-{
-    QFile f(navn);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Every file below the folder, with its size, so that a test sees anything created or changed.
 QStringList Innhold(const QString& katalog)

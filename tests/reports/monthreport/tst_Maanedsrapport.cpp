@@ -25,27 +25,10 @@
 #include "reports/monthreport/TMonthreportForm1.h"
 #include "tests/reports/Arbeidsbokleser.h"
 #include "tests/reports/Maanedsfikstur.h"
+#include "tests/reports/Rapporttest.h"
 #include "tests/support/TestMiljoe.h"
 
 namespace {
-
-class OpptakAapner final : public Dokumentaapner {
-public:
-    bool harProgramForArbeidsbok() override { return arbeidsbok; }
-    bool aapne(const QString& filnavn) override
-    {
-        aapnet << filnavn;
-        return true;
-    }
-    bool arbeidsbok = false;
-    QStringList aapnet;
-};
-
-QByteArray LesFil(const QString& navn)
-{
-    QFile f(navn);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 DagTider Dag(std::initializer_list<std::pair<double, char>> stemplinger)
 {
