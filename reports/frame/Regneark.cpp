@@ -1,6 +1,7 @@
 #include "reports/frame/Regneark.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -112,7 +113,13 @@ Regneark::Celle Regneark::celle(int rad, int kolonne) const
 QString Regneark::lagre(const QString& filnavn) const
 {
     const QByteArray navn = QFile::encodeName(filnavn);
-    lxw_workbook* bok = workbook_new(navn.constData());
+    // The library's working files go beside the workbook, in the user's own folder, not in a
+    // temporary folder that other users share.
+    QByteArray arbeidsmappe = QFile::encodeName(QFileInfo(filnavn).absolutePath());
+    lxw_workbook_options valg{};
+    valg.tmpdir = arbeidsmappe.data();
+    valg.use_zip64 = LXW_TRUE;
+    lxw_workbook* bok = workbook_new_opt(navn.constData(), &valg);
     if (!bok)
         return QStringLiteral("Klarer ikke opprette ") + filnavn;
     QByteArray tittel = m_tittel.toUtf8();
