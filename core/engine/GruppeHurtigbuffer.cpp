@@ -1,5 +1,6 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 
+#include <QHash>
 #include <algorithm>
 #include <list>
 #include <memory>
@@ -12,6 +13,8 @@ namespace {
 std::list<std::unique_ptr<List>> g_buffer;
 ListPtr g_gjeldende = nullptr;
 int g_nokkel = 0;
+QHash<int, int> g_turnusUker;
+int g_turnusUkerHoldes = 0;
 
 int Nokkel(int gruppeNr, int variant)
 {
@@ -35,6 +38,35 @@ void TomGruppeHurtigbuffer()
     g_buffer.clear();
     g_gjeldende = nullptr;
     g_nokkel = 0;
+    GlemAntallTurnusUker();
+}
+
+int HurtigbufretAntallTurnusUker(int gruppeNr, int (*tell)(int gruppeNr))
+{
+    if (g_turnusUkerHoldes == 0)
+        return tell(gruppeNr);
+    const auto funnet = g_turnusUker.constFind(gruppeNr);
+    if (funnet != g_turnusUker.constEnd())
+        return *funnet;
+    const int antall = tell(gruppeNr);
+    g_turnusUker.insert(gruppeNr, antall);
+    return antall;
+}
+
+void GlemAntallTurnusUker()
+{
+    g_turnusUker.clear();
+}
+
+RotaukeHurtigbuffer::RotaukeHurtigbuffer()
+{
+    ++g_turnusUkerHoldes;
+}
+
+RotaukeHurtigbuffer::~RotaukeHurtigbuffer()
+{
+    if (--g_turnusUkerHoldes == 0)
+        GlemAntallTurnusUker();
 }
 
 void VelgGruppe(int gruppeNr, int variant)

@@ -21,6 +21,20 @@ ListPtr GjeldendeGruppe();
 int GjeldendeGruppeNokkel();
 // The cached groups, most recently used first.
 std::vector<ListPtr> GrupperIHurtigbuffer();
+// The number of weekly plans (rota weeks) of a group. Counting takes a listing of the data
+// directory, which is large at a real site, so a long read-only run (a report) keeps the counts
+// while a RotaukeHurtigbuffer lives; otherwise every call counts afresh, since rota-week files can
+// change under a running program without any notice.
+int HurtigbufretAntallTurnusUker(int gruppeNr, int (*tell)(int gruppeNr));
+// Forgets the counts kept; every write or removal of group files does this.
+void GlemAntallTurnusUker();
+class RotaukeHurtigbuffer {
+public:
+    RotaukeHurtigbuffer();
+    ~RotaukeHurtigbuffer();
+    RotaukeHurtigbuffer(const RotaukeHurtigbuffer&) = delete;
+    RotaukeHurtigbuffer& operator=(const RotaukeHurtigbuffer&) = delete;
+};
 // Empties the cache and raises the group change counter of the change-control record, so that
 // every other running program reloads the groups.
 void GrupperEndret();

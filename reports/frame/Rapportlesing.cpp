@@ -3,18 +3,23 @@
 #include "core/data/Filtilgang.h"
 #include "core/data/Timelistefil.h"
 #include "core/data/TypetFil.h"
+#include "reports/frame/Rapportfiler.h"
 
 Rapportlesing LesTimelisteForRapport(int ansattnummer, int mnd, int aar)
 {
     const QString navn = HentMaanedsfilnavn(mnd, aar);
     {
-        TypetFil fil;
+        TypetFil egen;
+        const TypetFil* fil = nullptr;
+        if (Rapportfiler* filer = Rapportfiler::aktive())
+            fil = filer->fil(navn, TimelisteFilRec::Storrelse);
+        else if (TestFilTilgang(navn) == 0 && AapneFil(egen, TimelisteFilRec::Storrelse, navn, LesDelAlle))
+            fil = &egen;
         TimelisteFilRec post;
-        if (TestFilTilgang(navn) == 0 && AapneFil(fil, TimelisteFilRec::Storrelse, navn, LesDelAlle) &&
-            fil.lesPost(ansattnummer, post.data.data())) {
+        if (fil && fil->lesPost(ansattnummer, post.data.data())) {
             Tider tider;
             if (PakkUtTimeliste(post, tider) ||
-                (fil.lesPost(ansattnummer, post.data.data()) && PakkUtTimeliste(post, tider))) {
+                (fil->lesPost(ansattnummer, post.data.data()) && PakkUtTimeliste(post, tider))) {
                 TimelisteBuffer = tider;
                 TimelisteFilnavn = navn;
                 TimelisteRecordNr = ansattnummer;

@@ -12,6 +12,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "reports/frame/Arkoppsett.h"
+#include "reports/frame/Rapportfiler.h"
 #include "reports/frame/TFilKopieringDlg.h"
 #include "reports/monthreport/Maanedsrapport.h"
 
@@ -81,7 +82,7 @@ void TMonthreportForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata)
     for (double* total : {&t.FlexitidHitilMnd, &t.TimerHitilMnd, &t.SyketimerHitilMnd, &t.OvertidHitilMndI,
                           &t.OvertidHitilMndII, &t.OvertidHitilMndIII, &t.BetfravaerHitilMnd})
         *total = AvrundTimerTilMinutt(*total);
-    LesStatus(ansatt);
+    Rapportfiler::LesStatus(ansatt);
 
     QList<TExcelKolonne*> valgte;
     for (const auto& k : kolonner())

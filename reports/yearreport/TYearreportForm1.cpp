@@ -11,6 +11,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "reports/frame/Arkoppsett.h"
+#include "reports/frame/Rapportfiler.h"
 #include "reports/frame/TFilKopieringDlg.h"
 #include "reports/yearreport/Aarsrapport.h"
 
@@ -68,12 +69,12 @@ void TYearreportForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata)
 {
     if (!Aarsrapport::Rapporteres(ansatt, m_valgtAar))
         return;
-    LesStatus(ansatt);
+    Rapportfiler::LesStatus(ansatt);
     const Aarsrapport::Maanedssummer summer = Aarsrapport::SummerMaaneder(ansatt, m_valgtAar, DagensAar, [&](int m) {
         return lesTimeliste(ansatt, m, m_valgtAar) == Rapportlesing::Lest;
     });
     // Read after the months: reading a month may create or extend the year's totals too.
-    LesAnsattAarstotal(ansatt, m_valgtAar);
+    Rapportfiler::LesAarstotal(ansatt, m_valgtAar);
 
     QList<TExcelKolonne*> valgte;
     for (const auto& k : kolonner())
