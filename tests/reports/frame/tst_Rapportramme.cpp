@@ -163,6 +163,41 @@ private slots:
         }
     }
 
+    // A program that loads its data only under its own program-file name opens empty otherwise.
+    void programFileNameRule_data()
+    {
+        QTest::addColumn<QString>("krav");
+        QTest::addColumn<bool>("lastet");
+        QTest::newRow("name in the path") << "TST_RAPPORTRAMME" << true;
+        QTest::newRow("another name") << "OVERTIMESTAT" << false;
+    }
+
+    void programFileNameRule()
+    {
+        QFETCH(QString, krav);
+        QFETCH(bool, lastet);
+        QFile::remove(HentMaanedsfilnavn(5, 2026));
+        SettKommandolinje({});
+        m_vindu = new Proeveprogram;
+        m_vindu->filkrav = krav;
+        QVERIFY(m_vindu->FormCreate());
+        QCOMPARE(m_vindu->ListBox2()->count() > 0, lastet);
+        QCOMPARE(m_vindu->StartBtn()->isEnabled(), lastet);
+        QCOMPARE(FilFinnes(HentMaanedsfilnavn(5, 2026)), lastet);
+        // The token is only taken by the start-up that loads.
+        QCOMPARE(qEnvironmentVariableIsSet(RapportStartnokkelMiljoe), !lastet);
+    }
+
+    void missingDataDirectoryIsFatal()
+    {
+        Datakatalog.clear();
+        DataPrefiks.clear();
+        SettKommandolinje({});
+        m_vindu = new Proeveprogram;
+        QVERIFY_THROWS_EXCEPTION(ProgramSlutt, m_vindu->FormCreate());
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil, QStringList{TekstIngenDatakatalog(QString())});
+    }
+
     void departmentList_data()
     {
         QTest::addColumn<QStringList>("argumenter");

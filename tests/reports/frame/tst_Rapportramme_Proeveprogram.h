@@ -18,12 +18,14 @@ public:
     std::function<void(const Ansatt&)> vedAnsatt;
     QList<int> behandlet;
     bool inaktivValg = false;
+    QString filkrav;
 
 protected:
     QString programnavn() const override { return QStringLiteral("rammeprove"); }
     QString overskrift() const override { return QStringLiteral("Rammeprøve"); }
     QString csvFilnavn() const override { return QStringLiteral("RAMMEPROVE.CSV"); }
     bool foelgerIngenExcel() const override { return true; }
+    QString programfilkrav() const override { return filkrav; }
     QStringList FeltListe() const override
     {
         return {QStringLiteral("Lønnsnr"), QStringLiteral("Navn"), QStringLiteral("Kjønn"), QStringLiteral("Fleksitid"),
