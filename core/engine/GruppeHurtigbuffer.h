@@ -19,22 +19,15 @@ void VelgGruppe(int gruppeNr, int variant);
 ListPtr GjeldendeGruppe();
 // variant + 250 x group number of the current group, 0 for none.
 int GjeldendeGruppeNokkel();
+// The number of rota variants of group n. The directory is listed for it once, when the group is
+// first asked for, and again only after the cache was emptied: a day calculation or a stamping
+// never lists the data directory.
+int HurtigAntallTurnusUker(int gruppeNr);
+// Empties the cache when the group change counter of "SYSTEM.CTL" has moved since this program
+// last saw it (another program saved a group), and remembers the new value. True when it did.
+bool TomGruppeHurtigbufferVedEndring();
 // The cached groups, most recently used first.
 std::vector<ListPtr> GrupperIHurtigbuffer();
-// The number of weekly plans (rota weeks) of a group. Counting takes a listing of the data
-// directory, which is large at a real site, so a long read-only run (a report) keeps the counts
-// while a RotaukeHurtigbuffer lives; otherwise every call counts afresh, since rota-week files can
-// change under a running program without any notice.
-int HurtigbufretAntallTurnusUker(int gruppeNr, int (*tell)(int gruppeNr));
-// Forgets the counts kept; every write or removal of group files does this.
-void GlemAntallTurnusUker();
-class RotaukeHurtigbuffer {
-public:
-    RotaukeHurtigbuffer();
-    ~RotaukeHurtigbuffer();
-    RotaukeHurtigbuffer(const RotaukeHurtigbuffer&) = delete;
-    RotaukeHurtigbuffer& operator=(const RotaukeHurtigbuffer&) = delete;
-};
 // Empties the cache and raises the group change counter of the change-control record, so that
 // every other running program reloads the groups.
 void GrupperEndret();

@@ -74,7 +74,6 @@ public:
 
     void utfoer()
     {
-        GlemAntallTurnusUker();
         std::vector<std::unique_ptr<QSaveFile>> filer;
         for (const Endring& e : m_endringer) {
             if (!e.innhold)
@@ -488,14 +487,12 @@ int GruppeNrFraFilNavn(const QString& filnavn)
 
 int AntallTurnusUker(int gruppeNr)
 {
-    return HurtigbufretAntallTurnusUker(gruppeNr, [](int nr) {
-        const QFileInfo dta(GruppeFilNavn(nr, 0));
-        const QDir katalog(dta.absolutePath());
-        const QStringList treff =
-            katalog.entryList({QStringLiteral("ARBTID") + QString::number(nr) + QStringLiteral(".U??")},
-                              QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        return 1 + int(treff.size());
-    });
+    const QFileInfo dta(GruppeFilNavn(gruppeNr, 0));
+    const QDir katalog(dta.absolutePath());
+    const QStringList treff =
+        katalog.entryList({QStringLiteral("ARBTID") + QString::number(gruppeNr) + QStringLiteral(".U??")},
+                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return 1 + int(treff.size());
 }
 
 int FinnLedigGruppeNr()
@@ -687,7 +684,6 @@ void SlettGruppeIni(const List& liste)
 
 void SlettGruppeFiler(int gruppeNr)
 {
-    GlemAntallTurnusUker();
     QFile::remove(FridagFilNavn(gruppeNr));
     for (int v = 0; v <= 250; ++v) {
         const QString navn = GruppeFilNavn(gruppeNr, v);

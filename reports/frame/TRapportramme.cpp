@@ -29,7 +29,6 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
-#include "core/engine/GruppeHurtigbuffer.h"
 #include "reports/frame/Dokumentaapner.h"
 #include "reports/frame/Rapportfiler.h"
 #include "reports/frame/Rapportlesing.h"
@@ -300,8 +299,6 @@ void TRapportramme::fullfoerUtdata(Rapportutdata& utdata)
 void TRapportramme::kjoer()
 {
     Timeglass timeglass;
-    // The run only reads: the rota weeks of a group are counted once for the whole run.
-    RotaukeHurtigbuffer rotauker;
     Rapportfiler filer;
     m_sisteUtdatafil.clear();
     Rapportutdata utdata;

@@ -592,22 +592,6 @@ private slots:
         QCOMPARE(AntallTurnusUker(5), 4);
     }
 
-    // A report run counts a group's rota weeks once; any other caller sees the files as they are.
-    void rotaWeekCountKeptOnlyDuringARun()
-    {
-        SkrivFil(m_katalog->fil(QStringLiteral("ARBTID6.DTA")), "x");
-        {
-            RotaukeHurtigbuffer kjoering;
-            QCOMPARE(AntallTurnusUker(6), 1);
-            SkrivFil(m_katalog->fil(QStringLiteral("ARBTID6.U01")), "x");
-            QCOMPARE(AntallTurnusUker(6), 1);
-            GlemAntallTurnusUker();
-            QCOMPARE(AntallTurnusUker(6), 2);
-        }
-        SkrivFil(m_katalog->fil(QStringLiteral("ARBTID6.U02")), "x");
-        QCOMPARE(AntallTurnusUker(6), 3);
-    }
-
     void ledigGruppeNr()
     {
         for (int n : {1, 2, 4})
