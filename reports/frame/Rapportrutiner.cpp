@@ -20,6 +20,12 @@ bool ErIngenExcel(const QString& argument)
     return a.startsWith(QLatin1String("NOEXCEL"), Qt::CaseInsensitive);
 }
 
+// A setting given on the command line (/KEY=value, -SWITCH, CFG=file) is no department or section.
+bool ErInnstilling(const QString& argument)
+{
+    return argument.startsWith(u'/') || argument.startsWith(u'-') || argument.contains(u'=');
+}
+
 } // namespace
 
 QString AlleAvdelingerTekst()
@@ -141,7 +147,7 @@ Rapportkommandolinje Rapportkommandolinje::fra(const QStringList& argumenter)
     for (const QString& a : argumenter) {
         if (ErIngenExcel(a))
             linje.ingenExcel = true;
-        else
+        else if (!ErInnstilling(a))
             plassert << a;
     }
     if (!plassert.isEmpty())

@@ -44,7 +44,7 @@ QString CsvTekst(const QString& tekst);
 
 // What the command line of a report program asks: after the start token (which comes through
 // the environment) the department, then the section; a NOEXCEL switch anywhere, never counted as
-// either.
+// either, and neither are the settings the programs take on their command line (/KEY=value).
 struct Rapportkommandolinje {
     QString avdeling; // upper case; empty for all departments
     QString seksjon;  // empty for all sections

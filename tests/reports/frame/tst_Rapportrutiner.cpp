@@ -362,6 +362,11 @@ private slots:
                                                      QStringLiteral("LAGER")}
                                       << "SALG"
                                       << "LAGER" << true << true;
+        QTest::newRow("settings are no department")
+            << QStringList{QStringLiteral("/DATAKATALOG=/srv/kv"), QStringLiteral("CFG=/etc/kv.ini"),
+                           QStringLiteral("salg"), QStringLiteral("-TREGLINJE"), QStringLiteral("lager")}
+            << "SALG"
+            << "lager" << false << true;
         QTest::newRow("hyphen and suffix") << QStringList{QStringLiteral("-NoExcelX")} << ""
                                            << "" << true << false;
     }
