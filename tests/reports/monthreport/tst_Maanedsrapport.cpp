@@ -278,6 +278,17 @@ private slots:
         }
     }
 
+    void progressFollowsTheRegister()
+    {
+        start({QStringLiteral("NOEXCEL")});
+        Fremdriftsopptak opptak;
+        kjoerApril({QStringLiteral("Etternavn")});
+        QCOMPARE(opptak.titler, QStringList{QStringLiteral("Månedsrapporten sender nå data over til Excel...")});
+        // Six of the register's seven are reported (Nils starts in May), so the bar stops short of 100.
+        QCOMPARE(opptak.posisjoner, (QList<int>{14, 28, 42, 57, 71, 85}));
+        QCOMPARE(opptak.etiketter.first(), QStringLiteral("Kari Økonomi"));
+    }
+
     void tornMonthLeavesNoRow()
     {
         start({QStringLiteral("NOEXCEL")});

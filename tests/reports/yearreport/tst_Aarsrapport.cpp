@@ -211,6 +211,16 @@ private slots:
         QCOMPARE(LesFil(fil), linjer.join("\r\n") + "\r\n");
     }
 
+    void progressReachesTheEndWhenAllAreReported()
+    {
+        start();
+        Fremdriftsopptak opptak;
+        kjoer(0, {QStringLiteral("Fornavn")});
+        QCOMPARE(opptak.titler, QStringList{QStringLiteral("Årsrapporten sender nå data over til Excel...")});
+        QCOMPARE(opptak.posisjoner, (QList<int>{14, 28, 42, 57, 71, 85, 100}));
+        QCOMPARE(opptak.etiketter.last(), QStringLiteral("Leif Salg"));
+    }
+
     void workbookKeepsCaptions()
     {
         start();
