@@ -278,6 +278,35 @@ private slots:
         }
     }
 
+    // A short list in another order, the whole sheet compared.
+    void workbookSheetOfShortList()
+    {
+        start();
+        m_aapner.arbeidsbok = true;
+        kjoerApril({QStringLiteral("Overtid II"), QStringLiteral("Lønnsnr"), QStringLiteral("Ferie m/lønn")});
+        const QString bok = m_aapner.aapnet.value(0);
+        const QByteArray ark = LesArkivdel(bok, QStringLiteral("xl/worksheets/sheet1.xml"));
+        const qsizetype fra = ark.indexOf("<sheetData>");
+        const QByteArray data = ark.mid(fra, ark.indexOf("</sheetData>") - fra + 12);
+        // Rows without a value (Lise has no payroll number) are not written; zeros stay blank.
+        // clang-format off
+        QCOMPARE(data, QByteArray(
+            R"(<sheetData><row r="1" spans="1:3"><c r="A1" s="1" t="s"><v>0</v></c></row>)"
+            R"(<row r="4" spans="1:3"><c r="A4" s="2" t="s"><v>1</v></c><c r="B4" s="2" t="s"><v>2</v></c><c r="C4" s="2" t="s"><v>3</v></c></row>)"
+            R"(<row r="5" spans="1:3"><c r="A5" t="s"><v>4</v></c></row><row r="6" spans="1:3"><c r="A6" t="s"><v>5</v></c></row>)"
+            R"(<row r="7" spans="1:3"><c r="A7" t="s"><v>6</v></c></row><row r="9" spans="1:3"><c r="A9" t="s"><v>7</v></c></row>)"
+            R"(<row r="10" spans="1:3"><c r="A10" t="s"><v>8</v></c></row></sheetData>)"));
+        // clang-format on
+        const QByteArray tekster = LesArkivdel(bok, QStringLiteral("xl/sharedStrings.xml"));
+        QVERIFY(tekster.endsWith("<si><t>Månedsrapport April 2026</t></si><si><t>Lønnsnr</t></si><si><t>50%</t></si>"
+                                 "<si><t>Ferie m/lønn</t></si><si><t>0042</t></si><si><t>0107</t></si><si><t>0300</t>"
+                                 "</si><si><t>0600</t></si><si><t>0700</t></si></sst>"));
+        const QByteArray stiler = LesArkivdel(bok, QStringLiteral("xl/styles.xml"));
+        QVERIFY(stiler.contains(R"(<xf numFmtId="0" fontId="1" fillId="0" borderId="0" xfId="0" applyFont="1"/>)"));
+        QVERIFY(stiler.contains(
+            R"(<xf numFmtId="0" fontId="0" fillId="2" borderId="1" xfId="0" applyFill="1" applyBorder="1"/>)"));
+    }
+
     void progressFollowsTheRegister()
     {
         start({QStringLiteral("NOEXCEL")});
