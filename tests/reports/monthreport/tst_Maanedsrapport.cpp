@@ -318,6 +318,19 @@ private slots:
         QCOMPARE(opptak.etiketter.first(), QStringLiteral("Kari Økonomi"));
     }
 
+    // A month file that vanishes after the list was made ends the run, not the program.
+    void vanishedMonthFileEndsTheRun()
+    {
+        start({QStringLiteral("NOEXCEL")});
+        QVERIFY(QFile::remove(HentMaanedsfilnavn(4, 2026)));
+        kjoerApril({QStringLiteral("Etternavn")});
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{QStringLiteral("[44] Feil: Finner ikke månedsfil.4-2026.DTA")});
+        QVERIFY(m_miljoe->grensesnitt.alvorligeFeil.isEmpty());
+        QCOMPARE(LesFil(rapportmappe() + QStringLiteral("/MONTHREPORT.CSV")), QByteArray("\"Etternavn\"\r\n"));
+        QVERIFY(m_vindu->StartBtn()->isEnabled());
+    }
+
     void tornMonthLeavesNoRow()
     {
         start({QStringLiteral("NOEXCEL")});
