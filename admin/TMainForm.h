@@ -66,6 +66,7 @@ public:
     void HjelpInnhold();
     // The rights window for the selected employees.
     void TilgangerExecute();
+    void SperrTimelisteExecute();
     // Starts the report program of the menu's entry n.
     void RapporterClick(int n);
 
@@ -149,6 +150,7 @@ private:
     QAction* m_endreFridager = nullptr;
     QAction* m_nySlettTurnusuke = nullptr;
     QAction* m_tilganger = nullptr;
+    QAction* m_sperrTimeliste = nullptr;
 
     std::function<void()> m_fravaerskodeRedigerer;
     std::function<void(bool)> m_hvemErHvorTavle;
