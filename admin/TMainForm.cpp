@@ -26,6 +26,7 @@
 #include "admin/TAdminKode.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TAvsluttMaanedenForm.h"
 #include "admin/TSperrEndringPaaTimelisteForm.h"
 #include "admin/TTilganger.h"
 #include "core/data/Brukergrensesnitt.h"
@@ -332,7 +333,10 @@ void TMainForm::byggMenyer()
     ny->addAction(utenVindu(
         handling("NySykemelding", QStringLiteral("&Sykemelding..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))));
     m_ansattMeny->addSeparator();
-    m_ansattMeny->addAction(utenVindu(handling("AvsluttMaaneden", QStringLiteral("Avslutt måneden..."))));
+    m_avsluttMaaneden = handling("AvsluttMaaneden", QStringLiteral("Avslutt måneden..."));
+    connect(m_avsluttMaaneden, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { AvsluttMaanedenExecute(); }); });
+    m_ansattMeny->addAction(m_avsluttMaaneden);
     m_sperrTimeliste = handling("SperrTimeliste", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."));
     connect(m_sperrTimeliste, &QAction::triggered, this,
             [this] { UtfoerOperasjon([this] { SperrTimelisteExecute(); }); });
@@ -600,6 +604,7 @@ void TMainForm::OppdaterMenyer()
     m_editDelete1->setEnabled(v.slett);
     m_tilganger->setEnabled(v.ansatt);
     m_sperrTimeliste->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
+    m_avsluttMaaneden->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_merkAnsatte->setEnabled(v.merkAnsatte);
     m_editCut1->setEnabled(v.klippUt);
     m_editCopy1->setEnabled(v.kopier);
@@ -976,6 +981,16 @@ void TMainForm::TilgangerExecute()
     // The rights column shows what was saved.
     m_ansatte->lesinndataAnsatte();
     m_ansatte->velgAnsatte(valgte);
+}
+
+void TMainForm::AvsluttMaanedenExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    TAvsluttMaanedenForm dialog(this);
+    dialog.Init(valgte, InnloggetAnsatt);
+    dialog.visModalt();
 }
 
 void TMainForm::SperrTimelisteExecute()

@@ -67,6 +67,7 @@ public:
     // The rights window for the selected employees.
     void TilgangerExecute();
     void SperrTimelisteExecute();
+    void AvsluttMaanedenExecute();
     // Starts the report program of the menu's entry n.
     void RapporterClick(int n);
 
@@ -151,6 +152,7 @@ private:
     QAction* m_nySlettTurnusuke = nullptr;
     QAction* m_tilganger = nullptr;
     QAction* m_sperrTimeliste = nullptr;
+    QAction* m_avsluttMaaneden = nullptr;
 
     std::function<void()> m_fravaerskodeRedigerer;
     std::function<void(bool)> m_hvemErHvorTavle;
