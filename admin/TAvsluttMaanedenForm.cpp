@@ -73,11 +73,15 @@ TAvsluttMaanedenForm::TAvsluttMaanedenForm(QWidget* parent) : QDialog(parent)
     };
 
     auto* ansatt = new QGroupBox(QStringLiteral("Ansatt"), this);
-    auto* ansattLayout = new QHBoxLayout(ansatt);
+    auto* ansattKolonne = new QVBoxLayout(ansatt);
+    auto* navnRad = new QHBoxLayout;
+    auto* ansattLayout = new QHBoxLayout;
+    ansattKolonne->addLayout(navnRad);
+    ansattKolonne->addLayout(ansattLayout);
     m_navn = new QLineEdit(ansatt);
     m_navn->setObjectName(QStringLiteral("Navn"));
     m_navn->setReadOnly(true);
-    ansattLayout->addWidget(m_navn, 1);
+    navnRad->addWidget(m_navn, 1);
     const std::array<std::pair<const char*, const char*>, 6> nav = {{{"<<", "Gå til starten"},
                                                                      {"+<", "Vis forrige ufullstendige"},
                                                                      {"<", "Vis forrige"},
@@ -89,6 +93,7 @@ TAvsluttMaanedenForm::TAvsluttMaanedenForm(QWidget* parent) : QDialog(parent)
         k->setObjectName(QStringLiteral("Nav%1").arg(i));
         k->setToolTip(QString::fromUtf8(nav[i].second));
         k->setAutoDefault(false);
+        k->setFixedWidth(40);
         ansattLayout->addWidget(k);
         m_nav[i] = k;
         connect(k, &QPushButton::clicked, this, [this, i] { UtfoerOperasjon([this, i] { naviger(Knapp(i)); }); });
@@ -96,8 +101,8 @@ TAvsluttMaanedenForm::TAvsluttMaanedenForm(QWidget* parent) : QDialog(parent)
     m_fremdrift = new QProgressBar(ansatt);
     m_fremdrift->setObjectName(QStringLiteral("Fremdrift"));
     m_fremdrift->setTextVisible(false);
-    ansattLayout->addWidget(m_fremdrift);
-    merke(AnsattGruppe, ansattLayout);
+    ansattLayout->addWidget(m_fremdrift, 1);
+    merke(AnsattGruppe, navnRad);
     kolonne->addWidget(ansatt);
 
     m_stemplingGruppe = new QGroupBox(QStringLiteral("Glemt stempling?"), this);
@@ -106,7 +111,6 @@ TAvsluttMaanedenForm::TAvsluttMaanedenForm(QWidget* parent) : QDialog(parent)
     auto* st = new QLabel(QStringLiteral("Fyll inn manglende stempling, eller benytt Vise/endre timeliste knappen  for "
                                          "å rette opp timelisten"),
                           m_stemplingGruppe);
-    st->setWordWrap(true);
     sg->addWidget(st, 0, 0, 1, 4);
     m_tidEtikett = new QLabel(QStringLiteral("&Klokkeslett:"), m_stemplingGruppe);
     m_tid = new QLineEdit(m_stemplingGruppe);
@@ -135,7 +139,6 @@ TAvsluttMaanedenForm::TAvsluttMaanedenForm(QWidget* parent) : QDialog(parent)
         new QLabel(QStringLiteral("Fyll inn manglende fraværskode, eller benytt Vise/endre timeliste knappen for "
                                   "å rette opp timelisten"),
                    m_kodeGruppe);
-    kt->setWordWrap(true);
     kg->addWidget(kt, 0, 0, 1, 4);
     m_kodeEtikett = new QLabel(QStringLiteral("&Fraværskode:"), m_kodeGruppe);
     m_koder = new QComboBox(m_kodeGruppe);
