@@ -265,6 +265,9 @@ void TAvsluttMaanedenForm::Vis(int indeks, bool lagringOk)
     m_status->clearMessage();
     // The lock of the employee shown before is let go before the next one's is taken.
     m_avslutning.reset();
+    // A code chosen for one employee is never used to close another.
+    if (indeks != LVindex)
+        m_koder->setCurrentIndex(0);
     Ansatt& ansatt = *m_valgte[std::size_t(indeks)];
     LVindex = indeks;
     m_fremdrift->setValue(indeks + 1);

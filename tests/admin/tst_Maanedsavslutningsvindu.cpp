@@ -30,6 +30,7 @@
 #include "platform/DelingsFil.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
+#include "tools/Datagenerator.h"
 #include "windows/Lydsignal.h"
 
 namespace F = Stemplingsfikstur;
@@ -255,6 +256,72 @@ private slots:
         QCOMPARE(SisteMaaned(1), 2);
         QCOMPARE(SisteMaaned(2), 3);
         ::close(r.fd);
+    }
+
+    // A new user with the demo data: the employees have not stamped since November. He closes
+    // November for all of them, supplying what the check finds missing, then locks November.
+    void demoAvslutningOgSperring()
+    {
+        Idag(QDate(2026, 11, 20), 10.0);
+        Generatorvalg valg;
+        valg.katalog = m_katalog->fil(QStringLiteral("demo"));
+        valg.antallAnsatte = 6;
+        valg.antallMaaneder = 2;
+        valg.froe = 5;
+        const Genereringsresultat res = GenererDatakatalog(valg);
+        QVERIFY2(res.ok, qPrintable(res.feil));
+        Idag(QDate(2026, 12, 7), 9.0);
+        std::vector<AnsattPtr> alle;
+        for (const DemoAnsatt& d : res.ansatte) {
+            QVERIFY(FinnAnsatt(d.ansattNr));
+            alle.push_back(FinnAnsatt(d.ansattNr));
+        }
+        const int n = int(alle.size());
+
+        TAvsluttMaanedenForm vindu;
+        vindu.Init(alle, alle.front());
+        vindu.show();
+        vindu.grab().save(QStringLiteral("/tmp/i37-demo-start.png"));
+        int runder = 0;
+        while (runder++ < 3 * n) {
+            if (vindu.lagreStemplingKnapp()->isEnabled()) {
+                vindu.tidFelt()->setText(QStringLiteral("23.00"));
+                QTest::mouseClick(vindu.lagreStemplingKnapp(), Qt::LeftButton);
+            } else if (vindu.lagreKodeKnapp()->isEnabled()) {
+                vindu.grab().save(QStringLiteral("/tmp/i37-demo-kode.png"));
+                vindu.kodeliste()->setCurrentIndex(1);
+                QTest::mouseClick(vindu.lagreKodeKnapp(), Qt::LeftButton);
+            } else if (vindu.startKnapp()->isEnabled()) {
+                const bool sist = vindu.startKnapp()->text() == u"&Lagre";
+                QTest::mouseClick(vindu.startKnapp(), Qt::LeftButton);
+                QTRY_VERIFY_WITH_TIMEOUT(!vindu.gaarGjennom(), 10000);
+                if (sist)
+                    break;
+            } else {
+                QFAIL("nothing to do for the employee shown");
+            }
+        }
+        vindu.grab().save(QStringLiteral("/tmp/i37-demo-slutt.png"));
+        for (const AnsattPtr a : alle)
+            QCOMPARE(SisteMaaned(a->AnsattNr), 12);
+
+        TSperrEndringPaaTimelisteForm sperr;
+        QStringList navn;
+        for (const AnsattPtr a : alle)
+            navn << HentNavnEtternavnFoerst(*a);
+        sperr.Oppsett(alle, navn, alle.front());
+        QCOMPARE(sperr.maanedsliste()->selectedItems().size(), 1);
+        QCOMPARE(sperr.maanedsliste()->selectedItems().first()->text(), QStringLiteral("November 2026"));
+        QStringList meldt;
+        sperr.settStatusmelder([&](const QString& t) { meldt << t; });
+        sperr.show();
+        sperr.grab().save(QStringLiteral("/tmp/i37-demo-sperr.png"));
+        sperr.OKClick();
+        QCOMPARE(
+            meldt,
+            QStringList{QStringLiteral("November 2026: %1 ansatt(e) sperret fra å kunne endre timelisten.").arg(n)});
+        for (const AnsattPtr a : alle)
+            QCOMPARE(int(Statusord(a->AnsattNr, 11, 2026) & GodkjentBiter), int(GodkjentBiter));
     }
 
     // The approval window: months back from the current one, last month preselected, the payroll box
