@@ -218,13 +218,17 @@ int TAvsluttMaanedenForm::visModalt()
     const int svar = visModaltEllerSkript(*this, [this] { reject(); });
     m_timer->stop();
     m_retning = 0;
-    m_avslutning.reset();
     return svar;
 }
 
 const UfullStendigeDataRec& TAvsluttMaanedenForm::UFDATA_rec() const
 {
-    return m_avslutning ? m_avslutning->data() : m_tom;
+    return m_data;
+}
+
+QByteArray TAvsluttMaanedenForm::holder(const Ansatt& ansatt) const
+{
+    return StemplingsNavn(m_administrator ? *m_administrator : ansatt);
 }
 
 bool TAvsluttMaanedenForm::hakeVises(Gruppe gruppe) const
@@ -263,8 +267,6 @@ void TAvsluttMaanedenForm::Vis(int indeks, bool lagringOk)
     if (indeks < 0 || indeks >= int(m_valgte.size()))
         return;
     m_status->clearMessage();
-    // The lock of the employee shown before is let go before the next one's is taken.
-    m_avslutning.reset();
     // A code chosen for one employee is never used to close another.
     if (indeks != LVindex)
         m_koder->setCurrentIndex(0);
@@ -272,20 +274,22 @@ void TAvsluttMaanedenForm::Vis(int indeks, bool lagringOk)
     LVindex = indeks;
     m_fremdrift->setValue(indeks + 1);
     m_navn->setText(HentNavnEtternavnFoerst(ansatt));
-    const QByteArray holder = StemplingsNavn(m_administrator ? *m_administrator : ansatt);
-    m_avslutning = std::make_unique<Maanedsavslutning>(ansatt, holder);
 
-    bool laast = m_avslutning->laast();
+    // His timesheet lock is held from the check's first read to the close's last write.
+    Maanedsavslutning avslutning(ansatt, holder(ansatt));
+    const bool laast = avslutning.laast();
     bool ufullstendig = true;
     if (laast) {
-        ufullstendig = m_avslutning->Sjekk();
-        if (!ufullstendig && lagringOk && m_avslutning->kanAvsluttes())
-            m_avslutning->Avslutt(valgtKode());
-        m_status->showMessage(m_avslutning->data().Merknad);
+        ufullstendig = avslutning.Sjekk();
+        if (!ufullstendig && lagringOk && avslutning.kanAvsluttes())
+            avslutning.Avslutt(valgtKode());
+        m_status->showMessage(avslutning.data().Merknad);
     } else {
         // Somebody has his timesheet open: shown, never changed.
-        m_status->showMessage(m_avslutning->avvisningstekst());
+        m_status->showMessage(avslutning.avvisningstekst());
     }
+    m_data = avslutning.data();
+    m_laast = laast;
     const UfullStendigeDataRec& d = UFDATA_rec();
     if (d.FunnetKode != 0 && d.FunnetKode != ' ')
         visKode(d.FunnetKode);
@@ -318,7 +322,7 @@ void TAvsluttMaanedenForm::oppdaterKnapper()
 {
     const int n = int(m_valgte.size());
     const bool fri = m_retning == 0;
-    const bool komplett = m_avslutning && m_avslutning->laast() && !m_avslutning->data().ufullstendig();
+    const bool komplett = m_laast && !m_data.ufullstendig();
     m_start->setEnabled(fri && komplett);
     const bool bakover = fri && n > 1 && LVindex > 0;
     const bool forover = fri && n > 1 && LVindex < n - 1;
@@ -332,9 +336,8 @@ void TAvsluttMaanedenForm::oppdaterKnapper()
         m_start->setText(QStringLiteral("&Start"));
     else
         m_start->setText(QStringLiteral("&Fortsett"));
-    const bool laast = m_avslutning && m_avslutning->laast();
-    m_lagreStempling->setEnabled(fri && laast && m_avslutning->data().ManglerStempling);
-    m_lagreKode->setEnabled(fri && laast && m_avslutning->data().ManglerFrKode);
+    m_lagreStempling->setEnabled(fri && m_laast && m_data.ManglerStempling);
+    m_lagreKode->setEnabled(fri && m_laast && m_data.ManglerFrKode);
 }
 
 void TAvsluttMaanedenForm::naviger(Knapp knapp)
@@ -381,7 +384,7 @@ void TAvsluttMaanedenForm::steg()
         return;
     }
     Vis(neste, true);
-    const bool stopp = !m_avslutning || !m_avslutning->laast() || m_avslutning->data().ufullstendig();
+    const bool stopp = !m_laast || m_data.ufullstendig();
     if (stopp) {
         m_retning = 0;
         oppdaterKnapper();
@@ -404,23 +407,44 @@ void TAvsluttMaanedenForm::StartClick()
 
 void TAvsluttMaanedenForm::LagreStemplingClick()
 {
-    if (!m_avslutning)
+    if (LVindex < 0 || LVindex >= int(m_valgte.size()))
         return;
-    const Stemplingsfeil feil = m_avslutning->LagreStempling(m_tid->text());
-    if (feil == Stemplingsfeil::UlovligKlokkeslett || feil == Stemplingsfeil::ForTidlig) {
-        Lydsignal::aktivt().pip();
-        Brukergrensesnitt::aktivt().melding(Stemplingsfeiltekst(feil));
-        return;
+    Ansatt& ansatt = *m_valgte[std::size_t(LVindex)];
+    {
+        Maanedsavslutning avslutning(ansatt, holder(ansatt));
+        if (!avslutning.laast()) {
+            m_status->showMessage(avslutning.avvisningstekst());
+            return;
+        }
+        // Checked again under the lock: somebody may have mended the day since it was shown.
+        avslutning.Sjekk();
+        if (avslutning.data().ManglerStempling) {
+            const Stemplingsfeil feil = avslutning.LagreStempling(m_tid->text());
+            if (feil == Stemplingsfeil::UlovligKlokkeslett || feil == Stemplingsfeil::ForTidlig) {
+                Lydsignal::aktivt().pip();
+                Brukergrensesnitt::aktivt().melding(Stemplingsfeiltekst(feil));
+                return;
+            }
+        }
     }
     Vis(LVindex, true);
 }
 
 void TAvsluttMaanedenForm::LagreKodeClick()
 {
-    if (!m_avslutning)
+    if (LVindex < 0 || LVindex >= int(m_valgte.size()))
         return;
+    Ansatt& ansatt = *m_valgte[std::size_t(LVindex)];
     const char kode = valgtKode();
-    if (kode != 0)
-        m_avslutning->LagreFravaerskode(kode);
+    {
+        Maanedsavslutning avslutning(ansatt, holder(ansatt));
+        if (!avslutning.laast()) {
+            m_status->showMessage(avslutning.avvisningstekst());
+            return;
+        }
+        avslutning.Sjekk();
+        if (kode != 0)
+            avslutning.LagreFravaerskode(kode);
+    }
     Vis(LVindex, true);
 }

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "core/engine/Ansatt.h"
@@ -76,8 +75,12 @@ private:
 
     std::vector<AnsattPtr> m_valgte;
     const Ansatt* m_administrator = nullptr;
-    std::unique_ptr<Maanedsavslutning> m_avslutning;
-    UfullStendigeDataRec m_tom;
+    QByteArray holder(const Ansatt& ansatt) const;
+
+    // What the last showing found; his lock is held only while an operation runs, so the clock
+    // can stamp him while the window merely shows him.
+    UfullStendigeDataRec m_data;
+    bool m_laast = false;
     int m_retning = 0; // a walk in progress: +1 forwards, -1 backwards
 
     QLineEdit* m_navn = nullptr;

@@ -145,6 +145,8 @@ private slots:
         TAvsluttMaanedenForm vindu;
         vindu.Init(Ansatte(1), FinnAnsatt(1));
         vindu.show();
+        // Merely shown, he can still stamp at the clock.
+        QVERIFY(!HarLaas(1, 0));
         QVERIFY(vindu.fremdrift()->isHidden());
         for (int k = TAvsluttMaanedenForm::TilStart; k <= TAvsluttMaanedenForm::TilSlutt; ++k)
             QVERIFY(!vindu.navigasjonsknapp(TAvsluttMaanedenForm::Knapp(k))->isEnabled());
