@@ -35,6 +35,7 @@
 #include "windows/TForm7.h"
 // Vindusstempling.h needs the info window complete.
 #include "windows/TInfo.h"
+#include "windows/TVisetid.h"
 #include "windows/Vindusstempling.h"
 
 namespace {
@@ -525,6 +526,14 @@ void Klokkestempling::syk()
 {
     if (Ansatt* ansatt = InnloggetAnsatt)
         StempleSyk(*ansatt);
+}
+
+void Klokkestempling::visTimeliste()
+{
+    if (Ansatt* ansatt = InnloggetAnsatt) {
+        HentDagensDato();
+        VisTimeliste(ansatt, nullptr, DagensDag, DagensMaaned, DagensAar);
+    }
 }
 
 void Klokkestempling::StempleSyk(Ansatt& ansatt)
