@@ -17,7 +17,7 @@ QPixmap Datoeksempler()
     QPixmap bilde(70, 7 * 18 + 1);
     bilde.fill(Qt::white);
     QPainter p(&bilde);
-    const char16_t* dager[] = {u"20. ONS", u"21. TOR", u"22. FRE", u"23. LØR", u"24. ONS", u"25. TOR", u"26. SØN"};
+    const char16_t* dager[] = {u"20. MAN", u"21. TIR", u"22. ONS", u"23. TOR", u"24. FRE", u"25. LØR", u"26. SØN"};
     for (int i = 0; i < 7; ++i) {
         const QRect r(0, i * 18, 69, 18);
         p.setPen(Qt::lightGray);
@@ -91,7 +91,7 @@ TForm14::TForm14(QWidget* parent) : QDialog(parent)
     m_memo = new QPlainTextEdit(this);
     m_memo->setReadOnly(true);
     m_memo->setPlainText(Forklaring().join(u'\n'));
-    m_memo->setMinimumSize(460, 360);
+    m_memo->setMinimumSize(540, 360);
 
     auto* bilder = new QVBoxLayout;
     bilder->addWidget(datoer);

@@ -658,7 +658,6 @@ void TVisetid::NesteMaaned()
                 QStringLiteral("Timelisten for denne måneden er ikke generert ennå. Ønsker du å gjøre dette nå?")))
             return;
         OpprettManglendeMaanedsfiler(neste.maal.mnd, neste.maal.aar);
-        byggGaaTil();
     }
     const auto& m = neste.maal;
     visMaaned(m.mnd, m.aar, m.dag, m.rad);
@@ -711,7 +710,6 @@ void TVisetid::GodtaMndSkifte()
 
 void TVisetid::ZoomInnUt()
 {
-    auto* topp = m_splitter1->widget(0);
     if (!m_TimelisteFullSkjerm) {
         m_TimelisteFullSkjerm = true;
         m_panel2->hide();
@@ -732,14 +730,14 @@ void TVisetid::ZoomInnUt()
             m_drawGrid1->setColumnWidth(k, Slotbredde);
         m_drawGrid1->verticalHeader()->setDefaultSectionSize(Radhoeyde);
     }
-    Q_UNUSED(topp);
 }
 
 void TVisetid::resizeEvent(QResizeEvent* hendelse)
 {
     QDialog::resizeEvent(hendelse);
     for (QScrollArea* s : {m_scrollBox2, m_scrollBox3}) {
-        s->setFixedWidth(std::max(0, width() - 45));
+        // A ceiling rather than a fixed width, so that the boxes never hold the window wide.
+        s->setMaximumWidth(std::max(0, width() - 45));
         s->horizontalScrollBar()->setValue(0);
     }
 }

@@ -79,6 +79,7 @@ public:
     // Whether the window's rules want the action on; it is enabled only once what it does exists.
     static bool OenskerPaa(const QAction* handling);
     QMenu* gaaTilMeny() const { return m_gaaTil; }
+    QMenu* settInnMeny() const { return m_settInn; }
     QTableView* drawGrid1() const { return m_drawGrid1; }
     QTableWidget* drawGrid2() const { return m_drawGrid2; }
     QTableWidget* drawGrid3() const { return m_drawGrid3; }
