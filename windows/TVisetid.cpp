@@ -98,6 +98,8 @@ QTableWidget* LagTotalgrid(int rader, int kolonner, QWidget* parent)
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setContextMenuPolicy(Qt::CustomContextMenu);
+    g->setTextElideMode(Qt::ElideNone);
+    g->setWordWrap(false);
     g->setFixedSize(kolonner * 78 + 2, rader * 18 + 2);
     for (int r = 0; r < rader; ++r) {
         for (int k = 0; k < kolonner; ++k) {
