@@ -298,6 +298,7 @@ void TVisetid::lagOppsett()
     m_drawGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     m_drawGrid1->setMouseTracking(true);
     m_drawGrid1->viewport()->installEventFilter(this);
+    m_drawGrid1->installEventFilter(this);
     m_drawGrid1->setColumnWidth(0, 60);
     m_drawGrid1->setColumnWidth(1, 43);
     m_drawGrid1->setColumnWidth(2, Merknadsbredde);
@@ -744,24 +745,26 @@ void TVisetid::resizeEvent(QResizeEvent* hendelse)
     }
 }
 
-void TVisetid::keyPressEvent(QKeyEvent* hendelse)
+bool TVisetid::Prosjekttast(QKeyEvent* hendelse)
 {
     const bool stjerne = hendelse->key() == Qt::Key_Asterisk && (hendelse->modifiers() & Qt::KeypadModifier);
-    const bool ctrlShiftP =
-        hendelse->key() == Qt::Key_P && (hendelse->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) ==
-                                            (Qt::ControlModifier | Qt::ShiftModifier);
-    if (stjerne || ctrlShiftP) {
-        // The key is the project panel's; with the panel hidden it does nothing else.
-        if (m_prosjektPanel->isVisible()) {
-            if (m_columnCBProjectMain->hasFocus())
-                m_drawGrid1->setFocus();
-            else
-                m_columnCBProjectMain->setFocus();
-        }
-        hendelse->accept();
-        return;
+    const auto ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const bool ctrlShiftP = hendelse->key() == Qt::Key_P && (hendelse->modifiers() & ctrlShift) == ctrlShift;
+    if (!stjerne && !ctrlShiftP)
+        return false;
+    // The key belongs to the project panel; with the panel hidden it does nothing else.
+    if (m_prosjektPanel->isVisible()) {
+        if (m_columnCBProjectMain->hasFocus())
+            m_drawGrid1->setFocus();
+        else
+            m_columnCBProjectMain->setFocus();
     }
-    if (hendelse->key() == Qt::Key_Escape && hendelse->modifiers() != Qt::NoModifier) {
+    return true;
+}
+
+void TVisetid::keyPressEvent(QKeyEvent* hendelse)
+{
+    if (Prosjekttast(hendelse) || (hendelse->key() == Qt::Key_Escape && hendelse->modifiers() != Qt::NoModifier)) {
         hendelse->accept();
         return;
     }
@@ -770,6 +773,10 @@ void TVisetid::keyPressEvent(QKeyEvent* hendelse)
 
 bool TVisetid::eventFilter(QObject* objekt, QEvent* hendelse)
 {
+    // The window sees these keys before the grid, which would take "*" as a search.
+    if (objekt == m_drawGrid1 && hendelse->type() == QEvent::KeyPress &&
+        Prosjekttast(static_cast<QKeyEvent*>(hendelse)))
+        return true;
     if (objekt == m_drawGrid1->viewport() && hendelse->type() == QEvent::MouseMove) {
         // Over the day rows the hints are off, and a passing notice goes away.
         if (!m_statusBar1->currentMessage().startsWith(QStringLiteral("MERK")))

@@ -115,6 +115,8 @@ private:
     void roterSporfiler();
     void settOverskriftsfarge(const QColor& farge);
     void Utfoer(const std::function<void()>& operasjon);
+    // Ctrl+Shift+P and the keypad "*": true when the key was one of them (and is used up).
+    bool Prosjekttast(QKeyEvent* hendelse);
 
     // Window state.
     AnsattPtr m_AnsattP = nullptr;
@@ -140,7 +142,8 @@ private:
     QStringList m_AngreFIFO;
     int m_FIFODagArrayIndex = 49;
     bool m_FleksitidDefinertDenneMnd = false;
-    bool m_alltidVisEditor = false;
+    bool m_alltidVisEditor = false; // TimelisteRedigerModus=JA: the cell editor shows at once
+
     bool m_foersteVisning = true;
     bool m_visManuelleEndringerVedStart = false;
 

@@ -584,6 +584,18 @@ private slots:
         QVERIFY(!HarLaas(1, 0));
     }
 
+    void prosjekttasteneBrukesOpp()
+    {
+        QVERIFY(aapne(12, 5, 2026, [&](TVisetid& v) {
+            const QModelIndex foer = v.drawGrid1()->currentIndex();
+            // Without a visible project panel the keys do nothing, not even a search in the grid.
+            QTest::keyClick(v.drawGrid1(), Qt::Key_Asterisk, Qt::KeypadModifier);
+            QTest::keyClick(v.drawGrid1(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(v.drawGrid1()->currentIndex(), foer);
+            QVERIFY(v.isVisible());
+        }));
+    }
+
     void zoomOgSkjermbilder()
     {
         QVERIFY(aapne(12, 5, 2026, [&](TVisetid& v) {
