@@ -456,6 +456,39 @@ private slots:
             administrator ? FinnAnsatt(2) : nullptr));
     }
 
+    void maanedensTilgjengelighet_data()
+    {
+        QTest::addColumn<int>("mnd");
+        QTest::addColumn<bool>("godkjent");
+        QTest::addColumn<bool>("send");
+        QTest::addColumn<bool>("overfoer");
+        QTest::newRow("dagens måned") << 5 << false << false << true;
+        QTest::newRow("forrige måned") << 4 << false << true << false;
+        QTest::newRow("forrige måned, godkjent") << 4 << true << false << false;
+    }
+
+    void maanedensTilgjengelighet()
+    {
+        QFETCH(int, mnd);
+        QFETCH(bool, godkjent);
+        QFETCH(bool, send);
+        QFETCH(bool, overfoer);
+        if (godkjent) {
+            LesTimeliste(1, mnd, 2026);
+            TimelisteBuffer.PayxferStatus = 1 << 5;
+            SkrivTimeliste(1, mnd, 2026);
+        }
+        // Opening turns the transfer on by the right alone; loading another month decides by the month.
+        TVisetid v;
+        v.Init(ansatt(), 1, 5, 2026, false);
+        if (mnd != 5)
+            v.VelgMaaned(QStringLiteral("M%1%2").arg(mnd).arg(2026));
+        QCOMPARE(v.M(), mnd);
+        QCOMPARE(TVisetid::OenskerPaa(v.handling(QStringLiteral("Send til godkjenning/lønn"))), send);
+        QCOMPARE(TVisetid::OenskerPaa(v.handling(QStringLiteral("Overføre fra overtid til fleksitid"))), overfoer);
+        QVERIFY(v.FleksitidDefinertDenneMnd());
+    }
+
     void gaaTilListeOgValg()
     {
         QVERIFY(aapne(12, 5, 2026, [&](TVisetid& v) {
@@ -701,11 +734,24 @@ private slots:
             s->setValue(Innstillingsnavn(QStringLiteral("Hoyde")), 600);
             s->endGroup();
         }
+        {
+            TVisetid v;
+            v.Init(ansatt(), 12, 5, 2026, false);
+            QCOMPARE(v.size(), QSize(900, 600));
+            QCOMPARE(v.drawGrid1()->columnWidth(2), 240);
+            QCOMPARE(v.drawGrid1()->columnWidth(5), 64);
+        }
+        // A left position beyond the screen comes back at 30.
+        {
+            auto s = KorvantaInnstillinger();
+            s->beginGroup(Innstillingsnavn(QStringLiteral("TimeListeVinduinnstillinger")));
+            s->setValue(Innstillingsnavn(QStringLiteral("PosVenstre")), 5000);
+            s->setValue(Innstillingsnavn(QStringLiteral("PosTopp")), 40);
+            s->endGroup();
+        }
         TVisetid v;
         v.Init(ansatt(), 12, 5, 2026, false);
-        QCOMPARE(v.size(), QSize(900, 600));
-        QCOMPARE(v.drawGrid1()->columnWidth(2), 240);
-        QCOMPARE(v.drawGrid1()->columnWidth(5), 64);
+        QCOMPARE(v.pos(), QPoint(30, 40));
     }
 
     void glemtStemplingAapnerTimelistenForMaaneden()
