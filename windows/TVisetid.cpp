@@ -815,7 +815,9 @@ void TVisetid::VisFargekoder()
     if (!m_form14)
         m_form14 = new TForm14(this);
     m_form14->adjustSize();
-    m_form14->move(geometry().center() - m_form14->rect().center());
+    // Centred on the program's main window, which the timesheet is opened over.
+    const QWidget* hoved = parentWidget() ? parentWidget()->window() : this;
+    m_form14->move(hoved->geometry().center() - m_form14->rect().center());
     m_form14->show();
     m_form14->raise();
 }
