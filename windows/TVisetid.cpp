@@ -656,6 +656,10 @@ void TVisetid::NesteMaaned()
     const auto neste =
         Timelistenavigasjon::NesteMaaned(m_M, m_Aa, DagensDag, DagensMaaned, DagensAar,
                                          [](int m, int a) { return FilFinnes(HentMaanedsfilnavn(m, a)); });
+    if (neste.mangler) {
+        Pip();
+        return;
+    }
     if (neste.maaOpprettes) {
         if (!Brukergrensesnitt::aktivt().spoersmaal(
                 QStringLiteral("Timelisten for denne måneden er ikke generert ennå. Ønsker du å gjøre dette nå?")))

@@ -26,6 +26,9 @@ Timelistenavigasjon::Neste Timelistenavigasjon::NesteMaaned(int mnd, int aar, in
     Neste n;
     if (MndNr(mnd, aar) < MndNr(dagensMnd, dagensAar)) {
         n.maal = {m, a, BegrensDag(dagensDag, m, a), 1};
+        // Loading a month without a file would end the program; it is refused as a missing previous
+        // month is.
+        n.mangler = !finnes(m, a);
         return n;
     }
     n.maal = {m, a, 1, 1};

@@ -26,6 +26,7 @@ public:
     struct Neste {
         Maal maal;
         bool maaOpprettes = false; // the month after today's has no file yet: ask before creating it
+        bool mangler = false;      // an earlier month whose file is gone: a beep, nothing shown
     };
     static Neste NesteMaaned(int mnd, int aar, int dagensDag, int dagensMnd, int dagensAar, const Finnes& finnes);
 

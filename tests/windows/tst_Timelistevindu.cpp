@@ -526,6 +526,12 @@ private slots:
             v.handling(QStringLiteral("Forrige måned"))->trigger();
             QCOMPARE(v.M(), 3);
             QCOMPARE(m_lyd.antall, 1);
+            // April's file vanished meanwhile: a beep instead of the fatal end of a missing month.
+            QFile::rename(HentMaanedsfilnavn(4, 2026), HentMaanedsfilnavn(4, 2026) + QStringLiteral(".bak"));
+            tast(Qt::Key_PageDown);
+            QCOMPARE(v.M(), 3);
+            QCOMPARE(m_lyd.antall, 2);
+            QFile::rename(HentMaanedsfilnavn(4, 2026) + QStringLiteral(".bak"), HentMaanedsfilnavn(4, 2026));
             tast(Qt::Key_PageDown);
             QCOMPARE(v.M(), 4);
             QCOMPARE(v.D(), 12); // today's day number

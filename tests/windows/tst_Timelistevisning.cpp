@@ -499,17 +499,22 @@ private slots:
         QTest::addColumn<QDate>("idag");
         QTest::addColumn<bool>("nesteFinnes");
         QTest::addColumn<bool>("maaOpprettes");
+        QTest::addColumn<bool>("mangler");
         QTest::addColumn<int>("nyMnd");
         QTest::addColumn<int>("nyAar");
         QTest::addColumn<int>("nyDag");
-        QTest::newRow("mot dagens måned") << 4 << 2026 << QDate(2026, 5, 12) << true << false << 5 << 2026 << 12;
+        QTest::newRow("mot dagens måned")
+            << 4 << 2026 << QDate(2026, 5, 12) << true << false << false << 5 << 2026 << 12;
+        QTest::newRow("tidligere måned uten fil")
+            << 3 << 2026 << QDate(2026, 5, 12) << false << false << true << 4 << 2026 << 12;
         QTest::newRow("dagens dag 31 inn i februar")
-            << 1 << 2026 << QDate(2026, 3, 31) << true << false << 2 << 2026 << 28;
+            << 1 << 2026 << QDate(2026, 3, 31) << true << false << false << 2 << 2026 << 28;
         QTest::newRow("fra dagens måned, neste finnes")
-            << 5 << 2026 << QDate(2026, 5, 12) << true << false << 6 << 2026 << 1;
+            << 5 << 2026 << QDate(2026, 5, 12) << true << false << false << 6 << 2026 << 1;
         QTest::newRow("fra dagens måned, neste mangler")
-            << 5 << 2026 << QDate(2026, 5, 12) << false << true << 6 << 2026 << 1;
-        QTest::newRow("over årsskiftet") << 12 << 2026 << QDate(2026, 12, 2) << false << true << 1 << 2027 << 1;
+            << 5 << 2026 << QDate(2026, 5, 12) << false << true << false << 6 << 2026 << 1;
+        QTest::newRow("over årsskiftet") << 12 << 2026 << QDate(2026, 12, 2) << false << true << false << 1 << 2027
+                                         << 1;
     }
 
     void nesteMaaned()
@@ -519,12 +524,14 @@ private slots:
         QFETCH(QDate, idag);
         QFETCH(bool, nesteFinnes);
         QFETCH(bool, maaOpprettes);
+        QFETCH(bool, mangler);
         QFETCH(int, nyMnd);
         QFETCH(int, nyAar);
         QFETCH(int, nyDag);
         const auto n = Timelistenavigasjon::NesteMaaned(mnd, aar, idag.day(), idag.month(), idag.year(),
                                                         [nesteFinnes](int, int) { return nesteFinnes; });
         QCOMPARE(n.maaOpprettes, maaOpprettes);
+        QCOMPARE(n.mangler, mangler);
         QCOMPARE(n.maal, (Timelistenavigasjon::Maal{nyMnd, nyAar, nyDag, 1}));
     }
 
