@@ -36,6 +36,7 @@
 #include "windows/TForm7.h"
 // Vindusstempling.h needs the info window complete.
 #include "windows/TInfo.h"
+#include "windows/TVisetid.h"
 #include "windows/Vindusstempling.h"
 
 namespace {
@@ -524,6 +525,14 @@ void Klokkestempling::syk()
 {
     if (Ansatt* ansatt = InnloggetAnsatt)
         StempleSyk(*ansatt);
+}
+
+void Klokkestempling::visTimeliste()
+{
+    if (Ansatt* ansatt = InnloggetAnsatt) {
+        HentDagensDato();
+        VisTimeliste(ansatt, nullptr, DagensDag, DagensMaaned, DagensAar);
+    }
 }
 
 void Klokkestempling::StempleSyk(Ansatt& ansatt)

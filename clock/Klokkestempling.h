@@ -27,6 +27,8 @@ public:
     void betaltFravaer() override;
     void utTilLunsj() override;
     void syk() override;
+    // The logged-in employee's timesheet on today, with no editing user.
+    void visTimeliste() override;
 
     // Enables the stamp-out pop-up's items that depend on the day; runs when the pop-up opens.
     void oppdaterUtmeny();

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
+#include "core/data/DatoKlokke.h"
 #include "core/engine/Ansatt.h"
 #include "windows/Lydsignal.h"
 #include "windows/Meldingsvinduer.h"
@@ -13,6 +15,7 @@
 #include "windows/TForm7.h"
 #include "windows/TInfo.h"
 #include "windows/TMeldingViseEndreSlettUnitDlg.h"
+#include "windows/TVisetid.h"
 
 Vindusstempling::Vindusstempling() = default;
 Vindusstempling::~Vindusstempling() = default;
@@ -114,6 +117,14 @@ Stemplingsvinduer::GlemtSvar Vindusstempling::visGlemtStempling(const QString& t
     svar.resultat = vindu.visModalt();
     svar.visTimeliste = vindu.VisKnappTrykket();
     return svar;
+}
+
+void Vindusstempling::visTimeliste(const Ansatt& kopi, int mnd, int aar)
+{
+    // The forgotten day itself is not handed over: today's day number, within that month.
+    Ansatt ansatt = kopi;
+    HentDagensDato();
+    VisTimeliste(&ansatt, nullptr, std::min(DagensDag, DagerIMnd(mnd, aar)), mnd, aar);
 }
 
 int Vindusstempling::visMeldingTilSentralbord(const Meldingsdialog& dialog)

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 
 #include "clock/Identifikasjon.h"
 #include "clock/Klokkeglobaler.h"
+#include "clock/Klokkestempling.h"
 #include "clock/Stemplingsoperasjoner.h"
 #include "clock/TForm1.h"
 #include "clock/TForm4.h"
@@ -22,6 +25,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
+#include "core/data/LaasFil.h"
 #include "core/data/StandardMeldingListe.h"
 #include "core/data/Systemposter.h"
 #include "core/data/TProsjekt.h"
@@ -30,6 +34,7 @@
 #include "tests/support/TestMiljoe.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm3.h"
+#include "windows/TVisetid.h"
 
 namespace {
 
@@ -272,13 +277,54 @@ private slots:
         QCOMPARE(PostkasseAnsattNr, InnloggetAnsatt->AnsattNr);
     }
 
+    void timesheetOpensFromButtonMenuAndStatusBar_data()
+    {
+        QTest::addColumn<QString>("hvor");
+        QTest::newRow("button") << "knapp";
+        QTest::newRow("menu item") << "meny";
+        QTest::newRow("status bar double click") << "statuslinje";
+    }
+
+    void timesheetOpensFromButtonMenuAndStatusBar()
+    {
+        QFETCH(QString, hvor);
+        start();
+        QTest::keyClicks(form4()->edit1(), QStringLiteral("1234"));
+        QVERIFY(InnloggetAnsatt);
+        Klokkestempling operasjoner(*m_vindu);
+        Stemplingsoperasjoner::settAktive(&operasjoner);
+        QString tittel;
+        int mnd = 0;
+        int dag = 0;
+        bool laast = false;
+        TVisetid::settNesteSvar([&](TVisetid& v) {
+            tittel = v.windowTitle();
+            mnd = v.M();
+            dag = v.D();
+            laast = HarLaas(0, 0);
+            QTest::keyClick(v.drawGrid1(), Qt::Key_Escape);
+            QVERIFY(!v.isVisible());
+        });
+        if (hvor == u"knapp")
+            m_vindu->buttonVis()->click();
+        else if (hvor == u"meny")
+            m_vindu->action(6)->trigger();
+        else
+            QTest::mouseDClick(m_vindu->statusBar(), Qt::LeftButton);
+        TVisetid::settNesteSvar({});
+        Stemplingsoperasjoner::settAktive(&m_opptak);
+        QCOMPARE(tittel, QStringLiteral("Timeliste for Kari Nordmann"));
+        QCOMPARE(mnd, 5);
+        QCOMPARE(dag, 12);
+        QVERIFY(laast);
+        QVERIFY(!HarLaas(0, 0));
+    }
+
     // Controls whose windows are not part of the program yet stay disabled after a log-in with every
     // right, so nobody presses a button that does nothing. Each row goes when its window is built.
     void unbuiltControlsStayDisabled_data()
     {
         QTest::addColumn<QString>("kontroll"); // object name, or the caption of a menu item
-        QTest::newRow("timesheet button") << "ButtonVis";
-        QTest::newRow("timesheet menu item") << "Action6";
         QTest::newRow("print button") << "ButtonSkrivUt";
         QTest::newRow("print menu item") << "Action10";
         QTest::newRow("imposed overtime button") << "ButtonStOvertid";
