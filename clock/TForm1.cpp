@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,10 +27,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "clock/Endringspolling.h"
 #include "clock/Identifikasjon.h"
 #include "clock/Klokkeglobaler.h"
 #include "clock/Stemplingsoperasjoner.h"
 #include "clock/TForm4.h"
+#include "clock/TNyMeldingForm.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -37,7 +40,9 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Klokke.h"
 #include "core/data/Logg.h"
+#include "core/data/Opptattmerke.h"
 #include "core/data/Registerinnstillinger.h"
 #include "core/data/Servertid.h"
 #include "core/data/Systemposter.h"
@@ -46,6 +51,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "platform/Lydspiller.h"
 
 namespace {
 
@@ -106,6 +112,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     byggVindu();
     byggMenyer();
     m_form4 = new TForm4(this);
+    m_nyMeldingForm = new TNyMeldingForm(this);
     Klokkevinduskroker::settAktive(this);
     qApp->installEventFilter(this);
 }
@@ -291,6 +298,7 @@ void TForm1::byggVindu()
     m_flashIcon = lagTimer("FlashIcon", 200, false);
     m_timerSetProsjektFokus = lagTimer("TimerSetProsjektFokus", 100, true);
     connect(m_timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(m_timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(m_timer3, &QTimer::timeout, this, [this] { Timer3Timer(true); });
     connect(m_flashIcon, &QTimer::timeout, this, [this] {
         m_flashIcon->stop();
@@ -460,12 +468,12 @@ void TForm1::FormCreate()
     m_action[8]->setText(Oppsett.LUNSJKNAPP_TEKST);
     m_buttonLunsj->setText(Oppsett.LUNSJKNAPP_TEKST);
     m_timer1->setInterval(ErFjernokt ? 60000 : 1000);
-    m_timer2->setInterval(filSek * 1000);
-    m_timer3->setInterval(m_sekVedMailSjekk * 1000);
+    // A period of 0 means the file refresh is switched off.
+    m_timer2->setInterval(Timerperiode(filSek, 1000));
+    m_timer3->setInterval(Timerperiode(m_sekVedMailSjekk, 1000));
     Timer1Timer();
     m_timer1->start();
-    // A period of 0 means the file refresh is switched off; a Qt timer of 0 would fire constantly.
-    if (filSek > 0)
+    if (m_timer2->interval() > 0)
         m_timer2->start();
 
     OutlookTilkoblet = false;
@@ -706,6 +714,12 @@ bool TForm1::harKalender() const
 
 void TForm1::Timer1Timer()
 {
+    if (m_tidsendring.endret(Klokke::aktiv().naa(), Klokke::aktiv().monotoniskMs()))
+        m_tidsendringVenter = true;
+    if (m_tidsendringVenter && !Opptattmerke::erOpptatt()) {
+        m_tidsendringVenter = false;
+        WMTimeChange();
+    }
     HentKlokken();
     HentDagensDato();
     QString firma = TekstFraLagret(FastData.Firmanavn);
@@ -715,16 +729,113 @@ void TForm1::Timer1Timer()
                       QString::number(DagensDag) + QLatin1Char('/') + QString::number(DagensMaaned) + QLatin1Char('-') +
                       QString::number(DagensAar) + QStringLiteral("     Klokken: ") +
                       KlokkeslettTekst(ErFjernokt ? 5 : 1));
+    m_midnattssynk.tikk(QDate(DagensAar, DagensMaaned, DagensDag));
+}
+
+void TForm1::WMTimeChange()
+{
+    HentServertid();
+}
+
+void TForm1::Timer2Timer()
+{
+    if (Opptattmerke::erOpptatt())
+        return;
+    const Opptattmerke::Vakt opptatt;
+    if (!HentServertid()) {
+        HentKlokken();
+        RoedtLysTekst = QStringLiteral("Klokken: ") + KlokkeslettTekst(5) +
+                        QStringLiteral(" Feil: Klarer ikke hente tid fra server! Server er for øyeblikket "
+                                       "utilgjengelig.");
+        m_speedButtonRoedtLys->setVisible(true);
+        return;
+    }
+    m_speedButtonRoedtLys->setVisible(false);
+    const Endringer endret = SjekkEndringsteller();
+    if (endret.ansatte) {
+        if (!InnloggetAnsatt) {
+            FrigiAlleAnsatte();
+            LesAnsatte();
+            AnsattfilVenter = false;
+        } else {
+            AnsattfilVenter = true;
+        }
+    }
+    if (endret.fravaerskoder) {
+        AlleFravaerskoder.Done();
+        AlleFravaerskoder.Init();
+        AlleFravaerskoder.Lesinn();
+    }
+    if (endret.grupper)
+        TomGruppeHurtigbuffer();
 }
 
 void TForm1::Timer3Timer(bool fraTimer)
 {
     if (!fraTimer) {
+        m_foersteMeldingssjekk = true;
         m_timer3->setInterval(1);
         return;
     }
-    m_timer3->setInterval(m_sekVedMailSjekk * 3000);
-    // Reading the new-message flag belongs to the mailbox, which this program does not have yet.
+    if (Opptattmerke::erOpptatt()) {
+        // The log-in check is tried again shortly, and stays the first.
+        if (m_foersteMeldingssjekk)
+            m_timer3->setInterval(1000);
+        return;
+    }
+    const bool foerste = m_foersteMeldingssjekk;
+    m_foersteMeldingssjekk = false;
+    // The mailbox is polled every three times the configured number of seconds; 0 or less means
+    // only the check at log-in.
+    m_timer3->setInterval(Timerperiode(m_sekVedMailSjekk, 3000));
+    if (m_timer3->interval() == 0)
+        m_timer3->stop();
+    if (PostkasseAnsattNr == 65535 || !InnloggetAnsatt)
+        return;
+    {
+        const Opptattmerke::Vakt opptatt;
+        SjekkNyMelding();
+    }
+    if (!MeldingVenter)
+        return;
+    try {
+        if (foerste) {
+            VisFullPostKasse(true);
+            SpillMeldingslyd();
+            if (m_nyMeldingDialogboks) {
+                if (m_nyMeldingForm->visModalt() == TNyMeldingForm::Ja)
+                    AapneEgenPostkasse();
+            } else {
+                m_flashIcon->start();
+            }
+        } else {
+            m_flashIcon->start();
+            if (m_fullPostkasseSpeedButton->isHidden()) {
+                VisFullPostKasse(true);
+                SpillMeldingslyd();
+            }
+        }
+    } catch (const TimelisteFeil& feil) {
+        Brukergrensesnitt::aktivt().melding(feil.tekst());
+    }
+}
+
+void TForm1::SpillMeldingslyd()
+{
+    if (!m_mediaPlayer1Laget) {
+        m_mediaPlayer1Laget = true;
+        m_mediaPlayer1 = Lydspiller::lag();
+        const QString navn = QDir(Programkatalog).filePath(QStringLiteral("melding.wav"));
+        if (m_mediaPlayer1 && QFileInfo(navn).isFile() && m_mediaPlayer1->aapne(navn))
+            m_meldingslyd = navn;
+    }
+    if (m_mediaPlayer1 && !m_meldingslyd.isEmpty())
+        m_mediaPlayer1->spill();
+}
+
+void TForm1::AapneEgenPostkasse()
+{
+    // Connected to the own mailbox (Action11) once this program has the mailbox window.
 }
 
 void TForm1::TimerSetProsjektFokusTimer()

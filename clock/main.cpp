@@ -6,6 +6,7 @@
 #include "core/data/Innstillinger.h"
 #include "core/data/TProsjekt.h"
 #include "core/engine/Arbeidstidsoppslag.h"
+#include "platform/lyd/QtLydspiller.h"
 #include "platform/sql/SqlProsjektdatabase.h"
 #include "windows/Vindusgrensesnitt.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     Vindusgrensesnitt vinduer;
     Brukergrensesnitt::settAktivt(&vinduer);
     InstallerArbeidstidstjenester();
+    Lydspiller::settFabrikk([] { return std::make_unique<QtLydspiller>(); });
     // The project list is read before the start-up settings; it looks up its own settings.
     SqlProsjektdatabase prosjektdatabase;
     Prosjektdatabase::settAktiv(&prosjektdatabase);
@@ -41,5 +43,6 @@ int main(int argc, char* argv[])
     hovedvindu.activateWindow();
     const int kode = app.exec();
     Brukergrensesnitt::settAktivt(nullptr);
+    Lydspiller::settFabrikk({});
     return kode;
 }
