@@ -150,6 +150,9 @@ private slots:
         QTest::newRow("default") << QStringList() << 15000;
         QTest::newRow("30 s") << QStringList{QStringLiteral("/FilOppdatering_Sek=30")} << 30000;
         QTest::newRow("0 never fires") << QStringList{QStringLiteral("/FilOppdatering_Sek=0")} << 0;
+        QTest::newRow("negative never fires") << QStringList{QStringLiteral("/FilOppdatering_Sek=-1")} << 0;
+        QTest::newRow("huge is held to a day")
+            << QStringList{QStringLiteral("/FilOppdatering_Sek=3000000")} << 86400000;
     }
 
     void startupShowsLoggedOutWindowWithTimers()
