@@ -33,6 +33,7 @@
 #include "clock/Stemplingsoperasjoner.h"
 #include "clock/TForm4.h"
 #include "clock/TNyMeldingForm.h"
+#include "clock/TOm.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -113,6 +114,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     byggMenyer();
     m_form4 = new TForm4(this);
     m_nyMeldingForm = new TNyMeldingForm(this);
+    m_om = new TOm(this);
     Klokkevinduskroker::settAktive(this);
     qApp->installEventFilter(this);
 }
@@ -381,8 +383,8 @@ void TForm1::byggMenyer()
     timeliste->addActions({m_action[6], m_action[10]});
     QMenu* hjelp = menuBar()->addMenu(QStringLiteral("&Hjelp"));
     hjelp->addAction(QStringLiteral("&Brukerveiledning"), this, &TForm1::AppHelp);
-    // The about box is not part of this program yet.
-    hjelp->addAction(QStringLiteral("&Om ..."))->setEnabled(false);
+    m_omKorvanta1 = hjelp->addAction(QStringLiteral("&Om ..."), this, &TForm1::OmKorvanta1Click);
+    m_omKorvanta1->setObjectName(QStringLiteral("OmKorvanta1"));
 
     m_innknappPopupMenu = new QMenu(this);
     m_innknappPopupMenu->setObjectName(QStringLiteral("InnknappPopupMenu"));
@@ -527,6 +529,7 @@ void TForm1::FormActivate()
                 k->setAutoDefault(true);
         }
         m_foersteAktivering = false;
+        m_om->VisSomSplash();
         Identifiser();
     }
 
@@ -552,11 +555,13 @@ void TForm1::Identifiser()
         // There is no domain here: the login name itself is the account a card string may hold.
         AnsattPtr funnet = nullptr;
         if (FinnAnsattMedKort(HentWindowsBruker(), funnet, false, true, false)) {
+            m_om->settNettbruker(HentWindowsBruker());
             Innloggingsmetode = Innlogging::SamAccount;
             InitHovedVindu(funnet);
             return;
         }
         // Only an employee whose full name is exactly the user's, and nobody else's, is taken.
+        m_om->settNettbruker(HentFulltNavnForBruker());
         if (AnsattPtr navngitt = FinnEntydigAnsattMedNavn(HentFulltNavnForBruker())) {
             Innloggingsmetode = Innlogging::FulltNavn;
             InitHovedVindu(navngitt);
@@ -831,6 +836,11 @@ void TForm1::SpillMeldingslyd()
     }
     if (m_mediaPlayer1 && !m_meldingslyd.isEmpty())
         m_mediaPlayer1->spill();
+}
+
+void TForm1::OmKorvanta1Click()
+{
+    m_om->VisMinBruker();
 }
 
 void TForm1::AapneEgenPostkasse()

@@ -23,6 +23,7 @@ class QWidget;
 class Lydspiller;
 class TForm4;
 class TNyMeldingForm;
+class TOm;
 class Stemplingsoperasjoner;
 
 // The main window of the time clock ("Korvanta hovedvindu"): the stamping buttons, the project
@@ -60,6 +61,8 @@ public:
     // "&Ja" in the new-mail question: the employee's own mailbox. Does nothing until this program
     // has the mailbox window.
     void AapneEgenPostkasse();
+    // "&Hjelp" → "&Om ...": the about box with the logged-in employee's tab.
+    void OmKorvanta1Click();
     void TimerSetProsjektFokusTimer();
     void StoppTimere();
 
@@ -96,6 +99,8 @@ public:
     QTimer* timerSetProsjektFokus() const { return m_timerSetProsjektFokus; }
     QTimer* flashIcon() const { return m_flashIcon; }
     TNyMeldingForm* nyMeldingForm() const { return m_nyMeldingForm; }
+    TOm* om() const { return m_om; }
+    QAction* omKorvanta1() const { return m_omKorvanta1; }
     QAction* action(int n) const { return m_action[n]; }
     QAction* lagreVindusInnstillinger() const { return m_lagreVindusInnstillinger; }
     QMenu* filMeny() const { return m_filMeny; }
@@ -131,6 +136,8 @@ private:
 
     TForm4* m_form4 = nullptr;
     TNyMeldingForm* m_nyMeldingForm = nullptr;
+    TOm* m_om = nullptr;
+    QAction* m_omKorvanta1 = nullptr;
     int m_sekVedMailSjekk = 300;
     // The next mailbox check is the one at log-in.
     bool m_foersteMeldingssjekk = false;
