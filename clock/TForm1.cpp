@@ -365,7 +365,8 @@ void TForm1::byggMenyer()
     KobleKnapp(m_buttonLunsj, m_action[8]);
     KobleKnapp(m_buttonSyk, m_action[9]);
     KobleKnapp(m_buttonSkrivUt, m_action[10]);
-    connect(m_buttonStOvertid, &QPushButton::clicked, m_action[7], &QAction::trigger);
+    connect(m_buttonStOvertid, &QPushButton::clicked, this,
+            [this] { Utfoer(false, [](S& s) { s.paalagtOvertidKnapp(); }); });
 
     m_filMeny = menuBar()->addMenu(QStringLiteral("&Fil"));
     m_filMeny->setObjectName(QStringLiteral("FilMeny"));
