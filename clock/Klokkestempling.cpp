@@ -478,7 +478,11 @@ Utfall StempleUtMedPaalagtOvertidLaast(Ansatt& ansatt, const QString& statusteks
     if (!StempleInn(ansatt, 0, false, QString(), 0.0000000001))
         return {};
     AapneTimeliste(ansatt, DagensMaaned, DagensAar);
-    Bokstav(Dag(DagensDag), 1) = Koder.PaalagtOvertidKode;
+    DagTider& idag = Dag(DagensDag);
+    // The start-up deduction of a first stamp-in never takes midnight below 0.00.
+    if (Slot(idag, 1) < 0.0)
+        SettSlot(idag, 1, 0.0);
+    Bokstav(idag, 1) = Koder.PaalagtOvertidKode;
     LagreTimeliste(ansatt, DagensMaaned, DagensAar);
     StempleUt(ansatt, true, statustekst);
     return {};

@@ -1,5 +1,7 @@
 #include "core/engine/Stempling.h"
 
+#include <algorithm>
+
 #include "core/engine/PaalagtOvertid.h"
 
 #include <QDate>
@@ -256,8 +258,10 @@ bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, cons
         return false;
     }
     if (n == 0) {
+        // The start-up deduction never takes a stamping before midnight: a day starting at 0.00 (the
+        // continuation of a period across midnight) would otherwise get a negative time.
         if (Oppsett.Oppstartstid_Sek != 0)
-            t -= Oppsett.Oppstartstid_Sek / 3600.0;
+            t = std::max(0.0, t - Oppsett.Oppstartstid_Sek / 3600.0);
         if (UtenTastaturFraKommandolinje())
             StartNyDag(ansatt, UtenTastatur, t);
         else if (!StartNyDag(ansatt, StemplingVedKlokken, t))
