@@ -150,6 +150,8 @@ const QList<Stemplingsansatt> Ansatte = {
     {9, "1009", "Nina", "Nattskift", 5},
     {10, "1010", "Uno", "Uten", 3, 63 & ~(1 << 2)},
     {11, "1011", "Kjell", "Kveld", 6},
+    // In no working-time group at all.
+    {12, "1012", "Gry", "Gruppeloes", 0},
 };
 
 // Group 3 "Overtid", Monday to Friday: normal time 8-15.30 without lunch (7.5 hours), overtime I
@@ -1038,6 +1040,8 @@ private slots:
             << 7 << 1 << 21 << timer << "Du har ikke jobbet full arbeidsdag.  " << true;
         QTest::newRow("ordinary overtime")
             << 7 << 1 << 17 << int(TForm3::Handling::TrykkOk) << "Du har allerede overtid.  " << false;
+        QTest::newRow("no working time") << 12 << 1 << 10 << int(TForm3::Handling::TrykkAvslutt)
+                                         << "Pålagt overtid kan bare startes på vanlige arbeidsdager. " << true;
         QTest::newRow("ordinary overtime, Avslutt")
             << 7 << 1 << 18 << int(TForm3::Handling::TrykkAvslutt) << "Du har allerede overtid.  " << true;
         QTest::newRow("outside the overtime periods")
