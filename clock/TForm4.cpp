@@ -13,7 +13,6 @@
 
 #include "clock/Identifikasjon.h"
 #include "clock/Klokkeglobaler.h"
-#include "clock/Paaskjermtastatur.h"
 #include "clock/TForm1.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Filtilgang.h"
@@ -24,6 +23,7 @@
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
 #include "windows/Meldingsvinduer.h"
+#include "windows/Paaskjermtastatur.h"
 
 namespace {
 

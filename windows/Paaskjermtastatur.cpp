@@ -1,4 +1,4 @@
-#include "clock/Paaskjermtastatur.h"
+#include "windows/Paaskjermtastatur.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
