@@ -33,6 +33,7 @@
 #include "windows/Lydsignal.h"
 #include "windows/Meldingsvinduer.h"
 #include "windows/TForm7.h"
+#include "windows/TForm8.h"
 // Vindusstempling.h needs the info window complete.
 #include "windows/TInfo.h"
 #include "windows/Vindusstempling.h"
@@ -310,9 +311,20 @@ void Klokkestempling::installer(TForm1& vindu)
     });
 }
 
-bool Klokkestempling::visPostkasse(int /*modus*/)
+bool Klokkestempling::visPostkasse(int modus)
 {
-    return true;
+    bool loggUt = false;
+    const bool ok = VisPostkasse(InnloggetAnsatt, modus, &loggUt);
+    m_loggUtEtterpaa = m_loggUtEtterpaa || loggUt;
+    return ok;
+}
+
+void Klokkestempling::loggUtOmVentende()
+{
+    if (!m_loggUtEtterpaa)
+        return;
+    m_loggUtEtterpaa = false;
+    Klokkevinduskroker::aktive().loggUt();
 }
 
 double Klokkestempling::HentStartBetaltFravaer(double tid)
@@ -389,6 +401,7 @@ void Klokkestempling::stempleUt(Utvariant variant)
         HentKlokken();
         LesStatus(*ansatt);
         StempleUt(*ansatt, true, TekstFraLagret(ansatt->Status.Melding));
+        loggUtOmVentende();
         break;
     case Utvariant::IkkeTattLunsj:
         StempleUtIkkeTattLunsj(*ansatt);
@@ -519,6 +532,7 @@ void Klokkestempling::StempleBetaltFravaer(Ansatt& ansatt)
         }
     }
     Avvis(avvisning);
+    loggUtOmVentende();
 }
 
 void Klokkestempling::syk()

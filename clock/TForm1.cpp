@@ -46,6 +46,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "windows/TForm8.h"
 
 namespace {
 
@@ -318,13 +319,13 @@ void TForm1::byggMenyer()
     m_action[11]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_action[12]->setToolTip(QStringLiteral("Hvem er hvor?"));
     m_action[12]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    // The mailbox and the who-is-where board are not part of this program yet.
-    m_action[11]->setEnabled(false);
+    // The who-is-where board is not part of this program yet.
     m_action[12]->setEnabled(false);
     m_speedButton1->setDefaultAction(m_action[12]);
     m_speedButton1->setText(QStringLiteral("Hvem er hvor?"));
-    m_tomPostkasseSpeedButton->setEnabled(false);
-    m_fullPostkasseSpeedButton->setEnabled(false);
+    for (QToolButton* knapp : {m_tomPostkasseSpeedButton, m_fullPostkasseSpeedButton})
+        connect(knapp, &QToolButton::clicked, m_action[11], &QAction::trigger);
+    connect(m_action[11], &QAction::triggered, this, &TForm1::Action11Execute);
     m_lagreVindusInnstillinger = new QAction(QStringLiteral("L&agre Vindusinnstillinger"), this);
     m_lagreVindusInnstillinger->setObjectName(QStringLiteral("LagreVindusInnstillinger"));
     m_gjenopprettVindusInnstillinger = new QAction(QStringLiteral("&Gjenopprett Vindusinnstillinger"), this);
@@ -675,6 +676,18 @@ void TForm1::HovedVinduAktiv(bool aktiv)
             t->start();
     }
     m_handlingerSuspendert = !aktiv;
+}
+
+void TForm1::Action11Execute()
+{
+    if (!InnloggetAnsatt || m_handlingerSuspendert)
+        return;
+    try {
+        VisPostkasse(InnloggetAnsatt, 1);
+    } catch (const TimelisteFeil& feil) {
+        Brukergrensesnitt::aktivt().melding(feil.tekst());
+    }
+    StatusbarRefresh();
 }
 
 void TForm1::VisFullPostKasse(bool ja)

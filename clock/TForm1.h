@@ -40,6 +40,8 @@ public:
     // Logs out and asks for the next employee.
     void Action1Execute();
     void StatusbarRefresh();
+    // The own mailbox (Ctrl+M and both mailbox buttons).
+    void Action11Execute();
     void HovedVinduAktiv(bool aktiv);
     void VisFullPostKasse(bool ja);
 
