@@ -507,7 +507,8 @@ void TForm8::ListBox1DblClick()
 
 void TForm8::Action1Execute()
 {
-    QWidget* fokus = QApplication::focusWidget();
+    // The window's own focus: a shortcut or a tool button leaves it where it was.
+    QWidget* fokus = focusWidget();
     const auto i = [fokus](QWidget* w) { return fokus && (fokus == w || w->isAncestorOf(fokus)); };
     if (i(m_spinEdit1)) {
         m_spinEdit1->setValue(0);
