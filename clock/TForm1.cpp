@@ -326,6 +326,8 @@ void TForm1::byggMenyer()
     for (QToolButton* knapp : {m_tomPostkasseSpeedButton, m_fullPostkasseSpeedButton})
         connect(knapp, &QToolButton::clicked, m_action[11], &QAction::trigger);
     connect(m_action[11], &QAction::triggered, this, &TForm1::Action11Execute);
+    // In no menu: the window itself carries the shortcut.
+    addAction(m_action[11]);
     m_lagreVindusInnstillinger = new QAction(QStringLiteral("L&agre Vindusinnstillinger"), this);
     m_lagreVindusInnstillinger->setObjectName(QStringLiteral("LagreVindusInnstillinger"));
     m_gjenopprettVindusInnstillinger = new QAction(QStringLiteral("&Gjenopprett Vindusinnstillinger"), this);
