@@ -186,6 +186,8 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     m_dato = new QDateEdit(sentralbord);
     m_dato->setObjectName(QStringLiteral("DateTimePicker1"));
     m_dato->setCalendarPopup(true);
+    m_dato->setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+    m_dato->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_dato->setToolTip(tilbakeHint);
     m_dato->setEnabled(false);
     connect(m_tilbake, &QCheckBox::toggled, m_dato, &QWidget::setEnabled);
