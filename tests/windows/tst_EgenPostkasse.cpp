@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <iostream>
 #include <string>
 
@@ -197,6 +200,13 @@ class TestEgenPostkasse : public QObject {
         SkriptbarDialog<TForm8>::settNesteSvar(skript);
         return VisPostkasse(FinnAnsatt(nr), modus);
     }
+
+public slots:
+    // Stands in for the desktop's browser.
+    void aapneAdresse(const QUrl& adresse) { m_aapnet << adresse.toString(); }
+
+private:
+    QStringList m_aapnet;
 
 private slots:
     void initTestCase() { Lydsignal::settAktivt(&m_lyd); }
@@ -475,7 +485,7 @@ private slots:
         SkrivTimeliste(1, 3, 2026);
 
         vis(1, 1, [&](TForm8& v) {
-            v.activateWindow();
+            QApplication::setActiveWindow(&v);
             QWidget* maal = felt == u"grid"    ? static_cast<QWidget*>(v.drawGrid1())
                             : felt == u"edit1" ? v.edit1()
                             : felt == u"edit2" ? v.edit2()
@@ -487,10 +497,12 @@ private slots:
             if (felt == u"grid")
                 v.drawGrid1()->setCurrentIndex(v.drawGrid1()->model()->index(1, 0));
             QVERIFY(v.combobox1()->currentIndex() >= 0);
+            // Keys go where a person's keys go: to the focused field.
+            QCOMPARE(QApplication::focusWidget() == maal || maal->isAncestorOf(QApplication::focusWidget()), true);
             if (medCtrlD)
-                v.action1()->trigger();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
             else
-                QTest::keyClick(v.drawGrid1(), Qt::Key_Delete);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
             QCOMPARE(v.minPostkasse()->Antall(), felt == u"grid" ? 2 : 3);
             QCOMPARE(v.edit1()->text().isEmpty(), felt == u"edit1");
             QCOMPARE(v.edit2()->text().isEmpty(), felt == u"edit2");
@@ -632,9 +644,10 @@ private slots:
         QCOMPARE(int(LesStatusFil(1).DagensFravaerskode), statuskode);
     }
 
-    // Choosing the code already planned writes nothing, and a window opened on a planned code
-    // then cancelled leaves the status record's code alone.
-    void planlagtKodeSkrivesIkke()
+    // A window opened on a planned code then cancelled leaves the status record's code alone;
+    // choosing the code already planned writes nothing to the month; a day changed by another
+    // program meanwhile gets the code in the month as it now stands.
+    void planlagtKode()
     {
         bygg();
         LesTimeliste(1, 3, 2026);
@@ -645,7 +658,13 @@ private slots:
             v.avbrytKnapp()->click();
         }));
         QCOMPARE(int(LesStatusFil(1).DagensFravaerskode), int(' '));
-        // Another program changes the day meanwhile; choosing the same code does not write it back.
+
+        const QString maaned = HentMaanedsfilnavn(3, 2026);
+        const QDateTime endret = QFileInfo(maaned).fileTime(QFileDevice::FileModificationTime);
+        QVERIFY(vis(1, 1, [](TForm8& v) { v.okKnapp()->click(); }));
+        QCOMPARE(QFileInfo(maaned).fileTime(QFileDevice::FileModificationTime), endret);
+        QCOMPARE(int(LesStatusFil(1).DagensFravaerskode), int(Stemplingsfikstur::Ferie));
+
         QVERIFY(vis(1, 1, [this](TForm8& v) {
             annenProsess(QStringLiteral("timeliste"));
             v.okKnapp()->click();
@@ -763,6 +782,22 @@ private slots:
         QCOMPARE(int(paaFil.NyMelding), 0); // the messages were read
         QVERIFY(SkrivStemplingsstatus(a));
         QCOMPARE(LesStatusFil(1).Melding, QByteArray("M\x9bte"));
+    }
+
+    // "&Hjelp" opens the help pages in the browser and leaves the window open.
+    void hjelpAapnerHjelpesiden()
+    {
+        bygg();
+        Oppsett.HjelpKorvantaURLBase = QStringLiteral("https://hjelp.example/korvanta");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "aapneAdresse");
+        m_aapnet.clear();
+        vis(1, 1, [](TForm8& v) {
+            v.hjelpKnapp()->click();
+            QVERIFY(v.isVisible());
+            v.avbrytKnapp()->click();
+        });
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(m_aapnet, QStringList{QStringLiteral("https://hjelp.example/korvanta/index.html")});
     }
 
     // With the on-screen keyboard the fields get their keys; it hides when the focus leaves them.
