@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCollator>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -191,7 +193,10 @@ THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegist
     HentAvdelinger(avdelinger);
     avdelinger << Hvorregler::AlleAvdelinger;
     avdelinger.removeDuplicates();
-    avdelinger.sort(Qt::CaseInsensitive);
+    QCollator sortering{QLocale(QLocale::NorwegianBokmal, QLocale::Norway)};
+    sortering.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(avdelinger.begin(), avdelinger.end(),
+              [&](const QString& a, const QString& b) { return sortering.compare(a, b) < 0; });
     m_combobox1->addItems(avdelinger);
     const QString lagret = LesRegisterTekst(AvdelingNoekkel).trimmed();
     m_combobox1->setCurrentText(lagret.isEmpty() ? Hvorregler::AlleAvdelinger : lagret);
