@@ -177,18 +177,6 @@ THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegist
     connect(m_timer1, &QTimer::timeout, this, [this] { Trygt([this] { Timer1Timer(); }); });
     m_timer1->start();
 
-    AnsattPtr innlogget = InnloggetAnsatt;
-    m_sentralbord = innlogget && HarTilgang(*innlogget, SentralbordTilgang) && !ErStemplingsurFlagg;
-    if (m_sentralbord) {
-        m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-        m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                QAbstractItemView::AnyKeyPressed);
-    } else {
-        m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    }
-    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-
     QStringList avdelinger;
     HentAvdelinger(avdelinger);
     avdelinger << Hvorregler::AlleAvdelinger;
@@ -207,10 +195,32 @@ THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegist
             m_combobox1->setCurrentText(Hvorregler::AlleAvdelinger);
     });
 
-    LesInnData();
-    byggFravaerskodemeny();
-    synk->setEnabled(m_sentralbord);
+    m_fkMeny = new QMenu(this);
+    m_fkMeny->setObjectName(QStringLiteral("FKPopUpMenu"));
+    BrukerByttet();
     resize(1000, 600);
+}
+
+bool THvor::sentralbordNaa() const
+{
+    return InnloggetAnsatt && HarTilgang(*InnloggetAnsatt, SentralbordTilgang) && !ErStemplingsurFlagg;
+}
+
+void THvor::BrukerByttet()
+{
+    m_sentralbord = sentralbordNaa();
+    if (m_sentralbord) {
+        m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+        m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+    } else {
+        m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    handling(QStringLiteral("Ac_SynkroniserMotTimeliste"))->setEnabled(m_sentralbord);
+    byggFravaerskodemeny();
+    LesInnData();
 }
 
 THvor::~THvor()
@@ -360,7 +370,7 @@ void THvor::Ac_Oppdater()
 
 void THvor::Ac_SynkroniserMotTimeliste()
 {
-    if (!m_sentralbord)
+    if (!m_sentralbord || !sentralbordNaa())
         return;
     bool ok = false;
     {
@@ -398,7 +408,7 @@ void THvor::Ac_InneUteStatus()
     // Whatever reaches the action (a tool bar, a key), only the switchboard changes another's state.
     const int rad = m_grid->currentRow();
     const int kol = m_grid->currentColumn();
-    if (!m_sentralbord || !m_grid->isEnabled() || !gyldigRad(rad) || (kol != 3 && kol != 4) || !InnloggetAnsatt)
+    if (!m_sentralbord || !sentralbordNaa() || !m_grid->isEnabled() || !gyldigRad(rad) || (kol != 3 && kol != 4))
         return;
     if (!Brukergrensesnitt::aktivt().spoersmaal(QStringLiteral("Vil du endre INNE/UTE status for denne personen?")))
         return;
@@ -424,7 +434,7 @@ void THvor::FKPopupHandler(const QString& linje)
     const int rad = m_grid->currentRow();
     AnsattPtr bruker = InnloggetAnsatt;
     // The code actions check the right where they store, not only through an enabled menu.
-    if (!m_sentralbord || !bruker || !HarTilgang(*bruker, FravaerskodeTilgang) || !m_grid->isEnabled() ||
+    if (!m_sentralbord || !sentralbordNaa() || !HarTilgang(*bruker, FravaerskodeTilgang) || !m_grid->isEnabled() ||
         !gyldigRad(rad))
         return;
     AnsattPtr ansatt = Grid_AnsattP(rad);
@@ -438,8 +448,7 @@ void THvor::FKPopupHandler(const QString& linje)
 
 void THvor::byggFravaerskodemeny()
 {
-    m_fkMeny = new QMenu(this);
-    m_fkMeny->setObjectName(QStringLiteral("FKPopUpMenu"));
+    m_fkMeny->clear();
     AnsattPtr bruker = InnloggetAnsatt;
     if (!bruker)
         return;
@@ -502,7 +511,7 @@ void THvor::visKontekstmeny(const QPoint& pos)
 
 void THvor::cellenEndret(QTableWidgetItem* celle)
 {
-    if (m_fyller || !celle || !m_sentralbord || !InnloggetAnsatt)
+    if (m_fyller || !celle || !m_sentralbord || !sentralbordNaa())
         return;
     const int rad = celle->row();
     const int kol = celle->column();

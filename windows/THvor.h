@@ -36,6 +36,8 @@ public:
     // The timer's test against "SYSTEM.CTL".
     Hvorregler::Endring SjekkEndring();
     void Timer1Timer();
+    // Another employee logged in (or nobody is): the board takes his rights and refills.
+    void BrukerByttet();
     // The employee register was loaded again by the program: rows are refilled by number.
     void RegisterLastetPaaNytt() { LesInnData(); }
 
@@ -82,6 +84,9 @@ private:
     void cellenEndret(QTableWidgetItem* celle);
     void dobbeltklikk(int rad, int kolonne);
     void oppdaterValg();
+    // The switchboard right of whoever is logged in now; every store checks it again, since a board
+    // left open may outlive the user it was opened for.
+    bool sentralbordNaa() const;
     bool gyldigRad(int rad) const { return rad >= 0 && rad < m_rader.size(); }
 
     bool m_lastRegister;

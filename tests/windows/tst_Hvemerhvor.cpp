@@ -493,6 +493,25 @@ private slots:
         QVERIFY(m_miljoe->grensesnitt.spoersmaal_.isEmpty());
     }
 
+    // A board left open when the switchboard user logs out serves the next user with his own rights.
+    void nesteBrukerFaarEgneRettigheter()
+    {
+        m_miljoe->grensesnitt.svar = {true};
+        auto b = aapne(1, true);
+        QVERIFY(b->sentralbord());
+        const QByteArray foer = StatusBytes(LesStatusFil(4));
+        InnloggetAnsatt = FinnAnsatt(2);
+        b->stringGrid1()->item(3, 2)->setText(QStringLiteral("9999"));
+        b->stringGrid1()->setCurrentCell(3, 4);
+        b->Ac_InneUteStatus();
+        b->FKPopupHandler(QStringLiteral("Ferie (FML)"));
+        QCOMPARE(StatusBytes(LesStatusFil(4)), foer);
+        b->BrukerByttet();
+        QVERIFY(!b->sentralbord());
+        QVERIFY(!(b->stringGrid1()->item(3, 2)->flags() & Qt::ItemIsEditable));
+        QVERIFY(!b->handling(QStringLiteral("Ac_SynkroniserMotTimeliste"))->isEnabled());
+    }
+
     // The absence-code menu of the switchboard: a code from the last parentheses, or none; right 5
     // is needed where the code is stored.
     void fravaerskodeMeny_data()
