@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTimer>
@@ -47,6 +48,7 @@
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "windows/TForm8.h"
+#include "windows/THvor.h"
 
 namespace {
 
@@ -319,8 +321,7 @@ void TForm1::byggMenyer()
     m_action[11]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_action[12]->setToolTip(QStringLiteral("Hvem er hvor?"));
     m_action[12]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    // The who-is-where board is not part of this program yet.
-    m_action[12]->setEnabled(false);
+    connect(m_action[12], &QAction::triggered, this, &TForm1::Action12Execute);
     m_speedButton1->setDefaultAction(m_action[12]);
     m_speedButton1->setText(QStringLiteral("Hvem er hvor?"));
     for (QToolButton* knapp : {m_tomPostkasseSpeedButton, m_fullPostkasseSpeedButton})
@@ -592,6 +593,10 @@ void TForm1::InitHovedVindu(AnsattPtr ansatt)
     SettHandling(m_action[13], overtid);
     m_buttonStOvertid->setEnabled(overtid);
     m_buttonStOvertid->setVisible(overtid || !Oppsett.SKJUL_KNAPPERHOVEDVINDU);
+    if (m_hvor)
+        m_hvor->BrukerByttet();
+    if (Oppsett.VIS_HVEMERHVOR_VINDU)
+        Action12Execute();
 }
 
 void TForm1::SettHandling(QAction* handling, bool tillatt)
@@ -606,6 +611,17 @@ void TForm1::Action1Execute()
     MeldingVenter = false;
     VisFullPostKasse(false);
     InnloggetAnsatt = nullptr;
+    if (m_hvor) {
+        // The board goes with the user unless it is meant to stay on the screen; left open it
+        // keeps no rights of his. Deleted later: a log-out may start from inside the board.
+        if (Oppsett.VIS_HVEMERHVOR_VINDU) {
+            m_hvor->BrukerByttet();
+        } else {
+            m_hvor->hide();
+            m_hvor->deleteLater();
+            m_hvor = nullptr;
+        }
+    }
     setWindowTitle(Hovedvindutittel);
     for (QLabel* p : m_panel)
         p->clear();
@@ -690,6 +706,41 @@ void TForm1::Action11Execute()
         Brukergrensesnitt::aktivt().melding(feil.tekst());
     }
     StatusbarRefresh();
+}
+
+void TForm1::Action12Execute()
+{
+    if (!InnloggetAnsatt || m_handlingerSuspendert)
+        return;
+    try {
+        if (!m_hvor) {
+            m_hvor = new THvor(true, this);
+            m_hvor->LesVindusinnstillinger();
+        }
+        const QScreen* skjerm = screen();
+        const bool maksimert = (skjerm && skjerm->geometry().width() <= 800) || Oppsett.TOUCHSCREEN;
+        if (m_hvor->isMinimized())
+            m_hvor->setWindowState(maksimert ? Qt::WindowMaximized : Qt::WindowNoState);
+        else if (maksimert)
+            m_hvor->setWindowState(m_hvor->windowState() | Qt::WindowMaximized);
+        m_hvor->show();
+        m_hvor->LesInnData();
+        m_hvor->raise();
+        m_hvor->activateWindow();
+    } catch (const TimelisteFeil& feil) {
+        Brukergrensesnitt::aktivt().melding(feil.tekst());
+    }
+}
+
+THvor* TForm1::hvor() const
+{
+    return m_hvor;
+}
+
+void TForm1::RegisterLastet()
+{
+    if (m_hvor)
+        m_hvor->RegisterLastetPaaNytt();
 }
 
 void TForm1::VisFullPostKasse(bool ja)
@@ -904,6 +955,10 @@ bool TForm1::Tastetrykk(QKeyEvent* hendelse)
 
 void TForm1::closeEvent(QCloseEvent* hendelse)
 {
+    if (m_hvor && m_hvor->lesinndataPaagaar()) {
+        hendelse->ignore();
+        return;
+    }
     if (!ProgramAvsluttes && ErStemplingsurFlagg) {
         const bool systemansvarlig = InnloggetAnsatt && HarTilgang(*InnloggetAnsatt, SystemansvarligTilgang);
         if (!systemansvarlig || !Brukergrensesnitt::aktivt().spoersmaal(QStringLiteral("Vil du avslutte Korvanta?"))) {
@@ -939,6 +994,8 @@ void TForm1::LagreVindusInnstillingerExecute()
     oppsett.PosTopp = y();
     oppsett.Maksimert = isMaximized();
     LagreVindusPosisjon(Vindusnoekkel, oppsett);
+    if (m_hvor)
+        m_hvor->LagreVindusinnstillinger();
     Brukergrensesnitt::aktivt().melding(
         QStringLiteral("Vindusinnstillinger (Høyde, bredde, skalering og posisjonen for vinduet) er lagret, og vil "
                        "heretter bli benyttet ved hver oppstart av Korvanta."));
@@ -947,6 +1004,7 @@ void TForm1::LagreVindusInnstillingerExecute()
 void TForm1::GjenopprettVindusInnstillingerExecute()
 {
     SlettRegisterNoekkel(Vindusnoekkel);
+    THvor::SlettVindusinnstillinger();
     Brukergrensesnitt::aktivt().melding(
         QStringLiteral("Standard vindusinnstillinger er gjenopprettet. Start Korvanta på nytt for å se endringen!"));
 }

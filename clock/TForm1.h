@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 
@@ -18,6 +19,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TForm4;
+class THvor;
 class Stemplingsoperasjoner;
 
 // The main window of the time clock ("Korvanta hovedvindu"): the stamping buttons, the project
@@ -42,6 +44,11 @@ public:
     void StatusbarRefresh();
     // The own mailbox (Ctrl+M and both mailbox buttons).
     void Action11Execute();
+    // The who-is-where board (Ctrl+H and its button): created once, then shown and refilled.
+    void Action12Execute();
+    // The employee register was loaded again: an open board refills by number.
+    void RegisterLastet();
+    THvor* hvor() const;
     void HovedVinduAktiv(bool aktiv);
     void VisFullPostKasse(bool ja);
 
@@ -116,6 +123,7 @@ private:
     void ProsjektLabelDblClick();
 
     TForm4* m_form4 = nullptr;
+    QPointer<THvor> m_hvor;
     int m_sekVedMailSjekk = 300;
     std::uint32_t m_prosjektForslag = 0;
     QString m_sisteTasterTrykket;

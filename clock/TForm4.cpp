@@ -236,6 +236,8 @@ void TForm4::showEvent(QShowEvent* hendelse)
         FrigiAlleAnsatte();
         LesAnsatte();
         AnsattfilVenter = false;
+        if (m_hovedvindu)
+            m_hovedvindu->RegisterLastet();
     }
     // A clock without a window manager gives no window the keyboard by itself.
     activateWindow();

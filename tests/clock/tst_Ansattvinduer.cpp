@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -22,6 +23,7 @@
 #include "core/data/Klokke.h"
 #include "core/data/LaasFil.h"
 #include "core/data/Prosessavslutning.h"
+#include "core/data/Registerinnstillinger.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
@@ -32,6 +34,7 @@
 #include "windows/Lydsignal.h"
 #include "windows/TForm3.h"
 #include "windows/TForm8.h"
+#include "windows/THvor.h"
 #include "windows/TInfo.h"
 
 namespace {
@@ -86,9 +89,9 @@ void InneFraAatte(int nr, const QDate& dato)
 
 } // namespace
 
-// The own mailbox as an employee at the clock meets it: from the menu, the mailbox buttons, the
-// status bar and the stamp-outs that ask for a message.
-class TestKlokkepostkasse : public QObject {
+// The employee windows as an employee at the clock meets them: his own mailbox from the menu, the
+// mailbox buttons, the status bar and the stamp-outs that ask for a message; the who-is-where board.
+class TestAnsattvinduer : public QObject {
     Q_OBJECT
 
     TestMiljoe* m_miljoe = nullptr;
@@ -303,7 +306,61 @@ private slots:
         LesTimeliste(1, 3, 2026);
         QCOMPARE(int(TimelisteBuffer.Dato[11].DagsStatus), int(' '));
     }
+
+    // Ctrl+H and its button open one board with the user's rights; it is refilled each time.
+    void tavlaFraKlokka()
+    {
+        start(0);
+        QVERIFY(m_vindu->action(12)->isEnabled());
+        QApplication::setActiveWindow(m_vindu);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+        QPointer<THvor> tavle = m_vindu->hvor();
+        QVERIFY(tavle);
+        QVERIFY(tavle->isVisible());
+        QVERIFY(!tavle->sentralbord());
+        QCOMPARE(tavle->stringGrid1()->item(0, 0)->text(), QStringLiteral("Dag, Kari"));
+        QCOMPARE(tavle->stringGrid1()->item(0, 3)->text(), QStringLiteral("  X"));
+        tavle->hide();
+        m_vindu->findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
+        QCOMPARE(m_vindu->hvor(), tavle.data());
+        QVERIFY(tavle->isVisible());
+        // Logging out releases it.
+        m_vindu->Action1Execute();
+        QVERIFY(!m_vindu->hvor());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!tavle);
+    }
+
+    // With VIS_HVEMERHVOR_VINDU the board opens at log-in and stays after log-out, without the
+    // rights of the one who left.
+    void tavlaVedInnlogging()
+    {
+        Oppsett.VIS_HVEMERHVOR_VINDU = true;
+        start(0);
+        QPointer<THvor> tavle = m_vindu->hvor();
+        QVERIFY(tavle && tavle->isVisible());
+        m_vindu->Action1Execute();
+        QCOMPARE(m_vindu->hvor(), tavle.data());
+        QVERIFY(!tavle->sentralbord());
+        QVERIFY(!(tavle->stringGrid1()->item(0, 8)->flags() & Qt::ItemIsEditable));
+    }
+
+    // "L&agre Vindusinnstillinger" stores the board's layout with the main window's;
+    // "&Gjenopprett Vindusinnstillinger" forgets both.
+    void tavlasOppsettLagresOgGlemmes()
+    {
+        start(0);
+        m_vindu->action(12)->trigger();
+        THvor* tavle = m_vindu->hvor();
+        tavle->stringGrid1()->setColumnWidth(8, 222);
+        m_vindu->lagreVindusInnstillinger()->trigger();
+        Vindusoppsett o;
+        QVERIFY(HentVindusPosisjon(QStringLiteral("HvemErHvorVinduinnstillinger"), QRect(0, 0, 1920, 1080), 9, -1, o));
+        QCOMPARE(o.Kolonnebredder.value(8), 222);
+        m_vindu->findChild<QAction*>(QStringLiteral("GjenopprettVindusInnstillinger"))->trigger();
+        QVERIFY(!HentVindusPosisjon(QStringLiteral("HvemErHvorVinduinnstillinger"), QRect(0, 0, 1920, 1080), 9, -1, o));
+    }
 };
 
-QTEST_MAIN(TestKlokkepostkasse)
-#include "tst_Klokkepostkasse.moc"
+QTEST_MAIN(TestAnsattvinduer)
+#include "tst_Ansattvinduer.moc"
