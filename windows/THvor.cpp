@@ -190,6 +190,7 @@ THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegist
     m_combobox1->setCurrentText(lagret.isEmpty() ? Hvorregler::AlleAvdelinger : lagret);
     connect(m_edit1, &QLineEdit::textChanged, this, [this] { Trygt([this] { LesInnData(); }); });
     connect(m_combobox1, &QComboBox::currentTextChanged, this, [this] { Trygt([this] { LesInnData(); }); });
+    m_combobox1->lineEdit()->installEventFilter(this);
     connect(m_combobox1->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (m_combobox1->currentText().trimmed().isEmpty())
             m_combobox1->setCurrentText(Hvorregler::AlleAvdelinger);
@@ -263,6 +264,11 @@ void THvor::hideEvent(QHideEvent* hendelse)
 
 bool THvor::eventFilter(QObject* objekt, QEvent* hendelse)
 {
+    // A double click in the department box goes back to every department.
+    if (objekt == m_combobox1->lineEdit() && hendelse->type() == QEvent::MouseButtonDblClick) {
+        m_combobox1->setCurrentIndex(0);
+        return true;
+    }
     // An open cell editor takes its own keys; the grid sees only those of a cell not being edited.
     if (objekt == m_grid && hendelse->type() == QEvent::KeyPress) {
         const auto* tast = static_cast<QKeyEvent*>(hendelse);
@@ -345,7 +351,7 @@ void THvor::Timer1Timer()
         return;
     const Hvorregler::Endring endring = SjekkEndring();
     if (!endring.endret) {
-        m_statuslinje->setText(Hvorregler::IngenEndringTekst(QTime::currentTime().addMSecs(m_timer1->interval())));
+        m_statuslinje->setText(Hvorregler::IngenEndringTekst(ServerNaa().time().addMSecs(m_timer1->interval())));
         return;
     }
     LesInnData();
