@@ -316,7 +316,11 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     resize(760, 620);
 }
 
-TForm8::~TForm8() = default;
+TForm8::~TForm8()
+{
+    // The focus moves as the widgets go: the keyboard's follower must not answer it any more.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TForm8::Init(AnsattPtr ap, bool lesInnNyeData)
 {

@@ -53,8 +53,24 @@ public:
         if (auto* linje = qobject_cast<QLineEdit*>(editor)) {
             const int k = indeks.column();
             linje->setMaxLength(k == 2 ? 4 : k == 5 || k == 6 ? 5 : 80);
+            linje->installEventFilter(const_cast<Celleredigering*>(this));
         }
         return editor;
+    }
+
+protected:
+    // A full cell answers a further character with a beep.
+    bool eventFilter(QObject* objekt, QEvent* hendelse) override
+    {
+        auto* linje = qobject_cast<QLineEdit*>(objekt);
+        if (linje && hendelse->type() == QEvent::KeyPress) {
+            const QString tekst = static_cast<QKeyEvent*>(hendelse)->text();
+            const QChar c = tekst.size() == 1 ? tekst.at(0) : QChar();
+            if ((c == u' ' || c.isLetterOrNumber()) && linje->text().size() >= linje->maxLength() &&
+                !linje->hasSelectedText())
+                Pip();
+        }
+        return QStyledItemDelegate::eventFilter(objekt, hendelse);
     }
 };
 
@@ -226,6 +242,11 @@ void THvor::BrukerByttet()
 
 THvor::~THvor()
 {
+    // Widgets going away lose their focus: nothing of the board may answer that any more.
+    m_combobox1->disconnect(this);
+    m_combobox1->lineEdit()->disconnect(this);
+    m_edit1->disconnect(this);
+    m_grid->disconnect(this);
     SkrivRegisterTekst(AvdelingNoekkel, m_combobox1->currentText());
 }
 

@@ -345,6 +345,21 @@ private slots:
         QVERIFY(!(tavle->stringGrid1()->item(0, 8)->flags() & Qt::ItemIsEditable));
     }
 
+    // The register read again at the next identification leaves the board's rows on the new
+    // employee objects.
+    void tavlaEtterNyttRegister()
+    {
+        Oppsett.VIS_HVEMERHVOR_VINDU = true;
+        start(0);
+        QPointer<THvor> tavle = m_vindu->hvor();
+        AnsattfilVenter = true;
+        m_vindu->Action1Execute();
+        QVERIFY(!AnsattfilVenter);
+        QCOMPARE(tavle->rader().size(), Ansatte.size());
+        QCOMPARE(tavle->Grid_AnsattP(0), FinnAnsatt(0));
+        QCOMPARE(tavle->stringGrid1()->item(0, 0)->text(), QStringLiteral("Dag, Kari"));
+    }
+
     // "L&agre Vindusinnstillinger" stores the board's layout with the main window's;
     // "&Gjenopprett Vindusinnstillinger" forgets both.
     void tavlasOppsettLagresOgGlemmes()

@@ -473,6 +473,28 @@ private slots:
             QVERIFY2(ny.contains(logg), qPrintable(ny));
     }
 
+    // Typing a telephone number in the grid stops at four characters, with a beep for each extra;
+    // leaving the cell stores it.
+    void telefonStopperPaaFire()
+    {
+        auto b = aapne(1, true);
+        b->show();
+        QApplication::setActiveWindow(b.get());
+        QTableWidget* g = b->stringGrid1();
+        g->setCurrentCell(3, 2);
+        g->editItem(g->item(3, 2));
+        auto* editor = g->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->clear();
+        m_lyd.antall = 0;
+        QTest::keyClicks(editor, QStringLiteral("123456"));
+        QCOMPARE(editor->text(), QStringLiteral("1234"));
+        QCOMPARE(m_lyd.antall, 2);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(LesStatusFil(4).TelefonNr1, QByteArray("1234"));
+    }
+
     // Without the switchboard right nothing can be changed, whatever reaches the board.
     void ikkeSentralbordKanIkkeEndre()
     {
