@@ -206,7 +206,7 @@ Cellelagring LagreCelle(Ansatt& ansatt, int kolonne, const QString& tekst, const
         if (logg)
             Logg(bruker, QStringLiteral("SENTRALBORD: Endret Telefon Nr 1 for ") + navn + QStringLiteral(" til ") +
                              TekstFraLagret(nr));
-        EndreStatus(ansatt, [&nr](AnsattStatus& s) { s.TelefonNr1 = nr; });
+        EndreStatus(ansatt, [nr](AnsattStatus& s) { s.TelefonNr1 = nr; });
         r.utfall = Cellelagring::Lagret;
         r.celle = TekstFraLagret(nr);
         return r;
@@ -279,7 +279,7 @@ Cellelagring LagreCelle(Ansatt& ansatt, int kolonne, const QString& tekst, const
         HentKlokken();
         const auto dato = static_cast<std::uint16_t>(DagNr(DagensDag, DagensMaaned, DagensAar));
         const double kl = KlokkeTime + KlokkeMinutt / 60.0;
-        EndreStatus(ansatt, [&melding, dato, kl](AnsattStatus& s) {
+        EndreStatus(ansatt, [melding, dato, kl](AnsattStatus& s) {
             s.Melding = melding;
             s.MeldingDato = dato;
             s.MeldingKl = kl;

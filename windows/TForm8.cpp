@@ -566,7 +566,7 @@ void TForm8::lagreMerknad()
 
 void TForm8::lagreStatus(const AnsattStatus& ny)
 {
-    EndreStatus(*m_ansatt, [&ny](AnsattStatus& s) {
+    EndreStatus(*m_ansatt, [ny](AnsattStatus& s) {
         s.Melding = ny.Melding;
         s.MeldingDato = ny.MeldingDato;
         s.MeldingKl = ny.MeldingKl;
