@@ -32,6 +32,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokkevinduskroker.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/StandardMeldingListe.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
@@ -532,11 +533,7 @@ void TForm8::Action1Execute()
         const QModelIndex gjeldende = m_grid->currentIndex();
         const int rad = gjeldende.isValid() ? gjeldende.row() + 1 : 0;
         if (rad >= 1 && rad <= m_minPostkasse->Antall()) {
-            try {
-                m_minPostkasse->SlettMelding(rad - 1);
-            } catch (const TimelisteFeil& feil) {
-                Brukergrensesnitt::aktivt().melding(feil.tekst());
-            }
+            UtfoerOperasjon([this, rad] { m_minPostkasse->SlettMelding(rad - 1); });
             static_cast<Meldingsmodell*>(m_modell)->oppdater();
         }
     }
@@ -580,7 +577,8 @@ void TForm8::Button1Click()
 {
     if (!m_ansatt || !m_minPostkasse)
         return;
-    try {
+    // An error ends what is left of OK and closes the window as OK does: what is stored stays stored.
+    UtfoerOperasjon([this] {
         Ansatt& ansatt = *m_ansatt;
         HentDagensDato();
         HentKlokken();
@@ -612,7 +610,6 @@ void TForm8::Button1Click()
             s.TilbakeKl = ny.TilbakeKl;
             TimelisteBuffer.Dato[static_cast<std::size_t>(DagensDag - 1)].merknad =
                 TekstTilLagret(m_edit2->text()).left(255);
-            accept();
             return;
         }
 
@@ -642,9 +639,7 @@ void TForm8::Button1Click()
             kalender.lagFravaer(HentFulltNavn(ansatt) + QLatin1Char(':') + m_edit1->text(),
                                 QStringLiteral("Fraværsmarkering utført av Korvanta (TM)"), ServerNaa(), til);
         }
-    } catch (const TimelisteFeil& feil) {
-        Brukergrensesnitt::aktivt().melding(feil.tekst());
-    }
+    });
     accept();
 }
 
@@ -658,7 +653,7 @@ void TForm8::FormClose()
 {
     if (!m_ansatt || !m_minPostkasse)
         return;
-    try {
+    UtfoerOperasjon([this] {
         // The flag goes only when no message of his waits on file, one that came meanwhile included.
         if (m_minPostkasse->AntallUleste() != 0 || HarUlesteMeldinger(m_ansatt))
             return;
@@ -669,9 +664,7 @@ void TForm8::FormClose()
                 MeldingVenter = false;
             Klokkevinduskroker::aktive().visPostkasseIkon(false);
         }
-    } catch (const TimelisteFeil& feil) {
-        Brukergrensesnitt::aktivt().melding(feil.tekst());
-    }
+    });
 }
 
 bool SettFravaerNesteArbeidsdag(Ansatt& ansatt, const QByteArray& kortnavn, bool& loggUt)
@@ -736,11 +729,8 @@ bool VisPostkasse(AnsattPtr ansatt, int modus, bool* loggUt)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         TForm8 vindu(QApplication::activeWindow());
         vindu.settModus(modus);
-        try {
-            vindu.Init(ansatt, modus != 3);
-        } catch (const TimelisteFeil& feil) {
+        if (!UtfoerOperasjon([&] { vindu.Init(ansatt, modus != 3); })) {
             QApplication::restoreOverrideCursor();
-            Brukergrensesnitt::aktivt().melding(feil.tekst());
             return false;
         }
         if (modus == 1)

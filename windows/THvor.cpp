@@ -30,6 +30,7 @@
 #include "core/data/Innstillinger.h"
 #include "core/data/Opptattmerke.h"
 #include "core/data/Registerinnstillinger.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
@@ -74,16 +75,6 @@ protected:
     }
 };
 
-// Errors that end one operation of the board are shown and the board goes on.
-template <typename F> void Trygt(F&& f)
-{
-    try {
-        f();
-    } catch (const TimelisteFeil& feil) {
-        Brukergrensesnitt::aktivt().melding(feil.tekst());
-    }
-}
-
 } // namespace
 
 THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegister(lastRegister)
@@ -123,11 +114,11 @@ THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegist
         a->setEnabled(false);
     for (QAction* a : {postkasse, telefon, ledig, oppdater, skrivUt})
         m_verktoy->addAction(a);
-    connect(postkasse, &QAction::triggered, this, [this] { Trygt([this] { Ac_VisPostkasse(); }); });
-    connect(inneUte, &QAction::triggered, this, [this] { Trygt([this] { Ac_InneUteStatus(); }); });
-    connect(synk, &QAction::triggered, this, [this] { Trygt([this] { Ac_SynkroniserMotTimeliste(); }); });
-    connect(oppdater, &QAction::triggered, this, [this] { Trygt([this] { Ac_Oppdater(); }); });
-    connect(slettKode, &QAction::triggered, this, [this] { Trygt([this] { Ac_SlettFrKode(); }); });
+    connect(postkasse, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_VisPostkasse(); }); });
+    connect(inneUte, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_InneUteStatus(); }); });
+    connect(synk, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_SynkroniserMotTimeliste(); }); });
+    connect(oppdater, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_Oppdater(); }); });
+    connect(slettKode, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_SlettFrKode(); }); });
     connect(merkAlle, &QAction::triggered, this, &THvor::Ac_MerkAlle);
 
     m_grid = new QTableWidget(this);
@@ -190,7 +181,7 @@ THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegist
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(sek > 0 ? sek * 1000 : 60000);
-    connect(m_timer1, &QTimer::timeout, this, [this] { Trygt([this] { Timer1Timer(); }); });
+    connect(m_timer1, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer1Timer(); }); });
     m_timer1->start();
 
     QStringList avdelinger;
@@ -204,8 +195,8 @@ THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegist
     m_combobox1->addItems(avdelinger);
     const QString lagret = LesRegisterTekst(AvdelingNoekkel).trimmed();
     m_combobox1->setCurrentText(lagret.isEmpty() ? Hvorregler::AlleAvdelinger : lagret);
-    connect(m_edit1, &QLineEdit::textChanged, this, [this] { Trygt([this] { LesInnData(); }); });
-    connect(m_combobox1, &QComboBox::currentTextChanged, this, [this] { Trygt([this] { LesInnData(); }); });
+    connect(m_edit1, &QLineEdit::textChanged, this, [this] { UtfoerOperasjon([this] { LesInnData(); }); });
+    connect(m_combobox1, &QComboBox::currentTextChanged, this, [this] { UtfoerOperasjon([this] { LesInnData(); }); });
     m_combobox1->lineEdit()->installEventFilter(this);
     connect(m_combobox1->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (m_combobox1->currentText().trimmed().isEmpty())
@@ -481,13 +472,13 @@ void THvor::byggFravaerskodemeny()
         return;
     const bool rett5 = HarTilgang(*bruker, FravaerskodeTilgang);
     for (const QString& linje : Hvorregler::Fravaerskodelinjer(*bruker)) {
-        QAction* a =
-            m_fkMeny->addAction(linje, this, [this, linje] { Trygt([this, linje] { FKPopupHandler(linje); }); });
+        QAction* a = m_fkMeny->addAction(linje, this,
+                                         [this, linje] { UtfoerOperasjon([this, linje] { FKPopupHandler(linje); }); });
         a->setEnabled(rett5 && m_sentralbord);
     }
     m_fkMeny->addSeparator();
-    QAction* slett =
-        m_fkMeny->addAction(QStringLiteral("Slett fraværskode"), this, [this] { Trygt([this] { Ac_SlettFrKode(); }); });
+    QAction* slett = m_fkMeny->addAction(QStringLiteral("Slett fraværskode"), this,
+                                         [this] { UtfoerOperasjon([this] { Ac_SlettFrKode(); }); });
     slett->setObjectName(QStringLiteral("FRSLETT"));
     slett->setEnabled(rett5 && m_sentralbord);
 }
@@ -544,7 +535,7 @@ void THvor::cellenEndret(QTableWidgetItem* celle)
     const int kol = celle->column();
     if (!gyldigRad(rad) || (kol != 2 && kol != 5 && kol != 6 && !(kol == 8 && !m_nesteGangLedig)))
         return;
-    Trygt([&] {
+    UtfoerOperasjon([&] {
         AnsattPtr ansatt = Grid_AnsattP(rad);
         const QString tekst = celle->text();
         const Hvorregler::Cellelagring r = Hvorregler::LagreCelle(*ansatt, kol, tekst, *InnloggetAnsatt);
@@ -552,12 +543,12 @@ void THvor::cellenEndret(QTableWidgetItem* celle)
         case Hvorregler::Cellelagring::UgyldigDato:
             Pip();
             Brukergrensesnitt::aktivt().melding(QStringLiteral("Datoen er ikke gyldig!"));
-            QTimer::singleShot(0, this, [this] { Trygt([this] { LesInnData(); }); });
+            QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { LesInnData(); }); });
             return;
         case Hvorregler::Cellelagring::UgyldigKlokkeslett:
             Pip();
             Brukergrensesnitt::aktivt().melding(QStringLiteral("Klokkeslettet er ikke gyldig!"));
-            QTimer::singleShot(0, this, [this] { Trygt([this] { LesInnData(); }); });
+            QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { LesInnData(); }); });
             return;
         case Hvorregler::Cellelagring::Lagret:
             m_rader[rad].Celler[kol] = r.celle;
@@ -566,7 +557,7 @@ void THvor::cellenEndret(QTableWidgetItem* celle)
             m_fyller = false;
             if (!r.merk.isEmpty()) {
                 Brukergrensesnitt::aktivt().melding(r.merk);
-                QTimer::singleShot(0, this, [this] { Trygt([this] { LesInnData(); }); });
+                QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { LesInnData(); }); });
             }
             return;
         case Hvorregler::Cellelagring::Ingenting:
@@ -579,7 +570,7 @@ void THvor::dobbeltklikk(int rad, int kolonne)
 {
     if (!gyldigRad(rad))
         return;
-    Trygt([&] {
+    UtfoerOperasjon([&] {
         if (!m_sentralbord) {
             Ac_VisPostkasse();
             return;

@@ -31,6 +31,7 @@ public:
     int velgFravaerskode(const Ansatt& ansatt, int dag, int mnd, int aar) override;
     GlemtSvar visGlemtStempling(const QString& tekst, bool kanViseTimeliste, bool skjulVis, int lukketidMs) override;
     int visMeldingTilSentralbord(const Meldingsdialog& dialog) override;
+    bool harEgenPostkasse() const override { return true; }
     void visEgenPostkasse() override;
 
     // The info window of the stamping under way (none once it has closed).
