@@ -47,6 +47,7 @@
 #include "windows/Meldingsvinduer.h"
 #include "windows/Paaskjermtastatur.h"
 #include "windows/TForm3.h"
+#include "windows/Vindusplassering.h"
 
 namespace {
 
@@ -403,6 +404,7 @@ void TForm8::settToppRad()
 void TForm8::showEvent(QShowEvent* hendelse)
 {
     QDialog::showEvent(hendelse);
+    SentrerPaaForelder(this);
     if (const QScreen* skjerm = screen()) {
         const QRect flate = skjerm->availableGeometry();
         if (height() >= flate.height() || width() >= flate.width())
