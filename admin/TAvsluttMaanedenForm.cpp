@@ -20,6 +20,7 @@
 #include "core/data/Tekstverktoy.h"
 #include "core/engine/Stempling.h"
 #include "windows/Lydsignal.h"
+#include "windows/TVisetid.h"
 
 namespace {
 
@@ -116,10 +117,9 @@ TAvsluttMaanedenForm::TAvsluttMaanedenForm(QWidget* parent) : QDialog(parent)
     m_tid = new QLineEdit(m_stemplingGruppe);
     m_tid->setObjectName(QStringLiteral("Tid"));
     m_tidEtikett->setBuddy(m_tid);
-    // The timesheet window is not part of the administration program yet.
     m_visStempling = new QPushButton(QStringLiteral("Vise/endre timeliste"), m_stemplingGruppe);
     m_visStempling->setObjectName(QStringLiteral("VisTimelisteStempling"));
-    m_visStempling->setEnabled(false);
+    m_visStempling->setAutoDefault(false);
     m_lagreStempling = new QPushButton(QStringLiteral("Lagre"), m_stemplingGruppe);
     m_lagreStempling->setObjectName(QStringLiteral("LagreStempling"));
     m_lagreStempling->setAutoDefault(false);
@@ -146,7 +146,7 @@ TAvsluttMaanedenForm::TAvsluttMaanedenForm(QWidget* parent) : QDialog(parent)
     m_kodeEtikett->setBuddy(m_koder);
     m_visKode = new QPushButton(QStringLiteral("Vise/endre timeliste"), m_kodeGruppe);
     m_visKode->setObjectName(QStringLiteral("VisTimelisteKode"));
-    m_visKode->setEnabled(false);
+    m_visKode->setAutoDefault(false);
     m_lagreKode = new QPushButton(QStringLiteral("Lagre"), m_kodeGruppe);
     m_lagreKode->setObjectName(QStringLiteral("LagreKode"));
     m_lagreKode->setAutoDefault(false);
@@ -193,6 +193,10 @@ TAvsluttMaanedenForm::TAvsluttMaanedenForm(QWidget* parent) : QDialog(parent)
     connect(m_lagreStempling, &QPushButton::clicked, this,
             [this] { UtfoerOperasjon([this] { LagreStemplingClick(); }); });
     connect(m_lagreKode, &QPushButton::clicked, this, [this] { UtfoerOperasjon([this] { LagreKodeClick(); }); });
+    connect(m_visStempling, &QPushButton::clicked, this,
+            [this] { UtfoerOperasjon([this] { VisTimelisteClick(StemplingGruppe); }); });
+    connect(m_visKode, &QPushButton::clicked, this,
+            [this] { UtfoerOperasjon([this] { VisTimelisteClick(KodeGruppe); }); });
 }
 
 TAvsluttMaanedenForm::~TAvsluttMaanedenForm() = default;
@@ -338,6 +342,8 @@ void TAvsluttMaanedenForm::oppdaterKnapper()
         m_start->setText(QStringLiteral("&Fortsett"));
     m_lagreStempling->setEnabled(fri && m_laast && m_data.ManglerStempling);
     m_lagreKode->setEnabled(fri && m_laast && m_data.ManglerFrKode);
+    m_visStempling->setEnabled(fri && m_laast && m_data.ManglerStempling);
+    m_visKode->setEnabled(fri && m_laast && m_data.ManglerFrKode);
 }
 
 void TAvsluttMaanedenForm::naviger(Knapp knapp)
@@ -445,6 +451,21 @@ void TAvsluttMaanedenForm::LagreKodeClick()
         avslutning.Sjekk();
         if (kode != 0)
             avslutning.LagreFravaerskode(kode);
+    }
+    Vis(LVindex, true);
+}
+
+void TAvsluttMaanedenForm::VisTimelisteClick(Gruppe gruppe)
+{
+    if (m_retning != 0 || LVindex < 0 || LVindex >= int(m_valgte.size()))
+        return;
+    Ansatt& ansatt = *m_valgte[std::size_t(LVindex)];
+    // The timesheet window takes his lock itself; this window holds none while it is open.
+    if (gruppe == KodeGruppe) {
+        VisTimeliste(&ansatt, nullptr, m_data.ManglerFrkodeDag, m_data.ManglerFrkodeMnd, m_data.ManglerFrkodeAar);
+    } else {
+        const AnsattStatus& s = ansatt.Status;
+        VisTimeliste(&ansatt, nullptr, s.SisteStemplingDag, s.SisteStemplingMnd, s.SisteStemplingAar);
     }
     Vis(LVindex, true);
 }

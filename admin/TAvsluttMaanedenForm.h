@@ -41,6 +41,9 @@ public:
     void StartClick();
     void LagreStemplingClick();
     void LagreKodeClick();
+    // "Vise/endre timeliste" of the group: his timesheet on the day concerned, then he is shown
+    // again with closing.
+    void VisTimelisteClick(Gruppe gruppe);
     void naviger(Knapp knapp);
 
     // Tests and the window itself.
@@ -52,6 +55,7 @@ public:
     QPushButton* startKnapp() const { return m_start; }
     QPushButton* lagreStemplingKnapp() const { return m_lagreStempling; }
     QPushButton* lagreKodeKnapp() const { return m_lagreKode; }
+    QPushButton* visTimelisteKnapp(Gruppe gruppe) const { return gruppe == KodeGruppe ? m_visKode : m_visStempling; }
     QLineEdit* tidFelt() const { return m_tid; }
     QComboBox* kodeliste() const { return m_koder; }
     QGroupBox* stemplingGruppe() const { return m_stemplingGruppe; }

@@ -32,6 +32,7 @@
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 #include "windows/Lydsignal.h"
+#include "windows/TVisetid.h"
 
 namespace F = Stemplingsfikstur;
 
@@ -199,6 +200,20 @@ private slots:
         QVERIFY(!vindu.startKnapp()->isEnabled());
         QCOMPARE(vindu.startKnapp()->text(), QStringLiteral("&Fortsett"));
         vindu.grab().save(QStringLiteral("/tmp/i37-avslutt-ufullstendig.png"));
+
+        // His timesheet opens on the day that misses the stamp-out, with nothing of his locked by
+        // this window; afterwards he is checked again.
+        QVERIFY(vindu.visTimelisteKnapp(TAvsluttMaanedenForm::StemplingGruppe)->isEnabled());
+        QVERIFY(!vindu.visTimelisteKnapp(TAvsluttMaanedenForm::KodeGruppe)->isEnabled());
+        QDate vist;
+        TVisetid::settNesteSvar([&](TVisetid& t) {
+            vist = QDate(t.Aa(), t.M(), t.D());
+            t.reject();
+        });
+        QTest::mouseClick(vindu.visTimelisteKnapp(TAvsluttMaanedenForm::StemplingGruppe), Qt::LeftButton);
+        QCOMPARE(vist, QDate(2026, 2, 27));
+        QVERIFY(!HarLaas(4, 0));
+        QVERIFY(vindu.kryssVises(TAvsluttMaanedenForm::StemplingGruppe));
 
         // Supplying the stamp-out closes him too; ">" and "<" only show.
         vindu.tidFelt()->setText(QStringLiteral("16.00"));
