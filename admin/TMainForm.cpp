@@ -26,6 +26,7 @@
 #include "admin/TAdminKode.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TSokForm.h"
 #include "admin/TTilganger.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -263,6 +264,8 @@ void TMainForm::byggMenyer()
     m_editDelete1 = handling("EditDelete1", QStringLiteral("&Slett"), QKeySequence(Qt::CTRL | Qt::Key_D));
     m_sok = utenVindu(handling("Sok", QStringLiteral("&Søk"), QKeySequence(Qt::CTRL | Qt::Key_F)));
     m_sokNeste = utenVindu(handling("SokNeste", QStringLiteral("Søk etter &neste"), QKeySequence(Qt::Key_F3)));
+    connect(m_sok, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { SokExecute(); }); });
+    connect(m_sokNeste, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { SokNesteExecute(); }); });
     m_merkAnsatte = handling("MerkAnsatte", QStringLiteral("&Merk ansatte"));
     m_hvemErHvor = handling("HvemErHvor", QStringLiteral("&Hvem er hvor"), QKeySequence(Qt::CTRL | Qt::Key_H),
                             QStringLiteral("Hvem er tilstede/fraværende"));
@@ -595,6 +598,8 @@ void TMainForm::OppdaterMenyer()
     m_arbeidstidMeny->menuAction()->setEnabled(v.arbeidstid);
     m_ansattMeny->menuAction()->setEnabled(v.ansatt);
     m_editDelete1->setEnabled(v.slett);
+    m_sok->setEnabled(InnloggetAnsatt != nullptr);
+    m_sokNeste->setEnabled(InnloggetAnsatt != nullptr);
     m_tilganger->setEnabled(v.ansatt);
     m_merkAnsatte->setEnabled(v.merkAnsatte);
     m_editCut1->setEnabled(v.klippUt);
@@ -972,6 +977,48 @@ void TMainForm::TilgangerExecute()
     // The rights column shows what was saved.
     m_ansatte->lesinndataAnsatte();
     m_ansatte->velgAnsatte(valgte);
+}
+
+namespace {
+bool AnsattErEndret(const TJobbMedAnsatte& ansatte)
+{
+    if (!ansatte.AnsattEndret)
+        return false;
+    Pip();
+    Melding(QStringLiteral("Ansatt er endret. Du må først lagre endringer før du kan benytte denne funksjonen."));
+    return true;
+}
+} // namespace
+
+void TMainForm::SokExecute()
+{
+    if (!InnloggetAnsatt || AnsattErEndret(*m_ansatte))
+        return;
+    // One search window for the program's life, so that it remembers the texts and the count.
+    if (!m_sokForm)
+        m_sokForm = new TSokForm(this);
+    const bool ansatteAktivt = aktivtBarn() != AktivtBarn::Arbeidstid;
+    m_sokForm->AnsatteVinduAktivt = ansatteAktivt;
+    m_sokForm->setWindowTitle(ansatteAktivt ? QStringLiteral("Søk i Ansatte vinduet")
+                                            : QStringLiteral("Søk i Arbeidstid vinduet"));
+    m_sokForm->settListe(ansatteAktivt ? m_ansatte->listView1() : m_arbeidstid->listViewArbtid());
+    m_sokForm->settStatuslinje([this](const QString& tekst) { statusBar()->showMessage(tekst); });
+    m_sokForm->visModalt();
+    OppdaterMenyer();
+}
+
+void TMainForm::SokNesteExecute()
+{
+    if (!InnloggetAnsatt || AnsattErEndret(*m_ansatte))
+        return;
+    if (!m_sokForm)
+        m_sokForm = new TSokForm(this);
+    const bool ansatteAktivt = aktivtBarn() != AktivtBarn::Arbeidstid;
+    m_sokForm->AnsatteVinduAktivt = ansatteAktivt;
+    m_sokForm->settListe(ansatteAktivt ? m_ansatte->listView1() : m_arbeidstid->listViewArbtid());
+    m_sokForm->settStatuslinje([this](const QString& tekst) { statusBar()->showMessage(tekst); });
+    m_sokForm->SokNeste();
+    OppdaterMenyer();
 }
 
 void TMainForm::settFravaerskodeRedigerer(std::function<void()> redigerer)
