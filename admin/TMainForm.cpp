@@ -24,6 +24,7 @@
 #include "admin/Adminglobaler.h"
 #include "admin/Gruppehoder.h"
 #include "admin/TAdminKode.h"
+#include "admin/TAnsattEgenskaperForm.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TSokForm.h"
@@ -237,6 +238,52 @@ void TMainForm::byggKontekstmeny()
         aktiverBarn(AktivtBarn::Arbeidstid);
         meny->exec(liste->viewport()->mapToGlobal(pos));
     });
+
+    // The employee list's menu; what has no window yet stays disabled.
+    auto* ansattMeny = new QMenu(m_ansatte);
+    ansattMeny->setObjectName(QStringLiteral("PopupMenuAnsatte"));
+    const auto uten = [ansattMeny](const char* navn, const QString& tekst) {
+        QAction* a = ansattMeny->addAction(tekst);
+        a->setObjectName(QLatin1String(navn));
+        a->setEnabled(false);
+        return a;
+    };
+    henvisning(ansattMeny, "PopupAnsattAapne", QStringLiteral("Å&pne"), m_fileOpen1);
+    henvisning(ansattMeny, "PopupAnsattNy", QStringLiteral("&Ny"), m_fileNew1);
+    ansattMeny->addSeparator();
+    uten("PopupSkrivUt", QStringLiteral("&Skriv ut timeliste..."));
+    uten("PopupJusterTotaler", QStringLiteral("Justèr totaler..."));
+    henvisning(ansattMeny, "PopupTilganger", QStringLiteral("&Tilganger..."), m_tilganger);
+    ansattMeny->addSeparator();
+    uten("PopupAvsluttMaaneden", QStringLiteral("Avslutt måneden..."));
+    uten("PopupSperr", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."));
+    uten("PopupInaktiv", QStringLiteral("Ansatt inaktiv (sluttet/permisjon)"))->setCheckable(true);
+    ansattMeny->addSeparator();
+    henvisning(ansattMeny, "PopupAnsattSlett", QStringLiteral("&Slett"), m_editDelete1);
+    ansattMeny->addSeparator();
+    if (QFileInfo::exists(HentProgramkatalog() + QStringLiteral("/StrekkodeEtiketterMal.dot")))
+        uten("PopupEtiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."));
+    m_egenskaper = ansattMeny->addAction(QStringLiteral("&Egenskaper"));
+    m_egenskaper->setObjectName(QStringLiteral("AnsattEgenskaper"));
+    connect(m_egenskaper, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { EgenskaperExecute(); }); });
+    QTreeWidget* ansattListe = m_ansatte->listView1();
+    ansattListe->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ansattListe, &QWidget::customContextMenuRequested, this,
+            [this, ansattListe, ansattMeny](const QPoint& pos) {
+                aktiverBarn(AktivtBarn::Ansatte);
+                m_egenskaper->setEnabled(InnloggetAnsatt && m_ansatte->valgtAnsatt());
+                ansattMeny->exec(ansattListe->viewport()->mapToGlobal(pos));
+            });
+}
+
+void TMainForm::EgenskaperExecute()
+{
+    const AnsattPtr ansatt = m_ansatte->valgtAnsatt();
+    if (!InnloggetAnsatt || !ansatt)
+        return;
+    TAnsattEgenskaperForm vindu(this);
+    vindu.Oppsett(ansatt, 0);
+    vindu.visModalt();
 }
 
 void TMainForm::byggMenyer()

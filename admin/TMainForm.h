@@ -70,6 +70,8 @@ public:
     // Search and search next in the employee list or the group list, by the active window.
     void SokExecute();
     void SokNesteExecute();
+    // The properties window of the selected employee.
+    void EgenskaperExecute();
     TSokForm* sokForm() const { return m_sokForm; }
     // Starts the report program of the menu's entry n.
     void RapporterClick(int n);
@@ -155,6 +157,7 @@ private:
     QAction* m_nySlettTurnusuke = nullptr;
     QAction* m_tilganger = nullptr;
     TSokForm* m_sokForm = nullptr;
+    QAction* m_egenskaper = nullptr;
 
     std::function<void()> m_fravaerskodeRedigerer;
     std::function<void(bool)> m_hvemErHvorTavle;

@@ -1,9 +1,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -11,17 +14,21 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include "admin/Adminglobaler.h"
 #include "admin/TAdminKode.h"
+#include "admin/TAnsattEgenskaperForm.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
+#include "admin/TSokForm.h"
 #include "admin/TTilganger.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Filtilgang.h"
@@ -669,6 +676,89 @@ private slots:
         LesAnsatte();
         for (int nr = 1; nr <= 12; ++nr)
             QCOMPARE(FinnAnsatt(nr) == nullptr, slettet.contains(nr));
+    }
+
+    // Ctrl+F finds an employee by a word of his name and selects him; F3 goes on to the next one
+    // and, with nothing more, says how many were found. Unsaved changes stop both.
+    void sokIAnsattlisten()
+    {
+        LesAnsatte();
+        for (int nr : {5, 7})
+            endreIRegisteret(nr, [](Ansatt& a) { a.Etternavn = "Abakk"; });
+        GlemAlt();
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        QString tittel;
+        TSokForm::settNesteSvar([&](TSokForm& f) {
+            tittel = f.windowTitle();
+            f.sokEtterOrd()->setCurrentText(u"abakk"_qs);
+            f.heleStrenger()->setChecked(true);
+            f.startSok()->click();
+        });
+        handling("Sok")->trigger();
+        QCOMPARE(tittel, u"Søk i Ansatte vinduet"_qs);
+        const AnsattPtr foerste = ansatte()->valgtAnsatt();
+        QVERIFY(foerste == FinnAnsatt(5) || foerste == FinnAnsatt(7));
+        QCOMPARE(m_vindu->sokForm()->TotaltFunnet, 1);
+        handling("SokNeste")->trigger();
+        QCOMPARE(ansatte()->valgtAnsatt(), foerste == FinnAnsatt(5) ? FinnAnsatt(7) : FinnAnsatt(5));
+        handling("SokNeste")->trigger();
+        QVERIFY(ansatte()->valgteAnsatte().empty());
+        QCOMPARE(m_vindu->statusBar()->currentMessage(), u"Ingen forekomst. (Totalt funnet: 2)"_qs);
+
+        ansatte()->AnsattEndret = true;
+        const int pip = m_lyd.antall;
+        handling("SokNeste")->trigger();
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(),
+                 u"Ansatt er endret. Du må først lagre endringer før du kan benytte denne funksjonen."_qs);
+        QCOMPARE(m_lyd.antall, pip + 1);
+        ansatte()->AnsattEndret = false;
+    }
+
+    // The properties window names the employee and where he sits, and restores his timesheets from
+    // the folder picked, after the question.
+    void egenskaperOgGjenoppretting()
+    {
+        const QString backup = m_katalog->fil(u"Backup"_qs);
+        QVERIFY(QDir().mkpath(backup));
+        LesAnsatte();
+        OpprettMaanedsfil(12, 2026);
+        GlemAlt();
+        for (const QString& navn : QDir(data()).entryList(QDir::Files))
+            QVERIFY(QFile::copy(datafil(navn), backup + u'/' + navn));
+        start();
+        loggInn(1);
+        velgAnsatte({3});
+        const AnsattPtr a = FinnAnsatt(3);
+        QString valgtTittel;
+        TAnsattEgenskaperForm::settMappevelger([&](QWidget*, const QString& tittel, const QString&) {
+            valgtTittel = tittel;
+            return backup;
+        });
+        QStringList felter;
+        TAnsattEgenskaperForm::settNesteSvar([&](TAnsattEgenskaperForm& f) {
+            felter << f.windowTitle() << f.navn()->text() << f.internPlassering()->text()
+                   << f.sider()->tabText(f.sider()->currentIndex());
+            f.grab().save(u"/tmp/i26/egenskaper.png"_qs);
+            f.velgMappe()->click();
+            Vindusgrensesnitt::settNesteSvar(true);
+            f.startGjenoppretting()->click();
+        });
+        m_vindu->findChild<QAction*>(u"AnsattEgenskaper"_qs)->trigger();
+        TAnsattEgenskaperForm::settMappevelger({});
+        QCOMPARE(felter, (QStringList{u"Egenskaper for "_qs + HentFulltNavn(*a), HentFulltNavn(*a),
+                                      u"Record 3 i ANSATTE.DTA"_qs, u"Generelt"_qs}));
+        QCOMPARE(valgtTittel, u"Velg gjenopprettingsmappe"_qs);
+        const QStringList& m = m_miljoe->grensesnitt.meldinger;
+        QVERIFY2(m.size() == 2, qPrintable(m.join(u'|')));
+        QVERIFY(m[0].startsWith(u"Det vil nå utføres en sjekk av tilgjengelige timelister"_qs));
+        QVERIFY2(QRegularExpression(u"^[1-9]\\d* timeliste\\(r\\) ble gjenopprettet. Antall feil: 0$"_qs)
+                     .match(m[1])
+                     .hasMatch(),
+                 qPrintable(m[1]));
+        QVERIFY(Vindusgrensesnitt::visteTekster().first().startsWith(u"Dette vil gjenopprette "_qs));
+        QVERIFY(!HarLaas(3, 0));
     }
 
     void slettSpoersmaalHarTittelOgNeiSomStandard()
