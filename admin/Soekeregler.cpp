@@ -31,3 +31,11 @@ int SokIListe(const QTreeWidget& liste, const QString& streng, int start, bool m
     }
     return -1;
 }
+
+int FinnNesteDublett(const QStringList& navn, int fra)
+{
+    for (qsizetype i = qMax(0, fra); i + 1 < navn.size(); ++i)
+        if (navn[i].compare(navn[i + 1], Qt::CaseInsensitive) == 0)
+            return int(i + 1);
+    return -1;
+}

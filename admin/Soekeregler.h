@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QTreeWidget;
 
@@ -13,3 +14,7 @@ bool SokCelleTreff(const QString& celle, const QString& streng, bool matchCase, 
 
 // The first row from start on with a hit in a visible column (a hidden column has width 0), or -1.
 int SokIListe(const QTreeWidget& liste, const QString& streng, int start, bool matchCase, bool partial);
+
+// Ctrl+F3: from row fra on, the first row whose name equals the next row's, case ignored; the index
+// of that next row, or -1.
+int FinnNesteDublett(const QStringList& navn, int fra);

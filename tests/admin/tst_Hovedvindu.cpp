@@ -716,6 +716,40 @@ private slots:
         ansatte()->AnsattEndret = false;
     }
 
+    // Ctrl+F10 tells his number, last stamping and start; Ctrl+F3 walks the duplicate names.
+    void tasterIAnsattlisten()
+    {
+        LesAnsatte();
+        for (int nr : {5, 7})
+            endreIRegisteret(nr, [](Ansatt& a) {
+                a.Etternavn = "Abakk";
+                a.Fornavn = "Ola";
+            });
+        AnsattStatus status;
+        QVERIFY(LesStatusRecord(5, status));
+        status.SisteStemplingDag = 9;
+        status.SisteStemplingMnd = 12;
+        status.SisteStemplingAar = 2026;
+        QVERIFY(SkrivStatusRecord(5, status));
+        GlemAlt();
+        start();
+        loggInn(1);
+        velgAnsatte({5});
+        QTreeWidget* liste = ansatte()->listView1();
+        QTest::keyClick(liste, Qt::Key_F10, Qt::ControlModifier);
+        const Ansatt& a = *FinnAnsatt(5);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(),
+                 u"Ansatt \"Abakk\" har recordnummer: 5. Siste inn-/utstempling foretatt: 09/12/2026. Opprettet: "_qs +
+                     QDate(a.StartAar, a.StartMnd, a.StartDag).toString(u"dd/MM/yyyy"_qs));
+        ansatte()->velgRad(0);
+        QTest::keyClick(liste, Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(), u"Dublett funnet!"_qs);
+        QCOMPARE(ansatte()->antallValgte(), 1);
+        QVERIFY(ansatte()->valgtAnsatt() == FinnAnsatt(5) || ansatte()->valgtAnsatt() == FinnAnsatt(7));
+        QTest::keyClick(liste, Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(), u"Ingen flere dubletter!"_qs);
+    }
+
     // The properties window names the employee and where he sits, and restores his timesheets from
     // the folder picked, after the question.
     void egenskaperOgGjenoppretting()

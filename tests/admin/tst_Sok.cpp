@@ -109,6 +109,29 @@ private slots:
         QCOMPARE(SokIListe(liste, streng, start, false, partial), rad);
     }
 
+    // The row after the first pair of equal names from the start row on; case does not count.
+    void nesteDublett_data()
+    {
+        QTest::addColumn<QStringList>("navn");
+        QTest::addColumn<int>("fra");
+        QTest::addColumn<int>("rad");
+        const QStringList liste = {u"Aas, Per"_qs, u"Berg, Ola"_qs, u"BERG, ola"_qs, u"Dahl, Anne"_qs,
+                                   u"Dahl, Anne"_qs};
+        QTest::newRow("første par") << liste << 0 << 2;
+        QTest::newRow("fra andre i paret") << liste << 2 << 4;
+        QTest::newRow("fra siste") << liste << 4 << -1;
+        QTest::newRow("ingen") << QStringList{u"A"_qs, u"B"_qs} << 0 << -1;
+        QTest::newRow("tom") << QStringList() << 0 << -1;
+    }
+
+    void nesteDublett()
+    {
+        QFETCH(QStringList, navn);
+        QFETCH(int, fra);
+        QFETCH(int, rad);
+        QCOMPARE(FinnNesteDublett(navn, fra), rad);
+    }
+
     // "&Start søk" selects the first hit, closes, counts one and remembers the text once; search
     // next goes on from the selected row and wraps from the last row to the first.
     void startSokOgSokNeste()
