@@ -219,6 +219,10 @@ bool TJobbMedAnsatte::eventFilter(QObject* objekt, QEvent* hendelse)
             emit merkAlleOensket();
             return true;
         }
+        if ((tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter) && tast->modifiers() == Qt::NoModifier) {
+            emit timelisteOensket();
+            return true;
+        }
         if (tast->key() == Qt::Key_F3 && tast->modifiers() == Qt::ControlModifier) {
             UtfoerOperasjon([this] { VisNesteDublett(); });
             return true;

@@ -55,6 +55,8 @@ signals:
     void listeEndret();
     void slettOensket();
     void merkAlleOensket();
+    // Enter or a double click on a row.
+    void timelisteOensket();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* hendelse) override;

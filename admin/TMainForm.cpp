@@ -38,6 +38,7 @@
 #include "core/data/LaasFil.h"
 #include "core/data/Logg.h"
 #include "core/data/Registerinnstillinger.h"
+#include "core/data/Servertid.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
@@ -47,6 +48,7 @@
 #include "core/engine/Arbeidstid.h"
 #include "core/engine/Gruppefiler.h"
 #include "windows/Lydsignal.h"
+#include "windows/TVisetid.h"
 #include "windows/Vindusgrensesnitt.h"
 
 namespace {
@@ -164,6 +166,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(m_ansatte, &TJobbMedAnsatte::listeEndret, this, &TMainForm::OppdaterDublettMerknad);
     connect(m_ansatte, &TJobbMedAnsatte::slettOensket, this, [this] { UtfoerOperasjon([this] { EditDelete(); }); });
     connect(m_ansatte, &TJobbMedAnsatte::merkAlleOensket, this, [this] { MerkAnsatteExecute(); });
+    connect(m_ansatte, &TJobbMedAnsatte::timelisteOensket, this,
+            [this] { UtfoerOperasjon([this] { VisTimelisteExecute(); }); });
+    connect(m_ansatte->listView1(), &QTreeWidget::itemDoubleClicked, this,
+            [this] { UtfoerOperasjon([this] { VisTimelisteExecute(); }); });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::valgEndret, this, [this] { OppdaterMenyer(); });
     // A reloaded list has new groups: the last one shown is gone.
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::listeEndret, this, [this] { SisteGruppeP = nullptr; });
@@ -276,6 +282,17 @@ void TMainForm::byggKontekstmeny()
             });
 }
 
+void TMainForm::VisTimelisteExecute()
+{
+    const AnsattPtr ansatt = m_ansatte->valgtAnsatt();
+    if (!InnloggetAnsatt || !ansatt || m_ansatte->antallValgte() != 1)
+        return;
+    // Today is the server's day, not this workstation's.
+    HentServertid();
+    HentDagensDato();
+    VisTimeliste(ansatt, InnloggetAnsatt, DagensDag, DagensMaaned, DagensAar);
+}
+
 void TMainForm::EgenskaperExecute()
 {
     const AnsattPtr ansatt = m_ansatte->valgtAnsatt();
@@ -365,7 +382,9 @@ void TMainForm::byggMenyer()
 
     // &Ansatt
     m_ansattMeny = meny("Ansatt", QStringLiteral("&Ansatt"), QStringLiteral("Jobb med ansatte"));
-    m_ansattMeny->addAction(utenVindu(handling("VisTimeliste", QStringLiteral("&Vise/endre timeliste..."))));
+    m_visTimeliste = handling("VisTimeliste", QStringLiteral("&Vise/endre timeliste..."));
+    connect(m_visTimeliste, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { VisTimelisteExecute(); }); });
+    m_ansattMeny->addAction(m_visTimeliste);
     m_ansattMeny->addAction(utenVindu(
         handling("SkrivUtTimeliste", QStringLiteral("&Skriv ut timeliste..."), QKeySequence(Qt::CTRL | Qt::Key_P))));
     m_ansattMeny->addAction(
@@ -646,6 +665,7 @@ void TMainForm::OppdaterMenyer()
     m_ansattMeny->menuAction()->setEnabled(v.ansatt);
     m_editDelete1->setEnabled(v.slett);
     m_sok->setEnabled(InnloggetAnsatt != nullptr);
+    m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
     m_sokNeste->setEnabled(InnloggetAnsatt != nullptr);
     m_tilganger->setEnabled(v.ansatt);
     m_merkAnsatte->setEnabled(v.merkAnsatte);

@@ -72,6 +72,8 @@ public:
     void SokNesteExecute();
     // The properties window of the selected employee.
     void EgenskaperExecute();
+    // The selected employee's timesheet on today's date, edited by the logged-in administrator.
+    void VisTimelisteExecute();
     TSokForm* sokForm() const { return m_sokForm; }
     // Starts the report program of the menu's entry n.
     void RapporterClick(int n);
@@ -158,6 +160,7 @@ private:
     QAction* m_tilganger = nullptr;
     TSokForm* m_sokForm = nullptr;
     QAction* m_egenskaper = nullptr;
+    QAction* m_visTimeliste = nullptr;
 
     std::function<void()> m_fravaerskodeRedigerer;
     std::function<void(bool)> m_hvemErHvorTavle;

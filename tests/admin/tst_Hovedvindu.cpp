@@ -49,6 +49,7 @@
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 #include "windows/Lydsignal.h"
+#include "windows/TVisetid.h"
 #include "windows/Vindusgrensesnitt.h"
 
 namespace {
@@ -748,6 +749,34 @@ private slots:
         QVERIFY(ansatte()->valgtAnsatt() == FinnAnsatt(5) || ansatte()->valgtAnsatt() == FinnAnsatt(7));
         QTest::keyClick(liste, Qt::Key_F3, Qt::ControlModifier);
         QCOMPARE(m_miljoe->grensesnitt.meldinger.last(), u"Ingen flere dubletter!"_qs);
+    }
+
+    // The timesheet opens for exactly one selected employee on the server's today, from the menu,
+    // Enter and a double click; with two selected the command is disabled.
+    void timelisteForValgtAnsatt()
+    {
+        start();
+        loggInn(1);
+        velgAnsatte({4, 6});
+        m_vindu->OppdaterMenyer();
+        QVERIFY(!handling("VisTimeliste")->isEnabled());
+        velgAnsatte({4});
+        m_vindu->OppdaterMenyer();
+        QVERIFY(handling("VisTimeliste")->isEnabled());
+        QStringList aapnet;
+        const auto skript = [&](TVisetid& t) {
+            aapnet << QStringLiteral("%1/%2/%3").arg(t.D()).arg(t.M()).arg(t.Aa());
+            t.reject();
+        };
+        TVisetid::settNesteSvar(skript);
+        handling("VisTimeliste")->trigger();
+        TVisetid::settNesteSvar(skript);
+        QTest::keyClick(ansatte()->listView1(), Qt::Key_Return);
+        QTreeWidget* liste = ansatte()->listView1();
+        TVisetid::settNesteSvar(skript);
+        emit liste->itemDoubleClicked(liste->currentItem(), 0);
+        QCOMPARE(aapnet, QStringList(3, u"10/12/2026"_qs));
+        QVERIFY(!HarLaas(4, 0));
     }
 
     // The properties window names the employee and where he sits, and restores his timesheets from
