@@ -1,4 +1,5 @@
 #include "admin/TAvsluttMaanedenForm.h"
+#include "admin/TMainForm.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -167,10 +168,9 @@ TAvsluttMaanedenForm::TAvsluttMaanedenForm(QWidget* parent) : QDialog(parent)
     auto* lukk = new QPushButton(QStringLiteral("&Lukk"), this);
     lukk->setObjectName(QStringLiteral("Lukk"));
     lukk->setAutoDefault(false);
-    // The help pages have no topic for this window yet.
     auto* hjelp = new QPushButton(QStringLiteral("&Hjelp"), this);
     hjelp->setObjectName(QStringLiteral("Hjelp"));
-    hjelp->setEnabled(false);
+    connect(hjelp, &QPushButton::clicked, this, [] { TMainForm::HjelpInnhold(); });
     knapper->addWidget(m_start);
     knapper->addWidget(lukk);
     knapper->addWidget(hjelp);

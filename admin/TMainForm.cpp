@@ -263,8 +263,9 @@ void TMainForm::byggKontekstmeny()
     uten("PopupJusterTotaler", QStringLiteral("Justèr totaler..."));
     henvisning(ansattMeny, "PopupTilganger", QStringLiteral("&Tilganger..."), m_tilganger);
     ansattMeny->addSeparator();
-    uten("PopupAvsluttMaaneden", QStringLiteral("Avslutt måneden..."));
-    uten("PopupSperr", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."));
+    henvisning(ansattMeny, "PopupAvsluttMaaneden", QStringLiteral("Avslutt måneden..."), m_avsluttMaaneden);
+    henvisning(ansattMeny, "PopupSperr", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."),
+               m_sperrTimeliste);
     uten("PopupInaktiv", QStringLiteral("Ansatt inaktiv (sluttet/permisjon)"))->setCheckable(true);
     ansattMeny->addSeparator();
     henvisning(ansattMeny, "PopupAnsattSlett", QStringLiteral("&Slett"), m_editDelete1);

@@ -64,7 +64,8 @@ public:
     void GjenopprettVindusInnstillinger();
     // Restores the layout stored under the three keys, or maximises and tiles when there is none.
     void GjenopprettVindusoppsett();
-    void HjelpInnhold();
+    // The help pages: every window of the program opens the same contents, whatever its topic.
+    static void HjelpInnhold();
     // The rights window for the selected employees.
     void TilgangerExecute();
     void SperrTimelisteExecute();

@@ -1,4 +1,5 @@
 #include "admin/TSperrEndringPaaTimelisteForm.h"
+#include "admin/TMainForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,10 +56,9 @@ TSperrEndringPaaTimelisteForm::TSperrEndringPaaTimelisteForm(QWidget* parent) : 
     m_ok->setDefault(true);
     QPushButton* avbryt = knapper->addButton(QStringLiteral("&Avbryt"), QDialogButtonBox::RejectRole);
     avbryt->setObjectName(QStringLiteral("Avbryt"));
-    // The help pages have no topic for this window yet.
     QPushButton* hjelp = knapper->addButton(QStringLiteral("&Hjelp"), QDialogButtonBox::HelpRole);
     hjelp->setObjectName(QStringLiteral("Hjelp"));
-    hjelp->setEnabled(false);
+    connect(hjelp, &QPushButton::clicked, this, [] { TMainForm::HjelpInnhold(); });
     kolonne->addWidget(knapper);
 
     connect(m_ok, &QPushButton::clicked, this, &TSperrEndringPaaTimelisteForm::OKClick);
