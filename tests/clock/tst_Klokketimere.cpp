@@ -36,6 +36,7 @@
 #include "tests/support/TestMiljoe.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm3.h"
+#include "windows/TForm8.h"
 
 namespace {
 
@@ -604,6 +605,12 @@ private slots:
                 aapenEtter = d.isVisible() || d.timer1()->isActive();
             }
         });
+        // "&Ja" opens his own mailbox, here closed at once.
+        int postkasser = 0;
+        SkriptbarDialog<TForm8>::settNesteSvar([&postkasser](TForm8& v) {
+            ++postkasser;
+            v.avbrytKnapp()->click();
+        });
         loggInn(QStringLiteral("1234"));
         if (opptatt) {
             const Opptattmerke::Vakt vakt;
@@ -613,11 +620,15 @@ private slots:
             QCOMPARE(m_vindu->timer3()->interval(), 1000);
         }
         m_vindu->Timer3Timer(true);
+        SkriptbarDialog<TForm8>::settNesteSvar({});
+        const bool lest = svar == u"ja";
+        QCOMPARE(postkasser, lest ? 1 : 0);
 
-        QVERIFY(MeldingVenter);
-        QVERIFY(!m_vindu->fullPostkasseSpeedButton()->isHidden());
-        QVERIFY(m_vindu->tomPostkasseSpeedButton()->isHidden());
-        QCOMPARE(m_vindu->statuspanel(4)->text(), QStringLiteral("MELDING"));
+        // Closed with no unread message of his on file, the mailbox takes the notice away.
+        QCOMPARE(MeldingVenter, !lest);
+        QCOMPARE(m_vindu->fullPostkasseSpeedButton()->isHidden(), lest);
+        QCOMPARE(m_vindu->tomPostkasseSpeedButton()->isHidden(), !lest);
+        QCOMPARE(m_vindu->statuspanel(4)->text() == u"MELDING", !lest);
         QCOMPARE(m_vindu->flashIcon()->isActive(), blinker);
         QCOMPARE(m_lyd.laget, 1);
         QCOMPARE(m_lyd.aapnet,
