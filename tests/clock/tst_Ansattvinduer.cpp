@@ -16,6 +16,7 @@
 #include "clock/Klokkestempling.h"
 #include "clock/TForm1.h"
 #include "clock/TForm4.h"
+#include "clock/TOm.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
@@ -111,6 +112,8 @@ class TestAnsattvinduer : public QObject {
         Klokkestempling::installer(*m_vindu);
         m_vindu->show();
         m_vindu->FormActivate();
+        // The splash of the first activation is modal; it closes as its timer would.
+        m_vindu->om()->Timer1Timer();
         m_vindu->form4()->edit1()->setText(QString::fromLatin1(Ansatte[nr].kode));
         QVERIFY(InnloggetAnsatt);
         QCOMPARE(int(InnloggetAnsatt->AnsattNr), nr);
@@ -206,9 +209,8 @@ private slots:
             v.okKnapp()->click();
         });
         if (vei == u"ctrl+m") {
-            // The key itself cannot be delivered offscreen here (the hidden identification window keeps the
-            // focus window): the action carrying Ctrl+M is triggered.
-            m_vindu->action(11)->trigger();
+            QApplication::setActiveWindow(m_vindu);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
         } else if (vei == u"tom") {
             QVERIFY(m_vindu->tomPostkasseSpeedButton()->isEnabled());
             m_vindu->tomPostkasseSpeedButton()->click();
@@ -313,7 +315,8 @@ private slots:
         start(0);
         QVERIFY(m_vindu->action(12)->isEnabled());
         QCOMPARE(m_vindu->action(12)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
-        m_vindu->action(12)->trigger();
+        QApplication::setActiveWindow(m_vindu);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
         QPointer<THvor> tavle = m_vindu->hvor();
         QVERIFY(tavle);
         QVERIFY(tavle->isVisible());

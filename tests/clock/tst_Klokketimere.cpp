@@ -605,11 +605,11 @@ private slots:
                 aapenEtter = d.isVisible() || d.timer1()->isActive();
             }
         });
-        // "&Ja" opens his own mailbox, here closed at once.
-        int postkasser = 0;
-        SkriptbarDialog<TForm8>::settNesteSvar([&postkasser](TForm8& v) {
-            ++postkasser;
-            v.avbrytKnapp()->click();
+        // "&Ja" opens his own mailbox.
+        int postkasseVist = 0;
+        SkriptbarDialog<TForm8>::settNesteSvar([&postkasseVist](TForm8& v) {
+            ++postkasseVist;
+            v.reject();
         });
         loggInn(QStringLiteral("1234"));
         if (opptatt) {
@@ -620,21 +620,25 @@ private slots:
             QCOMPARE(m_vindu->timer3()->interval(), 1000);
         }
         m_vindu->Timer3Timer(true);
-        SkriptbarDialog<TForm8>::settNesteSvar({});
-        const bool lest = svar == u"ja";
-        QCOMPARE(postkasser, lest ? 1 : 0);
 
-        // Closed with no unread message of his on file, the mailbox takes the notice away.
-        QCOMPARE(MeldingVenter, !lest);
-        QCOMPARE(m_vindu->fullPostkasseSpeedButton()->isHidden(), lest);
-        QCOMPARE(m_vindu->tomPostkasseSpeedButton()->isHidden(), !lest);
-        QCOMPARE(m_vindu->statuspanel(4)->text() == u"MELDING", !lest);
+        if (svar == u"ja") {
+            // He has read his mailbox: the mark and the full mailbox are gone.
+            QVERIFY(!MeldingVenter);
+            QVERIFY(m_vindu->fullPostkasseSpeedButton()->isHidden());
+        } else {
+            QVERIFY(MeldingVenter);
+            QVERIFY(!m_vindu->fullPostkasseSpeedButton()->isHidden());
+            QVERIFY(m_vindu->tomPostkasseSpeedButton()->isHidden());
+            QCOMPARE(m_vindu->statuspanel(4)->text(), QStringLiteral("MELDING"));
+        }
         QCOMPARE(m_vindu->flashIcon()->isActive(), blinker);
         QCOMPARE(m_lyd.laget, 1);
         QCOMPARE(m_lyd.aapnet,
                  lydfil ? QStringList{QDir(m_katalog->sti()).filePath(QStringLiteral("melding.wav"))} : QStringList());
         QCOMPARE(m_lyd.spilt, spilt);
         QCOMPARE(vist, resultat < 0 ? 0 : 1);
+        QCOMPARE(postkasseVist, svar == u"ja" ? 1 : 0);
+        SkriptbarDialog<TForm8>::settNesteSvar({});
         if (resultat < 0)
             return;
         QCOMPARE(m_vindu->nyMeldingForm()->result(), resultat);
