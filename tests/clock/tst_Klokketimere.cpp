@@ -36,6 +36,7 @@
 #include "tests/support/TestMiljoe.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm3.h"
+#include "windows/TForm8.h"
 
 namespace {
 
@@ -238,6 +239,7 @@ private slots:
         m_vindu = nullptr;
         TForm3::nullstillSkript();
         TNyMeldingForm::settNesteSvar({});
+        TForm8::settNesteSvar({});
         Lydspiller::settFabrikk({});
         TomGruppeHurtigbuffer();
         FrigiAlleAnsatte();
@@ -604,6 +606,8 @@ private slots:
                 aapenEtter = d.isVisible() || d.timer1()->isActive();
             }
         });
+        int postkasse = 0;
+        TForm8::settNesteSvar([&postkasse](TForm8&) { ++postkasse; });
         loggInn(QStringLiteral("1234"));
         if (opptatt) {
             const Opptattmerke::Vakt vakt;
@@ -614,10 +618,12 @@ private slots:
         }
         m_vindu->Timer3Timer(true);
 
-        QVERIFY(MeldingVenter);
-        QVERIFY(!m_vindu->fullPostkasseSpeedButton()->isHidden());
-        QVERIFY(m_vindu->tomPostkasseSpeedButton()->isHidden());
-        QCOMPARE(m_vindu->statuspanel(4)->text(), QStringLiteral("MELDING"));
+        // Read in the mailbox that "&Ja" opened, the message no longer waits.
+        const bool lest = resultat == TNyMeldingForm::Ja;
+        QCOMPARE(MeldingVenter, !lest);
+        QCOMPARE(m_vindu->fullPostkasseSpeedButton()->isHidden(), lest);
+        QCOMPARE(m_vindu->tomPostkasseSpeedButton()->isHidden(), !lest);
+        QCOMPARE(m_vindu->statuspanel(4)->text() == u"MELDING", !lest);
         QCOMPARE(m_vindu->flashIcon()->isActive(), blinker);
         QCOMPARE(m_lyd.laget, 1);
         QCOMPARE(m_lyd.aapnet,
@@ -627,6 +633,8 @@ private slots:
         if (resultat < 0)
             return;
         QCOMPARE(m_vindu->nyMeldingForm()->result(), resultat);
+        // "&Ja" opens his own mailbox; "&Nei" and the timer do not.
+        QCOMPARE(postkasse, resultat == TNyMeldingForm::Ja ? 1 : 0);
         QCOMPARE(tittel, QStringLiteral("Korvanta: Ny melding i postkassa"));
         QCOMPARE(tekst1, QStringLiteral("Du har fått melding i postkassa. "));
         QCOMPARE(tekst2, QStringLiteral("Vil du lese den nå?"));
