@@ -925,7 +925,7 @@ void TForm1::OmKorvanta1Click()
 
 void TForm1::AapneEgenPostkasse()
 {
-    m_action[11]->trigger();
+    Action11Execute();
 }
 
 void TForm1::TimerSetProsjektFokusTimer()

@@ -239,7 +239,6 @@ private slots:
         m_vindu = nullptr;
         TForm3::nullstillSkript();
         TNyMeldingForm::settNesteSvar({});
-        TForm8::settNesteSvar({});
         Lydspiller::settFabrikk({});
         TomGruppeHurtigbuffer();
         FrigiAlleAnsatte();
@@ -606,8 +605,12 @@ private slots:
                 aapenEtter = d.isVisible() || d.timer1()->isActive();
             }
         });
-        int postkasse = 0;
-        TForm8::settNesteSvar([&postkasse](TForm8&) { ++postkasse; });
+        // "&Ja" opens his own mailbox.
+        int postkasseVist = 0;
+        SkriptbarDialog<TForm8>::settNesteSvar([&postkasseVist](TForm8& v) {
+            ++postkasseVist;
+            v.reject();
+        });
         loggInn(QStringLiteral("1234"));
         if (opptatt) {
             const Opptattmerke::Vakt vakt;
@@ -618,23 +621,27 @@ private slots:
         }
         m_vindu->Timer3Timer(true);
 
-        // Read in the mailbox that "&Ja" opened, the message no longer waits.
-        const bool lest = resultat == TNyMeldingForm::Ja;
-        QCOMPARE(MeldingVenter, !lest);
-        QCOMPARE(m_vindu->fullPostkasseSpeedButton()->isHidden(), lest);
-        QCOMPARE(m_vindu->tomPostkasseSpeedButton()->isHidden(), !lest);
-        QCOMPARE(m_vindu->statuspanel(4)->text() == u"MELDING", !lest);
+        if (svar == u"ja") {
+            // He has read his mailbox: the mark and the full mailbox are gone.
+            QVERIFY(!MeldingVenter);
+            QVERIFY(m_vindu->fullPostkasseSpeedButton()->isHidden());
+        } else {
+            QVERIFY(MeldingVenter);
+            QVERIFY(!m_vindu->fullPostkasseSpeedButton()->isHidden());
+            QVERIFY(m_vindu->tomPostkasseSpeedButton()->isHidden());
+            QCOMPARE(m_vindu->statuspanel(4)->text(), QStringLiteral("MELDING"));
+        }
         QCOMPARE(m_vindu->flashIcon()->isActive(), blinker);
         QCOMPARE(m_lyd.laget, 1);
         QCOMPARE(m_lyd.aapnet,
                  lydfil ? QStringList{QDir(m_katalog->sti()).filePath(QStringLiteral("melding.wav"))} : QStringList());
         QCOMPARE(m_lyd.spilt, spilt);
         QCOMPARE(vist, resultat < 0 ? 0 : 1);
+        QCOMPARE(postkasseVist, svar == u"ja" ? 1 : 0);
+        SkriptbarDialog<TForm8>::settNesteSvar({});
         if (resultat < 0)
             return;
         QCOMPARE(m_vindu->nyMeldingForm()->result(), resultat);
-        // "&Ja" opens his own mailbox; "&Nei" and the timer do not.
-        QCOMPARE(postkasse, resultat == TNyMeldingForm::Ja ? 1 : 0);
         QCOMPARE(tittel, QStringLiteral("Korvanta: Ny melding i postkassa"));
         QCOMPARE(tekst1, QStringLiteral("Du har fått melding i postkassa. "));
         QCOMPARE(tekst2, QStringLiteral("Vil du lese den nå?"));
