@@ -25,9 +25,11 @@
 #include "admin/Gruppehoder.h"
 #include "admin/TAdminKode.h"
 #include "admin/TAnsattEgenskaperForm.h"
+#include "admin/TAvsluttMaanedenForm.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TSokForm.h"
+#include "admin/TSperrEndringPaaTimelisteForm.h"
 #include "admin/TTilganger.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -400,9 +402,14 @@ void TMainForm::byggMenyer()
     ny->addAction(utenVindu(
         handling("NySykemelding", QStringLiteral("&Sykemelding..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))));
     m_ansattMeny->addSeparator();
-    m_ansattMeny->addAction(utenVindu(handling("AvsluttMaaneden", QStringLiteral("Avslutt måneden..."))));
-    m_ansattMeny->addAction(
-        utenVindu(handling("SperrTimeliste", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."))));
+    m_avsluttMaaneden = handling("AvsluttMaaneden", QStringLiteral("Avslutt måneden..."));
+    connect(m_avsluttMaaneden, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { AvsluttMaanedenExecute(); }); });
+    m_ansattMeny->addAction(m_avsluttMaaneden);
+    m_sperrTimeliste = handling("SperrTimeliste", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."));
+    connect(m_sperrTimeliste, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { SperrTimelisteExecute(); }); });
+    m_ansattMeny->addAction(m_sperrTimeliste);
     if (QFileInfo::exists(HentProgramkatalog() + QStringLiteral("/StrekkodeEtiketterMal.dot")))
         m_ansattMeny->addAction(
             utenVindu(handling("Etiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."))));
@@ -668,6 +675,8 @@ void TMainForm::OppdaterMenyer()
     m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
     m_sokNeste->setEnabled(InnloggetAnsatt != nullptr);
     m_tilganger->setEnabled(v.ansatt);
+    m_sperrTimeliste->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
+    m_avsluttMaaneden->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_merkAnsatte->setEnabled(v.merkAnsatte);
     m_editCut1->setEnabled(v.klippUt);
     m_editCopy1->setEnabled(v.kopier);
@@ -1044,6 +1053,33 @@ void TMainForm::TilgangerExecute()
     // The rights column shows what was saved.
     m_ansatte->lesinndataAnsatte();
     m_ansatte->velgAnsatte(valgte);
+}
+
+void TMainForm::AvsluttMaanedenExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    TAvsluttMaanedenForm dialog(this);
+    dialog.Init(valgte, InnloggetAnsatt);
+    dialog.visModalt();
+}
+
+void TMainForm::SperrTimelisteExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    QStringList navn;
+    for (int i = 0; i < m_ansatte->listView1()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* rad = m_ansatte->listView1()->topLevelItem(i);
+        if (rad->isSelected())
+            navn << rad->text(0);
+    }
+    TSperrEndringPaaTimelisteForm dialog(this);
+    dialog.Oppsett(valgte, navn, InnloggetAnsatt);
+    dialog.settStatusmelder([this](const QString& tekst) { statusBar()->showMessage(tekst); });
+    dialog.visModalt();
 }
 
 namespace {

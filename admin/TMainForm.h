@@ -67,6 +67,8 @@ public:
     void HjelpInnhold();
     // The rights window for the selected employees.
     void TilgangerExecute();
+    void SperrTimelisteExecute();
+    void AvsluttMaanedenExecute();
     // Search and search next in the employee list or the group list, by the active window.
     void SokExecute();
     void SokNesteExecute();
@@ -158,6 +160,8 @@ private:
     QAction* m_endreFridager = nullptr;
     QAction* m_nySlettTurnusuke = nullptr;
     QAction* m_tilganger = nullptr;
+    QAction* m_sperrTimeliste = nullptr;
+    QAction* m_avsluttMaaneden = nullptr;
     TSokForm* m_sokForm = nullptr;
     QAction* m_egenskaper = nullptr;
     QAction* m_visTimeliste = nullptr;
