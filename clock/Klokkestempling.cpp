@@ -239,9 +239,7 @@ bool StartDagMedFravaer(Ansatt& ansatt, double d, char kode)
     Bokstav(idag, 2) = kode;
     SettSlot(idag, 2, d);
     OppdaterIdag(ansatt, kopi);
-    LagreTimeliste(ansatt, DagensMaaned, DagensAar);
-    if (!SkrivStemplingsstatus(ansatt))
-        AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+    LagreStempling(ansatt, DagensMaaned, DagensAar);
     return true;
 }
 

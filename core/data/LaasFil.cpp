@@ -8,6 +8,7 @@
 
 #include "core/data/Globalt.h"
 #include "core/data/PostKodek.h"
+#include "core/data/Skrivejournal.h"
 #include "core/data/TypetFil.h"
 #include "platform/DelingsFil.h"
 
@@ -110,6 +111,9 @@ bool TaLaas(int n, QByteArray& navn, int k, QByteArray& arbeidsstasjon)
     TypetFil fil;
     fil.bind(r.fd, LaasPost::Storrelse, filnavn);
     laaser[filnavn] = std::move(fil);
+    // A program that died inside a write of his records left them to the next holder.
+    if (k == 0)
+        Skrivejournal::gjenopprett(n);
     return true;
 }
 

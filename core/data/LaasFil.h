@@ -33,7 +33,8 @@ QString LaasFilNavn(int n, int k);
 bool ErLaast(int n, int k, QByteArray& navn, QByteArray& arbeidsstasjon);
 
 // Takes the lock for the holder and keeps it until FrigiLaas or the end of the program (also a
-// crash). False when another handle holds it: navn and arbeidsstasjon are then replaced by the
+// crash). Taking a timesheet lock (k 0) first finishes the writes a program that died under it
+// left in his write journal. False when another handle holds it: navn and arbeidsstasjon are then replaced by the
 // current holder's (empty when they cannot be read).
 bool TaLaas(int n, QByteArray& navn, int k, QByteArray& arbeidsstasjon);
 

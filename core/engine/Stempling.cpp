@@ -15,6 +15,7 @@
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokkevinduskroker.h"
 #include "core/data/Logg.h"
+#include "core/data/Skrivejournal.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
@@ -285,9 +286,7 @@ bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, cons
     if (visInfo) {
         SkrivStempling(ansatt, true, true, QStringLiteral(" INN "), t, statustekst);
     } else {
-        LagreTimeliste(ansatt, mnd, aar);
-        if (!SkrivStemplingsstatus(ansatt))
-            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+        LagreStempling(ansatt, mnd, aar);
         StemplingUtfoert = true;
     }
     return true;
@@ -320,49 +319,71 @@ bool LesStemplingsstatus(Ansatt& ansatt)
 
 bool SkrivStemplingsstatus(const Ansatt& ansatt)
 {
-    TypetFil fil;
-    if (!AapneFil(fil, AnsattStatus::Storrelse, StatusFilnavn(), LesSkrivDelAlle))
+    if (!FilFinnes(StatusFilnavn()))
         AlvorligFeil(QStringLiteral("[8F] Finner ikke filen ") + StatusFilnavn());
-    const PostLaas laas(fil, ansatt.AnsattNr);
-    const AnsattStatus& mitt = ansatt.Status;
-    AnsattStatus::Post post{};
-    AnsattStatus fersk;
-    if (!fil.lesPost(ansatt.AnsattNr, post.data()) || !PakkUtStatus(post.data(), AnsattStatus::Storrelse, fersk))
-        fersk = mitt;
+    const int nr = ansatt.AnsattNr;
+    const AnsattStatus mitt = ansatt.Status;
     // Without a record read by this stamping, the file itself is the base: what differs is written.
-    const AnsattStatus lest = g_lest.ansattNr == ansatt.AnsattNr ? g_lest.status : fersk;
-    AnsattStatus ny = fersk;
+    const std::optional<AnsattStatus> lestAvStemplingen =
+        g_lest.ansattNr == nr ? std::optional<AnsattStatus>(g_lest.status) : std::nullopt;
+    const auto flett = [nr, mitt, lestAvStemplingen](QByteArray& post) {
+        AnsattStatus fersk;
+        if (post.size() < AnsattStatus::Storrelse ||
+            !PakkUtStatus(reinterpret_cast<const unsigned char*>(post.constData()), AnsattStatus::Storrelse, fersk))
+            fersk = mitt;
+        const AnsattStatus lest = lestAvStemplingen.value_or(fersk);
+        AnsattStatus ny = fersk;
 #define KORVANTA_ENDRET(felt)                                                                                          \
     if (!(mitt.felt == lest.felt))                                                                                     \
         ny.felt = mitt.felt;
-    KORVANTA_ENDRET(Melding)
-    KORVANTA_ENDRET(MeldingDato)
-    KORVANTA_ENDRET(MeldingKl)
-    KORVANTA_ENDRET(TelefonNr1)
-    KORVANTA_ENDRET(TelefonNr2)
-    KORVANTA_ENDRET(NyMelding)
-    KORVANTA_ENDRET(TilbakeDag)
-    KORVANTA_ENDRET(TilbakeMnd)
-    KORVANTA_ENDRET(TilbakeAar)
-    KORVANTA_ENDRET(TilbakeKl)
-    KORVANTA_ENDRET(Statustegn)
-    KORVANTA_ENDRET(SisteStemplingDag)
-    KORVANTA_ENDRET(SisteStemplingMnd)
-    KORVANTA_ENDRET(SisteStemplingAar)
-    KORVANTA_ENDRET(DagensFravaerskode)
-    KORVANTA_ENDRET(Reservert1)
-    KORVANTA_ENDRET(Inne)
-    KORVANTA_ENDRET(Prosjektnr)
+        KORVANTA_ENDRET(Melding)
+        KORVANTA_ENDRET(MeldingDato)
+        KORVANTA_ENDRET(MeldingKl)
+        KORVANTA_ENDRET(TelefonNr1)
+        KORVANTA_ENDRET(TelefonNr2)
+        KORVANTA_ENDRET(NyMelding)
+        KORVANTA_ENDRET(TilbakeDag)
+        KORVANTA_ENDRET(TilbakeMnd)
+        KORVANTA_ENDRET(TilbakeAar)
+        KORVANTA_ENDRET(TilbakeKl)
+        KORVANTA_ENDRET(Statustegn)
+        KORVANTA_ENDRET(SisteStemplingDag)
+        KORVANTA_ENDRET(SisteStemplingMnd)
+        KORVANTA_ENDRET(SisteStemplingAar)
+        KORVANTA_ENDRET(DagensFravaerskode)
+        KORVANTA_ENDRET(Reservert1)
+        KORVANTA_ENDRET(Inne)
+        KORVANTA_ENDRET(Prosjektnr)
 #undef KORVANTA_ENDRET
-    // Another program may have moved the balance too: the stamping adds its own change.
-    ny.Avspasering = fersk.Avspasering + (mitt.Avspasering - lest.Avspasering);
-    PakkStatus(ny, post);
-    if (!fil.skrivPost(ansatt.AnsattNr, post.data()))
-        return false;
-    // What is in the file now is the base of the next write of this stamping.
-    g_lest.ansattNr = ansatt.AnsattNr;
-    g_lest.status = mitt;
+        // Another program may have moved the balance too: the stamping adds its own change.
+        ny.Avspasering = fersk.Avspasering + (mitt.Avspasering - lest.Avspasering);
+        AnsattStatus::Post pakket{};
+        PakkStatus(ny, pakket);
+        post = QByteArray(reinterpret_cast<const char*>(pakket.data()), AnsattStatus::Storrelse);
+        // What is in the file now is the base of the next write of this stamping.
+        g_lest.ansattNr = nr;
+        g_lest.status = mitt;
+        // The fields the stamping changed are its own; a replay puts back only those.
+        return UlikeStatusfelter(lest, mitt);
+    };
+    const qint64 posisjon = qint64(nr) * AnsattStatus::Storrelse;
+    if (Skrivejournal* journal = Skrivejournal::aktiv(nr)) {
+        journal->leggTilFletting(StatusFilnavn(), posisjon, AnsattStatus::Storrelse, flett);
+        return true;
+    }
+    Skrivejournal egen(nr);
+    egen.leggTilFletting(StatusFilnavn(), posisjon, AnsattStatus::Storrelse, flett);
+    egen.fullfoer();
     return true;
+}
+
+void LagreStempling(const Ansatt& ansatt, int mnd, int aar)
+{
+    Skrivejournal journal(ansatt.AnsattNr);
+    LagreTimeliste(ansatt, mnd, aar);
+    if (!SkrivStemplingsstatus(ansatt))
+        AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+    journal.fullfoer();
 }
 
 bool StempleInn(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, const QString& statustekst, double tid)
@@ -403,13 +424,16 @@ void SkrivStempling(Ansatt& ansatt, bool visInfo, bool inne, const QString& hand
     else if (visInfo)
         VisStatusmelding(ansatt, inne, false);
     vinduer.behandleHendelser();
-    LagreTimeliste(ansatt, DagensMaaned, DagensAar);
-    vinduer.infoFremdrift(QStringLiteral("Oppdater status..."));
-    vinduer.behandleHendelser();
     {
+        // The month, the year totals and the status record are written together or not at all.
         const GlemLestStatus glem;
+        Skrivejournal journal(ansatt.AnsattNr);
+        LagreTimeliste(ansatt, DagensMaaned, DagensAar);
+        vinduer.infoFremdrift(QStringLiteral("Oppdater status..."));
+        vinduer.behandleHendelser();
         if (!SkrivStemplingsstatus(ansatt))
             AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+        journal.fullfoer();
     }
     OppdaterSystemKontroll(Systemkontroll, ansatt.AnsattNr, inne, false);
 }
@@ -633,9 +657,7 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
         SettSisteStemplingsdag(s, DagerIMnd(sm, sa), sm, sa);
         TellOppMaaned(ansatt, sm, sa, start);
         overfoert = OverfoerFleksitid(ansatt, sm, sa);
-        LagreTimeliste(ansatt, sm, sa);
-        if (!SkrivStemplingsstatus(ansatt))
-            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+        LagreStempling(ansatt, sm, sa);
         NesteMnd(sm, sa);
         d = 1;
         if (!FilFinnes(HentMaanedsfilnavn(sm, sa)))
