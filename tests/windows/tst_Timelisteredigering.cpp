@@ -67,8 +67,8 @@ private slots:
         Koder = Stemplingskoder();
         AlleFravaerskoder.Init();
         auto& koder = AlleFravaerskoder.Liste();
-        koder.push_back(Kode('f', 'F', "FML", 7));       // employees may use it
-        koder.push_back(Kode('p', 'P', "PER", 5));       // reserved for the personnel department
+        koder.push_back(Kode('f', 'F', "FML", 7));      // employees may use it
+        koder.push_back(Kode('p', 'P', "PER", 5));      // reserved for the personnel department
         koder.push_back(Kode('n', 'N', "NLU", 7 | 32)); // no lunch deduction
     }
 
@@ -87,33 +87,52 @@ private slots:
         QTest::addColumn<char>("endretKode");
         QTest::addColumn<bool>("velgerHarProsjekt");
         QTest::addColumn<QString>("etter");
-        QTest::newRow("0730 er 7.30") << "" << 3 << "0730" << "" << ' ' << false << "7.30";
-        QTest::newRow("kolon og bokstav") << "" << 3 << "7:30B" << "" << ' ' << false << "7.30B";
-        QTest::newRow("liten bokstav som skrevet") << "" << 3 << "7:30b" << "" << ' ' << false << "7.30b";
-        QTest::newRow("endret bokstav med endretkode") << "" << 3 << "7:30B" << "" << 'E' << false << "7.30b";
-        QTest::newRow("vanlig tid med endretkode") << "" << 3 << "7.30" << "" << 'E' << false << "7.30e";
-        QTest::newRow("for kort for bokstav") << "8.00" << 3 << "7K" << "8.00" << ' ' << false << "8.00";
-        QTest::newRow("ukjent bokstav") << "8.00" << 3 << "7.30X" << "8.00" << ' ' << false << "8.00";
-        QTest::newRow("minutter over 59") << "" << 4 << "7.75" << "16.00" << ' ' << false << "0.00 16.00";
-        QTest::newRow("over 24") << "" << 4 << "24.01" << "16.00S" << ' ' << false << "0.00 16.00S";
-        QTest::newRow("24 er slutt paa dagen") << "" << 4 << "24" << "" << ' ' << false << "0.00 24.00";
-        QTest::newRow("negativ") << "7.00" << 3 << "-1" << "7.00" << ' ' << false << "7.00";
-        QTest::newRow("ikke tall") << "7.00" << 3 << "abc" << "7.00" << ' ' << false << "7.00";
-        QTest::newRow("komma er ikke punktum") << "7.00" << 3 << "7,30" << "7.00" << ' ' << false << "7.00";
-        QTest::newRow("tre sifre") << "" << 3 << "123" << "" << ' ' << false << "1.23";
-        QTest::newRow("to sifre er timer") << "" << 3 << "12" << "" << ' ' << false << "12.00";
-        QTest::newRow("null i slot 1 er midnatt") << "" << 3 << "0" << "" << ' ' << false << "midnatt";
-        QTest::newRow("0.00 i slot 1 er midnatt") << "" << 3 << "0.00" << "" << ' ' << false << "midnatt";
-        QTest::newRow("00.00 i slot 1 tommer") << "7.00 8.00" << 3 << "00.00" << "7.00" << ' ' << false
-                                               << "0.00 8.00";
-        QTest::newRow("null i slot 3 tommer") << "7.00 8.00 9.00" << 5 << "0" << "9.00" << ' ' << false
-                                              << "7.00 8.00";
-        QTest::newRow("tom tekst tommer") << "7.00 8.00" << 4 << "" << "8.00" << ' ' << false << "7.00";
-        QTest::newRow("prosjekt fra slot k-2") << "7.00#12 8.00" << 5 << "9" << "" << ' ' << true
-                                               << "7.00#12 8.00 9.00#12";
-        QTest::newRow("uten prosjekt i velgeren") << "7.00#12 8.00" << 5 << "9" << "" << ' ' << false
-                                                  << "7.00#12 8.00 9.00";
-        QTest::newRow("andre kolonner gjor ingenting") << "7.00" << 2 << "8" << "" << ' ' << false << "7.00";
+        QTest::newRow("0730 er 7.30") << "" << 3 << "0730"
+                                      << "" << ' ' << false << "7.30";
+        QTest::newRow("kolon og bokstav") << "" << 3 << "7:30B"
+                                          << "" << ' ' << false << "7.30B";
+        QTest::newRow("liten bokstav som skrevet") << "" << 3 << "7:30b"
+                                                   << "" << ' ' << false << "7.30b";
+        QTest::newRow("endret bokstav med endretkode") << "" << 3 << "7:30B"
+                                                       << "" << 'E' << false << "7.30b";
+        QTest::newRow("vanlig tid med endretkode") << "" << 3 << "7.30"
+                                                   << "" << 'E' << false << "7.30e";
+        QTest::newRow("for kort for bokstav") << "8.00" << 3 << "7K"
+                                              << "8.00" << ' ' << false << "8.00";
+        QTest::newRow("ukjent bokstav") << "8.00" << 3 << "7.30X"
+                                        << "8.00" << ' ' << false << "8.00";
+        QTest::newRow("minutter over 59") << "" << 4 << "7.75"
+                                          << "16.00" << ' ' << false << "0.00 16.00";
+        QTest::newRow("over 24") << "" << 4 << "24.01"
+                                 << "16.00S" << ' ' << false << "0.00 16.00S";
+        QTest::newRow("24 er slutt paa dagen") << "" << 4 << "24"
+                                               << "" << ' ' << false << "0.00 24.00";
+        QTest::newRow("negativ") << "7.00" << 3 << "-1"
+                                 << "7.00" << ' ' << false << "7.00";
+        QTest::newRow("ikke tall") << "7.00" << 3 << "abc"
+                                   << "7.00" << ' ' << false << "7.00";
+        QTest::newRow("komma er ikke punktum") << "7.00" << 3 << "7,30"
+                                               << "7.00" << ' ' << false << "7.00";
+        QTest::newRow("tre sifre") << "" << 3 << "123"
+                                   << "" << ' ' << false << "1.23";
+        QTest::newRow("to sifre er timer") << "" << 3 << "12"
+                                           << "" << ' ' << false << "12.00";
+        QTest::newRow("null i slot 1 er midnatt") << "" << 3 << "0"
+                                                  << "" << ' ' << false << "midnatt";
+        QTest::newRow("0.00 i slot 1 er midnatt") << "" << 3 << "0.00"
+                                                  << "" << ' ' << false << "midnatt";
+        QTest::newRow("00.00 i slot 1 tommer") << "7.00 8.00" << 3 << "00.00"
+                                               << "7.00" << ' ' << false << "0.00 8.00";
+        QTest::newRow("null i slot 3 tommer") << "7.00 8.00 9.00" << 5 << "0"
+                                              << "9.00" << ' ' << false << "7.00 8.00";
+        QTest::newRow("tom tekst tommer") << "7.00 8.00" << 4 << ""
+                                          << "8.00" << ' ' << false << "7.00";
+        QTest::newRow("prosjekt fra slot k-2") << "7.00#12 8.00" << 5 << "9"
+                                               << "" << ' ' << true << "7.00#12 8.00 9.00#12";
+        QTest::newRow("uten prosjekt i velgeren") << "7.00#12 8.00" << 5 << "9"
+                                                  << "" << ' ' << false << "7.00#12 8.00 9.00";
+        QTest::newRow("andre kolonner gjor ingenting") << "7.00" << 2 << "8"
+                                                       << "" << ' ' << false << "7.00";
     }
 
     void typetTekstTilSlot()
@@ -152,17 +171,17 @@ private slots:
         const QString lunsj = QStringLiteral(
             "Feil. Denne fraværskoden er ikke tillatt når koden for lunsj (L) allerede er benytte for denne dagen.");
         QTest::newRow("endret kode til og med siste dag") << "" << ' ' << "FML" << false << true << false << 'F' << "";
-        QTest::newRow("intern kode etter siste dag med rett 3") << "" << ' ' << "FML" << true << true << false << 'f'
-                                                                << "";
-        QTest::newRow("endret kode etter siste dag uten rett 3") << "" << ' ' << "fml" << true << false << false << 'F'
-                                                                 << "";
+        QTest::newRow("intern kode etter siste dag med rett 3")
+            << "" << ' ' << "FML" << true << true << false << 'f' << "";
+        QTest::newRow("endret kode etter siste dag uten rett 3")
+            << "" << ' ' << "fml" << true << false << false << 'F' << "";
         QTest::newRow("ukjent kode gir blank") << "" << 'F' << "XYZ" << false << true << false << ' ' << "";
         QTest::newRow("reservert for ansatt") << "" << ' ' << "PER" << false << true << false << ' ' << reservert;
         QTest::newRow("reservert for administrator") << "" << ' ' << "PER" << false << true << true << 'P' << "";
-        QTest::newRow("uten lunsjtrekk etter lunsjstempling") << "7.00 11.30L" << 'F' << "NLU" << false << true
-                                                              << false << 'F' << lunsj;
-        QTest::newRow("uten lunsjtrekk uten lunsj") << "7.00 11.30" << ' ' << "NLU" << false << true << false << 'N'
-                                                    << "";
+        QTest::newRow("uten lunsjtrekk etter lunsjstempling")
+            << "7.00 11.30L" << 'F' << "NLU" << false << true << false << 'F' << lunsj;
+        QTest::newRow("uten lunsjtrekk uten lunsj")
+            << "7.00 11.30" << ' ' << "NLU" << false << true << false << 'N' << "";
     }
 
     void fravaerskodeFraTekst()
@@ -211,8 +230,8 @@ private slots:
         QTest::newRow("laast kode for administrator") << 1 << 0 << false << 5 << 11 << true << true << "";
         QTest::newRow("laast kode i slotkolonne") << 3 << 0 << false << 5 << 11 << false << true << "";
         QTest::newRow("frem i tid") << 4 << 0 << false << 13 << 11 << false << false << FremITidTekst;
-        QTest::newRow("frem i tid ogsaa for administrator") << 4 << 0 << false << 13 << 11 << true << false
-                                                            << FremITidTekst;
+        QTest::newRow("frem i tid ogsaa for administrator")
+            << 4 << 0 << false << 13 << 11 << true << false << FremITidTekst;
         QTest::newRow("merknad frem i tid") << 2 << 0 << false << 13 << 11 << false << false << "";
         QTest::newRow("kode frem i tid") << 1 << 0 << false << 13 << 11 << false << false << "";
         QTest::newRow("i dag foer innstempling") << 3 << 0 << false << 12 << 11 << false << false << "1";
@@ -268,18 +287,18 @@ private slots:
         QTest::newRow("uten rett 4 stille") << false << 5 << true << 4 << 11 << false << nei << "" << false << false;
         QTest::newRow("sperret") << true << 5 << false << 4 << 11 << true << nei << "SPERRET" << false << false;
         QTest::newRow("syk 100") << true << 0 << true << 4 << 11 << true << nei << syk << false << false;
-        QTest::newRow("feil dato ansatt") << true << 0 << false << 4 << 13 << false << nei << FeilDatoTekst << false
-                                          << false;
-        QTest::newRow("feil dato administrator") << true << 0 << false << 4 << 13 << true << ja << FeilDatoTekst
-                                                 << true << false;
-        QTest::newRow("frem i tid ansatt") << true << 0 << false << 14 << 11 << false << nei << FremITidTekst << false
-                                           << true;
-        QTest::newRow("frem i tid administrator") << true << 0 << false << 14 << 11 << true << ja << FremITidTekst
-                                                  << true << false;
-        QTest::newRow("i dag foer innstempling") << true << 0 << false << 12 << 11 << false << tilby << "" << false
-                                                 << false;
-        QTest::newRow("i dag etter innstempling") << true << 0 << false << 12 << 12 << false << ja << "" << false
-                                                  << false;
+        QTest::newRow("feil dato ansatt")
+            << true << 0 << false << 4 << 13 << false << nei << FeilDatoTekst << false << false;
+        QTest::newRow("feil dato administrator")
+            << true << 0 << false << 4 << 13 << true << ja << FeilDatoTekst << true << false;
+        QTest::newRow("frem i tid ansatt")
+            << true << 0 << false << 14 << 11 << false << nei << FremITidTekst << false << true;
+        QTest::newRow("frem i tid administrator")
+            << true << 0 << false << 14 << 11 << true << ja << FremITidTekst << true << false;
+        QTest::newRow("i dag foer innstempling")
+            << true << 0 << false << 12 << 11 << false << tilby << "" << false << false;
+        QTest::newRow("i dag etter innstempling")
+            << true << 0 << false << 12 << 12 << false << ja << "" << false << false;
         QTest::newRow("tidligere dag") << true << 0 << false << 4 << 11 << false << ja << "" << false << false;
     }
 
@@ -317,17 +336,28 @@ private slots:
         QTest::addColumn<int>("vakt");
         QTest::addColumn<QString>("foer"); // items on before: V, U
         QTest::addColumn<QString>("paa");  // B R S L O V U
-        QTest::newRow("ankomst med alle rettigheter") << 1 << "024RS" << 0 << "" << "O";
-        QTest::newRow("ankomst uten rett 2") << 3 << "04RS" << 0 << "" << "";
-        QTest::newRow("avgang med alle rettigheter") << 2 << "024RS" << 0 << "" << "BRSL";
-        QTest::newRow("avgang uten reisebokstav og syk") << 2 << "024" << 0 << "" << "BL";
-        QTest::newRow("avgang uten rett 0") << 4 << "4RS" << 0 << "" << "RSL";
-        QTest::newRow("uten rett 4 som bygget") << 2 << "02RS" << 1 << "" << "";
-        QTest::newRow("vaktordning 1 ankomst") << 1 << "4" << 1 << "" << "VU";
-        QTest::newRow("vaktordning 1 avgang") << 2 << "4" << 1 << "VU" << "L";
-        QTest::newRow("vaktordning 2 ankomst") << 1 << "4" << 2 << "" << "V";
-        QTest::newRow("vaktordning 2 avgang beholder utkalling") << 2 << "4" << 2 << "U" << "LU";
-        QTest::newRow("uten ordning beholder tilstanden") << 2 << "4" << 0 << "VU" << "LVU";
+        QTest::newRow("ankomst med alle rettigheter") << 1 << "024RS" << 0 << ""
+                                                      << "O";
+        QTest::newRow("ankomst uten rett 2") << 3 << "04RS" << 0 << ""
+                                             << "";
+        QTest::newRow("avgang med alle rettigheter") << 2 << "024RS" << 0 << ""
+                                                     << "BRSL";
+        QTest::newRow("avgang uten reisebokstav og syk") << 2 << "024" << 0 << ""
+                                                         << "BL";
+        QTest::newRow("avgang uten rett 0") << 4 << "4RS" << 0 << ""
+                                            << "RSL";
+        QTest::newRow("uten rett 4 som bygget") << 2 << "02RS" << 1 << ""
+                                                << "";
+        QTest::newRow("vaktordning 1 ankomst") << 1 << "4" << 1 << ""
+                                               << "VU";
+        QTest::newRow("vaktordning 1 avgang") << 2 << "4" << 1 << "VU"
+                                              << "L";
+        QTest::newRow("vaktordning 2 ankomst") << 1 << "4" << 2 << ""
+                                               << "V";
+        QTest::newRow("vaktordning 2 avgang beholder utkalling") << 2 << "4" << 2 << "U"
+                                                                 << "LU";
+        QTest::newRow("uten ordning beholder tilstanden") << 2 << "4" << 0 << "VU"
+                                                          << "LVU";
     }
 
     void innUtTilgjengelig()
@@ -349,8 +379,13 @@ private slots:
         f.utkalling = foer.contains(u'U');
         const InnUtValg v = InnUtTilgjengelig(slot, r, f);
         QString ut;
-        for (auto [paa_, bokstav] : {std::pair{v.betaltFravaer, u'B'}, {v.reisetid, u'R'}, {v.syk, u'S'},
-                                     {v.lunsj, u'L'}, {v.startOvertid, u'O'}, {v.vakt, u'V'}, {v.utkalling, u'U'}})
+        for (auto [paa_, bokstav] : {std::pair{v.betaltFravaer, u'B'},
+                                     {v.reisetid, u'R'},
+                                     {v.syk, u'S'},
+                                     {v.lunsj, u'L'},
+                                     {v.startOvertid, u'O'},
+                                     {v.vakt, u'V'},
+                                     {v.utkalling, u'U'}})
             if (paa_)
                 ut += bokstav;
         QCOMPARE(ut, paa);
@@ -362,8 +397,7 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("etter");
         QTest::newRow("siste avgang med tom ankomst fjerner paret") << "7.00 11.00 0 13.00" << 4 << "7.00 11.00";
-        QTest::newRow("ankomst i midten med avgang satt") << "7.00 11.00 12.00 16.00" << 3
-                                                          << "7.00 11.00 0.00 16.00";
+        QTest::newRow("ankomst i midten med avgang satt") << "7.00 11.00 12.00 16.00" << 3 << "7.00 11.00 0.00 16.00";
         QTest::newRow("par i midten flytter resten ned")
             << "7.00 11.00 0 12.00B 13.00#5 16.00K" << 4 << "7.00 11.00 13.00#5 16.00K";
         QTest::newRow("forste par med tom avgang") << "7.00 0 12.00 16.00" << 1 << "12.00 16.00";

@@ -430,8 +430,7 @@ private slots:
         // With a later slot the day's count keeps the slot; it reads as 0.00, as it always has.
         QTest::newRow("midnatt med avgang") << ' ' << QList<double>{midnatt, 8.0} << QList<double>{0.0, 8.0};
         QTest::newRow("dag som ender 24.00") << ' ' << QList<double>{22.0, 24.0} << QList<double>{22.0, 24.0};
-        QTest::newRow("natt fra midnatt til 24.00") << ' ' << QList<double>{midnatt, 24.0}
-                                                    << QList<double>{0.0, 24.0};
+        QTest::newRow("natt fra midnatt til 24.00") << ' ' << QList<double>{midnatt, 24.0} << QList<double>{0.0, 24.0};
     }
 
     void midnattsankomstOverleverLagring()
