@@ -333,7 +333,7 @@ private slots:
         QTest::newRow("lim inn") << "Lim inn"
                                  << "Ctrl+V, Shift+Ins" << false;
         QTest::newRow("slett") << "Slett registrering"
-                               << "Ctrl+D" << false;
+                               << "Ctrl+D" << true;
         QTest::newRow("angre") << "Angre"
                                << "Ctrl+Z" << false;
         QTest::newRow("arbeidstid") << "Vis arbeidstid..."
