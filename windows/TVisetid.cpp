@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -46,6 +48,7 @@
 #include "core/engine/PaalagtOvertid.h"
 #include "core/engine/Rekalkulering.h"
 #include "core/engine/Stempling.h"
+#include "windows/Lagrespoersmaal.h"
 #include "windows/Lydsignal.h"
 #include "windows/Maanedsliste.h"
 #include "windows/Prosjektvelger.h"
@@ -53,6 +56,7 @@
 #include "windows/TForm14.h"
 #include "windows/TimelisteLaasVakt.h"
 #include "windows/Timelistegrid.h"
+#include "windows/Timelistelagring.h"
 #include "windows/Timelistemodell.h"
 #include "windows/Timelistenavigasjon.h"
 #include "windows/Timelisteoppsett.h"
@@ -168,7 +172,8 @@ void TVisetid::lagHandlinger()
     const int alt = Qt::ALT;
 
     QMenu* fil = m_menyer->addMenu(QStringLiteral("&Fil"));
-    lag(fil, QStringLiteral("Lagre timelisten"), {K(ctrl | Qt::Key_S)}, false);
+    connect(lag(fil, QStringLiteral("Lagre timelisten"), {K(ctrl | Qt::Key_S)}, true), &QAction::triggered, this,
+            [this] { Utfoer([this] { TimeListeLukkOk(false); }); });
     lag(fil, QStringLiteral("Send til godkjenning/lønn"), {}, false);
     lag(fil, QStringLiteral("&Skriv ut..."), {K(ctrl | Qt::Key_P)}, false);
     fil->addSeparator();
@@ -441,10 +446,144 @@ bool TVisetid::HarRett(int rett) const
     return m_Systemansvarlig || HarTilgang(*m_AnsattP, rett);
 }
 
-bool TVisetid::TimeListeLukkOk(bool /*SpoerOmLagring*/)
+bool TVisetid::TimeListeLukkOk(bool SpoerOmLagring)
 {
-    // Until the month can be edited there is never anything to save.
+    if (!m_TimelisteEndret)
+        return true;
+    if (!ForlatRad()) {
+        Pip();
+        m_statusBar1->showMessage(QStringLiteral("Du må avslutte endringen før du kan lagre timelisten."));
+        return false;
+    }
+    if (SpoerOmLagring) {
+        const int svar = Lagrespoersmaal::Spoer(this);
+        if (svar == QMessageBox::Cancel)
+            return false;
+        if (svar == QMessageBox::No)
+            return true;
+    }
+    return UtfoerLagring();
+}
+
+bool TVisetid::UtfoerLagring()
+{
+    Ansatt& a = *m_AnsattP;
+    AnsattStatus& s = a.Status;
+    HentDagensDato();
+    // Locked or approved by someone else while the window was open: the month is theirs now.
+    const auto filStatus = static_cast<std::uint16_t>(HentPayxferStatus(a, m_M, m_Aa));
+    switch (Timelistelagring::SammenlignPayxfer(TimelisteBuffer.PayxferStatus, filStatus)) {
+    case Timelistelagring::Statusutfall::Sperret:
+        Pip();
+        Brukergrensesnitt::aktivt().melding(
+            QStringLiteral("Timelisten er blitt sperret eller godkjent mens den var åpen. Endringene er ikke lagret."));
+        return false;
+    case Timelistelagring::Statusutfall::TaFilens:
+        SkrivLogg(StemplingsNavn(a), TekstTilLagret(QStringLiteral(
+                                         "Endring foretatt på timelisten etter at den var blitt sperret/godkjent.")));
+        TimelisteBuffer.PayxferStatus = filStatus;
+        break;
+    case Timelistelagring::Statusutfall::Uendret:
+        break;
+    }
+
+    const bool denneMaaned = m_M == DagensMaaned && m_Aa == DagensAar;
+    if (denneMaaned) {
+        const DagTider& idag = TimelisteBuffer.Dato[static_cast<std::size_t>(DagensDag - 1)];
+        const DagTider* imorgen =
+            DagensDag < DagerIMnd(m_M, m_Aa) ? &TimelisteBuffer.Dato[static_cast<std::size_t>(DagensDag)] : nullptr;
+        const Timelistelagring::Tavlefelter t = Timelistelagring::Tavle(idag, imorgen);
+        s.Inne = t.inne ? 1 : 0;
+        if (t.endreProsjekt)
+            s.Prosjektnr = t.prosjektnr;
+        s.Statustegn = t.statustegn;
+        s.DagensFravaerskode = t.fravaerskode;
+        if (t.oppdaterSystemKontroll)
+            OppdaterSystemKontroll(Systemkontroll, a.AnsattNr, t.inne, false);
+    }
+    TimelisteBuffer.PayxferStatus = Timelistelagring::MedGodkjenning(
+        TimelisteBuffer.PayxferStatus, m_flag_BrukerSendtTilGodkjenning, m_flag_LederAttestert);
+
+    if (s.Avspasering != m_OrgAvspasering) {
+        QString navn = HentNavn(&a);
+        if (m_Systemansvarlig && m_redigerer)
+            navn += QStringLiteral(" Adm: ") + TekstFraLagret(m_redigerer->Etternavn);
+        SkrivLogg(TekstTilLagret(navn),
+                  TekstTilLagret(QStringLiteral("Avspasering endret fra ") + TimerTekst(m_OrgAvspasering) +
+                                 QStringLiteral(" til ") + TimerTekst(s.Avspasering) +
+                                 QStringLiteral(" under endring av timeliste for ") + MaanedNavn(m_M).toLower() + u' ' +
+                                 QString::number(m_Aa)));
+        m_OrgAvspasering = s.Avspasering;
+    }
+
+    QString kategori;
+    if (Oppsett.AUTOREKALK_VED_TIMELISTEENDRING && m_TimelisteEndret && denneMaaned &&
+        TrengerRekalkulering(a, m_M, m_Aa, kategori)) {
+        RekalkulerMaaned(a, m_M, m_Aa, TimelisteBuffer);
+        LagreTimeliste(a, m_M, m_Aa);
+        LesAnsattAarstotal(a, m_Aa);
+        SummerAarstotal(a, m_Aa, AarstotalBuffer);
+        Brukergrensesnitt::aktivt().melding(
+            QStringLiteral("Auto rekalkulering er skrudd på for denne timelisten: Endringene i timelisten ble lagret, "
+                           "og måned/år ble rekalkulert. Justert: ") +
+            kategori + u'.');
+    }
+
+    // Month and year totals first, then the fields of the status record this window changed, all
+    // under one journal.
+    LagreStempling(a, m_M, m_Aa);
+    m_TimelisteEndret = false;
+
+    if (FastData.UtvidetLogging)
+        LoggTimelisteEndringer(a.AnsattNr, m_OrgStemplingsdata, TimelisteBuffer, m_M, 0, m_Systemansvarlig,
+                               TekstTilLagret(HentFulltNavn(m_redigerer ? *m_redigerer : a)));
+    // What is saved is the base of the next save's change log.
+    m_OrgStemplingsdata = TimelisteBuffer;
+
+    if (Timelistespor::Aktiv()) {
+        const QString katalog = Timelistespor::Katalog();
+        QFile spor(katalog + u'/' + Timelistespor::Filnavn(a.AnsattNr, 1));
+        if (!katalog.isEmpty() && spor.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            spor.write(m_memo1->toPlainText().toUtf8());
+    }
+
+    if (TimelisteBuffer.FlexitidHitilMnd != m_OrgFlexitid)
+        OverfoerFleksitidTilSenereMaaneder();
+    m_modell->Oppdater(a, m_M, m_Aa, DagensDag, DagensMaaned, DagensAar);
+    oppdaterTotaler();
     return true;
+}
+
+void TVisetid::OverfoerFleksitidTilSenereMaaneder()
+{
+    Ansatt& a = *m_AnsattP;
+    int m = m_M;
+    int aar = m_Aa;
+    double ny = TimelisteBuffer.FlexitidHitilMnd;
+    double org = m_OrgFlexitid;
+    bool flyttet = false;
+    while (MndNr(m, aar) < MndNr(a.Status.SisteStemplingMnd, a.Status.SisteStemplingAar)) {
+        const double maks = HentMaksFleksitidOverfoering(a, DagerIMnd(m, aar), m, aar);
+        const double min = HentMinFleksitidOverfoering(a, DagerIMnd(m, aar), m, aar);
+        ny = std::max(std::min(ny, maks), min);
+        org = std::min(org, maks);
+        if (org < min) {
+            org = min;
+            SkrivLogg(TekstTilLagret(TekstFraLagret(a.Fornavn) + u' ' + TekstFraLagret(a.Etternavn)),
+                      TekstTilLagret(QStringLiteral("Fleksitid overført er mindre enn tillatt verdi.")));
+        }
+        const double diff = ny - org;
+        NesteMnd(m, aar);
+        AapneTimeliste(a, m, aar);
+        flyttet = true;
+        org = TimelisteBuffer.FlexitidHitilMnd;
+        TimelisteBuffer.FlexitidHitilMnd = org + diff;
+        ny = TimelisteBuffer.FlexitidHitilMnd;
+        LagreTimeliste(a, m, aar);
+    }
+    if (flyttet)
+        AapneTimeliste(a, m_M, m_Aa);
+    m_OrgFlexitid = TimelisteBuffer.FlexitidHitilMnd;
 }
 
 bool TVisetid::ForlatRad()
@@ -1155,8 +1294,8 @@ bool TVisetid::TilbyInnstempling()
         return false;
     m_AngreFIFO.clear();
     const bool annenMaaned = a.Status.SisteStemplingMnd != DagensMaaned || a.Status.SisteStemplingAar != DagensAar;
-    if (annenMaaned)
-        LagreMaaned();
+    if (annenMaaned && !UtfoerLagring())
+        return false;
     HentKlokken();
     const double t = AvrundKlokkeslett(KlokkeTime, KlokkeMinutt, HentAvrundingsmodus(a));
     bool gjort = false;
@@ -1164,7 +1303,7 @@ bool TVisetid::TilbyInnstempling()
         OppdaterSystemKontroll(Systemkontroll, a.AnsattNr, true, false);
         m_TimelisteEndret = true;
         if (annenMaaned)
-            LagreMaaned();
+            UtfoerLagring();
         gjort = true;
     } else {
         TimelisteBuffer = maanedFoer;
@@ -1176,11 +1315,6 @@ bool TVisetid::TilbyInnstempling()
     m_RadEndret = false;
     oppdaterTotaler();
     return gjort;
-}
-
-void TVisetid::LagreMaaned()
-{
-    LagreStempling(*m_AnsattP, m_M, m_Aa);
 }
 
 void TVisetid::VisPopup(const QModelIndex& celle, const QPoint& klikk, bool avTastatur)

@@ -47,6 +47,8 @@ public:
 
     // Asked before anything that leaves the shown month or the window; false cancels the step.
     bool TimeListeLukkOk(bool SpoerOmLagring);
+    // Writes the shown month; false when it may no longer be written.
+    bool UtfoerLagring();
     // Accepts the current row before the selection leaves it; false while it holds invalid changes.
     bool ForlatRad();
 
@@ -155,11 +157,11 @@ private:
     void VisAvslag(const QString& avslag);
     void VisDag(int dag);
     void AvsluttRedigering();
-    // The shown month, its year totals and the status record, all or nothing.
-    void LagreMaaned();
     // The touch keyboard for the cell editor, with the on-screen keyboard setting on.
     void VisBeroeringstastatur();
     void ProsjektSlettetIVelger();
+    // Carries a changed flexitime balance into the later months up to his last stamping month.
+    void OverfoerFleksitidTilSenereMaaneder();
 
     // Window state.
     AnsattPtr m_AnsattP = nullptr;

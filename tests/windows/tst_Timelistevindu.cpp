@@ -315,7 +315,7 @@ private slots:
         QTest::addColumn<QString>("taster");
         QTest::addColumn<bool>("paa");
         QTest::newRow("lagre") << "Lagre timelisten"
-                               << "Ctrl+S" << false;
+                               << "Ctrl+S" << true;
         QTest::newRow("send") << "Send til godkjenning/lønn"
                               << "" << false;
         QTest::newRow("skriv ut") << "Skriv ut..."
@@ -671,13 +671,12 @@ private slots:
         TVisetid v;
         v.Init(ansatt(), 12, 5, 2026, false);
         v.ForhindreMndSkifte();
-        for (const char* navn : {"Forrige måned", "Neste måned", "Lukk timelisten"})
+        for (const char* navn : {"Forrige måned", "Neste måned", "Lukk timelisten", "Lagre timelisten"})
             QVERIFY(!v.handling(QString::fromUtf8(navn))->isEnabled());
         QVERIFY(!v.gaaTilMeny()->menuAction()->isEnabled());
         v.GodtaMndSkifte();
-        for (const char* navn : {"Forrige måned", "Neste måned", "Lukk timelisten"})
+        for (const char* navn : {"Forrige måned", "Neste måned", "Lukk timelisten", "Lagre timelisten"})
             QVERIFY(v.handling(QString::fromUtf8(navn))->isEnabled());
-        QVERIFY(!v.handling(QStringLiteral("Lagre timelisten"))->isEnabled()); // not built yet
         QVERIFY(v.gaaTilMeny()->menuAction()->isEnabled());
     }
 
