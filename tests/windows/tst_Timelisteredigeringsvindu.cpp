@@ -1,8 +1,10 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
+#include "windows/Lagrespoersmaal.h"
 #include "windows/Lydsignal.h"
 #include "windows/TVisetid.h"
 #include "windows/Timelistemodell.h"
@@ -96,7 +99,7 @@ class TestTimelisteredigeringsvindu : public QObject {
 
     Ansatt* ansatt() { return FinnAnsatt(Timelistefikstur::Ansatt1); }
 
-    bool aapne(int dag, const std::function<void(TVisetid&)>& skript, const Ansatt* redigerer = nullptr)
+    bool aapne(int dag, const std::function<void(TVisetid&)>& skript, const Ansatt* redigerer = nullptr, int mnd = 5)
     {
         bool vist = false;
         TVisetid::settNesteSvar([&](TVisetid& v) {
@@ -104,7 +107,7 @@ class TestTimelisteredigeringsvindu : public QObject {
             v.resize(1100, 760);
             skript(v);
         });
-        VisTimeliste(ansatt(), redigerer, dag, 5, 2026);
+        VisTimeliste(ansatt(), redigerer, dag, mnd, 2026);
         TVisetid::settNesteSvar({});
         return vist;
     }
@@ -453,6 +456,144 @@ private slots:
             QCOMPARE(Celle(v, 4, 2), QStringLiteral("Endret"));
             QVERIFY(v.TimelisteEndret());
         }));
+    }
+
+    void lagringOgNyInnlesing_data()
+    {
+        QTest::addColumn<int>("dag");
+        QTest::addColumn<int>("kolonne");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("celle");
+        QTest::newRow("klokkeslett") << 4 << 4 << "1145"
+                                     << "11.45";
+        QTest::newRow("bokstav") << 4 << 4 << "11.30L"
+                                 << "11.30L";
+        QTest::newRow("merknad") << 4 << 2 << "Kurs på Ærø"
+                                 << "Kurs på Ærø";
+        QTest::newRow("kode etter siste stempling") << 13 << 1 << "FML"
+                                                    << "FML";
+        QTest::newRow("midnatt alene i dag") << 12 << 3 << "0"
+                                             << "0.00";
+    }
+
+    void lagringOgNyInnlesing()
+    {
+        QFETCH(int, dag);
+        QFETCH(int, kolonne);
+        QFETCH(QString, tekst);
+        QFETCH(QString, celle);
+        // Today's times wait for the day's first stamp-in.
+        m_miljoe->grensesnitt.svar = {true};
+        QVERIFY(aapne(dag, [&](TVisetid& v) {
+            if (dag == 12)
+                QVERIFY(!Skriv(v, 12, 3, QStringLiteral("8")));
+            QVERIFY(Skriv(v, dag, kolonne, tekst));
+            QCOMPARE(Celle(v, dag, kolonne), celle);
+            v.handling(QStringLiteral("Lagre timelisten"))->trigger();
+            QVERIFY(!v.TimelisteEndret());
+            QCOMPARE(v.OrgTider(), TimelisteBuffer.Dato[std::size_t(dag - 1)]);
+        }));
+        QVERIFY(aapne(dag, [&](TVisetid& v) { QCOMPARE(Celle(v, dag, kolonne), celle); }));
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList());
+    }
+
+    void lukkingMedSvar_data()
+    {
+        QTest::addColumn<int>("svar");
+        QTest::addColumn<bool>("lukket");
+        QTest::addColumn<QString>("iFilen");
+        QTest::newRow("ja") << int(QMessageBox::Yes) << true << "11.45";
+        QTest::newRow("nei") << int(QMessageBox::No) << true << "11.30";
+        QTest::newRow("avbryt") << int(QMessageBox::Cancel) << false << "11.30";
+    }
+
+    void lukkingMedSvar()
+    {
+        QFETCH(int, svar);
+        QFETCH(bool, lukket);
+        QFETCH(QString, iFilen);
+        QString spurt;
+        Lagrespoersmaal::settNesteSvar([&](Lagrespoersmaal& m) {
+            spurt = m.windowTitle() + u'|' + m.text();
+            m.button(QMessageBox::StandardButton(svar))->click();
+        });
+        QVERIFY(aapne(4, [&](TVisetid& v) {
+            QVERIFY(Skriv(v, 4, 4, QStringLiteral("1145")));
+            v.reject();
+            QCOMPARE(!v.isVisible(), lukket);
+        }));
+        Lagrespoersmaal::settNesteSvar({});
+        QCOMPARE(spurt, QStringLiteral("Timelisten er endret|Vil du lagre endringer på timelisten?"));
+        QVERIFY(!LesTimeliste(1, 5, 2026));
+        QCOMPARE(TimerTekst(TimelisteBuffer.Dato[3].Stemplingstider[1]).trimmed(), iFilen);
+    }
+
+    void maanedSperretMensDenVarAapen()
+    {
+        QVERIFY(aapne(4, [&](TVisetid& v) {
+            QVERIFY(Skriv(v, 4, 4, QStringLiteral("1145")));
+            // A manager approves the month meanwhile.
+            const Tider vindu = TimelisteBuffer;
+            QVERIFY(!LesTimeliste(1, 5, 2026));
+            TimelisteBuffer.PayxferStatus |= 1u << 5;
+            SkrivTimeliste(1, 5, 2026);
+            TimelisteBuffer = vindu;
+            QVERIFY(!v.TimeListeLukkOk(false));
+            QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                     QStringList{u"Timelisten er blitt sperret eller godkjent mens den var åpen. Endringene er ikke "
+                                 u"lagret."_s});
+            QVERIFY(v.TimelisteEndret());
+            QCOMPARE(Celle(v, 4, 4), QStringLiteral("11.45"));
+        }));
+        QVERIFY(!LesTimeliste(1, 5, 2026));
+        QCOMPARE(TimelisteBuffer.Dato[3].Stemplingstider[1], 11.5);
+        QVERIFY(TimelisteBuffer.PayxferStatus & (1u << 5));
+    }
+
+    void nyMeldingSattImensGaarIkkeTapt()
+    {
+        QVERIFY(aapne(4, [&](TVisetid& v) {
+            QVERIFY(Skriv(v, 4, 4, QStringLiteral("1145")));
+            // The switchboard leaves him a message while the window is open.
+            Ansatt annen = *ansatt();
+            QVERIFY(LesStatus(annen));
+            annen.Status.NyMelding = 1;
+            annen.Status.Melding = QByteArray("Ring sjefen");
+            SkrivStatus(annen);
+            v.handling(QStringLiteral("Lagre timelisten"))->trigger();
+            QVERIFY(!v.TimelisteEndret());
+        }));
+        Ansatt etter = *ansatt();
+        QVERIFY(LesStatus(etter));
+        QCOMPARE(etter.Status.NyMelding, 1);
+        QCOMPARE(etter.Status.Melding, QByteArray("Ring sjefen"));
+        QVERIFY(!LesTimeliste(1, 5, 2026));
+        QCOMPARE(TimelisteBuffer.Dato[3].Stemplingstider[1], 11.75);
+    }
+
+    void fleksitidFlyttesTilSenereMaaneder()
+    {
+        FastData.SperreDato = 0; // April open for changes
+        QVERIFY(!LesTimeliste(1, 5, 2026));
+        const double maiFoer = TimelisteBuffer.FlexitidHitilMnd;
+        QVERIFY(!LesTimeliste(1, 4, 2026));
+        const double aprilFoer = TimelisteBuffer.FlexitidHitilMnd;
+        QVERIFY(aapne(
+            1,
+            [&](TVisetid& v) {
+                QVERIFY(Skriv(v, 1, 3, QStringLiteral("7")));
+                QVERIFY(Skriv(v, 1, 4, QStringLiteral("17")));
+                Velg(v, 2, 2);
+                QVERIFY(!v.RadEndret());
+                v.handling(QStringLiteral("Lagre timelisten"))->trigger();
+                QCOMPARE(v.M(), 4);
+            },
+            nullptr, 4));
+        QVERIFY(!LesTimeliste(1, 4, 2026));
+        const double endring = TimelisteBuffer.FlexitidHitilMnd - aprilFoer;
+        QVERIFY(endring > 0.5);
+        QVERIFY(!LesTimeliste(1, 5, 2026));
+        QCOMPARE(TimerTekst(TimelisteBuffer.FlexitidHitilMnd - maiFoer), TimerTekst(endring));
     }
 
     void skjermbildeMedAapenEditor()
