@@ -174,7 +174,19 @@ void TVisetid::lagHandlinger()
     QMenu* fil = m_menyer->addMenu(QStringLiteral("&Fil"));
     connect(lag(fil, QStringLiteral("Lagre timelisten"), {K(ctrl | Qt::Key_S)}, true), &QAction::triggered, this,
             [this] { Utfoer([this] { TimeListeLukkOk(false); }); });
-    lag(fil, QStringLiteral("Send til godkjenning/lønn"), {}, false);
+    connect(lag(fil, QStringLiteral("Send til godkjenning/lønn"), {}, true), &QAction::triggered, this,
+            [this] { Utfoer([this] { SendTilGodkjActionExecute(); }); });
+    // Saves the month even when nothing changed, and reads it back.
+    auto* lagreOgLes = new QAction(this);
+    lagreOgLes->setShortcut(QKeySequence(ctrl | shift | Qt::Key_S));
+    addAction(lagreOgLes);
+    connect(lagreOgLes, &QAction::triggered, this, [this] {
+        Utfoer([this] {
+            m_TimelisteEndret = true;
+            if (TimeListeLukkOk(false))
+                visMaaned(m_M, m_Aa, m_D, m_Sisterad);
+        });
+    });
     lag(fil, QStringLiteral("&Skriv ut..."), {K(ctrl | Qt::Key_P)}, false);
     fil->addSeparator();
     connect(lag(fil, QStringLiteral("Lagre vindusinnstillinger"), {}, true), &QAction::triggered, this,
@@ -552,6 +564,41 @@ bool TVisetid::UtfoerLagring()
     m_modell->Oppdater(a, m_M, m_Aa, DagensDag, DagensMaaned, DagensAar);
     oppdaterTotaler();
     return true;
+}
+
+void TVisetid::SendTilGodkjActionExecute()
+{
+    Ansatt& a = *m_AnsattP;
+    if (MndNr(m_M, m_Aa) >= MndNr(a.Status.SisteStemplingMnd, a.Status.SisteStemplingAar)) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(QStringLiteral(
+            "Feil. Denne måneden er ikke avsluttet ennå. (En måned blir automatisk avsluttet når en gyldig "
+            "innstempling "
+            "er foretatt i måneden etter. I en avsluttet måned er alle dager i timelisten krysset av med en grønn "
+            "hake.)"));
+        return;
+    }
+    if (!Brukergrensesnitt::aktivt().spoersmaal(
+            QStringLiteral("Ønsker du å sende denne timelisten til godkjenning? Timelisten vil deretter kunne bli "
+                           "attestert av leder. Timelisten kan ikke lenger endres etter at den er sendt til "
+                           "godkjenning.")))
+        return;
+    m_TimelisteEndret = true;
+    // Only someone else who manages him attests; the employee himself always sends.
+    const Ansatt* bruker = m_redigerer ? m_redigerer : m_AnsattP;
+    if (bruker->AnsattNr != a.AnsattNr && ErLederFor(a, bruker)) {
+        SkrivLogg(StemplingsNavn(a), TekstTilLagret(QStringLiteral("Timelisten ble attestert av leder:")));
+        m_flag_LederAttestert = true;
+    } else {
+        SkrivLogg(StemplingsNavn(a), TekstTilLagret(QStringLiteral("Timelisten ble sendt til godkjenning/lønn.")));
+        m_flag_BrukerSendtTilGodkjenning = true;
+    }
+    if (!TimeListeLukkOk(false))
+        return;
+    Brukergrensesnitt::aktivt().melding(
+        QStringLiteral("Timelisten er nå sendt til godkjenning. Senere endringer på timelisten må avtales med leder."));
+    m_modell->Oppdater(a, m_M, m_Aa, DagensDag, DagensMaaned, DagensAar);
+    settTilgjengelig(handling(QStringLiteral("Send til godkjenning/lønn")), false);
 }
 
 void TVisetid::OverfoerFleksitidTilSenereMaaneder()

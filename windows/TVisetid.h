@@ -49,6 +49,8 @@ public:
     bool TimeListeLukkOk(bool SpoerOmLagring);
     // Writes the shown month; false when it may no longer be written.
     bool UtfoerLagring();
+    // "Send til godkjenning/lønn": locks a finished month against the employee's changes.
+    void SendTilGodkjActionExecute();
     // Accepts the current row before the selection leaves it; false while it holds invalid changes.
     bool ForlatRad();
 

@@ -596,6 +596,41 @@ private slots:
         QCOMPARE(TimerTekst(TimelisteBuffer.FlexitidHitilMnd - maiFoer), TimerTekst(endring));
     }
 
+    void sendTilGodkjenning_data()
+    {
+        QTest::addColumn<int>("mnd");
+        QTest::addColumn<bool>("svar");
+        QTest::addColumn<int>("biter");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("april sendt") << 4 << true << ((1 << 1) | (1 << 5))
+                                     << "Timelisten er nå sendt til godkjenning. Senere endringer på timelisten må "
+                                        "avtales med leder.";
+        QTest::newRow("april angret") << 4 << false << 0 << "";
+        QTest::newRow("mai ikke avsluttet") << 5 << true << 0
+                                            << "Feil. Denne måneden er ikke avsluttet ennå. (En måned blir automatisk "
+                                               "avsluttet når en gyldig innstempling er foretatt i måneden etter. I en "
+                                               "avsluttet måned er alle dager i timelisten krysset av med en grønn "
+                                               "hake.)";
+    }
+
+    void sendTilGodkjenning()
+    {
+        QFETCH(int, mnd);
+        QFETCH(bool, svar);
+        QFETCH(int, biter);
+        QFETCH(QString, melding);
+        m_miljoe->grensesnitt.svar = {svar};
+        QVERIFY(aapne(
+            4, [&](TVisetid& v) { v.SendTilGodkjActionExecute(); }, nullptr, mnd));
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, melding.isEmpty() ? QStringList() : QStringList{melding});
+        QCOMPARE(m_miljoe->grensesnitt.spoersmaal_.size(), mnd == 4 ? 1 : 0);
+        QVERIFY(!LesTimeliste(1, mnd, 2026));
+        QCOMPARE(int(TimelisteBuffer.PayxferStatus), biter);
+        // Once approved the month refuses the employee's changes.
+        if (biter)
+            QVERIFY(HentSperreGrunn(6, 4, 2026) > 0);
+    }
+
     void skjermbildeMedAapenEditor()
     {
         QVERIFY(aapne(4, [&](TVisetid& v) {

@@ -317,7 +317,7 @@ private slots:
         QTest::newRow("lagre") << "Lagre timelisten"
                                << "Ctrl+S" << true;
         QTest::newRow("send") << "Send til godkjenning/lønn"
-                              << "" << false;
+                              << "" << true;
         QTest::newRow("skriv ut") << "Skriv ut..."
                                   << "Ctrl+P" << false;
         QTest::newRow("lagre innstillinger") << "Lagre vindusinnstillinger"
