@@ -1,5 +1,6 @@
 #include "core/data/AnsattStatus.h"
 
+#include "core/data/Filpublisering.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/PostKodek.h"
@@ -110,6 +111,8 @@ void LeggTilStatusRecord()
     AnsattStatus tom;
     AnsattStatus::Post post{};
     PakkStatus(tom, post);
+    // Two programs adding employees at once must not both write the record after the same end.
+    const TilleggsLaas laas(fil);
     if (!fil.skrivPost(fil.antallPoster(), post.data()))
         AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
 }

@@ -133,7 +133,9 @@ bool OpprettFilEksklusivt(const QString& filnavn, const QByteArray& innhold)
     const QByteArray sti = QFile::encodeName(filnavn);
     {
         TypetFil fil;
-        OpprettFil(fil, 1, temp, LesSkrivNektSkriv);
+        // A refused create is reported under the file's own name: the temporary one means nothing
+        // to the user.
+        AapneTypetFilSom(fil, 1, temp, filnavn, true, LesSkrivNektSkriv);
         if (!skrivAlt(fil.fd(), innhold, 0)) {
             const int feil = errno;
             fil.lukk();

@@ -382,6 +382,17 @@ Pakkeresultat PakkTimeliste(TimelisteFilRec& post, const Tider& t)
     return res;
 }
 
+namespace {
+
+// An employee no longer in the register is named as the registers name him everywhere.
+QString ansattnavn(int n)
+{
+    const QByteArray navn = Motortjenester::aktive().ansattNavn(n);
+    return navn.isEmpty() ? QStringLiteral("(har sluttet !)") : TekstFraLagret(navn);
+}
+
+} // namespace
+
 void TimelisteUtenforRekkevidde()
 {
     Klokkevinduskroker::aktive().visServerfeil(
@@ -398,7 +409,7 @@ QString UleseligTimelisteTekst(int n, const QString& filnavn)
            QStringLiteral(". Feilen kan skyldes at en ansatt tidligere har blitt feilaktig opprettet, og da på det "
                           "tidspunktet med manglende filrettigheter på server f.eks. datamappen satt til Read Only. "
                           "Den ansatte må trolig slettes og opprettes på nytt. Ansatt: ") +
-           TekstFraLagret(Motortjenester::aktive().ansattNavn(n));
+           ansattnavn(n);
 }
 
 bool LesTimeliste(int n, int mnd, int aar)
@@ -519,7 +530,8 @@ void OpprettMaanedsfil(int mnd, int aar)
     const int c = Motortjenester::aktive().hoyesteAnsattnummer();
     if (ledigPlass(navn) < static_cast<qint64>(c) * PostStr)
         AlvorligFeil(QStringLiteral("Ikke nok ledig diskplass !"));
-    SkrivLogg({}, QByteArray("Oppretter ny m\x86ned: ") + lagret(QFileInfo(navn).fileName()));
+    SkrivLogg(Motortjenester::aktive().innloggetNavn(),
+              QByteArray("Oppretter ny m\x86ned: ") + lagret(QFileInfo(navn).fileName()));
 
     // Published only when whole, without replacing: a program creating the same month at the same
     // moment can never empty what this one wrote, nor we its.

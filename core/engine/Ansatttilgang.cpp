@@ -165,8 +165,14 @@ bool SjekkTimelisteIBruk(const Ansatt& ansatt)
 {
     QByteArray navn;
     QByteArray arbeidsstasjon;
-    if (!ErLaast(ansatt.AnsattNr, 0, navn, arbeidsstasjon))
+    int kode = 0;
+    const LaasUtfall utfall = ProevLaas(ansatt.AnsattNr, 0, navn, arbeidsstasjon, kode);
+    if (utfall == LaasUtfall::Fri)
         return false;
+    if (utfall == LaasUtfall::Utilgjengelig) {
+        Brukergrensesnitt::aktivt().melding(LaasfilFeiltekst(ansatt.AnsattNr, 0, kode));
+        return true;
+    }
     Brukergrensesnitt::aktivt().melding(QStringLiteral("Feil: Timelisten er i bruk av ") +
                                         AnsiTilTekst(FraDosTegn(navn)) + QStringLiteral(" på arbeidsstasjon: ") +
                                         AnsiTilTekst(arbeidsstasjon));
