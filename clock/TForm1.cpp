@@ -62,13 +62,12 @@ const QString Utknapptekst = QStringLiteral("Stemple &ut");
 const QString ServerFeiltekst = QStringLiteral("Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!");
 const QString Vindusnoekkel = QStringLiteral("HovedVinduinnstillinger");
 
-// Actions whose windows are not part of this program yet (the timesheet, its printout, imposed
+// Actions whose windows are not part of this program yet (the timesheet's printout, imposed
 // overtime, the own mailbox, who-is-where): each stays disabled, whatever the rights say, until
 // its window is built.
 bool ErBygget(int handling)
 {
     switch (handling) {
-    case 6:
     case 7:
     case 10:
     case 11:

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -629,6 +630,23 @@ private slots:
         // Once approved the month refuses the employee's changes.
         if (biter)
             QVERIFY(HentSperreGrunn(6, 4, 2026) > 0);
+    }
+
+    void endringsloggenNevnerEnEndringEnGang()
+    {
+        FastData.UtvidetLogging = 1;
+        QVERIFY(aapne(4, [&](TVisetid& v) {
+            QVERIFY(Skriv(v, 4, 4, QStringLiteral("1145")));
+            v.handling(QStringLiteral("Lagre timelisten"))->trigger();
+            QVERIFY(Skriv(v, 4, 6, QStringLiteral("1650")));
+            v.handling(QStringLiteral("Lagre timelisten"))->trigger();
+            QVERIFY(!v.TimelisteEndret());
+        }));
+        QFile logg(LoggKatalog + QStringLiteral("/KV-2026.LOG"));
+        QVERIFY(logg.open(QIODevice::ReadOnly));
+        const QByteArray innhold = logg.readAll();
+        QCOMPARE(innhold.count("11.45"), 1);
+        QCOMPARE(innhold.count("16.50"), 1);
     }
 
     void skjermbildeMedAapenEditor()
