@@ -649,6 +649,37 @@ private slots:
         QCOMPARE(innhold.count("16.50"), 1);
     }
 
+    void datomenyBeroeringsskjermOgSperretKode()
+    {
+        Oppsett.TOUCHSCREEN = true;
+        QVERIFY(aapne(4, [&](TVisetid& v) {
+            v.resize(700, 500);
+            v.move(40, 30);
+            QTableView* g = v.drawGrid1();
+            const QPoint datoKlikk = g->viewport()->mapToGlobal(g->visualRect(g->model()->index(3, 0)).center());
+            HoeyreKlikk(v, 4, 0);
+            QTRY_VERIFY(v.datoMeny()->isVisible());
+            QCOMPARE(v.datoMeny()->pos(), QPoint(v.geometry().left() + 5, datoKlikk.y() - 18));
+            v.datoMeny()->hide();
+            // On a touch screen a double tap opens the pop-up instead of the editor.
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(3, 4)).center());
+            QTRY_VERIFY(v.innUtPopup()->isVisible());
+            QVERIFY(!g->indexWidget(g->currentIndex()));
+            v.innUtPopup()->hide();
+            // A code chosen for a locked day is refused with the lock's text.
+            HoeyreKlikk(v, 2, 1);
+            QTRY_VERIFY(v.fkPopup()->isVisible());
+            Punkt(v.fkPopup(), QStringLiteral("Ferie (FML)"))->trigger();
+            v.fkPopup()->hide();
+            QString laast;
+            HentSperreTekst(HentSperreGrunn(2, 5, 2026), laast);
+            QVERIFY(!laast.isEmpty());
+            QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{laast});
+            QCOMPARE(Celle(v, 2, 1), QString());
+            QVERIFY(!v.RadEndret());
+        }));
+    }
+
     void skjermbildeMedAapenEditor()
     {
         QVERIFY(aapne(4, [&](TVisetid& v) {
