@@ -204,7 +204,8 @@ void TVisetid::lagHandlinger()
     lag(rediger, QStringLiteral("&Lim inn"), {K(ctrl | Qt::Key_V), K(shift | Qt::Key_Insert)}, false);
     connect(lag(rediger, QStringLiteral("Slett registrering"), {K(ctrl | Qt::Key_D)}, true), &QAction::triggered, this,
             [this] { Utfoer([this] { SlettRegistrering(true); }); });
-    lag(rediger, QStringLiteral("Angre"), {K(ctrl | Qt::Key_Z)}, false);
+    connect(lag(rediger, QStringLiteral("Angre"), {K(ctrl | Qt::Key_Z)}, true), &QAction::triggered, this,
+            [this] { Utfoer([this] { AngreExecute(); }); });
 
     QMenu* vis = m_menyer->addMenu(QStringLiteral("&Vis"));
     lag(vis, QStringLiteral("Vis arbeidstid..."), {K(ctrl | Qt::Key_T)}, false);
@@ -641,8 +642,8 @@ bool TVisetid::ForlatRad()
 void TVisetid::Init(AnsattPtr AP, int DD, int MM, int AAAA, bool KorvantaAnsvarlig)
 {
     lesVindusinnstillinger();
-    m_AngreFIFO.clear();
-    m_FIFODagArrayIndex = 49;
+    m_angre.Nullstill();
+    OppdaterAngre();
     m_M = MM;
     m_Aa = AAAA;
     m_D = Timelistenavigasjon::BegrensDag(DD, MM, AAAA);
@@ -851,6 +852,8 @@ void TVisetid::visMaaned(int mnd, int aar, int dag, int rad)
     m_M = mnd;
     m_Aa = aar;
     m_D = dag;
+    m_angre.Toem();
+    OppdaterAngre();
     LesInnMaaned();
     const int r = std::clamp(rad, 1, m_modell->antallDager());
     m_Sisterad = r;
@@ -866,7 +869,8 @@ void TVisetid::ForrigeMaaned()
 {
     if (!ForlatRad() || !TimeListeLukkOk(true))
         return;
-    m_AngreFIFO.clear();
+    m_angre.Toem();
+    OppdaterAngre();
     const auto maal = Timelistenavigasjon::Forrige(*m_AnsattP, m_M, m_Aa, m_D,
                                                    [](int m, int a) { return FilFinnes(HentMaanedsfilnavn(m, a)); });
     if (!maal) {
@@ -880,7 +884,8 @@ void TVisetid::NesteMaaned()
 {
     if (!ForlatRad() || !TimeListeLukkOk(true))
         return;
-    m_AngreFIFO.clear();
+    m_angre.Toem();
+    OppdaterAngre();
     HentDagensDato();
     const auto neste =
         Timelistenavigasjon::NesteMaaned(m_M, m_Aa, DagensDag, DagensMaaned, DagensAar,
@@ -1221,6 +1226,7 @@ void TVisetid::DrawGrid1SetEditText(const QModelIndex& celle, const QString& tek
 {
     const int dag = celle.row() + 1;
     const int k = celle.column();
+    AngreFIFOLeggTil(k, dag, OrgCelletekst(dag, k));
     DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
     m_TimelisteEndret = true;
     m_RadEndret = true;
@@ -1339,7 +1345,8 @@ bool TVisetid::TilbyInnstempling()
     m_TimelisteEndret = true;
     if (!ForlatRad())
         return false;
-    m_AngreFIFO.clear();
+    m_angre.Toem();
+    OppdaterAngre();
     const bool annenMaaned = a.Status.SisteStemplingMnd != DagensMaaned || a.Status.SisteStemplingAar != DagensAar;
     if (annenMaaned && !UtfoerLagring())
         return false;
@@ -1601,6 +1608,17 @@ void TVisetid::SlettRegistrering(bool avBruker)
         if (!Brukergrensesnitt::aktivt().spoersmaal(spoersmaal))
             return;
     }
+    QString tekst;
+    if (k == Timelisteceller::Fravaerskolonne) {
+        tekst = OrgCelletekst(dag, k);
+    } else {
+        const Timelisteceller celler(*m_AnsattP, m_M, m_Aa);
+        tekst = k == Timelisteceller::Merknadskolonne ? celler.CelletekstMerknad(dag, -1)
+                                                      : celler.CelletekstStempling(dag, k);
+        if (tekst.startsWith(u'@'))
+            tekst.clear();
+    }
+    AngreFIFOLeggTil(k, dag, tekst);
     AvsluttRedigering();
     m_TimelisteEndret = true;
     m_RadEndret = true;
@@ -1611,6 +1629,92 @@ void TVisetid::SlettRegistrering(bool avBruker)
     else
         Timelisteredigering::SlettSlot(d, Timelisteredigering::Slot(k));
     VisDag(dag);
+}
+
+QString TVisetid::OrgCelletekst(int dag, int kolonne)
+{
+    DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+    if (dag != m_Sisterad)
+        return {};
+    // The cell texts are read from the month, so the row's entry copy stands in for a moment.
+    const DagTider naa = d;
+    d = m_OrgTider;
+    const Timelisteceller celler(*m_AnsattP, m_M, m_Aa);
+    QString tekst;
+    if (kolonne == Timelisteceller::Fravaerskolonne)
+        tekst = celler.CelletekstFravaerskode(dag);
+    else if (kolonne == Timelisteceller::Merknadskolonne)
+        tekst = celler.CelletekstMerknad(dag, -1);
+    else
+        tekst = celler.CelletekstStempling(dag, kolonne);
+    d = naa;
+    return tekst.startsWith(u'@') ? QString() : tekst;
+}
+
+void TVisetid::AngreFIFOLeggTil(int kolonne, int rad, const QString& tekst)
+{
+    if (m_angre.LeggTil(kolonne, rad, tekst)) {
+        QStringList linjer = m_memo1->toPlainText().split(u'\n');
+        if (!linjer.isEmpty())
+            linjer.removeLast();
+        m_memo1->setPlainText(linjer.join(u'\n'));
+    }
+    m_memo1->appendPlainText(m_angre.linjer().last());
+    OppdaterAngre();
+}
+
+void TVisetid::OppdaterAngre()
+{
+    QAction* angre = handling(QStringLiteral("Angre"));
+    angre->setText(m_angre.tom() ? QStringLiteral("Kan ikke angre") : QStringLiteral("Angre"));
+    settTilgjengelig(angre, !m_angre.tom());
+}
+
+void TVisetid::AngreExecute()
+{
+    if (m_angre.tom())
+        return;
+    const Angreliste::Oppfoering e = m_angre.Siste();
+    if (e.rad < 1 || e.rad > m_modell->antallDager()) {
+        m_angre.FjernSiste();
+        OppdaterAngre();
+        return;
+    }
+    const QModelIndex naa = m_drawGrid1->currentIndex();
+    const int kolonne = e.kolonne < Angreliste::FoersteDag ? e.kolonne : (naa.isValid() ? naa.column() : 2);
+    m_drawGrid1->setCurrentIndex(m_modell->index(e.rad - 1, kolonne));
+    if (m_drawGrid1->currentIndex().row() != e.rad - 1)
+        return; // the row that was being edited could not be left
+    AvsluttRedigering();
+    DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(e.rad - 1)];
+    m_TimelisteEndret = true;
+    m_RadEndret = true;
+    QString feil;
+    if (e.kolonne >= Angreliste::FoersteDag) {
+        d = e.dag;
+        m_memo1->appendPlainText(QStringLiteral("Angre Sett inn foretatt."));
+    } else {
+        if (e.kolonne == Timelisteceller::Fravaerskolonne) {
+            const Ansatt& a = *m_AnsattP;
+            const bool etterSiste =
+                DagNr(e.rad, m_M, m_Aa) >
+                DagNr(a.Status.SisteStemplingDag, a.Status.SisteStemplingMnd, a.Status.SisteStemplingAar);
+            feil = Timelisteredigering::SettFravaerskodeFraTekst(
+                d, e.tekst, etterSiste, HarRett(FravaerNesteArbeidsdagTilgang), m_Systemansvarlig);
+        } else if (e.kolonne == Timelisteceller::Merknadskolonne) {
+            Timelisteredigering::SettMerknadFraTekst(d, e.tekst);
+        } else {
+            Timelisteredigering::SettStemplingFraAngretekst(d, e.tekst, e.kolonne);
+        }
+        m_memo1->appendPlainText(QStringLiteral("Angre foretatt."));
+    }
+    m_angre.FjernSiste();
+    OppdaterAngre();
+    VisDag(e.rad);
+    if (!feil.isEmpty()) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(feil);
+    }
 }
 
 void TVisetid::FlyttProsjektInniCelle(bool SlettProsjekt)

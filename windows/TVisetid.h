@@ -8,6 +8,7 @@
 
 #include "core/data/Tider.h"
 #include "core/engine/Ansatt.h"
+#include "windows/Angreliste.h"
 #include "windows/SkriptbarDialog.h"
 #include "windows/Timelistetotaler.h"
 
@@ -49,6 +50,9 @@ public:
     bool TimeListeLukkOk(bool SpoerOmLagring);
     // Writes the shown month; false when it may no longer be written.
     bool UtfoerLagring();
+    // "Angre": puts back the newest undo entry.
+    void AngreExecute();
+    const Angreliste& angreliste() const { return m_angre; }
     // "Send til godkjenning/lønn": locks a finished month against the employee's changes.
     void SendTilGodkjActionExecute();
     // Accepts the current row before the selection leaves it; false while it holds invalid changes.
@@ -162,6 +166,11 @@ private:
     // The touch keyboard for the cell editor, with the on-screen keyboard setting on.
     void VisBeroeringstastatur();
     void ProsjektSlettetIVelger();
+    // Adds the cell's earlier text to the undo list and the trace memo.
+    void AngreFIFOLeggTil(int kolonne, int rad, const QString& tekst);
+    void OppdaterAngre();
+    // The cell's text as it was when its row was entered.
+    QString OrgCelletekst(int dag, int kolonne);
     // Carries a changed flexitime balance into the later months up to his last stamping month.
     void OverfoerFleksitidTilSenereMaaneder();
 
@@ -186,14 +195,13 @@ private:
     bool m_flag_LederAttestert = false;
     int m_ZoomHuskKommentarL = 240;
     bool m_TimelisteFullSkjerm = false;
-    QStringList m_AngreFIFO;
+    Angreliste m_angre;
     DagTider m_OrgTider;
     QString m_OrgStemplingTilCelle;
     const Ansatt* m_redigerer = nullptr;
     bool m_velgerIgjen = false; // the selection is being put back on a refused row
     int m_popupRad = 0;
     int m_popupKolonne = 0;
-    int m_FIFODagArrayIndex = 49;
     bool m_FleksitidDefinertDenneMnd = false;
     bool m_alltidVisEditor = false; // TimelisteRedigerModus=JA: the cell editor shows at once
 

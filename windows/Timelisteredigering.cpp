@@ -151,6 +151,20 @@ double SettStemplingFraTekst(DagTider& dag, const QString& tekst, int kolonne, c
     return t;
 }
 
+void SettStemplingFraAngretekst(DagTider& dag, const QString& tekst, int kolonne)
+{
+    const int k = Slot(kolonne);
+    const auto tolket = TolkStempling(tekst);
+    if (k == 0 || !tolket)
+        return;
+    const auto i = std::size_t(k - 1);
+    dag.Statuskoder[i] = tolket->bokstav ? MerkSomEndret(*tolket->bokstav) : ' ';
+    double t = tolket->tid;
+    if (t == 0.0 && k == 1 && !tolket->tom)
+        t = MidnattsankomstTid;
+    dag.Stemplingstider[i] = t;
+}
+
 QString SettFravaerskodeFraTekst(DagTider& dag, const QString& tekst, bool etterSisteStempling, bool harRett3,
                                  bool administrator)
 {

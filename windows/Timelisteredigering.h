@@ -57,6 +57,9 @@ Endringssvar DagOkForEndring(bool harRett4, const Dagssituasjon& s);
 // new time (0 hides the project panel).
 double SettStemplingFraTekst(DagTider& dag, const QString& tekst, int kolonne, const QString& orgTekst,
                              bool velgerHarProsjekt);
+// Slot k from the text of an undo entry: as typed text, but without a letter the slot's letter is
+// blank, and the project is left alone.
+void SettStemplingFraAngretekst(DagTider& dag, const QString& tekst, int kolonne);
 // The clock time typed text stands for, or nothing when the text is not a valid time; the letter
 // (as typed) when the text ends in one of the configured letters.
 struct TolketStempling {

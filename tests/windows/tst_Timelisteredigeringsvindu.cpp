@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -677,6 +678,51 @@ private slots:
             QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{laast});
             QCOMPARE(Celle(v, 2, 1), QString());
             QVERIFY(!v.RadEndret());
+        }));
+    }
+
+    void angre_data()
+    {
+        QTest::addColumn<bool>("radForlatt"); // the row is left and entered again between the edits
+        QTest::addColumn<QString>("etterAngre");
+        QTest::newRow("samme rad") << false << "11.30";
+        QTest::newRow("rad forlatt imellom") << true << "11.45";
+    }
+
+    void angre()
+    {
+        QFETCH(bool, radForlatt);
+        QFETCH(QString, etterAngre);
+        QVERIFY(aapne(4, [&](TVisetid& v) {
+            QAction* angre = v.handling(QStringLiteral("Angre"));
+            QVERIFY(!angre->isEnabled());
+            QCOMPARE(angre->text(), QStringLiteral("Kan ikke angre"));
+            QVERIFY(Skriv(v, 4, 4, QStringLiteral("1145")));
+            if (radForlatt) {
+                Velg(v, 5, 4);
+                Velg(v, 4, 4);
+            }
+            QVERIFY(Skriv(v, 4, 4, QStringLiteral("1150")));
+            QCOMPARE(v.angreliste().linjer().size(), 1);
+            QVERIFY(angre->isEnabled());
+            QCOMPARE(angre->text(), QStringLiteral("Angre"));
+            angre->trigger();
+            QCOMPARE(Celle(v, 4, 4), etterAngre);
+            QVERIFY(v.memo1()->toPlainText().endsWith(QStringLiteral("Angre foretatt.")));
+            // Deleting the remark, then undoing it, brings it back.
+            m_miljoe->grensesnitt.svar = {true};
+            Velg(v, 4, 2);
+            QTest::keyClick(v.drawGrid1(), Qt::Key_Delete);
+            QCOMPARE(Celle(v, 4, 2), QString());
+            angre->trigger();
+            QCOMPARE(Celle(v, 4, 2), QStringLiteral("Kurs"));
+            // A change of month empties the list (leaving the changes unsaved).
+            Velg(v, 4, 4);
+            Lagrespoersmaal::settNesteSvar([](Lagrespoersmaal& m) { m.button(QMessageBox::No)->click(); });
+            v.handling(QStringLiteral("Forrige måned"))->trigger();
+            Lagrespoersmaal::settNesteSvar({});
+            QCOMPARE(v.M(), 4);
+            QVERIFY(v.angreliste().tom());
         }));
     }
 
