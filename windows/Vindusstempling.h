@@ -31,6 +31,7 @@ public:
     int velgFravaerskode(const Ansatt& ansatt, int dag, int mnd, int aar) override;
     GlemtSvar visGlemtStempling(const QString& tekst, bool kanViseTimeliste, bool skjulVis, int lukketidMs) override;
     void visTimeliste(const Ansatt& kopi, int mnd, int aar) override;
+    bool harTimeliste() const override { return true; }
     int visMeldingTilSentralbord(const Meldingsdialog& dialog) override;
 
     // The info window of the stamping under way (none once it has closed).

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
@@ -28,12 +29,14 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
+#include "core/engine/Stempling.h"
 #include "core/engine/StemplingsLaas.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm14.h"
+#include "windows/TForm15.h"
 #include "windows/TInfo.h"
 #include "windows/TVisetid.h"
 #include "windows/Timelistemodell.h"
@@ -770,6 +773,26 @@ private slots:
         vinduer.visTimeliste(kopi, 4, 2026);
         QCOMPARE(vistMnd, 4);
         QVERIFY(!HarLaas(1, 0));
+    }
+
+    void glemtStemplingsvarseletViserTilTimelisten()
+    {
+        Vindusstempling vinduer;
+        Stemplingsvinduer::settAktive(&vinduer);
+        QString tekst;
+        bool knappPaa = false;
+        TForm3::settInspektoer([&](TForm3& f) {
+            tekst = f.tekst();
+            auto* varsel = qobject_cast<TForm15*>(&f);
+            knappPaa = varsel && varsel->visKnapp()->isEnabled() && !varsel->visKnapp()->isHidden();
+        });
+        TForm3::settNesteSvar(TForm3::Handling::TrykkOk);
+        VisGlemtStempling(*ansatt(), 11, 5, 2026, StemplingVedKlokken);
+        TForm3::nullstillSkript();
+        Stemplingsvinduer::settAktive(nullptr);
+        QVERIFY(knappPaa);
+        QVERIFY(tekst.endsWith(QStringLiteral("Du må benytte knappen Vise/endre timeliste for å rette opp tidene "
+                                              "før du kan stemple deg inn.")));
     }
 
     void hjelpesiden()
