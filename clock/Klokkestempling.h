@@ -29,6 +29,9 @@ public:
     void syk() override;
     // The logged-in employee's timesheet on today, with no editing user.
     void visTimeliste() override;
+    void startPaalagtOvertid() override;
+    void stempleUtMedPaalagtOvertid() override;
+    void paalagtOvertidKnapp() override;
 
     // Enables the stamp-out pop-up's items that depend on the day; runs when the pop-up opens.
     void oppdaterUtmeny();
@@ -50,6 +53,7 @@ protected:
     void StempleSyk(Ansatt& ansatt);
     void StempleUtIkkeTattLunsj(Ansatt& ansatt);
     void StempleUtStartReisetid(Ansatt& ansatt);
+    void StartPaalagtOvertid(Ansatt& ansatt);
 
 private:
     TForm1& m_vindu;
@@ -58,6 +62,12 @@ private:
 // Stamps the employee out now (rounded by the plain rule); closes a working period left open
 // yesterday at midnight. Refusals follow the log-out rule of a dedicated clock.
 void StempleUt(Ansatt& ansatt, bool visInfo, const QString& statustekst);
+
+// Stamps out and books the time beyond the hours the day requires as imposed overtime; also across
+// midnight. Where imposed overtime cannot apply it is the plain stamp-out.
+void StempleUtMedPaalagtOvertid(Ansatt& ansatt, const QString& statustekst);
+// The confirmation of a started imposed overtime (not modal; the main window stays enabled).
+void VisPaalagtOvertidStartet(double tid);
 
 // Yesterday's day record has an arrival without departure.
 bool ForrigeDagInne(const Ansatt& ansatt);

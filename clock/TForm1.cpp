@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,10 +29,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "clock/Endringspolling.h"
 #include "clock/Identifikasjon.h"
 #include "clock/Klokkeglobaler.h"
 #include "clock/Stemplingsoperasjoner.h"
 #include "clock/TForm4.h"
+#include "clock/TNyMeldingForm.h"
+#include "clock/TOm.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -39,8 +43,10 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Klokke.h"
 #include "core/data/LaasFil.h"
 #include "core/data/Logg.h"
+#include "core/data/Opptattmerke.h"
 #include "core/data/Registerinnstillinger.h"
 #include "core/data/Servertid.h"
 #include "core/data/Sistevakt.h"
@@ -53,6 +59,7 @@
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/PaalagtOvertid.h"
+#include "platform/Lydspiller.h"
 
 namespace {
 
@@ -62,17 +69,15 @@ const QString Utknapptekst = QStringLiteral("Stemple &ut");
 const QString ServerFeiltekst = QStringLiteral("Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!");
 const QString Vindusnoekkel = QStringLiteral("HovedVinduinnstillinger");
 
-// Actions whose windows are not part of this program yet (the timesheet's printout, imposed
-// overtime, the own mailbox, who-is-where): each stays disabled, whatever the rights say, until
+// Actions whose windows are not part of this program yet (the timesheet's printout, the own
+// mailbox, who-is-where): each stays disabled, whatever the rights say, until
 // its window is built.
 bool ErBygget(int handling)
 {
     switch (handling) {
-    case 7:
     case 10:
     case 11:
     case 12:
-    case 13:
         return false;
     default:
         return true;
@@ -117,6 +122,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     byggVindu();
     byggMenyer();
     m_form4 = new TForm4(this);
+    m_nyMeldingForm = new TNyMeldingForm(this);
+    m_om = new TOm(this);
     Klokkevinduskroker::settAktive(this);
     qApp->installEventFilter(this);
 }
@@ -307,6 +314,7 @@ void TForm1::byggVindu()
     m_flashIcon = lagTimer("FlashIcon", 200, false);
     m_timerSetProsjektFokus = lagTimer("TimerSetProsjektFokus", 100, true);
     connect(m_timer1, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer1Timer(); }); });
+    connect(m_timer2, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer2Timer(); }); });
     connect(m_timer3, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer3Timer(true); }); });
     connect(m_flashIcon, &QTimer::timeout, this, [this] {
         m_flashIcon->stop();
@@ -372,7 +380,8 @@ void TForm1::byggMenyer()
     KobleKnapp(m_buttonLunsj, m_action[8]);
     KobleKnapp(m_buttonSyk, m_action[9]);
     KobleKnapp(m_buttonSkrivUt, m_action[10]);
-    connect(m_buttonStOvertid, &QPushButton::clicked, m_action[7], &QAction::trigger);
+    connect(m_buttonStOvertid, &QPushButton::clicked, this,
+            [this] { Utfoer(false, [](S& s) { s.paalagtOvertidKnapp(); }); });
     m_buttonStOvertid->setEnabled(ErBygget(7));
 
     m_filMeny = menuBar()->addMenu(QStringLiteral("&Fil"));
@@ -391,8 +400,9 @@ void TForm1::byggMenyer()
     timeliste->addActions({m_action[6], m_action[10]});
     QMenu* hjelp = menuBar()->addMenu(QStringLiteral("&Hjelp"));
     hjelp->addAction(QStringLiteral("&Brukerveiledning"), this, &TForm1::AppHelp);
-    // The about box is not part of this program yet.
-    hjelp->addAction(QStringLiteral("&Om ..."))->setEnabled(false);
+    m_omKorvanta1 =
+        hjelp->addAction(QStringLiteral("&Om ..."), this, [this] { UtfoerOperasjon([this] { OmKorvanta1Click(); }); });
+    m_omKorvanta1->setObjectName(QStringLiteral("OmKorvanta1"));
 
     m_innknappPopupMenu = new QMenu(this);
     m_innknappPopupMenu->setObjectName(QStringLiteral("InnknappPopupMenu"));
@@ -479,12 +489,12 @@ void TForm1::FormCreate()
     m_action[8]->setText(Oppsett.LUNSJKNAPP_TEKST);
     m_buttonLunsj->setText(Oppsett.LUNSJKNAPP_TEKST);
     m_timer1->setInterval(ErFjernokt ? 60000 : 1000);
-    m_timer2->setInterval(filSek * 1000);
-    m_timer3->setInterval(m_sekVedMailSjekk * 1000);
+    // A period of 0 means the file refresh is switched off.
+    m_timer2->setInterval(Timerperiode(filSek, 1000));
+    m_timer3->setInterval(Timerperiode(m_sekVedMailSjekk, 1000));
     Timer1Timer();
     m_timer1->start();
-    // A period of 0 means the file refresh is switched off; a Qt timer of 0 would fire constantly.
-    if (filSek > 0)
+    if (m_timer2->interval() > 0)
         m_timer2->start();
 
     OutlookTilkoblet = false;
@@ -538,6 +548,7 @@ void TForm1::FormActivate()
                 k->setAutoDefault(true);
         }
         m_foersteAktivering = false;
+        m_om->VisSomSplash();
         Identifiser();
     }
 
@@ -563,11 +574,13 @@ void TForm1::Identifiser()
         // There is no domain here: the login name itself is the account a card string may hold.
         AnsattPtr funnet = nullptr;
         if (FinnAnsattMedKort(HentWindowsBruker(), funnet, false, true, false)) {
+            m_om->settNettbruker(HentWindowsBruker());
             Innloggingsmetode = Innlogging::SamAccount;
             InitHovedVindu(funnet);
             return;
         }
         // Only an employee whose full name is exactly the user's, and nobody else's, is taken.
+        m_om->settNettbruker(HentFulltNavnForBruker());
         if (AnsattPtr navngitt = FinnEntydigAnsattMedNavn(HentFulltNavnForBruker())) {
             Innloggingsmetode = Innlogging::FulltNavn;
             InitHovedVindu(navngitt);
@@ -732,6 +745,12 @@ bool TForm1::harKalender() const
 
 void TForm1::Timer1Timer()
 {
+    if (m_tidsendring.endret(Klokke::aktiv().naa(), Klokke::aktiv().monotoniskMs()))
+        m_tidsendringVenter = true;
+    if (m_tidsendringVenter && !Opptattmerke::erOpptatt()) {
+        m_tidsendringVenter = false;
+        WMTimeChange();
+    }
     HentKlokken();
     HentDagensDato();
     QString firma = TekstFraLagret(FastData.Firmanavn);
@@ -741,16 +760,114 @@ void TForm1::Timer1Timer()
                       QString::number(DagensDag) + QLatin1Char('/') + QString::number(DagensMaaned) + QLatin1Char('-') +
                       QString::number(DagensAar) + QStringLiteral("     Klokken: ") +
                       KlokkeslettTekst(ErFjernokt ? 5 : 1));
+    m_midnattssynk.tikk(QDate(DagensAar, DagensMaaned, DagensDag));
+}
+
+void TForm1::WMTimeChange()
+{
+    HentServertid();
+}
+
+void TForm1::Timer2Timer()
+{
+    if (Opptattmerke::erOpptatt())
+        return;
+    const Opptattmerke::Vakt opptatt;
+    if (!HentServertid()) {
+        HentKlokken();
+        RoedtLysTekst = QStringLiteral("Klokken: ") + KlokkeslettTekst(5) +
+                        QStringLiteral(" Feil: Klarer ikke hente tid fra server! Server er for øyeblikket "
+                                       "utilgjengelig.");
+        m_speedButtonRoedtLys->setVisible(true);
+        return;
+    }
+    m_speedButtonRoedtLys->setVisible(false);
+    const Endringer endret = SjekkEndringsteller();
+    if (endret.ansatte) {
+        if (!InnloggetAnsatt) {
+            FrigiAlleAnsatte();
+            LesAnsatte();
+            AnsattfilVenter = false;
+        } else {
+            AnsattfilVenter = true;
+        }
+    }
+    if (endret.fravaerskoder) {
+        AlleFravaerskoder.Done();
+        AlleFravaerskoder.Init();
+        AlleFravaerskoder.Lesinn();
+    }
+    if (endret.grupper)
+        TomGruppeHurtigbuffer();
 }
 
 void TForm1::Timer3Timer(bool fraTimer)
 {
     if (!fraTimer) {
+        m_foersteMeldingssjekk = true;
         m_timer3->setInterval(1);
         return;
     }
-    m_timer3->setInterval(m_sekVedMailSjekk * 3000);
-    // Reading the new-message flag belongs to the mailbox, which this program does not have yet.
+    if (Opptattmerke::erOpptatt()) {
+        // The log-in check is tried again shortly, and stays the first.
+        if (m_foersteMeldingssjekk)
+            m_timer3->setInterval(1000);
+        return;
+    }
+    const bool foerste = m_foersteMeldingssjekk;
+    m_foersteMeldingssjekk = false;
+    // The mailbox is polled every three times the configured number of seconds; 0 or less means
+    // only the check at log-in.
+    m_timer3->setInterval(Timerperiode(m_sekVedMailSjekk, 3000));
+    if (m_timer3->interval() == 0)
+        m_timer3->stop();
+    if (PostkasseAnsattNr == 65535 || !InnloggetAnsatt)
+        return;
+    {
+        const Opptattmerke::Vakt opptatt;
+        SjekkNyMelding();
+    }
+    if (!MeldingVenter)
+        return;
+    if (foerste) {
+        VisFullPostKasse(true);
+        SpillMeldingslyd();
+        if (m_nyMeldingDialogboks) {
+            if (m_nyMeldingForm->visModalt() == TNyMeldingForm::Ja)
+                AapneEgenPostkasse();
+        } else {
+            m_flashIcon->start();
+        }
+    } else {
+        m_flashIcon->start();
+        if (m_fullPostkasseSpeedButton->isHidden()) {
+            VisFullPostKasse(true);
+            SpillMeldingslyd();
+        }
+    }
+}
+
+void TForm1::SpillMeldingslyd()
+{
+    if (!m_mediaPlayer1Laget) {
+        m_mediaPlayer1Laget = true;
+        m_mediaPlayer1 = Lydspiller::lag();
+        const QString navn = QDir(Programkatalog).filePath(QStringLiteral("melding.wav"));
+        if (m_mediaPlayer1 && QFileInfo(navn).isFile() && m_mediaPlayer1->aapne(navn))
+            m_meldingslyd = navn;
+    }
+    if (m_mediaPlayer1 && !m_meldingslyd.isEmpty())
+        m_mediaPlayer1->spill();
+}
+
+void TForm1::OmKorvanta1Click()
+{
+    m_om->VisMinBruker();
+}
+
+void TForm1::AapneEgenPostkasse()
+{
+    // Connected to the own mailbox (Action11) once this program has the mailbox window.
 }
 
 void TForm1::TimerSetProsjektFokusTimer()

@@ -167,6 +167,11 @@ void TForm4::settVisUtenAaVente(bool utenAaVente)
     g_visUtenAaVente = utenAaVente;
 }
 
+bool TForm4::visesUtenAaVente()
+{
+    return g_visUtenAaVente;
+}
+
 void TForm4::settSkjermsparerAktiv(bool aktiv)
 {
     g_skjermsparerAktiv = aktiv;

@@ -1,11 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, makes a release build and starts the time clock.
-# Arguments go to the clock (for example DATAKATALOG=/srv/korvanta or CFG=/etc/korvanta/KORVANTA.INI).
-# Without a configured data directory the clock runs on a demo data directory made by the generator.
-# --vnc: on a machine without a display, serve the clock to a VNC client on this machine only.
+# Installs what is missing, makes a release build and starts the time clock, or the program named
+# by the first argument (kvclock or kvadmin).
+# Further arguments go to the program (for example DATAKATALOG=/srv/korvanta or
+# CFG=/etc/korvanta/KORVANTA.INI). Without a configured data directory the program runs on a demo
+# data directory made by the generator.
+# --vnc: on a machine without a display, serve the program to a VNC client on this machine only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
+
+program=kvclock
+folder=clock
+name="Tidsuret"
+case "${1:-}" in
+  kvclock) shift ;;
+  kvadmin)
+    program=kvadmin
+    folder=admin
+    name="Korvanta Admin"
+    shift
+    ;;
+esac
 
 vnc=0
 args=()
@@ -21,40 +36,68 @@ build=build-release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANTA_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
-clock="$top/$build/clock/kvclock"
-if [ ! -x "$clock" ]; then
-  echo "Bygget er ferdig, men tidsuret (kvclock) finnes ikke: det er ingenting å starte."
+exe="$top/$build/$folder/$program"
+if [ ! -x "$exe" ]; then
+  echo "Bygget er ferdig, men $program finnes ikke: det er ingenting å starte."
   exit 0
 fi
 
 # A data directory is configured by an argument, by KORVANTA.INI beside the program or by a
 # legacy KORVANTA.CFG in the current directory.
+# The administration program runs the demo through KORVANTA.INI in its own folder rather than an
+# argument, because the report programs it starts from that folder read the same file.
+demo="$top/demo-data"
+ini="$build/$folder/KORVANTA.INI"
+demo_ini=0
+if [ "$program" = kvadmin ] && [ -f "$ini" ] && cmp -s "$ini" "$demo/KORVANTA.INI"; then
+  demo_ini=1
+fi
 configured=0
 for a in ${args[@]+"${args[@]}"}; do
   key="${a#[/-]}"
   key="${key%%=*}"
   case "${key^^}" in DATAKATALOG | CFG) configured=1 ;; esac
 done
-if [ -f "$build/clock/KORVANTA.INI" ] || [ -f KORVANTA.CFG ]; then
+if [ "$configured" -eq 1 ] && [ "$demo_ini" -eq 1 ]; then
+  # Reports started on a real data directory must not read the demo's.
+  rm -f "$ini"
+elif { [ -f "$ini" ] && [ "$demo_ini" -eq 0 ]; } || [ -f KORVANTA.CFG ]; then
   configured=1
 fi
 if [ "$configured" -eq 0 ]; then
-  demo="$top/demo-data"
   if [ ! -f "$demo/ANSATTE.DTA" ]; then
     echo "Lager demodata i $demo ..."
-    "$top/$build/tools/kvgenerer" --dir "$demo" --employees 20 --months 2 --seed 1 --ini "$demo" --force >/dev/null
+    "$top/$build/tools/kvgenerer" --dir "$demo" --employees 20 --months 2 --seed 1 --ini "$demo" --force \
+      >"$demo.ansatte"
   fi
-  args+=("CFG=$demo/KORVANTA.INI")
-  echo "Tidsuret bruker demodataene i $demo."
-  echo "Logg inn med personlig kode 1001 (ansatt 1), 1002 (ansatt 2) osv. opp til 1020."
-  echo "En ekte datakatalog: bash scripts/run.sh DATAKATALOG=/sti/til/datakatalog"
+  if [ "$program" = kvadmin ]; then
+    cp "$demo/KORVANTA.INI" "$ini"
+  else
+    args+=("CFG=$demo/KORVANTA.INI")
+  fi
+  echo "$name bruker demodataene i $demo."
+  if [ "$program" = kvclock ]; then
+    echo "Logg inn med personlig kode 1001 (ansatt 1), 1002 (ansatt 2) osv. opp til 1020."
+  else
+    # The generator lists every demo employee as "number code name (group)"; the first is the
+    # system administrator and the second administers his own department.
+    admin2=""
+    if [ -f "$demo.ansatte" ]; then
+      admin2=$(awk '$1 == 2 && $2 == "1002" { $1 = ""; $2 = ""; sub(/^ +/, ""); sub(/ \(.*$/, ""); print }' "$demo.ansatte")
+    fi
+    echo "Logg inn som systemansvarlig: navn Sissel Systemansvarlig, kode 1001."
+    if [ -n "$admin2" ]; then
+      echo "Eller som avdelingsansvarlig: navn $admin2, kode 1002."
+    fi
+  fi
+  echo "En ekte datakatalog: bash scripts/run.sh $program DATAKATALOG=/sti/til/datakatalog"
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   if [ "$vnc" -eq 0 ]; then
-    echo "Fant ingen skjerm (verken DISPLAY eller WAYLAND_DISPLAY er satt), så tidsuret kan ikke vises her."
+    echo "Fant ingen skjerm (verken DISPLAY eller WAYLAND_DISPLAY er satt), så $program kan ikke vises her."
     echo "Kjør kommandoen fra et skrivebord, eller start den med --vnc og koble til med en VNC-klient"
-    echo "på denne maskinen: bash scripts/run.sh --vnc, deretter vncviewer localhost:5900."
+    echo "på denne maskinen: bash scripts/run.sh $program --vnc, deretter vncviewer localhost:5900."
     exit 1
   fi
   if ! command -v x11vnc >/dev/null 2>&1; then
@@ -62,10 +105,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     $sudo apt-get install -y -qq --no-install-recommends x11vnc >/dev/null
   fi
-  echo "Tidsuret vises på VNC-port 5900, bare for denne maskinen (vncviewer localhost:5900). Avslutt med Ctrl+C."
+  echo "$name vises på VNC-port 5900, bare for denne maskinen (vncviewer localhost:5900). Avslutt med Ctrl+C."
   exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c \
     'x11vnc -localhost -nopw -forever -quiet -rfbport 5900 -display "$DISPLAY" >/dev/null 2>&1 & exec "$@"' \
-    kvclock "$clock" ${args[@]+"${args[@]}"}
+    "$program" "$exe" ${args[@]+"${args[@]}"}
 fi
 
-exec "$clock" ${args[@]+"${args[@]}"}
+exec "$exe" ${args[@]+"${args[@]}"}

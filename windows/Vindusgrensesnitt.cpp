@@ -51,6 +51,16 @@ bool Vindusgrensesnitt::spoersmaalMedTittel(const QString& tekst, const QString&
     return Vis(boks, ja);
 }
 
+bool Vindusgrensesnitt::spoerMedTittel(const QString& tekst, const QString& tittel, bool jaSomStandard)
+{
+    QMessageBox boks(QMessageBox::Question, tittel, tekst, QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* ja = boks.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* nei = boks.addButton(QStringLiteral("&Nei"), QMessageBox::NoRole);
+    boks.setDefaultButton(jaSomStandard ? ja : nei);
+    boks.setEscapeButton(nei);
+    return Vis(boks, ja);
+}
+
 void Vindusgrensesnitt::alvorligFeil(const QString& tekst)
 {
     QMessageBox boks(QMessageBox::Critical, QStringLiteral("Alvorlig feil"), tekst, QMessageBox::NoButton,

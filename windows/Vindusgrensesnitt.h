@@ -17,6 +17,10 @@ public:
     bool spoersmaalMedTittel(const QString& tekst, const QString& tittel) override;
     void alvorligFeil(const QString& tekst) override;
 
+    // A yes/no question with a caption of its own and the chosen default button (Esc answers no);
+    // true for yes. Scripted like every other box.
+    static bool spoerMedTittel(const QString& tekst, const QString& tittel, bool jaSomStandard);
+
     // Test hooks in the manner of a scriptable message box: while answers wait here each box takes
     // the next one instead of waiting for a person (a plain message just takes its turn). While a
     // script or an inspector is set, the texts of the boxes are recorded; the inspector sees every

@@ -261,3 +261,10 @@ bool ErLederFor(const Ansatt& ansatt, const Ansatt* bruker)
     const QString egenSeksjon = Sammenligningsnoekkel(bruker->Seksjon).trimmed();
     return egenSeksjon.isEmpty() || egenSeksjon == Sammenligningsnoekkel(ansatt.Seksjon).trimmed();
 }
+
+bool KanForvalte(const Ansatt& ansatt, const Ansatt* bruker)
+{
+    if (!ErLederFor(ansatt, bruker))
+        return false;
+    return HarTilgang(*bruker, SystemansvarligTilgang) || !HarTilgang(ansatt, SystemansvarligTilgang);
+}

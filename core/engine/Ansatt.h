@@ -107,3 +107,7 @@ bool KanEndreArbeidstidgrupper(const Ansatt& ansatt);
 bool KreverProsjektnummer(const Ansatt& ansatt);
 // May the user manage the employee; false for no user.
 bool ErLederFor(const Ansatt& ansatt, const Ansatt* bruker);
+// May the user delete the employee, make him inactive, change his code or remove his working
+// time: he must manage him, and only a system administrator may do so to a system administrator,
+// so that a department administrator cannot take the system out of its administrators' hands.
+bool KanForvalte(const Ansatt& ansatt, const Ansatt* bruker);

@@ -169,6 +169,9 @@ private slots:
         QTest::newRow("default") << QStringList() << 15000;
         QTest::newRow("30 s") << QStringList{QStringLiteral("/FilOppdatering_Sek=30")} << 30000;
         QTest::newRow("0 never fires") << QStringList{QStringLiteral("/FilOppdatering_Sek=0")} << 0;
+        QTest::newRow("negative never fires") << QStringList{QStringLiteral("/FilOppdatering_Sek=-1")} << 0;
+        QTest::newRow("huge is held to a day")
+            << QStringList{QStringLiteral("/FilOppdatering_Sek=3000000")} << 86400000;
     }
 
     void startupShowsLoggedOutWindowWithTimers()
@@ -270,8 +273,7 @@ private slots:
         QCOMPARE(m_vindu->buttonSyk()->isEnabled(), syk);
         QCOMPARE(m_vindu->buttonSyk()->isVisibleTo(m_vindu), sykSynlig);
         QVERIFY(m_vindu->buttonBetfr()->isEnabled());
-        // The imposed-overtime window is not part of the program yet, whatever the rights say.
-        QVERIFY(!m_vindu->buttonStOvertid()->isEnabled());
+        QVERIFY(m_vindu->buttonStOvertid()->isEnabled());
         QVERIFY(m_vindu->timer3()->isActive());
         QCOMPARE(m_vindu->timer3()->interval(), 1);
         QCOMPARE(PostkasseAnsattNr, InnloggetAnsatt->AnsattNr);
@@ -327,14 +329,10 @@ private slots:
         QTest::addColumn<QString>("kontroll"); // object name, or the caption of a menu item
         QTest::newRow("print button") << "ButtonSkrivUt";
         QTest::newRow("print menu item") << "Action10";
-        QTest::newRow("imposed overtime button") << "ButtonStOvertid";
-        QTest::newRow("imposed overtime, stamp in") << "Action7";
-        QTest::newRow("imposed overtime, stamp out") << "Action13";
         QTest::newRow("own mailbox") << "Action11";
         QTest::newRow("empty mailbox button") << "TomPostkasseSpeedButton";
         QTest::newRow("full mailbox button") << "FullPostkasseSpeedButton";
         QTest::newRow("who-is-where") << "Action12";
-        QTest::newRow("about box") << "&Om ...";
     }
 
     void unbuiltControlsStayDisabled()

@@ -432,6 +432,47 @@ private slots:
         QCOMPARE(ErLederFor(ansatt, &bruker), leder);
         QVERIFY(!ErLederFor(ansatt, nullptr));
     }
+
+    // Only a system administrator may remove a system administrator; everything else follows the
+    // management rule.
+    void kanForvalte_data()
+    {
+        QTest::addColumn<int>("brukerMaske");
+        QTest::addColumn<QByteArray>("brukerAvdeling");
+        QTest::addColumn<int>("maske");
+        QTest::addColumn<QByteArray>("avdeling");
+        QTest::addColumn<bool>("tillatt");
+        const int sys = 1 << 7;
+        const int avd = 1 << 9;
+        QTest::newRow("system admin, ordinary employee") << sys << QByteArray("IT") << 63 << QByteArray("SALG") << true;
+        QTest::newRow("system admin, system admin") << sys << QByteArray("IT") << (63 | sys) << QByteArray("SALG")
+                                                    << true;
+        QTest::newRow("department admin, own department") << avd << QByteArray("SALG") << 63 << QByteArray("SALG")
+                                                          << true;
+        QTest::newRow("department admin, department admin")
+            << avd << QByteArray("SALG") << (63 | avd) << QByteArray("SALG") << true;
+        QTest::newRow("department admin, system admin in own department")
+            << avd << QByteArray("SALG") << (63 | sys) << QByteArray("SALG") << false;
+        QTest::newRow("department admin, other department") << avd << QByteArray("SALG") << 63 << QByteArray("LAGER")
+                                                            << false;
+        QTest::newRow("no admin right") << 63 << QByteArray("SALG") << 63 << QByteArray("SALG") << false;
+    }
+    void kanForvalte()
+    {
+        QFETCH(int, brukerMaske);
+        QFETCH(QByteArray, brukerAvdeling);
+        QFETCH(int, maske);
+        QFETCH(QByteArray, avdeling);
+        QFETCH(bool, tillatt);
+        Ansatt bruker;
+        bruker.Tilgang = static_cast<std::uint16_t>(brukerMaske);
+        bruker.Avdeling = brukerAvdeling;
+        Ansatt ansatt;
+        ansatt.Tilgang = static_cast<std::uint16_t>(maske);
+        ansatt.Avdeling = avdeling;
+        QCOMPARE(KanForvalte(ansatt, &bruker), tillatt);
+        QVERIFY(!KanForvalte(ansatt, nullptr));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAnsatt)

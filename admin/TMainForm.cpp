@@ -1,0 +1,1024 @@
+#include "admin/TMainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QWindowStateChangeEvent>
+#include <algorithm>
+
+#include "admin/Adminglobaler.h"
+#include "admin/Gruppehoder.h"
+#include "admin/TAdminKode.h"
+#include "admin/TJobbMedAnsatte.h"
+#include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TTilganger.h"
+#include "core/data/Brukergrensesnitt.h"
+#include "core/data/DatoKlokke.h"
+#include "core/data/Filtilgang.h"
+#include "core/data/FravaerskodeListe.h"
+#include "core/data/Globalt.h"
+#include "core/data/Innstillinger.h"
+#include "core/data/LaasFil.h"
+#include "core/data/Logg.h"
+#include "core/data/Registerinnstillinger.h"
+#include "core/data/Sistevakt.h"
+#include "core/data/Systemposter.h"
+#include "core/data/Tegnsett.h"
+#include "core/data/Timelistefil.h"
+#include "core/engine/Ansattregister.h"
+#include "core/engine/Ansatttilgang.h"
+#include "core/engine/Arbeidstid.h"
+#include "core/engine/Gruppefiler.h"
+#include "windows/Lydsignal.h"
+#include "windows/Vindusgrensesnitt.h"
+
+namespace {
+
+const QString Hovednoekkel = QStringLiteral("KVAdminHovedVinduInnstillinger");
+const QString Ansattenoekkel = QStringLiteral("KVAdminAnsatteVinduInnstillinger");
+const QString Arbtidnoekkel = QStringLiteral("KVAdminArbtidVinduInnstillinger");
+
+std::function<void(const QUrl&)>& UrlAapner()
+{
+    static std::function<void(const QUrl&)> aapner;
+    return aapner;
+}
+
+void Melding(const QString& tekst)
+{
+    Brukergrensesnitt::aktivt().melding(tekst);
+}
+
+// The hourglass for the whole of a command, also when it ends in an error.
+class Timeglass {
+public:
+    Timeglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Timeglass() { QApplication::restoreOverrideCursor(); }
+    Timeglass(const Timeglass&) = delete;
+    Timeglass& operator=(const Timeglass&) = delete;
+};
+
+bool ErRedigeringsfelt(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w);
+}
+
+bool HarMerketTekst(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->hasSelectedText();
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+        return e->textCursor().hasSelection();
+    if (const auto* e = qobject_cast<const QTextEdit*>(w))
+        return e->textCursor().hasSelection();
+    return false;
+}
+
+Vindusoppsett TaOppsett(const QWidget& vindu, const QTreeWidget* liste)
+{
+    Vindusoppsett o;
+    o.Bredde = vindu.width();
+    o.Hoyde = vindu.height();
+    o.PosVenstre = vindu.x();
+    o.PosTopp = vindu.y();
+    o.Maksimert = vindu.isMaximized();
+    if (liste) {
+        o.Listebredde = liste->width();
+        for (int k = 0; k < liste->columnCount(); ++k)
+            o.Listekolonnebredder << liste->columnWidth(k);
+    }
+    return o;
+}
+
+void BrukOppsett(QWidget& vindu, QTreeWidget* liste, const Vindusoppsett& o)
+{
+    if (o.Bredde && o.Hoyde)
+        vindu.resize(*o.Bredde, *o.Hoyde);
+    if (o.PosVenstre && o.PosTopp)
+        vindu.move(*o.PosVenstre, *o.PosTopp);
+    if (o.Maksimert)
+        vindu.showMaximized();
+    if (liste) {
+        for (int k = 0; k < o.Listekolonnebredder.size() && k < liste->columnCount(); ++k)
+            liste->setColumnWidth(k, o.Listekolonnebredder[k]);
+    }
+}
+
+QRect Skjermflate()
+{
+    const QScreen* skjerm = QApplication::primaryScreen();
+    return skjerm ? skjerm->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Korvanta Admin"));
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
+    setCentralWidget(m_mdiArea);
+
+    m_arbeidstid = new TJobbMedArbeidstidgrupper;
+    m_arbeidstidVindu = m_mdiArea->addSubWindow(m_arbeidstid);
+    m_ansatte = new TJobbMedAnsatte;
+    m_ansatteVindu = m_mdiArea->addSubWindow(m_ansatte);
+    for (QMdiSubWindow* barn : {m_arbeidstidVindu, m_ansatteVindu}) {
+        // The two children stay for the whole run: closing one minimises it.
+        barn->setAttribute(Qt::WA_DeleteOnClose, false);
+        barn->installEventFilter(this);
+        barn->resize(640, 360);
+    }
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+
+    byggMenyer();
+
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* barn) {
+        OppdaterMenyer();
+        if (barn == m_ansatteVindu && m_venterPaaInnlogging) {
+            m_venterPaaInnlogging = false;
+            // Not inside the activation itself: the log-in window runs its own event loop.
+            QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { Innlogging(); }); });
+        }
+    });
+    connect(m_ansatte, &TJobbMedAnsatte::valgEndret, this, [this] { OppdaterMenyer(); });
+    connect(m_ansatte, &TJobbMedAnsatte::listeEndret, this, &TMainForm::OppdaterDublettMerknad);
+    connect(m_ansatte, &TJobbMedAnsatte::slettOensket, this, [this] { UtfoerOperasjon([this] { EditDelete(); }); });
+    connect(m_ansatte, &TJobbMedAnsatte::merkAlleOensket, this, [this] { MerkAnsatteExecute(); });
+    connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::valgEndret, this, [this] { OppdaterMenyer(); });
+    // A reloaded list has new groups: the last one shown is gone.
+    connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::listeEndret, this, [this] { SisteGruppeP = nullptr; });
+    connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::slettOensket, this,
+            [this] { UtfoerOperasjon([this] { EditDelete(); }); });
+    connect(qApp, &QApplication::focusChanged, this, &TMainForm::fokusEndret);
+    OppdaterMenyer();
+}
+
+TMainForm::~TMainForm()
+{
+    // The children outlive this part of the window while QWidget tears them down; what they
+    // signal then must not reach it.
+    disconnect(qApp, &QApplication::focusChanged, this, &TMainForm::fokusEndret);
+    m_mdiArea->disconnect(this);
+    m_ansatte->disconnect(this);
+    m_arbeidstid->disconnect(this);
+}
+
+QAction* TMainForm::handling(const char* navn, const QString& tekst, const QKeySequence& tast, const QString& hint)
+{
+    auto* a = new QAction(tekst, this);
+    a->setObjectName(QLatin1String(navn));
+    if (!tast.isEmpty())
+        a->setShortcut(tast);
+    if (!hint.isEmpty()) {
+        a->setStatusTip(hint);
+        a->setToolTip(hint);
+    }
+    return a;
+}
+
+QAction* TMainForm::henvisning(QMenu* meny, const char* navn, const QString& tekst, QAction* maal)
+{
+    QString vist = tekst;
+    if (!maal->shortcut().isEmpty())
+        vist += QLatin1Char('\t') + maal->shortcut().toString(QKeySequence::NativeText);
+    auto* a = meny->addAction(vist);
+    a->setObjectName(QLatin1String(navn));
+    connect(a, &QAction::triggered, maal, &QAction::trigger);
+    const auto speil = [a, maal] { a->setEnabled(maal->isEnabled()); };
+    connect(maal, &QAction::changed, a, speil);
+    speil();
+    return a;
+}
+
+void TMainForm::byggKontekstmeny()
+{
+    // The group list's own menu starts the main window's commands under its own captions.
+    auto* meny = new QMenu(m_arbeidstid);
+    meny->setObjectName(QStringLiteral("PopupMenu1"));
+    henvisning(meny, "PopupAapne", QStringLiteral("Å&pne"), m_fileOpen1);
+    henvisning(meny, "PopupNy", QStringLiteral("&Ny"), m_fileNew1);
+    meny->addSeparator();
+    henvisning(meny, "PopupMerkAnsatte", QStringLiteral("Merk ansatte"), m_merkAnsatte);
+    meny->addSeparator();
+    for (const char* navn : {"Export", "Import"}) {
+        QAction* a = meny->addAction(QLatin1String(navn));
+        a->setObjectName(QLatin1String(navn));
+        a->setEnabled(false); // the group archives
+    }
+    meny->addSeparator();
+    henvisning(meny, "PopupSlett", QStringLiteral("Slett"), m_editDelete1);
+    meny->addSeparator();
+    QAction* egenskaper = meny->addAction(QStringLiteral("&Egenskaper"));
+    egenskaper->setObjectName(QStringLiteral("PopupEgenskaper"));
+    egenskaper->setEnabled(false); // the group's properties window
+    QTreeWidget* liste = m_arbeidstid->listViewArbtid();
+    liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(liste, &QWidget::customContextMenuRequested, this, [this, liste, meny](const QPoint& pos) {
+        // The menu acts on the group window: it comes to the front first.
+        aktiverBarn(AktivtBarn::Arbeidstid);
+        meny->exec(liste->viewport()->mapToGlobal(pos));
+    });
+}
+
+void TMainForm::byggMenyer()
+{
+    // Commands whose windows are not part of the program yet are made disabled and stay so.
+    const auto utenVindu = [](QAction* a) {
+        a->setEnabled(false);
+        return a;
+    };
+    const auto meny = [this](const char* navn, const QString& tittel, const QString& hint) {
+        QMenu* m = menuBar()->addMenu(tittel);
+        m->setObjectName(QLatin1String(navn));
+        m->menuAction()->setStatusTip(hint);
+        return m;
+    };
+
+    m_fileNew1 = utenVindu(handling("FileNew1", QStringLiteral("&Ny..."), QKeySequence(Qt::CTRL | Qt::Key_N)));
+    m_fileOpen1 = utenVindu(handling("FileOpen1", QStringLiteral("Å&pne..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
+    m_fileSave1 = utenVindu(handling("FileSave1", QStringLiteral("La&gre"), QKeySequence(Qt::CTRL | Qt::Key_S)));
+    m_oppdater = handling("Oppdater", QStringLiteral("Oppdater"), QKeySequence(Qt::Key_F5),
+                          QStringLiteral("Oppdaterer/oppfrisker dataene fra serveren"));
+    m_editCut1 = handling("EditCut1", QStringLiteral("Klipp &ut"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    m_editCopy1 = handling("EditCopy1", QStringLiteral("&Kopier"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_editPaste1 = handling("EditPaste1", QStringLiteral("&Lim inn"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    m_editDelete1 = handling("EditDelete1", QStringLiteral("&Slett"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_sok = utenVindu(handling("Sok", QStringLiteral("&Søk"), QKeySequence(Qt::CTRL | Qt::Key_F)));
+    m_sokNeste = utenVindu(handling("SokNeste", QStringLiteral("Søk etter &neste"), QKeySequence(Qt::Key_F3)));
+    m_merkAnsatte = handling("MerkAnsatte", QStringLiteral("&Merk ansatte"));
+    m_hvemErHvor = handling("HvemErHvor", QStringLiteral("&Hvem er hvor"), QKeySequence(Qt::CTRL | Qt::Key_H),
+                            QStringLiteral("Hvem er tilstede/fraværende"));
+    m_hvemErHvor->setEnabled(false);
+
+    connect(m_oppdater, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileRefresh(); }); });
+    connect(m_editDelete1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { EditDelete(); }); });
+    connect(m_merkAnsatte, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { MerkAnsatteExecute(); }); });
+    connect(m_hvemErHvor, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { HvemErHvorExecute(); }); });
+    connect(m_editCut1, &QAction::triggered, this, [] {
+        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            e->cut();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()))
+            p->cut();
+    });
+    connect(m_editCopy1, &QAction::triggered, this, [] {
+        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            e->copy();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()))
+            p->copy();
+    });
+    connect(m_editPaste1, &QAction::triggered, this, [] {
+        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            e->paste();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()))
+            p->paste();
+    });
+
+    // &Fil
+    m_filMeny = meny("Fil", QStringLiteral("&Fil"), QStringLiteral("Filrelaterte menyvalg"));
+    m_filMeny->addAction(m_fileNew1);
+    m_filMeny->addAction(m_fileOpen1);
+    m_filMeny->addAction(m_fileSave1);
+    m_filMeny->addAction(m_oppdater);
+    m_filMeny->addSeparator();
+    QAction* avslutt = m_filMeny->addAction(QStringLiteral("&Avslutt"));
+    avslutt->setObjectName(QStringLiteral("FileExit1"));
+    connect(avslutt, &QAction::triggered, this, &QWidget::close);
+
+    // &Rediger
+    m_redigerMeny = meny("Rediger", QStringLiteral("&Rediger"), QStringLiteral("Rediger menyvalg"));
+    m_redigerMeny->addAction(m_editCut1);
+    m_redigerMeny->addAction(m_editCopy1);
+    m_redigerMeny->addAction(m_editPaste1);
+    m_redigerMeny->addSeparator();
+    m_redigerMeny->addAction(m_sok);
+    m_redigerMeny->addAction(m_sokNeste);
+    m_redigerMeny->addSeparator();
+    m_redigerMeny->addAction(m_merkAnsatte);
+
+    // &Ansatt
+    m_ansattMeny = meny("Ansatt", QStringLiteral("&Ansatt"), QStringLiteral("Jobb med ansatte"));
+    m_ansattMeny->addAction(utenVindu(handling("VisTimeliste", QStringLiteral("&Vise/endre timeliste..."))));
+    m_ansattMeny->addAction(utenVindu(
+        handling("SkrivUtTimeliste", QStringLiteral("&Skriv ut timeliste..."), QKeySequence(Qt::CTRL | Qt::Key_P))));
+    m_ansattMeny->addAction(
+        utenVindu(handling("JusterTotaler", QStringLiteral("Justèr totaler..."), QKeySequence(Qt::CTRL | Qt::Key_J))));
+    m_tilganger = handling("Tilganger", QStringLiteral("&Tilganger..."), QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(m_tilganger, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { TilgangerExecute(); }); });
+    m_ansattMeny->addAction(m_tilganger);
+    QMenu* ny = m_ansattMeny->addMenu(QStringLiteral("Ny"));
+    ny->setObjectName(QStringLiteral("AnsattNy"));
+    henvisning(ny, "NyAnsatt", QStringLiteral("&Ansatt"), m_fileNew1);
+    ny->addAction(utenVindu(
+        handling("NyArbeidstid", QStringLiteral("&Arbeidstid..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A))));
+    ny->addAction(utenVindu(
+        handling("NySykemelding", QStringLiteral("&Sykemelding..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))));
+    m_ansattMeny->addSeparator();
+    m_ansattMeny->addAction(utenVindu(handling("AvsluttMaaneden", QStringLiteral("Avslutt måneden..."))));
+    m_ansattMeny->addAction(
+        utenVindu(handling("SperrTimeliste", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."))));
+    if (QFileInfo::exists(HentProgramkatalog() + QStringLiteral("/StrekkodeEtiketterMal.dot")))
+        m_ansattMeny->addAction(
+            utenVindu(handling("Etiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."))));
+
+    // Arbeids&tid: seven fixed items; the rest is made each time the menu opens.
+    m_arbeidstidMeny = meny("Arbeidstid", QStringLiteral("Arbeids&tid"), QStringLiteral("Jobb med arbeidstid"));
+    henvisning(m_arbeidstidMeny, "NyArbeidstidgruppe", QStringLiteral("Ny arbeidstid&gruppe"), m_fileNew1);
+    m_arbeidstidMeny->addSeparator();
+    m_ukeplanMeny = m_arbeidstidMeny->addMenu(QStringLiteral("&Ukeplan"));
+    m_ukeplanMeny->setObjectName(QStringLiteral("Ukeplan"));
+    const QString ukedager[] = {QStringLiteral("&Mandag"),  QStringLiteral("&Tirsdag"), QStringLiteral("&Onsdag"),
+                                QStringLiteral("To&rsdag"), QStringLiteral("&Fredag"),  QStringLiteral("&Lørdag"),
+                                QStringLiteral("&Søndag")};
+    for (int i = 0; i < 7; ++i) {
+        QAction* dag = m_ukeplanMeny->addAction(ukedager[i]);
+        dag->setObjectName(QStringLiteral("Ukedag%1").arg(i + 1));
+        dag->setData((i + 1) % 7);
+        dag->setEnabled(false); // the day-plan editor
+    }
+    m_ukeplanMeny->addSeparator();
+    m_ukeplanMeny->addAction(utenVindu(handling("Oversikt", QStringLiteral("Over&sikt"))));
+    m_fridagerMeny = m_arbeidstidMeny->addMenu(QStringLiteral("&Fridager"));
+    m_fridagerMeny->setObjectName(QStringLiteral("Fridager"));
+    // Ctrl+F belongs to "&Søk"; the special-day editor has no key of its own.
+    m_endreFridager = utenVindu(handling("EndreFridager", QStringLiteral("Fridager... (endre/slette/legge til)")));
+    m_fridagerMeny->addAction(m_endreFridager);
+    m_fridagerMeny->addSeparator();
+    m_arbeidstidMeny->addSeparator();
+    m_nySlettTurnusuke = utenVindu(handling("NySlettTurnusuke", QStringLiteral("&Ny/slett turnusuke...")));
+    m_arbeidstidMeny->addAction(m_nySlettTurnusuke);
+    m_arbeidstidMeny->addSeparator()->setEnabled(false);
+    connect(m_arbeidstidMeny, &QMenu::aboutToShow, this, [this] { UtfoerOperasjon([this] { ByggArbeidstidMeny(); }); });
+
+    // Verktø&y
+    m_verktoeyMeny = meny("Verktoey", QStringLiteral("Verktø&y"), QStringLiteral("Verktøy menyvalg"));
+    m_fravaerskoder = utenVindu(handling("Fravaerskoder", QStringLiteral("&Fraværskoder...")));
+    connect(m_fravaerskoder, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { FravaerskoderExecute(); }); });
+    m_verktoeyMeny->addAction(m_fravaerskoder);
+    m_verktoeyMeny->addAction(
+        utenVindu(handling("MeldingTilSentralbord", QStringLiteral("&Melding til sentralbord..."))));
+    m_verktoeyMeny->addAction(utenVindu(handling("SletteMaaneder", QStringLiteral("Slette &tidligere måneder..."))));
+    m_verktoeyMeny->addAction(utenVindu(handling("Systemlogg", QStringLiteral("&Systemlogg..."))));
+    m_verktoeyMeny->addAction(utenVindu(handling("Alternativer", QStringLiteral("&Alternativer..."))));
+
+    // Ra&pporter: filled from the report files of the program folder.
+    m_rapporterMeny = meny("Rapporter", QStringLiteral("Ra&pporter"), QStringLiteral("Diverse rapporter"));
+
+    // &Vindu
+    m_vinduMeny = meny("Vindu", QStringLiteral("&Vindu"), QStringLiteral("Vindusrelaterte kommandoer"));
+    QAction* overlapp = handling("WindowCascade1", QStringLiteral("&Overlappet"));
+    QAction* vannrett = handling("WindowTileHorizontal1", QStringLiteral("Side ved side &vannrett"));
+    QAction* loddrett = handling("WindowTileVertical1", QStringLiteral("Side ved side &loddrett"));
+    QAction* minimer = handling("WindowMinimizeAll1", QStringLiteral("&Minimer"));
+    connect(overlapp, &QAction::triggered, m_mdiArea, &QMdiArea::cascadeSubWindows);
+    connect(vannrett, &QAction::triggered, this, [this] { FlisLegg(Qt::Horizontal); });
+    connect(loddrett, &QAction::triggered, this, [this] { FlisLegg(Qt::Vertical); });
+    connect(minimer, &QAction::triggered, this, [this] {
+        for (QMdiSubWindow* barn : m_mdiArea->subWindowList())
+            barn->showMinimized();
+    });
+    m_vinduMeny->addAction(overlapp);
+    m_vinduMeny->addAction(vannrett);
+    m_vinduMeny->addAction(loddrett);
+    m_vinduMeny->addAction(minimer);
+    m_vinduMeny->addSeparator();
+    QAction* lagre = m_vinduMeny->addAction(QStringLiteral("Lagre vindusinnstillinger"));
+    lagre->setObjectName(QStringLiteral("LagreVindusinnstillinger"));
+    connect(lagre, &QAction::triggered, this, &TMainForm::LagreVindusInnstillinger);
+    QAction* gjenopprett = m_vinduMeny->addAction(QStringLiteral("Gjenopprett vindusinnstillinger"));
+    gjenopprett->setObjectName(QStringLiteral("GjenopprettVindusinnstillinger"));
+    connect(gjenopprett, &QAction::triggered, this, &TMainForm::GjenopprettVindusInnstillinger);
+    m_vinduMeny->addSeparator();
+    connect(m_vinduMeny, &QMenu::aboutToShow, this, &TMainForm::VinduMenyVises);
+
+    // &Hjelp
+    m_hjelpMeny = meny("Hjelp", QStringLiteral("&Hjelp"), QStringLiteral("Helpe emner"));
+    QAction* veiledning = m_hjelpMeny->addAction(QStringLiteral("Korvanta Admin brukerveiledning"));
+    veiledning->setObjectName(QStringLiteral("HelpContents1"));
+    connect(veiledning, &QAction::triggered, this, &TMainForm::HjelpInnhold);
+    m_hjelpMeny->addAction(utenVindu(handling("HelpAbout1", QStringLiteral("&Om..."))));
+    // The help key reaches the same pages from anywhere in the program.
+    QAction* hjelpetast = handling("Hjelpetast", QString(), QKeySequence(QKeySequence::HelpContents));
+    hjelpetast->setShortcutContext(Qt::ApplicationShortcut);
+    connect(hjelpetast, &QAction::triggered, this, &TMainForm::HjelpInnhold);
+    addAction(hjelpetast);
+
+    m_verktoeylinje = addToolBar(QStringLiteral("Verktøylinje"));
+    m_verktoeylinje->setObjectName(QStringLiteral("ToolBar1"));
+    m_verktoeylinje->setMovable(false);
+    m_verktoeylinje->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (QAction* a : {m_fileNew1, m_fileOpen1, m_fileSave1})
+        m_verktoeylinje->addAction(a);
+    m_verktoeylinje->addSeparator();
+    for (QAction* a : {m_editCut1, m_editCopy1, m_editPaste1})
+        m_verktoeylinje->addAction(a);
+    m_verktoeylinje->addSeparator();
+    for (QAction* a : {m_sok, m_sokNeste})
+        m_verktoeylinje->addAction(a);
+    m_verktoeylinje->addSeparator();
+    for (QAction* a : {overlapp, vannrett, loddrett, m_editDelete1})
+        m_verktoeylinje->addAction(a);
+    m_verktoeylinje->addSeparator();
+    m_verktoeylinje->addAction(m_hvemErHvor);
+    m_hvemErHvor->setIconText(QStringLiteral("Hvem er hvor"));
+    byggKontekstmeny();
+}
+
+void TMainForm::FormCreate()
+{
+    OpprinneligScreenWidth = width();
+    OpprinneligScreenHeight = height();
+    AnsattveiviserPlass = {};
+    GruppeveiviserPlass = {};
+    SisteGruppeP = nullptr;
+    InnloggetAnsatt = nullptr;
+    m_innloggetNr = -1;
+    m_innloggetNavn.clear();
+
+    HentDagensDato();
+    Systemkontroll.Inne = false;
+    ListeDrevet = true;
+    FlisVedFoersteTomgang = true;
+
+    LesFastData();
+    SjekkDatabaseVersjon(FastData.DatabaseVersjon);
+
+    LesAnsatte();
+    if (FilFinnes(DataFilNavn(QStringLiteral("SYSTEM.CTL")))) {
+        LesSystemKontroll(Systemkontroll, true);
+    } else {
+        InitSystemKontroll(Systemkontroll);
+        SkrivSystemKontroll(Systemkontroll);
+    }
+    AlleFravaerskoder.Lesinn();
+
+    m_fileSave1->setEnabled(false);
+    KladdAnsatt = NyAnsatt();
+    ByggRapportmeny();
+
+    OutlookTilkoblet = false;
+    if (LesInnstilling(QStringLiteral("AVTALEBOK")).toUpper() == QLatin1String("OUTLOOK"))
+        SkrivLogg({}, TekstTilLagret(QStringLiteral("Klarer ikke koble til Outlook. Verifisèr at Outlook er "
+                                                    "installert korrekt mot en Microsoft Exchange server.")));
+
+    // The group window is made after the main window and loads its list on creation.
+    m_arbeidstid->FormCreate();
+    m_ansatte->toemListe();
+    OppdaterMenyer();
+}
+
+void TMainForm::ByggRapportmeny()
+{
+    m_rapporterMeny->clear();
+    m_rapporter = LesRapportfiler();
+    for (int n = 0; n < m_rapporter.size(); ++n) {
+        QAction* a = m_rapporterMeny->addAction(TekstFraLagret(m_rapporter[n].Tekst));
+        a->setObjectName(QStringLiteral("Rapport%1").arg(n + 1));
+        // An entry whose file could not be read has nothing to start.
+        a->setEnabled(m_rapporter[n].lest);
+        connect(a, &QAction::triggered, this, [this, n] { UtfoerOperasjon([this, n] { RapporterClick(n); }); });
+    }
+}
+
+void TMainForm::RapporterClick(int n)
+{
+    if (!InnloggetAnsatt || n < 0 || n >= m_rapporter.size())
+        return;
+    const Rapportstart start = LagRapportstart(m_rapporter[n], *InnloggetAnsatt);
+    if (start.feil.isEmpty() && StartRapportProgram(start))
+        return;
+    const QString tekst = start.feil.isEmpty()
+                              ? QStringLiteral("Klarer ikke å starte rapportprogrammet ") + start.navn + u'.'
+                              : start.feil;
+    SkrivLogg(TekstTilLagret(HentFulltNavn(*InnloggetAnsatt)), TekstTilLagret(tekst));
+    Melding(tekst);
+}
+
+void TMainForm::SettInnloggetAdministrator(AnsattPtr administrator)
+{
+    InnloggetAnsatt = administrator;
+    m_innloggetNr = administrator ? administrator->AnsattNr : -1;
+    m_innloggetNavn = administrator ? HentFulltNavn(*administrator) : QString();
+    m_ansatte->lesinndataAnsatte();
+    OppdaterMenyer();
+}
+
+void TMainForm::EtterInnlogging()
+{
+    GjenopprettVindusoppsett();
+    m_ansatte->listView1()->setFocus();
+    m_ansatte->AnsattEndret = false;
+    ListeDrevet = false;
+    m_ansatte->velgRad(0);
+}
+
+void TMainForm::VentPaaInnlogging()
+{
+    m_venterPaaInnlogging = true;
+    if (m_mdiArea->currentSubWindow() == m_ansatteVindu) {
+        m_venterPaaInnlogging = false;
+        QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { Innlogging(); }); });
+    }
+}
+
+void TMainForm::Innlogging()
+{
+    TAdminKode dialog(this);
+    if (dialog.visModalt() != QDialog::Accepted) {
+        AvsluttProgram(0);
+        return;
+    }
+    const AnsattPtr administrator = dialog.administrator();
+    HentDagensDato();
+    setWindowTitle(QStringLiteral("Korvanta Admin  [") + HentFulltNavn(*administrator) + u']');
+    SettInnloggetAdministrator(administrator);
+    if (!FilFinnes(HentMaanedsfilnavn(DagensMaaned, DagensAar)))
+        AapneTimeliste(*administrator, DagensMaaned, DagensAar);
+    TAdminKode::LagreSisteBruker(dialog.edit1()->text());
+    EtterInnlogging();
+}
+
+AktivtBarn TMainForm::aktivtBarn() const
+{
+    const QMdiSubWindow* barn = m_mdiArea->currentSubWindow();
+    if (barn == m_ansatteVindu)
+        return AktivtBarn::Ansatte;
+    if (barn == m_arbeidstidVindu)
+        return AktivtBarn::Arbeidstid;
+    return AktivtBarn::Ingen;
+}
+
+void TMainForm::aktiverBarn(AktivtBarn barn)
+{
+    QMdiSubWindow* vindu = barn == AktivtBarn::Ansatte ? m_ansatteVindu : m_arbeidstidVindu;
+    if (vindu->isMinimized())
+        vindu->showNormal();
+    m_mdiArea->setActiveSubWindow(vindu);
+    OppdaterMenyer();
+}
+
+Menyvalg TMainForm::menyvalg() const
+{
+    Skjermtilstand t;
+    t.aktivt = aktivtBarn();
+    t.valgteAnsatte = m_ansatte->antallValgte();
+    t.valgteGrupper = m_arbeidstid->antallValgte();
+    const QWidget* fokus = QApplication::focusWidget();
+    t.redigeringsfelt = fokus && isAncestorOf(fokus) && ErRedigeringsfelt(fokus);
+    t.merketTekst = t.redigeringsfelt && HarMerketTekst(fokus);
+    return BeregnMenyvalg(InnloggetAnsatt, t);
+}
+
+void TMainForm::OppdaterMenyer()
+{
+    const Menyvalg v = menyvalg();
+    m_verktoeyMeny->menuAction()->setEnabled(v.verktoey);
+    m_rapporterMeny->menuAction()->setEnabled(v.rapporter);
+    m_arbeidstidMeny->menuAction()->setEnabled(v.arbeidstid);
+    m_ansattMeny->menuAction()->setEnabled(v.ansatt);
+    m_editDelete1->setEnabled(v.slett);
+    m_tilganger->setEnabled(v.ansatt);
+    m_merkAnsatte->setEnabled(v.merkAnsatte);
+    m_editCut1->setEnabled(v.klippUt);
+    m_editCopy1->setEnabled(v.kopier);
+    m_editPaste1->setEnabled(v.limInn);
+    // The commands that open a window of their own follow the rights only once the window exists.
+    m_fravaerskoder->setEnabled(v.verktoey && static_cast<bool>(m_fravaerskodeRedigerer));
+    m_hvemErHvor->setEnabled(InnloggetAnsatt && static_cast<bool>(m_hvemErHvorTavle));
+    if (InnloggetAnsatt && FlisVedFoersteTomgang) {
+        FlisVedFoersteTomgang = false;
+        FlisLegg(Qt::Horizontal);
+    }
+}
+
+void TMainForm::OppdaterDublettMerknad()
+{
+    if (!InnloggetAnsatt)
+        return;
+    const QString navn = FinnDublett(m_ansatte->navnIVisning());
+    if (!navn.isEmpty())
+        statusBar()->showMessage(DublettMerknad(navn));
+}
+
+void TMainForm::fokusEndret(QWidget*, QWidget* ny)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(ny))
+        connect(e, &QLineEdit::selectionChanged, this, &TMainForm::OppdaterMenyer, Qt::UniqueConnection);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(ny))
+        connect(p, &QPlainTextEdit::selectionChanged, this, &TMainForm::OppdaterMenyer, Qt::UniqueConnection);
+    OppdaterMenyer();
+}
+
+void TMainForm::FileRefresh()
+{
+    if (aktivtBarn() != AktivtBarn::Ansatte) {
+        if (m_arbeidstid->antallRader() == 0)
+            return;
+        const ListPtr valgt = m_arbeidstid->valgtGruppe();
+        if (valgt) {
+            m_arbeidstid->MarkerGruppe(valgt->GruppeNr);
+        } else {
+            m_arbeidstid->lesinndata();
+            m_arbeidstid->velgRad(0);
+        }
+        return;
+    }
+    const AnsattPtr valgt = m_ansatte->valgtAnsatt();
+    const QByteArray kode = valgt ? valgt->Kode : QByteArray();
+    LesAnsatteOgFinnAdministrator();
+    m_ansatte->lesinndataAnsatte();
+    if (kode.isEmpty() || !m_ansatte->MarkerAnsattMedDenneKoden(kode))
+        m_ansatte->velgRad(0);
+}
+
+void TMainForm::LesAnsatteOgFinnAdministrator()
+{
+    // The rows point into the register that is about to be freed.
+    m_ansatte->toemListe();
+    FrigiAlleAnsatte();
+    LesAnsatte();
+    InnloggetAnsatt = m_innloggetNr >= 0 ? FinnAnsatt(m_innloggetNr) : nullptr;
+    if (m_innloggetNr < 0)
+        return;
+    // Another workstation may have deleted him, made him inactive, taken his rights or given his
+    // number to someone else; the program must not go on with rights nobody holds.
+    const AnsattPtr a = InnloggetAnsatt;
+    const bool gyldig = a && a->Inaktiv == 0 &&
+                        (HarTilgang(*a, SystemansvarligTilgang) || HarTilgang(*a, AvdelingsansvarligTilgang)) &&
+                        HentFulltNavn(*a).compare(m_innloggetNavn, Qt::CaseInsensitive) == 0;
+    if (!gyldig)
+        AlvorligFeil(QStringLiteral("Administratoren som er logget på finnes ikke lenger i ansattregisteret. "
+                                    "Korvanta Admin avsluttes."));
+}
+
+void TMainForm::EditDelete()
+{
+    if (!InnloggetAnsatt)
+        return;
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus && isAncestorOf(fokus) && ErRedigeringsfelt(fokus)) {
+        if (auto* e = qobject_cast<QLineEdit*>(fokus))
+            e->del();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(fokus))
+            p->textCursor().removeSelectedText();
+        return;
+    }
+    if (aktivtBarn() == AktivtBarn::Ansatte && m_ansatte->antallValgte() > 0)
+        SlettAnsatte();
+    else if (aktivtBarn() == AktivtBarn::Arbeidstid && m_arbeidstid->antallValgte() > 0)
+        SlettGrupper();
+}
+
+void TMainForm::SlettAnsatte()
+{
+    if (!Vindusgrensesnitt::spoerMedTittel(QStringLiteral("Vil du slette de(n) valgte ansatte?"),
+                                           QStringLiteral("SLETTE ANSATTE"), false))
+        return;
+    {
+        Timeglass timeglass;
+        const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+        for (const AnsattPtr a : valgte) {
+            if (a == InnloggetAnsatt) {
+                Pip();
+                Melding(QStringLiteral("Feil! Du kan ikke slette deg selv."));
+                continue;
+            }
+            if (!KanForvalte(*a, InnloggetAnsatt)) {
+                Pip();
+                Melding(QStringLiteral("Feil! Bare Korvanta systemansvarlig kan slette, sette inaktiv, endre koden til "
+                                       "eller fjerne arbeidstid for ") +
+                        HentFulltNavn(*a) + QLatin1Char('.'));
+                continue;
+            }
+            // Its row goes first: the refresh below reads the selected rows.
+            m_ansatte->fjernAnsatt(a);
+            SlettAnsatt(a);
+        }
+    }
+    FileRefresh();
+}
+
+void TMainForm::SlettGrupper()
+{
+    if (!HarTilgang(*InnloggetAnsatt, SystemansvarligTilgang)) {
+        Pip();
+        Melding(QStringLiteral("Du har ikke adgang til å slette arbeidstidgrupper. Ta kontakt med Korvanta "
+                               "systemansvarlig/Korvanta administrator."));
+        return;
+    }
+    if (!Vindusgrensesnitt::spoerMedTittel(QStringLiteral("Vil du slette de(n) valgte arbeidstidgruppen(e)?"),
+                                           QStringLiteral("SLETTE ARBEIDSTID"), false))
+        return;
+    for (const ListPtr g : m_arbeidstid->valgteGrupper()) {
+        if (GruppeErIBruk(g->GruppeNr)) {
+            Pip();
+            Melding(QStringLiteral("Feil. Ansatte er medlemmer av denne gruppen. Du må fjerne alle ansatte fra "
+                                   "arbeidstidgruppen \"") +
+                    TekstFraLagret(g->Navn) + QStringLiteral("\" før den kan slettes."));
+            continue;
+        }
+        SlettGruppeFiler(g->GruppeNr);
+    }
+    m_arbeidstid->velgIngen();
+    m_arbeidstid->lesinndata();
+}
+
+void TMainForm::MerkAnsatteExecute()
+{
+    if (aktivtBarn() == AktivtBarn::Ansatte) {
+        m_ansatte->velgAlle();
+        return;
+    }
+    const std::vector<ListPtr> grupper = m_arbeidstid->valgteGrupper();
+    std::vector<AnsattPtr> merket;
+    {
+        Timeglass timeglass;
+        for (const ListPtr g : grupper) {
+            for (int i = 0; i < m_ansatte->antallRader(); ++i) {
+                const AnsattPtr a = m_ansatte->ansattIRad(i);
+                if (a->Inaktiv == 0 && BrukerGruppe(*a, g->GruppeNr) &&
+                    std::find(merket.begin(), merket.end(), a) == merket.end())
+                    merket.push_back(a);
+            }
+        }
+        m_ansatte->velgAnsatte(merket);
+    }
+    aktiverBarn(AktivtBarn::Ansatte);
+    statusBar()->showMessage(QString::number(merket.size()) + QStringLiteral(" ansatt(e) valgt fra ") +
+                             QString::number(grupper.size()) + QStringLiteral(" gruppe(r)"));
+}
+
+bool TMainForm::KjonnExit(QLineEdit* felt)
+{
+    const QString t = felt->text().toUpper();
+    if (t.isEmpty() || t == QLatin1String("M") || t == QLatin1String("K") || t == QLatin1String(" "))
+        return true;
+    Pip();
+    Melding(QStringLiteral("Ukjent kjønn. Må være \"M\",\"K\" eller blankt!"));
+    felt->clear();
+    felt->setFocus();
+    return false;
+}
+
+void TMainForm::FravaerskoderExecute()
+{
+    QByteArray navn = TekstTilLagret(HentNavn(InnloggetAnsatt));
+    QByteArray stasjon = TekstTilLagret(Arbeidsstasjon);
+    if (!TaLaas(0, navn, 1, stasjon)) {
+        Pip();
+        Melding(QStringLiteral("Fraværskodefilen er i bruk av ") + TekstFraLagret(navn) +
+                QStringLiteral(" på arbeidsstasjon: ") + TekstFraLagret(stasjon));
+        return;
+    }
+    struct Frigi {
+        ~Frigi() { FrigiLaas(0, 1); }
+    } frigi;
+    if (m_fravaerskodeRedigerer)
+        m_fravaerskodeRedigerer();
+}
+
+void TMainForm::HvemErHvorExecute()
+{
+    if (TestFilTilgang(DataFilNavn(QStringLiteral("STATUS3.DTA"))) != 0) {
+        Melding(QStringLiteral("Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!"));
+        return;
+    }
+    if (m_hvemErHvorTavle)
+        m_hvemErHvorTavle(Skjermflate().width() <= 800);
+}
+
+void TMainForm::ByggArbeidstidMeny()
+{
+    const QList<QAction*> fridager = m_fridagerMeny->actions();
+    for (qsizetype i = 2; i < fridager.size(); ++i) {
+        m_fridagerMeny->removeAction(fridager[i]);
+        delete fridager[i];
+    }
+    const QList<QAction*> faste = m_arbeidstidMeny->actions();
+    for (qsizetype i = 7; i < faste.size(); ++i) {
+        m_arbeidstidMeny->removeAction(faste[i]);
+        if (QMenu* under = faste[i]->menu())
+            under->deleteLater();
+        else
+            delete faste[i];
+    }
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe)
+        return;
+    SisteGruppeP = gruppe;
+
+    LesFridager(*gruppe);
+    bool skilt = false;
+    int k = 1;
+    for (const Fridag& f : gruppe->Fridager) {
+        if (!skilt && f.FraMnd >= 13) {
+            m_fridagerMeny->addSeparator();
+            skilt = true;
+        }
+        QAction* a = m_fridagerMeny->addAction(TekstFraLagret(f.Navn));
+        a->setObjectName(QStringLiteral("F%1").arg(k++));
+        a->setEnabled(false); // the day-plan editor
+    }
+
+    const int n = AntallTurnusUker(gruppe->GruppeNr);
+    if (n < 2) {
+        m_ukeplanMeny->menuAction()->setEnabled(true);
+        return;
+    }
+    for (int uke = 1; uke <= n; ++uke) {
+        QMenu* turnus = m_arbeidstidMeny->addMenu(QStringLiteral("Turnusuke ") + QString::number(uke));
+        turnus->setObjectName(QStringLiteral("Turnusuke%1").arg(uke));
+        for (const int d : {1, 2, 3, 4, 5, 6, 0}) {
+            QAction* dag = turnus->addAction(UkedagNavn(d));
+            dag->setObjectName(QStringLiteral("T%1_%2").arg(uke).arg(d));
+            dag->setEnabled(false); // the day-plan editor
+        }
+        turnus->addSeparator();
+        QAction* oversikt = turnus->addAction(QStringLiteral("Oversikt"));
+        oversikt->setObjectName(QStringLiteral("T%1_7").arg(uke));
+        oversikt->setEnabled(false); // the week-plan overview
+    }
+    m_ukeplanMeny->menuAction()->setEnabled(false);
+}
+
+void TMainForm::FlisLegg(Qt::Orientation retning)
+{
+    QList<QMdiSubWindow*> barn;
+    for (QMdiSubWindow* b : m_mdiArea->subWindowList()) {
+        if (!b->isHidden() && !b->isMinimized())
+            barn << b;
+    }
+    if (barn.isEmpty())
+        return;
+    const QRect flate = m_mdiArea->viewport()->rect();
+    const int n = static_cast<int>(barn.size());
+    for (int i = 0; i < n; ++i) {
+        QRect r;
+        if (retning == Qt::Horizontal) {
+            // Horizontal tiles lie one above the other, each as wide as the area.
+            const int h = flate.height() / n;
+            r = QRect(0, i * h, flate.width(), i == n - 1 ? flate.height() - i * h : h);
+        } else {
+            const int w = flate.width() / n;
+            r = QRect(i * w, 0, i == n - 1 ? flate.width() - i * w : w, flate.height());
+        }
+        if (barn[i]->isMaximized())
+            barn[i]->showNormal();
+        barn[i]->setGeometry(r);
+    }
+}
+
+void TMainForm::VinduMenyVises()
+{
+    for (QAction* a : m_vindusliste) {
+        m_vinduMeny->removeAction(a);
+        delete a;
+    }
+    m_vindusliste.clear();
+    int nr = 1;
+    for (QMdiSubWindow* barn : m_mdiArea->subWindowList()) {
+        QAction* a = m_vinduMeny->addAction(QStringLiteral("&%1 ").arg(nr++) + barn->widget()->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(barn == m_mdiArea->currentSubWindow());
+        connect(a, &QAction::triggered, this, [this, barn] {
+            if (barn->isMinimized())
+                barn->showNormal();
+            m_mdiArea->setActiveSubWindow(barn);
+        });
+        m_vindusliste << a;
+    }
+}
+
+void TMainForm::LagreVindusInnstillinger()
+{
+    LagreVindusPosisjon(Hovednoekkel, TaOppsett(*this, nullptr));
+    LagreVindusPosisjon(Ansattenoekkel, TaOppsett(*m_ansatteVindu, m_ansatte->listView1()));
+    LagreVindusPosisjon(Arbtidnoekkel, TaOppsett(*m_arbeidstidVindu, m_arbeidstid->listViewArbtid()));
+    statusBar()->showMessage(QStringLiteral("Vindusinnstillinger (Høyde, bredde, skalering og posisjonen for "
+                                            "vinduet) er lagret, og vil heretter bli benyttet ved hver oppstart av "
+                                            "Korvanta Admin."));
+}
+
+void TMainForm::GjenopprettVindusInnstillinger()
+{
+    for (const QString& noekkel : {Hovednoekkel, Ansattenoekkel, Arbtidnoekkel})
+        SlettRegisterNoekkel(noekkel);
+    statusBar()->showMessage(QStringLiteral("Standard vindusinnstillinger er gjenopprettet. Start Korvanta Admin på "
+                                            "nytt for å se endringene."));
+}
+
+void TMainForm::GjenopprettVindusoppsett()
+{
+    const QRect skjerm = Skjermflate();
+    Vindusoppsett hoved;
+    if (HentVindusPosisjon(Hovednoekkel, skjerm, -1, -1, hoved)) {
+        BrukOppsett(*this, nullptr, hoved);
+        const QRect flate = m_mdiArea->viewport()->rect();
+        Vindusoppsett barn;
+        if (HentVindusPosisjon(Ansattenoekkel, flate, -1, AntallAnsattKolonner, barn))
+            BrukOppsett(*m_ansatteVindu, m_ansatte->listView1(), barn);
+        barn = {};
+        if (HentVindusPosisjon(Arbtidnoekkel, flate, -1, AntallGruppeKolonner, barn))
+            BrukOppsett(*m_arbeidstidVindu, m_arbeidstid->listViewArbtid(), barn);
+        FlisVedFoersteTomgang = false;
+        return;
+    }
+    showMaximized();
+    for (int gang = 0; gang < 2; ++gang) {
+        QApplication::processEvents();
+        FlisLegg(Qt::Horizontal);
+    }
+}
+
+void TMainForm::HjelpInnhold()
+{
+    QString base = Oppsett.HjelpAdminURLBase;
+    if (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const QUrl adresse(base + QStringLiteral("/index.html"));
+    if (UrlAapner())
+        UrlAapner()(adresse);
+    else
+        QDesktopServices::openUrl(adresse);
+}
+
+void TMainForm::TilgangerExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    TTilganger dialog(this);
+    dialog.Oppsett(valgte, InnloggetAnsatt);
+    if (dialog.visModalt() != QDialog::Accepted)
+        return;
+    // The rights column shows what was saved.
+    m_ansatte->lesinndataAnsatte();
+    m_ansatte->velgAnsatte(valgte);
+}
+
+void TMainForm::settFravaerskodeRedigerer(std::function<void()> redigerer)
+{
+    m_fravaerskodeRedigerer = std::move(redigerer);
+    OppdaterMenyer();
+}
+
+void TMainForm::settHvemErHvor(std::function<void(bool)> tavle)
+{
+    m_hvemErHvorTavle = std::move(tavle);
+    OppdaterMenyer();
+}
+
+void TMainForm::settUrlAapner(std::function<void(const QUrl&)> aapner)
+{
+    UrlAapner() = std::move(aapner);
+}
+
+bool TMainForm::eventFilter(QObject* objekt, QEvent* hendelse)
+{
+    if (hendelse->type() == QEvent::Close && (objekt == m_ansatteVindu || objekt == m_arbeidstidVindu)) {
+        hendelse->ignore();
+        static_cast<QMdiSubWindow*>(objekt)->showMinimized();
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, hendelse);
+}
+
+void TMainForm::closeEvent(QCloseEvent* hendelse)
+{
+    if (m_ansatte->AnsattEndret && !ProgramAvsluttes &&
+        !Vindusgrensesnitt::spoerMedTittel(QStringLiteral("Vil du avslutte Korvanta Admin uten å lagre siste endring?"),
+                                           QStringLiteral("Endring på ansatt ikke lagret"), false)) {
+        hendelse->ignore();
+        return;
+    }
+    hendelse->accept();
+}
+
+void TMainForm::changeEvent(QEvent* hendelse)
+{
+    QMainWindow::changeEvent(hendelse);
+    if (hendelse->type() != QEvent::WindowStateChange)
+        return;
+    const auto* endring = static_cast<QWindowStateChangeEvent*>(hendelse);
+    if ((endring->oldState() & Qt::WindowMinimized) && !isMinimized() && !isMaximized() &&
+        width() == OpprinneligScreenWidth && height() == OpprinneligScreenHeight)
+        showMaximized();
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QUrl>
+#include <functional>
+
+#include "admin/Menyvalg.h"
+#include "admin/Rapportmeny.h"
+#include "core/engine/Ansatt.h"
+#include "core/engine/List.h"
+
+class QAction;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class TJobbMedAnsatte;
+class TJobbMedArbeidstidgrupper;
+
+// The main window of the administration program ("Korvanta Admin"): menus, tool bar and status
+// bar around the two child windows that stay open for the whole run, the employee window and the
+// working-time group window. Most commands act on whichever child is active.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Prepares the data; the program calls it once, right after construction. A data version
+    // outside the supported range ends the program here.
+    void FormCreate();
+
+    // Makes the employee the logged-in administrator: the employee list is built for him and the
+    // menus follow his rights. nullptr logs out.
+    void SettInnloggetAdministrator(AnsattPtr administrator);
+    // What follows a log-in: the stored layout, the list focused and its first employee shown.
+    void EtterInnlogging();
+    // The log-in waits for the employee window's first activation; the program asks for it once
+    // the main window is shown.
+    void VentPaaInnlogging();
+    // Shows the log-in window and sets up the administrator who logs in; "&Avbryt" ends the
+    // program.
+    void Innlogging();
+
+    // Runs the one rule of enabling on the current rights and state.
+    void OppdaterMenyer();
+    Menyvalg menyvalg() const;
+    AktivtBarn aktivtBarn() const;
+    void aktiverBarn(AktivtBarn barn);
+
+    // Commands.
+    void FileRefresh();
+    void EditDelete();
+    void MerkAnsatteExecute();
+    // The gender field check; false (the field cleared and focused) for anything but M, K or blank.
+    bool KjonnExit(QLineEdit* felt);
+    void FravaerskoderExecute();
+    void HvemErHvorExecute();
+    void ByggArbeidstidMeny();
+    void FlisLegg(Qt::Orientation retning);
+    void LagreVindusInnstillinger();
+    void GjenopprettVindusInnstillinger();
+    // Restores the layout stored under the three keys, or maximises and tiles when there is none.
+    void GjenopprettVindusoppsett();
+    void HjelpInnhold();
+    // The rights window for the selected employees.
+    void TilgangerExecute();
+    // Starts the report program of the menu's entry n.
+    void RapporterClick(int n);
+
+    // Hooks for windows that later parts of the program install: the absence-code editor (run
+    // while the absence-code lock is held) and the who-is-where board (maximised or not). While a
+    // hook is missing its menu item stays disabled.
+    void settFravaerskodeRedigerer(std::function<void()> redigerer);
+    void settHvemErHvor(std::function<void(bool maksimert)> tavle);
+    // Opens help pages and documents; the desktop's default handler unless a test installs another.
+    static void settUrlAapner(std::function<void(const QUrl&)> aapner);
+
+    TJobbMedAnsatte* jobbMedAnsatte() const { return m_ansatte; }
+    TJobbMedArbeidstidgrupper* jobbMedArbeidstidgrupper() const { return m_arbeidstid; }
+    QMdiSubWindow* ansatteVindu() const { return m_ansatteVindu; }
+    QMdiSubWindow* arbeidstidVindu() const { return m_arbeidstidVindu; }
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+    QToolBar* verktoeylinje() const { return m_verktoeylinje; }
+    QMenu* arbeidstidMeny() const { return m_arbeidstidMeny; }
+    QMenu* ukeplanMeny() const { return m_ukeplanMeny; }
+    QMenu* fridagerMeny() const { return m_fridagerMeny; }
+    QMenu* vinduMeny() const { return m_vinduMeny; }
+    QMenu* rapporterMeny() const { return m_rapporterMeny; }
+
+    ListPtr SisteGruppeP = nullptr;
+    int OpprinneligScreenWidth = 0;
+    int OpprinneligScreenHeight = 0;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* hendelse) override;
+    void closeEvent(QCloseEvent* hendelse) override;
+    void changeEvent(QEvent* hendelse) override;
+
+private:
+    void byggMenyer();
+    QAction* handling(const char* navn, const QString& tekst, const QKeySequence& tast = {}, const QString& hint = {});
+    // An item that starts a command from another menu under a caption of its own: it shows the
+    // command's key but does not own it, so that the key reaches one action.
+    QAction* henvisning(QMenu* meny, const char* navn, const QString& tekst, QAction* maal);
+    void byggKontekstmeny();
+    void VinduMenyVises();
+    void ByggRapportmeny();
+    void OppdaterDublettMerknad();
+    void SlettAnsatte();
+    void SlettGrupper();
+    void LesAnsatteOgFinnAdministrator();
+    void fokusEndret(QWidget* gammel, QWidget* ny);
+
+    QMdiArea* m_mdiArea = nullptr;
+    TJobbMedAnsatte* m_ansatte = nullptr;
+    TJobbMedArbeidstidgrupper* m_arbeidstid = nullptr;
+    QMdiSubWindow* m_ansatteVindu = nullptr;
+    QMdiSubWindow* m_arbeidstidVindu = nullptr;
+    QToolBar* m_verktoeylinje = nullptr;
+
+    QMenu* m_filMeny = nullptr;
+    QMenu* m_redigerMeny = nullptr;
+    QMenu* m_ansattMeny = nullptr;
+    QMenu* m_arbeidstidMeny = nullptr;
+    QMenu* m_ukeplanMeny = nullptr;
+    QMenu* m_fridagerMeny = nullptr;
+    QMenu* m_verktoeyMeny = nullptr;
+    QMenu* m_rapporterMeny = nullptr;
+    QMenu* m_vinduMeny = nullptr;
+    QMenu* m_hjelpMeny = nullptr;
+    QList<QAction*> m_vindusliste;
+    QList<RapportOppfoering> m_rapporter;
+
+    QAction* m_fileNew1 = nullptr;
+    QAction* m_fileOpen1 = nullptr;
+    QAction* m_fileSave1 = nullptr;
+    QAction* m_oppdater = nullptr;
+    QAction* m_editCut1 = nullptr;
+    QAction* m_editCopy1 = nullptr;
+    QAction* m_editPaste1 = nullptr;
+    QAction* m_editDelete1 = nullptr;
+    QAction* m_sok = nullptr;
+    QAction* m_sokNeste = nullptr;
+    QAction* m_merkAnsatte = nullptr;
+    QAction* m_fravaerskoder = nullptr;
+    QAction* m_hvemErHvor = nullptr;
+    QAction* m_endreFridager = nullptr;
+    QAction* m_nySlettTurnusuke = nullptr;
+    QAction* m_tilganger = nullptr;
+
+    std::function<void()> m_fravaerskodeRedigerer;
+    std::function<void(bool)> m_hvemErHvorTavle;
+    bool m_venterPaaInnlogging = false;
+    int m_innloggetNr = -1;
+    QString m_innloggetNavn;
+};

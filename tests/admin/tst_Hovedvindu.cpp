@@ -1,0 +1,1483 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "admin/Adminglobaler.h"
+#include "admin/TAdminKode.h"
+#include "admin/TJobbMedAnsatte.h"
+#include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TMainForm.h"
+#include "admin/TTilganger.h"
+#include "core/data/AnsattStatus.h"
+#include "core/data/Filtilgang.h"
+#include "core/data/FravaerskodeListe.h"
+#include "core/data/Globalt.h"
+#include "core/data/Innstillinger.h"
+#include "core/data/Klokke.h"
+#include "core/data/LaasFil.h"
+#include "core/data/Prosessavslutning.h"
+#include "core/data/Registerinnstillinger.h"
+#include "core/data/Systemposter.h"
+#include "core/data/Tegnsett.h"
+#include "core/data/Timelistefil.h"
+#include "core/engine/Ansattregister.h"
+#include "core/engine/Arbeidstid.h"
+#include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/Gruppefiler.h"
+#include "tests/support/TestMiljoe.h"
+#include "tools/Datagenerator.h"
+#include "windows/Lydsignal.h"
+#include "windows/Vindusgrensesnitt.h"
+
+namespace {
+
+struct TelleLyd final : Lydsignal {
+    int antall = 0;
+    void pip() override { ++antall; }
+};
+
+using Fridagliste = QList<QPair<QString, int>>; // name, from-month code
+
+constexpr int Sys = 1 << SystemansvarligTilgang;
+constexpr int Avd = 1 << AvdelingsansvarligTilgang;
+
+// Forgets everything the generator or a test left in the program-wide state.
+void GlemAlt()
+{
+    FrigiAlleAnsatte();
+    InnloggetAnsatt = nullptr;
+    AlleFravaerskoder.Done();
+    FastData = FastDataPost();
+    Systemkontroll = SystemKontroll();
+    TimelisteBuffer = Tider();
+    TomGruppeHurtigbuffer();
+}
+
+// One line per item: caption, key and hint; "-" for a separator; a sub-menu's items follow it
+// indented.
+QStringList Menylinjer(const QMenu* meny, const QString& innrykk = {})
+{
+    QStringList linjer;
+    for (const QAction* a : meny->actions()) {
+        if (a->isSeparator()) {
+            linjer << innrykk + QStringLiteral("-");
+            continue;
+        }
+        QString linje = innrykk + a->text();
+        if (!a->shortcut().isEmpty())
+            linje += QStringLiteral(" [") + a->shortcut().toString(QKeySequence::PortableText) + u']';
+        if (!a->statusTip().isEmpty())
+            linje += QStringLiteral(" {") + a->statusTip() + u'}';
+        linjer << linje;
+        if (a->menu())
+            linjer << Menylinjer(a->menu(), innrykk + QStringLiteral("  "));
+    }
+    return linjer;
+}
+
+// The special-day and rota items as "F1:name", "-", "Turnusuke 2(9)" ...
+QStringList Arbeidstidlinjer(const TMainForm& vindu)
+{
+    QStringList linjer;
+    const QList<QAction*> fridager = vindu.fridagerMeny()->actions();
+    for (qsizetype i = 2; i < fridager.size(); ++i)
+        linjer << (fridager[i]->isSeparator() ? QStringLiteral("-")
+                                              : fridager[i]->objectName() + u':' + fridager[i]->text());
+    const QList<QAction*> arbeidstid = vindu.arbeidstidMeny()->actions();
+    for (qsizetype i = 7; i < arbeidstid.size(); ++i) {
+        const QMenu* uke = arbeidstid[i]->menu();
+        QStringList navn;
+        for (const QAction* a : uke->actions())
+            navn << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        linjer << arbeidstid[i]->text() + QStringLiteral(" (") + navn.join(u' ') + u')';
+    }
+    return linjer;
+}
+
+} // namespace
+
+class TestHovedvindu : public QObject {
+    Q_OBJECT
+
+    TestMiljoe* m_miljoe = nullptr;
+    TempKatalog* m_katalog = nullptr;
+    QTemporaryDir m_mal;
+    TelleLyd m_lyd;
+    FastKlokke m_klokke{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
+    TMainForm* m_vindu = nullptr;
+    QList<QUrl> m_aapnet;
+
+    QString data() const { return m_katalog->fil(QStringLiteral("data")); }
+    QString datafil(const QString& navn) const { return data() + u'/' + navn; }
+
+    void start()
+    {
+        m_vindu = new TMainForm;
+        m_vindu->FormCreate();
+        m_vindu->show();
+    }
+
+    void loggInn(int ansattNr)
+    {
+        AnsattPtr a = FinnAnsatt(ansattNr);
+        QVERIFY(a);
+        m_vindu->SettInnloggetAdministrator(a);
+    }
+
+    TJobbMedAnsatte* ansatte() const { return m_vindu->jobbMedAnsatte(); }
+    TJobbMedArbeidstidgrupper* grupper() const { return m_vindu->jobbMedArbeidstidgrupper(); }
+
+    QAction* handling(const char* navn) const { return m_vindu->findChild<QAction*>(QLatin1String(navn)); }
+    QMenu* meny(const char* navn) const { return m_vindu->findChild<QMenu*>(QLatin1String(navn)); }
+
+    void velgAnsatte(const QList<int>& numre)
+    {
+        std::vector<AnsattPtr> valgte;
+        for (int nr : numre)
+            valgte.push_back(FinnAnsatt(nr));
+        ansatte()->velgAnsatte(valgte);
+    }
+
+    void velgGrupper(const QList<int>& numre)
+    {
+        grupper()->velgIngen();
+        for (int nr : numre) {
+            const int rad = grupper()->FinnListViewGruppe(nr);
+            QVERIFY(rad >= 0);
+            grupper()->listViewArbtid()->topLevelItem(rad)->setSelected(true);
+        }
+    }
+
+    // Changes an employee's record on disk as another workstation would, leaving this program's
+    // copy alone.
+    void endreIRegisteret(int ansattNr, const std::function<void(Ansatt&)>& endring, int modus = AnsattEndret)
+    {
+        Ansatt kopi = *FinnAnsatt(ansattNr);
+        endring(kopi);
+        QVERIFY(SkrivAnsatt(kopi, modus));
+    }
+
+    // Group 4: the special days given (name, from-month code) and as many rota variants as asked.
+    void lagGruppe4(const Fridagliste& fridager, int varianter)
+    {
+        std::unique_ptr<List> g = InitGruppe(4, 0);
+        g->Navn = TekstTilLagret(QStringLiteral("Ubrukt"));
+        for (const auto& [navn, mnd] : fridager)
+            QVERIFY(LeggTilFridag(*g, ArbeidsDag(), TekstTilLagret(navn), 1, 1, mnd, mnd));
+        LagreGruppe(*g);
+        LagreFridager(*g);
+        for (int v = 1; v < varianter; ++v) {
+            QFile f(datafil(QStringLiteral("ARBTID4.U%1").arg(v, 2, 10, QLatin1Char('0'))));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Lydsignal::settAktivt(&m_lyd);
+        Klokke::settAktiv(&m_klokke);
+        TestMiljoe miljoe;
+        Generatorvalg valg;
+        valg.katalog = m_mal.filePath(QStringLiteral("data"));
+        valg.antallAnsatte = 12;
+        valg.froe = 3;
+        const Genereringsresultat res = GenererDatakatalog(valg);
+        QVERIFY2(res.ok, qPrintable(res.feil));
+        GlemAlt();
+    }
+
+    void cleanupTestCase()
+    {
+        Lydsignal::settAktivt(nullptr);
+        Klokke::settAktiv(nullptr);
+    }
+
+    void init()
+    {
+        m_miljoe = new TestMiljoe;
+        m_katalog = new TempKatalog;
+        QDir().mkpath(data());
+        for (const QString& navn : QDir(m_mal.filePath(QStringLiteral("data"))).entryList(QDir::Files))
+            QVERIFY(QFile::copy(m_mal.filePath(QStringLiteral("data/")) + navn, datafil(navn)));
+        qputenv("XDG_CONFIG_HOME", m_katalog->fil(QStringLiteral("config")).toLocal8Bit());
+        SettKommandolinje({});
+        Programkatalog = m_katalog->sti();
+        Datakatalog = data();
+        DataPrefiks = data() + u'/';
+        LoggKatalog = data();
+        ServertidKatalog = m_katalog->fil(QStringLiteral("ingen"));
+        Arbeidsstasjon = QStringLiteral("PC17");
+        Oppsett = Oppstartsinnstillinger{};
+        ProgramAvsluttes = false;
+        InstallerAnsattregisterTjenester();
+        m_lyd.antall = 0;
+        m_aapnet.clear();
+        TMainForm::settUrlAapner([this](const QUrl& url) { m_aapnet << url; });
+    }
+
+    void cleanup()
+    {
+        ProgramAvsluttes = true;
+        delete m_vindu;
+        m_vindu = nullptr;
+        Vindusgrensesnitt::nullstillSkript();
+        TMainForm::settUrlAapner({});
+        GlemAlt();
+        NullstillKommandolinje();
+        DataPrefiks.clear();
+        delete m_katalog;
+        m_katalog = nullptr;
+        delete m_miljoe;
+        m_miljoe = nullptr;
+    }
+
+    // The two children are open from the start; the group list holds the data directory's groups,
+    // and the employee list stays empty until somebody logs in.
+    void oppstart()
+    {
+        start();
+        QCOMPARE(m_vindu->windowTitle(), QStringLiteral("Korvanta Admin"));
+        QStringList titler;
+        for (const QMdiSubWindow* barn : m_vindu->mdiArea()->subWindowList())
+            titler << barn->widget()->windowTitle();
+        QCOMPARE(titler, (QStringList{u"Arbeidstid"_qs, u"Ansatte"_qs}));
+        QStringList navn;
+        for (int i = 0; i < grupper()->antallRader(); ++i)
+            navn << grupper()->listViewArbtid()->topLevelItem(i)->text(0);
+        QCOMPARE(navn, (QStringList{u"Deltid 4 dager"_qs, u"Kontor fleksitid"_qs, u"Skift turnus"_qs}));
+        QCOMPARE(grupper()->antallValgte(), 1);
+        QCOMPARE(ansatte()->antallRader(), 0);
+        QVERIFY(!InnloggetAnsatt);
+        QVERIFY(ListeDrevet);
+        QVERIFY(KladdAnsatt);
+        QVERIFY(!handling("FileSave1")->isEnabled());
+        QVERIFY(!meny("Verktoey")->menuAction()->isEnabled());
+        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+
+        loggInn(1);
+        QCOMPARE(ansatte()->antallRader(), AntallAnsatte);
+        if (const QByteArray mappe = qgetenv("KORVANTA_SKJERMBILDER"); !mappe.isEmpty()) {
+            m_vindu->resize(1100, 700);
+            m_vindu->FlisLegg(Qt::Horizontal);
+            m_vindu->grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/kvadmin.png"));
+            TAdminKode kode;
+            kode.edit2()->setText(QStringLiteral("1001"));
+            kode.show();
+            kode.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/TAdminKode.png"));
+            LesFastData();
+            TTilganger tilganger;
+            tilganger.Oppsett({FinnAnsatt(3)}, FinnAnsatt(1));
+            tilganger.show();
+            tilganger.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/TTilganger.png"));
+        }
+    }
+
+    // A data version outside the supported range stops the start before anything is loaded.
+    void dataversjonStopper()
+    {
+        LesFastData();
+        FastData.DatabaseVersjon = 1300;
+        QVERIFY(SkrivFastDataTil(QStringLiteral("FASTDATA.DTA")));
+        m_vindu = new TMainForm;
+        QVERIFY_THROWS_EXCEPTION(ProgramSlutt, m_vindu->FormCreate());
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil.size(), 1);
+        QVERIFY(m_miljoe->grensesnitt.alvorligeFeil[0].startsWith(QStringLiteral("Databasen er ikke oppgradert")));
+        QCOMPARE(grupper()->antallRader(), 0);
+        QVERIFY(AnsattListe.empty());
+    }
+
+    // With the calendar setting on Outlook the program says in the log that it could not connect.
+    void outlookLogges_data()
+    {
+        QTest::addColumn<QString>("avtalebok");
+        QTest::addColumn<bool>("logget");
+        QTest::newRow("outlook") << u"outlook"_qs << true;
+        QTest::newRow("none") << QString() << false;
+    }
+    void outlookLogges()
+    {
+        QFETCH(QString, avtalebok);
+        QFETCH(bool, logget);
+        if (!avtalebok.isEmpty())
+            SettKommandolinje({QStringLiteral("AVTALEBOK=") + avtalebok});
+        start();
+        QFile logg(datafil(QStringLiteral("KV-2026.LOG")));
+        QByteArray innhold;
+        if (logg.open(QIODevice::ReadOnly))
+            innhold = logg.readAll();
+        QCOMPARE(innhold.contains(TekstTilLagret(QStringLiteral("Klarer ikke koble til Outlook. Verifisèr at Outlook "
+                                                                "er installert korrekt mot en Microsoft Exchange "
+                                                                "server."))),
+                 logget);
+        QVERIFY(!OutlookTilkoblet);
+    }
+
+    // The whole menu tree with captions, keys and hints, menu by menu.
+    void menytre_data()
+    {
+        QTest::addColumn<QString>("meny");
+        QTest::addColumn<QString>("tittel");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QStringList>("linjer");
+        QTest::newRow("Fil") << u"Fil"_qs << u"&Fil"_qs << u"Filrelaterte menyvalg"_qs
+                             << QStringList{u"&Ny... [Ctrl+N]"_qs,
+                                            u"Å&pne... [Ctrl+O]"_qs,
+                                            u"La&gre [Ctrl+S]"_qs,
+                                            u"Oppdater [F5] {Oppdaterer/oppfrisker dataene fra serveren}"_qs,
+                                            u"-"_qs,
+                                            u"&Avslutt"_qs};
+        QTest::newRow("Rediger") << u"Rediger"_qs << u"&Rediger"_qs << u"Rediger menyvalg"_qs
+                                 << QStringList{u"Klipp &ut [Ctrl+X]"_qs,
+                                                u"&Kopier [Ctrl+C]"_qs,
+                                                u"&Lim inn [Ctrl+V]"_qs,
+                                                u"-"_qs,
+                                                u"&Søk [Ctrl+F]"_qs,
+                                                u"Søk etter &neste [F3]"_qs,
+                                                u"-"_qs,
+                                                u"&Merk ansatte"_qs};
+        QTest::newRow("Ansatt") << u"Ansatt"_qs << u"&Ansatt"_qs << u"Jobb med ansatte"_qs
+                                << QStringList{u"&Vise/endre timeliste..."_qs,
+                                               u"&Skriv ut timeliste... [Ctrl+P]"_qs,
+                                               u"Justèr totaler... [Ctrl+J]"_qs,
+                                               u"&Tilganger... [Ctrl+T]"_qs,
+                                               u"Ny"_qs,
+                                               u"  &Ansatt\tCtrl+N"_qs,
+                                               u"  &Arbeidstid... [Ctrl+Shift+A]"_qs,
+                                               u"  &Sykemelding... [Ctrl+Shift+S]"_qs,
+                                               u"-"_qs,
+                                               u"Avslutt måneden..."_qs,
+                                               u"Godkjenn/sperr for endringer i timelisten..."_qs};
+        QTest::newRow("Arbeidstid") << u"Arbeidstid"_qs << u"Arbeids&tid"_qs << u"Jobb med arbeidstid"_qs
+                                    << QStringList{u"Ny arbeidstid&gruppe\tCtrl+N"_qs,
+                                                   u"-"_qs,
+                                                   u"&Ukeplan"_qs,
+                                                   u"  &Mandag"_qs,
+                                                   u"  &Tirsdag"_qs,
+                                                   u"  &Onsdag"_qs,
+                                                   u"  To&rsdag"_qs,
+                                                   u"  &Fredag"_qs,
+                                                   u"  &Lørdag"_qs,
+                                                   u"  &Søndag"_qs,
+                                                   u"  -"_qs,
+                                                   u"  Over&sikt"_qs,
+                                                   u"&Fridager"_qs,
+                                                   u"  Fridager... (endre/slette/legge til)"_qs,
+                                                   u"  -"_qs,
+                                                   u"-"_qs,
+                                                   u"&Ny/slett turnusuke..."_qs,
+                                                   u"-"_qs};
+        QTest::newRow("Verktøy") << u"Verktoey"_qs << u"Verktø&y"_qs << u"Verktøy menyvalg"_qs
+                                 << QStringList{u"&Fraværskoder..."_qs, u"&Melding til sentralbord..."_qs,
+                                                u"Slette &tidligere måneder..."_qs, u"&Systemlogg..."_qs,
+                                                u"&Alternativer..."_qs};
+        QTest::newRow("Rapporter") << u"Rapporter"_qs << u"Ra&pporter"_qs << u"Diverse rapporter"_qs << QStringList{};
+        QTest::newRow("Vindu") << u"Vindu"_qs << u"&Vindu"_qs << u"Vindusrelaterte kommandoer"_qs
+                               << QStringList{u"&Overlappet"_qs,
+                                              u"Side ved side &vannrett"_qs,
+                                              u"Side ved side &loddrett"_qs,
+                                              u"&Minimer"_qs,
+                                              u"-"_qs,
+                                              u"Lagre vindusinnstillinger"_qs,
+                                              u"Gjenopprett vindusinnstillinger"_qs,
+                                              u"-"_qs};
+        QTest::newRow("Hjelp") << u"Hjelp"_qs << u"&Hjelp"_qs << u"Helpe emner"_qs
+                               << QStringList{u"Korvanta Admin brukerveiledning"_qs, u"&Om..."_qs};
+    }
+    void menytre()
+    {
+        QFETCH(QString, meny);
+        QFETCH(QString, tittel);
+        QFETCH(QString, hint);
+        QFETCH(QStringList, linjer);
+        start();
+        const QMenu* m = m_vindu->findChild<QMenu*>(meny);
+        QVERIFY(m);
+        QCOMPARE(m->title(), tittel);
+        QCOMPARE(m->menuAction()->statusTip(), hint);
+        QCOMPARE(Menylinjer(m), linjer);
+    }
+
+    void menylinjeOgVerktoeylinje()
+    {
+        start();
+        QStringList titler;
+        for (const QAction* a : m_vindu->menuBar()->actions())
+            titler << a->text();
+        QCOMPARE(titler, (QStringList{u"&Fil"_qs, u"&Rediger"_qs, u"&Ansatt"_qs, u"Arbeids&tid"_qs, u"Verktø&y"_qs,
+                                      u"Ra&pporter"_qs, u"&Vindu"_qs, u"&Hjelp"_qs}));
+        QStringList knapper;
+        for (const QAction* a : m_vindu->verktoeylinje()->actions())
+            knapper << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+        QCOMPARE(knapper.join(u' '),
+                 QStringLiteral("FileNew1 FileOpen1 FileSave1 | EditCut1 EditCopy1 EditPaste1 | Sok SokNeste | "
+                                "WindowCascade1 WindowTileHorizontal1 WindowTileVertical1 EditDelete1 | HvemErHvor"));
+        QCOMPARE(handling("HvemErHvor")->iconText(), QStringLiteral("Hvem er hvor"));
+        QCOMPARE(handling("HvemErHvor")->statusTip(), QStringLiteral("Hvem er tilstede/fraværende"));
+        QCOMPARE(handling("HvemErHvor")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        QCOMPARE(handling("EditDelete1")->text(), QStringLiteral("&Slett"));
+        QCOMPARE(handling("EditDelete1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    }
+
+    // The group list's menu reaches the main window's commands; what has no window yet is closed.
+    void gruppemeny()
+    {
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        velgGrupper({3});
+        const QMenu* meny = grupper()->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        QVERIFY(meny);
+        QStringList linjer;
+        for (const QAction* a : meny->actions())
+            linjer << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? u" +"_qs : u" -"_qs));
+        QCOMPARE(linjer, (QStringList{u"Å&pne\tCtrl+O -"_qs, u"&Ny\tCtrl+N -"_qs, u"-"_qs, u"Merk ansatte +"_qs,
+                                      u"-"_qs, u"Export -"_qs, u"Import -"_qs, u"-"_qs, u"Slett\tCtrl+D +"_qs, u"-"_qs,
+                                      u"&Egenskaper -"_qs}));
+        Vindusgrensesnitt::settNesteSvar(false);
+        const QList<QAction*> punkter = meny->actions();
+        punkter[8]->trigger();
+        QCOMPARE(Vindusgrensesnitt::visteTekster(),
+                 QStringList{u"Vil du slette de(n) valgte arbeidstidgruppen(e)?"_qs});
+    }
+
+    // Each key belongs to one action; the items that show a doubled key only start that action.
+    void tasterHarEnEier_data()
+    {
+        QTest::addColumn<QKeySequence>("tast");
+        QTest::addColumn<QString>("eier");
+        QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << u"FileNew1"_qs;
+        QTest::newRow("Ctrl+F") << QKeySequence(Qt::CTRL | Qt::Key_F) << u"Sok"_qs;
+        QTest::newRow("Ctrl+Shift+A") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A) << u"NyArbeidstid"_qs;
+        QTest::newRow("Ctrl+D") << QKeySequence(Qt::CTRL | Qt::Key_D) << u"EditDelete1"_qs;
+        QTest::newRow("F5") << QKeySequence(Qt::Key_F5) << u"Oppdater"_qs;
+        QTest::newRow("Ctrl+H") << QKeySequence(Qt::CTRL | Qt::Key_H) << u"HvemErHvor"_qs;
+        QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << u"FileOpen1"_qs;
+        QTest::newRow("F1") << QKeySequence(QKeySequence::HelpContents) << u"Hjelpetast"_qs;
+    }
+    void tasterHarEnEier()
+    {
+        QFETCH(QKeySequence, tast);
+        QFETCH(QString, eier);
+        start();
+        QStringList eiere;
+        for (const QAction* a : m_vindu->findChildren<QAction*>()) {
+            if (a->shortcuts().contains(tast))
+                eiere << a->objectName();
+        }
+        QCOMPARE(eiere, QStringList{eier});
+    }
+
+    // The keys reach their actions from the window as a person's would.
+    void tasterNaarHandlingen_data()
+    {
+        QTest::addColumn<QKeySequence>("tast");
+        QTest::addColumn<QString>("handling");
+        QTest::newRow("F5") << QKeySequence(Qt::Key_F5) << u"Oppdater"_qs;
+        QTest::newRow("Ctrl+D") << QKeySequence(Qt::CTRL | Qt::Key_D) << u"EditDelete1"_qs;
+        QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << u"Hjelpetast"_qs;
+    }
+    void tasterNaarHandlingen()
+    {
+        QFETCH(QKeySequence, tast);
+        QFETCH(QString, handling);
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        QApplication::setActiveWindow(m_vindu);
+        grupper()->listViewArbtid()->setFocus();
+        QSignalSpy spion(m_vindu->findChild<QAction*>(handling), &QAction::triggered);
+        Vindusgrensesnitt::settNesteSvar(false);
+        QTest::keySequence(m_vindu, tast);
+        QCOMPARE(spion.count(), 1);
+    }
+
+    // Logged in with a mask of rights, the window opens what the rights give; the Arbeids&tid and
+    // &Ansatt menus follow the active child and its selection.
+    void menyerEtterRettigheter_data()
+    {
+        QTest::addColumn<int>("maske");
+        QTest::addColumn<bool>("verktoey");
+        QTest::addColumn<bool>("rapporter");
+        QTest::newRow("system administrator") << (63 | Sys) << true << true;
+        QTest::newRow("department administrator") << (63 | Avd) << false << false;
+        QTest::newRow("department with tools and reports")
+            << (63 | Avd | (1 << VerktoeymenyTilgang) | (1 << RapportmenyTilgang)) << true << true;
+    }
+    void menyerEtterRettigheter()
+    {
+        QFETCH(int, maske);
+        QFETCH(bool, verktoey);
+        QFETCH(bool, rapporter);
+        start();
+        FinnAnsatt(1)->Tilgang = static_cast<std::uint16_t>(maske);
+        loggInn(1);
+        QCOMPARE(meny("Verktoey")->menuAction()->isEnabled(), verktoey);
+        QCOMPARE(meny("Rapporter")->menuAction()->isEnabled(), rapporter);
+        // Nothing of the tools menu has its window yet.
+        for (const QAction* a : meny("Verktoey")->actions())
+            QVERIFY(!a->isEnabled());
+
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        velgGrupper({1});
+        QVERIFY(meny("Arbeidstid")->menuAction()->isEnabled());
+        QVERIFY(!meny("Ansatt")->menuAction()->isEnabled());
+        velgGrupper({1, 2});
+        QVERIFY(!meny("Arbeidstid")->menuAction()->isEnabled());
+
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        ansatte()->velgIngen();
+        QVERIFY(!meny("Ansatt")->menuAction()->isEnabled());
+        QVERIFY(!handling("EditDelete1")->isEnabled());
+        ansatte()->velgRad(0);
+        QVERIFY(meny("Ansatt")->menuAction()->isEnabled());
+        QVERIFY(handling("EditDelete1")->isEnabled());
+        QVERIFY(!meny("Arbeidstid")->menuAction()->isEnabled());
+    }
+
+    // Two neighbouring names equal but for case give the notice in the status bar.
+    void dublettMerknad()
+    {
+        start();
+        const QByteArray navn = FinnAnsatt(3)->Etternavn;
+        const QByteArray fornavn = FinnAnsatt(3)->Fornavn;
+        FinnAnsatt(4)->Etternavn = navn.toUpper();
+        FinnAnsatt(4)->Fornavn = fornavn;
+        loggInn(1);
+        QVERIFY2(m_vindu->statusBar()->currentMessage().startsWith(
+                     QStringLiteral("Merk: Dubletter dvs ansatte med like navn finnes. Se ansatt: ")),
+                 qPrintable(m_vindu->statusBar()->currentMessage()));
+    }
+
+    // The menu is made afresh for the selected group each time it opens: one item per special day,
+    // a separator before the first movable or working-day-only day, and a sub-menu per rota week
+    // when the group has two or more.
+    void arbeidstidMeny_data()
+    {
+        QTest::addColumn<Fridagliste>("fridager");
+        QTest::addColumn<int>("varianter");
+        QTest::addColumn<QStringList>("linjer");
+        QTest::addColumn<bool>("ukeplan");
+        const QString uke = QStringLiteral("T%1_1 T%1_2 T%1_3 T%1_4 T%1_5 T%1_6 T%1_0 - T%1_7");
+        using Dager = Fridagliste;
+        QTest::newRow("calendar days only")
+            << Dager{{u"Nyttår"_qs, 1}, {u"Jul"_qs, 12}} << 1 << QStringList{u"F1:Nyttår"_qs, u"F2:Jul"_qs} << true;
+        QTest::newRow("calendar and movable")
+            << Dager{{u"Langfredag"_qs, 118}, {u"Nyttår"_qs, 1}, {u"Pinse"_qs, 169}} << 1
+            << QStringList{u"F1:Nyttår"_qs, u"-"_qs, u"F2:Langfredag"_qs, u"F3:Pinse"_qs} << true;
+        QTest::newRow("working-day-only date") << Dager{{u"Mai"_qs, 5}, {u"Hverdag"_qs, 245}} << 1
+                                               << QStringList{u"F1:Mai"_qs, u"-"_qs, u"F2:Hverdag"_qs} << true;
+        QTest::newRow("no special days, two rota weeks")
+            << Dager{} << 2
+            << QStringList{u"Turnusuke 1 ("_qs + uke.arg(1) + u')', u"Turnusuke 2 ("_qs + uke.arg(2) + u')'} << false;
+        QTest::newRow("three rota weeks")
+            << Dager{{u"Påske"_qs, 120}} << 3
+            << QStringList{u"-"_qs, u"F1:Påske"_qs, u"Turnusuke 1 ("_qs + uke.arg(1) + u')',
+                           u"Turnusuke 2 ("_qs + uke.arg(2) + u')', u"Turnusuke 3 ("_qs + uke.arg(3) + u')'}
+            << false;
+    }
+    void arbeidstidMeny()
+    {
+        QFETCH(Fridagliste, fridager);
+        QFETCH(int, varianter);
+        QFETCH(QStringList, linjer);
+        QFETCH(bool, ukeplan);
+        lagGruppe4(fridager, varianter);
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        // A group with rota weeks first, so that what the menu held before must go.
+        lagGruppe4(fridager, varianter);
+        velgGrupper({2});
+        m_vindu->ByggArbeidstidMeny();
+        velgGrupper({4});
+        emit m_vindu->arbeidstidMeny()->aboutToShow();
+        QCOMPARE(Arbeidstidlinjer(*m_vindu), linjer);
+        QCOMPARE(m_vindu->ukeplanMeny()->menuAction()->isEnabled(), ukeplan);
+        QCOMPARE(m_vindu->arbeidstidMeny()->actions().size(), 7 + (varianter >= 2 ? varianter : 0));
+        // The day items wait for the day-plan editor.
+        for (const QAction* a : m_vindu->fridagerMeny()->actions())
+            QVERIFY(a->isSeparator() || !a->isEnabled());
+    }
+
+    // Deleting employees asks first, refuses the administrator himself and an employee he may not
+    // remove, deletes the others from the register and shows the list again.
+    void slettAnsatte_data()
+    {
+        QTest::addColumn<int>("admin");
+        QTest::addColumn<QList<int>>("valgte");
+        QTest::addColumn<bool>("svar");
+        QTest::addColumn<QList<int>>("slettet");
+        QTest::addColumn<QStringList>("meldinger");
+        QTest::newRow("two others") << 1 << QList<int>{3, 4} << true << QList<int>{3, 4} << QStringList{};
+        QTest::newRow("himself among them") << 1 << QList<int>{1, 3, 4} << true << QList<int>{3, 4}
+                                            << QStringList{u"Feil! Du kan ikke slette deg selv."_qs};
+        QTest::newRow("answer no") << 1 << QList<int>{3} << false << QList<int>{} << QStringList{};
+        QTest::newRow("department administrator and a system administrator")
+            << 2 << QList<int>{5, 6} << true << QList<int>{6}
+            << QStringList{u"Feil! Bare Korvanta systemansvarlig kan slette, sette inaktiv, endre koden til eller "
+                           "fjerne arbeidstid for %5."_qs};
+    }
+    void slettAnsatte()
+    {
+        QFETCH(int, admin);
+        QFETCH(QList<int>, valgte);
+        QFETCH(bool, svar);
+        QFETCH(QList<int>, slettet);
+        QFETCH(QStringList, meldinger);
+        // Employees 5 and 6 work in employee 2's section; 5 is a system administrator.
+        LesAnsatte();
+        for (int nr : {5, 6}) {
+            endreIRegisteret(nr, [nr](Ansatt& a) {
+                a.Avdeling = FinnAnsatt(2)->Avdeling;
+                a.Seksjon = FinnAnsatt(2)->Seksjon;
+                if (nr == 5)
+                    a.Tilgang |= Sys;
+            });
+        }
+        GlemAlt();
+        start();
+        loggInn(admin);
+        const QString navn5 = HentFulltNavn(*FinnAnsatt(5));
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        velgAnsatte(valgte);
+        QCOMPARE(ansatte()->antallValgte(), valgte.size());
+        Vindusgrensesnitt::settNesteSvar(svar);
+        m_vindu->EditDelete();
+        QCOMPARE(Vindusgrensesnitt::visteTekster(), QStringList{u"Vil du slette de(n) valgte ansatte?"_qs});
+        for (QString& m : meldinger)
+            m.replace(QStringLiteral("%5"), navn5);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, meldinger);
+        QCOMPARE(m_lyd.antall, meldinger.size());
+        // What is left is read from the register file again.
+        FrigiAlleAnsatte();
+        LesAnsatte();
+        for (int nr = 1; nr <= 12; ++nr)
+            QCOMPARE(FinnAnsatt(nr) == nullptr, slettet.contains(nr));
+    }
+
+    void slettSpoersmaalHarTittelOgNeiSomStandard()
+    {
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        velgAnsatte({3});
+        QString tittel;
+        QString standard;
+        Vindusgrensesnitt::settInspektoer([&](QMessageBox& boks) {
+            tittel = boks.windowTitle();
+            standard = boks.defaultButton()->text();
+        });
+        Vindusgrensesnitt::settNesteSvar(false);
+        m_vindu->EditDelete();
+        QCOMPARE(tittel, QStringLiteral("SLETTE ANSATTE"));
+        QCOMPARE(standard, QStringLiteral("&Nei"));
+    }
+
+    // Deleting groups needs right 7; a group in use is kept; the files of the others go.
+    void slettGrupper_data()
+    {
+        QTest::addColumn<int>("admin");
+        QTest::addColumn<QList<int>>("valgte");
+        QTest::addColumn<bool>("svar");
+        QTest::addColumn<QList<int>>("igjen");
+        QTest::addColumn<QStringList>("meldinger");
+        QTest::newRow("unused group") << 1 << QList<int>{4} << true << QList<int>{1, 2, 3} << QStringList{};
+        QTest::newRow("group in use is kept")
+            << 1 << QList<int>{1, 4} << true << QList<int>{1, 2, 3}
+            << QStringList{u"Feil. Ansatte er medlemmer av denne gruppen. Du må fjerne alle ansatte fra "
+                           "arbeidstidgruppen \"Kontor fleksitid\" før den kan slettes."_qs};
+        QTest::newRow("answer no") << 1 << QList<int>{4} << false << QList<int>{1, 2, 3, 4} << QStringList{};
+        QTest::newRow("without right 7")
+            << 2 << QList<int>{4} << true << QList<int>{1, 2, 3, 4}
+            << QStringList{u"Du har ikke adgang til å slette arbeidstidgrupper. Ta kontakt med Korvanta "
+                           "systemansvarlig/Korvanta administrator."_qs};
+    }
+    void slettGrupper()
+    {
+        QFETCH(int, admin);
+        QFETCH(QList<int>, valgte);
+        QFETCH(bool, svar);
+        QFETCH(QList<int>, igjen);
+        QFETCH(QStringList, meldinger);
+        lagGruppe4({{u"Nyttår"_qs, 1}}, 2);
+        QVERIFY(QFile::exists(datafil(QStringLiteral("FRIDAG4.DTA"))));
+        start();
+        loggInn(admin);
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        velgGrupper(valgte);
+        Vindusgrensesnitt::settNesteSvar(svar);
+        m_vindu->EditDelete();
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, meldinger);
+        QCOMPARE(m_lyd.antall, meldinger.size());
+        QList<int> liste;
+        for (int i = 0; i < grupper()->antallRader(); ++i)
+            liste << grupper()->gruppeIRad(i)->GruppeNr;
+        std::sort(liste.begin(), liste.end());
+        QCOMPARE(liste, igjen);
+        const bool finnes = igjen.contains(4);
+        for (const char* fil : {"ARBTID4.HDR", "FRIDAG4.DTA", "ARBTID4.U01"})
+            QCOMPARE(QFile::exists(datafil(QLatin1String(fil))), finnes);
+        QVERIFY(QFile::exists(datafil(QStringLiteral("ARBTID1.HDR"))));
+    }
+
+    // Refresh reads the data again and keeps what was selected.
+    void oppdaterBeholderValget_data()
+    {
+        QTest::addColumn<bool>("ansattvindu");
+        QTest::addColumn<int>("valgt"); // employee or group number; 0 none
+        QTest::addColumn<int>("forventet");
+        QTest::newRow("employee") << true << 7 << 7;
+        QTest::newRow("no employee: the first") << true << 0 << -1;
+        QTest::newRow("group") << false << 3 << 3;
+        QTest::newRow("no group: the first") << false << 0 << -1;
+    }
+    void oppdaterBeholderValget()
+    {
+        QFETCH(bool, ansattvindu);
+        QFETCH(int, valgt);
+        QFETCH(int, forventet);
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(ansattvindu ? AktivtBarn::Ansatte : AktivtBarn::Arbeidstid);
+        if (ansattvindu) {
+            ansatte()->velgIngen();
+            if (valgt)
+                velgAnsatte({valgt});
+            m_vindu->FileRefresh();
+            QCOMPARE(ansatte()->antallValgte(), 1);
+            const AnsattPtr a = ansatte()->valgtAnsatt();
+            QCOMPARE(int(a->AnsattNr), forventet > 0 ? forventet : int(ansatte()->ansattIRad(0)->AnsattNr));
+            QCOMPARE(InnloggetAnsatt, FinnAnsatt(1));
+        } else {
+            grupper()->velgIngen();
+            if (valgt)
+                velgGrupper({valgt});
+            m_vindu->FileRefresh();
+            QCOMPARE(grupper()->antallValgte(), 1);
+            QCOMPARE(int(grupper()->valgteGrupper().front()->GruppeNr),
+                     forventet > 0 ? forventet : int(grupper()->gruppeIRad(0)->GruppeNr));
+        }
+    }
+
+    // When a refresh no longer finds the logged-in administrator as he logged in, the program ends.
+    void forsvunnetAdministrator_data()
+    {
+        QTest::addColumn<int>("endring");
+        QTest::addColumn<bool>("avsluttes");
+        QTest::newRow("deleted") << 0 << true;
+        QTest::newRow("inactive") << 1 << true;
+        QTest::newRow("rights taken") << 2 << true;
+        QTest::newRow("number given to another") << 3 << true;
+        QTest::newRow("right 9 instead of 7") << 4 << false;
+        QTest::newRow("another employee changed") << 5 << false;
+    }
+    void forsvunnetAdministrator()
+    {
+        QFETCH(int, endring);
+        QFETCH(bool, avsluttes);
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        ansatte()->velgIngen();
+        switch (endring) {
+        case 0:
+            endreIRegisteret(
+                1, [](Ansatt&) {}, AnsattSlettet);
+            break;
+        case 1:
+            endreIRegisteret(1, [](Ansatt& a) { a.Inaktiv = 1; });
+            break;
+        case 2:
+            endreIRegisteret(1, [](Ansatt& a) { a.Tilgang = 63; });
+            break;
+        case 3:
+            endreIRegisteret(1, [](Ansatt& a) {
+                a.Fornavn = "Ny";
+                a.Etternavn = "Person";
+            });
+            break;
+        case 4:
+            endreIRegisteret(1, [](Ansatt& a) { a.Tilgang = 63 | Avd; });
+            break;
+        case 5:
+            endreIRegisteret(3, [](Ansatt& a) { a.Tilgang = 0; });
+            break;
+        }
+        if (avsluttes) {
+            QVERIFY_THROWS_EXCEPTION(ProgramSlutt, m_vindu->FileRefresh());
+            QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
+                     QStringList{u"Administratoren som er logget på finnes ikke lenger i ansattregisteret. Korvanta "
+                                 "Admin avsluttes."_qs});
+        } else {
+            m_vindu->FileRefresh();
+            QVERIFY(m_miljoe->grensesnitt.alvorligeFeil.isEmpty());
+            QCOMPARE(InnloggetAnsatt, FinnAnsatt(1));
+        }
+    }
+
+    // Marking from the group window selects the active members of the selected groups.
+    void merkAnsatte()
+    {
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        endreIRegisteret(4, [](Ansatt& a) { a.Inaktiv = 1; });
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        m_vindu->FileRefresh();
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        velgGrupper({1, 3});
+        std::vector<int> forventet;
+        for (int i = 0; i < ansatte()->antallRader(); ++i) {
+            const AnsattPtr a = ansatte()->ansattIRad(i);
+            if (a->Inaktiv == 0 && (BrukerGruppe(*a, 1) || BrukerGruppe(*a, 3)))
+                forventet.push_back(a->AnsattNr);
+        }
+        QVERIFY(forventet.size() >= 2);
+        m_vindu->MerkAnsatteExecute();
+        std::vector<int> merket;
+        for (const AnsattPtr a : ansatte()->valgteAnsatte())
+            merket.push_back(a->AnsattNr);
+        QCOMPARE(merket, forventet);
+        QCOMPARE(m_vindu->aktivtBarn(), AktivtBarn::Ansatte);
+        QCOMPARE(m_vindu->statusBar()->currentMessage(),
+                 QString::number(forventet.size()) + QStringLiteral(" ansatt(e) valgt fra 2 gruppe(r)"));
+        // From the employee window it selects everybody.
+        m_vindu->MerkAnsatteExecute();
+        QCOMPARE(ansatte()->antallValgte(), ansatte()->antallRader());
+    }
+
+    void kjonn_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("godtatt");
+        QTest::newRow("M") << u"M"_qs << true;
+        QTest::newRow("k") << u"k"_qs << true;
+        QTest::newRow("blank") << u" "_qs << true;
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("X") << u"X"_qs << false;
+        QTest::newRow("MK") << u"MK"_qs << false;
+    }
+    void kjonn()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(bool, godtatt);
+        start();
+        QLineEdit felt(m_vindu);
+        felt.setText(tekst);
+        QCOMPARE(m_vindu->KjonnExit(&felt), godtatt);
+        QCOMPARE(felt.text(), godtatt ? tekst : QString());
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 godtatt ? QStringList{} : QStringList{u"Ukjent kjønn. Må være \"M\",\"K\" eller blankt!"_qs});
+        QCOMPARE(m_lyd.antall, godtatt ? 0 : 1);
+    }
+
+    // The absence-code editor runs only under the lock "0-1"; a held lock names its holder.
+    void fravaerskoderUnderLaas()
+    {
+        start();
+        loggInn(1);
+        bool holdtUnderveis = false;
+        int kjort = 0;
+        m_vindu->settFravaerskodeRedigerer([&] {
+            ++kjort;
+            holdtUnderveis = HarLaas(0, 1);
+        });
+        QVERIFY(handling("Fravaerskoder")->isEnabled());
+        QByteArray navn = TekstTilLagret(QStringLiteral("Kåre Annen"));
+        QByteArray stasjon = "PC99";
+        QVERIFY(TaLaas(0, navn, 1, stasjon));
+        m_vindu->FravaerskoderExecute();
+        QCOMPARE(kjort, 0);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{u"Fraværskodefilen er i bruk av Kåre Annen på arbeidsstasjon: PC99"_qs});
+        QCOMPARE(m_lyd.antall, 1);
+        FrigiLaas(0, 1);
+        m_vindu->FravaerskoderExecute();
+        QCOMPARE(kjort, 1);
+        QVERIFY(holdtUnderveis);
+        QVERIFY(!HarLaas(0, 1));
+        QByteArray holder;
+        QVERIFY(!ErLaast(0, 1, holder, stasjon));
+    }
+
+    void hvemErHvor()
+    {
+        start();
+        loggInn(1);
+        QVERIFY(!handling("HvemErHvor")->isEnabled());
+        int vist = 0;
+        m_vindu->settHvemErHvor([&](bool) { ++vist; });
+        QVERIFY(handling("HvemErHvor")->isEnabled());
+        m_vindu->HvemErHvorExecute();
+        QCOMPARE(vist, 1);
+        QVERIFY(QFile::remove(datafil(QStringLiteral("STATUS3.DTA"))));
+        m_vindu->HvemErHvorExecute();
+        QCOMPARE(vist, 1);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{u"Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!"_qs});
+    }
+
+    // A header name no group can have stops the loading with its message; the groups read before
+    // it stay in the list.
+    void ulovligGruppefil_data()
+    {
+        QTest::addColumn<QString>("filnavn");
+        QTest::addColumn<QList<int>>("lastet");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("letters") << u"ARBTIDX.HDR"_qs << QList<int>{1, 2, 3}
+                                 << u"Ulovlig ARBTIDxxx.HDR filnavn funnet: \"ARBTIDX.HDR\". Denne filen må slettes "
+                                    "fra datakatalogen før KVADMIN kan benyttes normalt!"_qs;
+        QTest::newRow("256") << u"ARBTID256.HDR"_qs << QList<int>{1, 2}
+                             << u"Beklager men en arbeidstidgruppefil med navn \"ARBTID256.HDR\" er funnet. Denne "
+                                "versjonen av KVADMIN støtter ikke flere enn 255 arbeidstidgrupper. Filen må slettes "
+                                "fra datakatalogen før KVADMIN kan benyttes normalt!"_qs;
+        QTest::newRow("group 0") << u"ARBTID0.HDR"_qs << QList<int>{}
+                                 << u"Ulovlig ARBTIDxxx.HDR filnavn funnet: \"ARBTID0.HDR\". Denne filen må slettes "
+                                    "fra datakatalogen før KVADMIN kan benyttes normalt!"_qs;
+    }
+    void ulovligGruppefil()
+    {
+        QFETCH(QString, filnavn);
+        QFETCH(QList<int>, lastet);
+        QFETCH(QString, melding);
+        QVERIFY(QFile::copy(datafil(QStringLiteral("ARBTID1.HDR")), datafil(filnavn)));
+        start();
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{melding});
+        QList<int> liste;
+        for (int i = 0; i < grupper()->antallRader(); ++i)
+            liste << grupper()->gruppeIRad(i)->GruppeNr;
+        std::sort(liste.begin(), liste.end());
+        QCOMPARE(liste, lastet);
+    }
+
+    // The layout is kept under three keys of the settings store; deleting them brings back the
+    // maximised, tiled start.
+    void vindusinnstillinger()
+    {
+        start();
+        loggInn(1);
+        m_vindu->resize(900, 600);
+        m_vindu->ansatteVindu()->setGeometry(10, 20, 400, 250);
+        ansatte()->listView1()->setColumnWidth(2, 77);
+        m_vindu->LagreVindusInnstillinger();
+        QVERIFY(m_vindu->statusBar()->currentMessage().startsWith(QStringLiteral("Vindusinnstillinger (Høyde")));
+        const QRect stor(0, 0, 4000, 4000);
+        Vindusoppsett o;
+        QVERIFY(HentVindusPosisjon(QStringLiteral("KVAdminHovedVinduInnstillinger"), stor, -1, -1, o));
+        QCOMPARE(*o.Bredde, 900);
+        o = {};
+        QVERIFY(HentVindusPosisjon(QStringLiteral("KVAdminAnsatteVinduInnstillinger"), stor, -1, 4, o));
+        QCOMPARE(*o.PosVenstre, 10);
+        QCOMPARE(*o.PosTopp, 20);
+        QCOMPARE(o.Listekolonnebredder.value(2), 77);
+        o = {};
+        QVERIFY(HentVindusPosisjon(QStringLiteral("KVAdminArbtidVinduInnstillinger"), stor, -1, 5, o));
+
+        // A new run restores them.
+        delete m_vindu;
+        m_vindu = nullptr;
+        GlemAlt();
+        start();
+        loggInn(1);
+        FlisVedFoersteTomgang = true;
+        m_vindu->GjenopprettVindusoppsett();
+        QVERIFY(!FlisVedFoersteTomgang);
+        QCOMPARE(m_vindu->ansatteVindu()->geometry(), QRect(10, 20, 400, 250));
+        QCOMPARE(ansatte()->listView1()->columnWidth(2), 77);
+
+        m_vindu->GjenopprettVindusInnstillinger();
+        QCOMPARE(m_vindu->statusBar()->currentMessage(),
+                 QStringLiteral("Standard vindusinnstillinger er gjenopprettet. Start Korvanta Admin på nytt for å "
+                                "se endringene."));
+        for (const char* noekkel :
+             {"KVAdminHovedVinduInnstillinger", "KVAdminAnsatteVinduInnstillinger", "KVAdminArbtidVinduInnstillinger"})
+            QVERIFY(!HentVindusPosisjon(QLatin1String(noekkel), stor, -1, 5, o));
+        m_vindu->GjenopprettVindusoppsett();
+        QVERIFY(m_vindu->isMaximized());
+        // Tiled horizontally: the children lie one above the other, each as wide as the area.
+        const QRect a = m_vindu->arbeidstidVindu()->geometry();
+        const QRect b = m_vindu->ansatteVindu()->geometry();
+        QCOMPARE(a.width(), m_vindu->mdiArea()->viewport()->width());
+        QCOMPARE(b.width(), a.width());
+        QCOMPARE(b.top(), a.bottom() + 1);
+    }
+
+    void vindumeny()
+    {
+        start();
+        m_vindu->resize(800, 600);
+        m_vindu->FlisLegg(Qt::Vertical);
+        const QRect a = m_vindu->arbeidstidVindu()->geometry();
+        const QRect b = m_vindu->ansatteVindu()->geometry();
+        QCOMPARE(a.height(), m_vindu->mdiArea()->viewport()->height());
+        QCOMPARE(b.left(), a.right() + 1);
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        emit m_vindu->vinduMeny()->aboutToShow();
+        QStringList liste;
+        for (const QAction* a : m_vindu->vinduMeny()->actions().mid(8))
+            liste << a->text() + (a->isChecked() ? QStringLiteral(" *") : QString());
+        QCOMPARE(liste, (QStringList{u"&1 Arbeidstid"_qs, u"&2 Ansatte *"_qs}));
+        // The children stay open: closing one minimises it.
+        QVERIFY(!m_vindu->ansatteVindu()->close());
+        QVERIFY(m_vindu->ansatteVindu()->isMinimized());
+        QCOMPARE(m_vindu->mdiArea()->subWindowList().size(), 2);
+        handling("WindowMinimizeAll1")->trigger();
+        QVERIFY(m_vindu->ansatteVindu()->isMinimized());
+        QVERIFY(m_vindu->arbeidstidVindu()->isMinimized());
+    }
+
+    // Closing with an unsaved employee asks first, with No as the default.
+    void lukkespoersmaal_data()
+    {
+        QTest::addColumn<bool>("endret");
+        QTest::addColumn<bool>("svar");
+        QTest::addColumn<bool>("lukket");
+        QTest::newRow("nothing changed") << false << false << true;
+        QTest::newRow("changed, no") << true << false << false;
+        QTest::newRow("changed, yes") << true << true << true;
+    }
+    void lukkespoersmaal()
+    {
+        QFETCH(bool, endret);
+        QFETCH(bool, svar);
+        QFETCH(bool, lukket);
+        start();
+        ansatte()->AnsattEndret = endret;
+        QString tittel;
+        QString standard;
+        Vindusgrensesnitt::settInspektoer([&](QMessageBox& boks) {
+            tittel = boks.windowTitle();
+            standard = boks.defaultButton()->text();
+        });
+        Vindusgrensesnitt::settNesteSvar(svar);
+        QCOMPARE(m_vindu->close(), lukket);
+        QCOMPARE(Vindusgrensesnitt::visteTekster(),
+                 endret ? QStringList{u"Vil du avslutte Korvanta Admin uten å lagre siste endring?"_qs}
+                        : QStringList{});
+        if (endret) {
+            QCOMPARE(tittel, QStringLiteral("Endring på ansatt ikke lagret"));
+            QCOMPARE(standard, QStringLiteral("&Nei"));
+        }
+    }
+
+    // Who may log in: an active employee with right 7 or 9, by his code and full name.
+    void innloggingsbeslutning_data()
+    {
+        QTest::addColumn<QString>("navn");
+        QTest::addColumn<QString>("kode");
+        QTest::addColumn<int>("endring"); // 0 none, 1 employee 2 inactive, 2 employee 3 switchboard only,
+                                          // 3 employee 4 a department administrator without a code
+        QTest::addColumn<int>("ansatt");
+        QTest::newRow("system administrator") << u"Sissel Systemansvarlig"_qs << u"1001"_qs << 0 << 1;
+        QTest::newRow("name in other case") << u"sissel SYSTEMANSVARLIG"_qs << u"1001"_qs << 0 << 1;
+        QTest::newRow("wrong code") << u"Sissel Systemansvarlig"_qs << u"1002"_qs << 0 << 0;
+        QTest::newRow("right code, other name") << u"Sissel Annen"_qs << u"1001"_qs << 0 << 0;
+        QTest::newRow("department administrator") << u"%2"_qs << u"1002"_qs << 0 << 2;
+        QTest::newRow("inactive administrator") << u"%2"_qs << u"1002"_qs << 1 << 0;
+        QTest::newRow("right 6 only") << u"%3"_qs << u"1003"_qs << 2 << 0;
+        QTest::newRow("empty name") << QString() << u"1001"_qs << 0 << 0;
+        QTest::newRow("empty code") << u"%4"_qs << QString() << 3 << 0;
+        QTest::newRow("blank code") << u"%4"_qs << u"    "_qs << 3 << 0;
+    }
+    void innloggingsbeslutning()
+    {
+        QFETCH(QString, navn);
+        QFETCH(QString, kode);
+        QFETCH(int, endring);
+        QFETCH(int, ansatt);
+        LesAnsatte();
+        if (endring == 1)
+            FinnAnsatt(2)->Inaktiv = 1;
+        if (endring == 2)
+            FinnAnsatt(3)->Tilgang = 1 << SentralbordTilgang;
+        if (endring == 3) {
+            FinnAnsatt(4)->Tilgang = 63 | Avd;
+            FinnAnsatt(4)->Kode.clear();
+        }
+        for (int nr : {2, 3, 4})
+            navn.replace(QStringLiteral("%") + QString::number(nr), HentFulltNavn(*FinnAnsatt(nr)));
+        const AnsattPtr funnet = TAdminKode::FinnAdministrator(navn, kode);
+        QCOMPARE(funnet ? int(funnet->AnsattNr) : 0, ansatt);
+    }
+
+    // Failed attempts are counted against the wrong-code limit of the system record; each is
+    // logged with the typed name, never the code.
+    void feilKodeTeller_data()
+    {
+        QTest::addColumn<int>("grense");
+        QTest::addColumn<int>("forsoek");
+        QTest::addColumn<bool>("avsluttes");
+        QTest::newRow("no limit") << 0 << 5 << false;
+        QTest::newRow("limit 3, two attempts") << 3 << 2 << false;
+        QTest::newRow("limit 3, third attempt ends") << 3 << 3 << true;
+    }
+    void feilKodeTeller()
+    {
+        QFETCH(int, grense);
+        QFETCH(int, forsoek);
+        QFETCH(bool, avsluttes);
+        LesFastData();
+        FastData.MaksFeilKode = static_cast<std::uint8_t>(grense);
+        LesAnsatte();
+        TAdminKode dialog;
+        dialog.edit1()->setText(QStringLiteral("Sissel Systemansvarlig"));
+        for (int i = 1; i <= forsoek; ++i) {
+            dialog.edit2()->setText(QStringLiteral("9876"));
+            if (avsluttes && i == forsoek)
+                QVERIFY_THROWS_EXCEPTION(ProgramSlutt, dialog.OKClick());
+            else
+                dialog.OKClick();
+            QCOMPARE(dialog.FeilKodeTeller, i);
+        }
+        const int vanlige = avsluttes ? forsoek - 1 : forsoek;
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.size(), vanlige);
+        QCOMPARE(m_lyd.antall, vanlige);
+        if (vanlige > 0)
+            QCOMPARE(m_miljoe->grensesnitt.meldinger.last(),
+                     QStringLiteral("Feil navn eller kode er angitt. Prøv på nytt!"));
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
+                 avsluttes ? QStringList{u"Du har benyttet feil kode for mange ganger. Programmet avbrytes. Hendelsen "
+                                         "vil bli logget."_qs}
+                           : QStringList{});
+        QFile logg(datafil(QStringLiteral("KV-2026.LOG")));
+        QVERIFY(logg.open(QIODevice::ReadOnly));
+        const QByteArray innhold = logg.readAll();
+        QCOMPARE(innhold.count("Feil navn eller kode ved p"), forsoek);
+        QCOMPARE(innhold.contains("benyttet for mange ganger"), avsluttes);
+        QVERIFY(!innhold.contains("9876"));
+        QVERIFY(!dialog.administrator());
+    }
+
+    // The wrong-code limit ends the process itself with exit code 1, after logging why.
+    void feilKodeGrenseAvslutterProsessen()
+    {
+        if (qEnvironmentVariableIsSet("KORVANTA_BARN_LOGG")) {
+            // The child: the real exit, not the test's exception.
+            LoggKatalog = qEnvironmentVariable("KORVANTA_BARN_LOGG");
+            Prosessavslutning::settHandler({});
+            LesFastData();
+            FastData.MaksFeilKode = 3;
+            LesAnsatte();
+            TAdminKode d;
+            d.edit1()->setText(QStringLiteral("Sissel Systemansvarlig"));
+            for (int i = 0; i < 3; ++i) {
+                d.edit2()->setText(QStringLiteral("0000"));
+                d.OKClick();
+            }
+            QFAIL("the third wrong code did not end the program");
+        }
+        QProcess barn;
+        QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+        miljoe.insert(QStringLiteral("KORVANTA_BARN_LOGG"), m_katalog->sti());
+        miljoe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // What a process still holds when it exits in the middle is no leak of the program.
+        miljoe.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        barn.setProcessEnvironment(miljoe);
+        barn.start(QCoreApplication::applicationFilePath(), {QStringLiteral("feilKodeGrenseAvslutterProsessen")});
+        QVERIFY(barn.waitForFinished(120000));
+        QCOMPARE(barn.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(barn.exitCode(), 1);
+        QFile logg(m_katalog->fil(QStringLiteral("KV-2026.LOG")));
+        QVERIFY(logg.open(QIODevice::ReadOnly));
+        const QByteArray innhold = logg.readAll();
+        QCOMPARE(innhold.count("Feil navn eller kode ved p"), 3);
+        QVERIFY(innhold.contains("benyttet for mange ganger under p"));
+    }
+
+    // A successful log-in sets up the window for the administrator and remembers the typed name.
+    void innlogging()
+    {
+        QFile::remove(datafil(QStringLiteral("M2026-12.DTA")));
+        start();
+        TAdminKode::settNesteSvar([](TAdminKode& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Pålogging til Korvanta Admin"));
+            QVERIFY(d.edit1()->text().isEmpty());
+            QCOMPARE(d.edit2()->echoMode(), QLineEdit::Password);
+            QVERIFY(d.edit2()->text().isEmpty());
+            d.edit1()->setText(QStringLiteral("sissel systemansvarlig"));
+            d.edit2()->setText(QStringLiteral("1001"));
+            d.okKnapp()->click();
+        });
+        m_vindu->Innlogging();
+        QCOMPARE(InnloggetAnsatt, FinnAnsatt(1));
+        QCOMPARE(m_vindu->windowTitle(), QStringLiteral("Korvanta Admin  [Sissel Systemansvarlig]"));
+        QCOMPARE(ansatte()->antallRader(), AntallAnsatte);
+        QCOMPARE(ansatte()->antallValgte(), 1);
+        QCOMPARE(ansatte()->valgtAnsatt(), ansatte()->ansattIRad(0));
+        QVERIFY(!ListeDrevet);
+        QVERIFY(meny("Verktoey")->menuAction()->isEnabled());
+        QVERIFY(QFile::exists(datafil(QStringLiteral("M2026-12.DTA"))));
+        QCOMPARE(TAdminKode::SisteBruker(), QStringLiteral("sissel systemansvarlig"));
+        TAdminKode neste;
+        QCOMPARE(neste.edit1()->text(), QStringLiteral("sissel systemansvarlig"));
+    }
+
+    // The log-in waits for the employee window's first activation, and comes only once.
+    void innloggingVedFoersteAktivering()
+    {
+        start();
+        int vist = 0;
+        const auto skript = [&vist](TAdminKode& d) {
+            ++vist;
+            d.edit1()->setText(QStringLiteral("Sissel Systemansvarlig"));
+            d.edit2()->setText(QStringLiteral("1001"));
+            d.okKnapp()->click();
+        };
+        TAdminKode::settNesteSvar(skript);
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        m_vindu->VentPaaInnlogging();
+        QCoreApplication::processEvents();
+        QCOMPARE(vist, 0);
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        QTRY_COMPARE(vist, 1);
+        QCOMPARE(InnloggetAnsatt, FinnAnsatt(1));
+        TAdminKode::settNesteSvar(skript);
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        QTest::qWait(20);
+        QCOMPARE(vist, 1);
+        TAdminKode::settNesteSvar({});
+    }
+
+    // "&Avbryt" ends the program without logging anybody in.
+    void innloggingAvbrytes()
+    {
+        start();
+        TAdminKode::settNesteSvar([](TAdminKode& d) { d.avbrytKnapp()->click(); });
+        m_vindu->Innlogging();
+        QVERIFY(ProgramAvsluttes);
+        QVERIFY(!InnloggetAnsatt);
+        QCOMPARE(ansatte()->antallRader(), 0);
+    }
+
+    // A wrong code keeps the window open with the message; the next right one logs in.
+    void feilKodeHolderVinduetAapent()
+    {
+        start();
+        TAdminKode::settNesteSvar([this](TAdminKode& d) {
+            d.edit1()->setText(QStringLiteral("Sissel Systemansvarlig"));
+            d.edit2()->setText(QStringLiteral("0000"));
+            d.okKnapp()->click();
+            QVERIFY(d.isVisible());
+            QCOMPARE(m_lyd.antall, 1);
+            d.edit2()->setText(QStringLiteral("1001"));
+            d.okKnapp()->click();
+        });
+        m_vindu->Innlogging();
+        QCOMPARE(InnloggetAnsatt, FinnAnsatt(1));
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{u"Feil navn eller kode er angitt. Prøv på nytt!"_qs});
+    }
+
+    // The report menu holds one item per report file; a command that names no program of the
+    // program folder starts nothing and says why, also in the log.
+    void rapportmeny()
+    {
+        QFile a(m_katalog->fil(QStringLiteral("A.RUN")));
+        QVERIFY(a.open(QIODevice::WriteOnly));
+        a.write("Utenfor\r\n../x\r\n");
+        a.close();
+        QVERIFY(QFile::link(m_katalog->fil(QStringLiteral("borte")), m_katalog->fil(QStringLiteral("B.RUN"))));
+        start();
+        loggInn(1);
+        const QList<QAction*> punkter = m_vindu->rapporterMeny()->actions();
+        QCOMPARE(punkter.size(), 2);
+        QCOMPARE(punkter[0]->text(), QStringLiteral("Utenfor"));
+        QVERIFY(punkter[0]->isEnabled());
+        QCOMPARE(punkter[1]->text(), QStringLiteral(" Feil klarer ikke åpne B.RUN"));
+        QVERIFY(!punkter[1]->isEnabled());
+        punkter[0]->trigger();
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{u"Klarer ikke å starte rapportprogrammet ../x."_qs});
+        QFile logg(datafil(QStringLiteral("KV-2026.LOG")));
+        QVERIFY(logg.open(QIODevice::ReadOnly));
+        const QByteArray innhold = logg.readAll();
+        QVERIFY(innhold.contains(TekstTilLagret(QStringLiteral("Klarer ikke å starte rapportprogrammet ../x."))));
+        QVERIFY(innhold.contains("Sissel Systemansvarlig"));
+    }
+
+    // The rights window offers only what the administrator may give: bits 7 and 9 only by a system
+    // administrator and never for himself; grey boxes exactly for several employees.
+    void tilgangerOppsett_data()
+    {
+        QTest::addColumn<int>("admin");
+        QTest::addColumn<QList<int>>("valgte");
+        QTest::addColumn<QString>("tittel");
+        QTest::addColumn<QString>("aapne"); // boxes 9, 7, 10, 11, 12, 8, 13: E enabled, - not
+        QTest::addColumn<bool>("graa");
+        QTest::newRow("system administrator, another")
+            << 1 << QList<int>{3} << u"Tilganger for %3"_qs << u"EE---EE"_qs << false;
+        QTest::newRow("system administrator, himself")
+            << 1 << QList<int>{1} << u"Tilganger for %1"_qs << u"-----EE"_qs << false;
+        QTest::newRow("department administrator, another")
+            << 2 << QList<int>{3} << u"Tilganger for %3"_qs << u"-----EE"_qs << false;
+        QTest::newRow("system administrator, three")
+            << 1 << QList<int>{3, 4, 5} << u"Tilganger - settes for flere ansatte"_qs << u"E----EE"_qs << true;
+        QTest::newRow("department administrator, three")
+            << 2 << QList<int>{3, 4, 5} << u"Tilganger - settes for flere ansatte"_qs << u"-----EE"_qs << true;
+    }
+    void tilgangerOppsett()
+    {
+        QFETCH(int, admin);
+        QFETCH(QList<int>, valgte);
+        QFETCH(QString, tittel);
+        QFETCH(QString, aapne);
+        QFETCH(bool, graa);
+        LesAnsatte();
+        std::vector<AnsattPtr> ansatte;
+        for (int nr : valgte)
+            ansatte.push_back(FinnAnsatt(nr));
+        TTilganger d;
+        d.Oppsett(ansatte, FinnAnsatt(admin));
+        for (int nr : {1, 3})
+            tittel.replace(QStringLiteral("%") + QString::number(nr), HentFulltNavn(*FinnAnsatt(nr)));
+        QCOMPARE(d.windowTitle(), tittel);
+        QString faktisk;
+        for (int bit : {9, 7, 10, 11, 12, 8, 13})
+            faktisk += d.boks(bit)->isEnabled() ? u'E' : u'-';
+        QCOMPARE(faktisk, aapne);
+        QCOMPARE(d.FlereAnsatte, graa);
+        for (int bit = 0; bit < 14; ++bit) {
+            if (bit == 3)
+                continue;
+            QCOMPARE(d.boks(bit)->isTristate(), graa);
+            if (graa)
+                QCOMPARE(d.boks(bit)->checkState(), Qt::PartiallyChecked);
+            else if (bit != 7)
+                QCOMPARE(d.boks(bit)->isChecked(), HarTilgang(*ansatte.front(), bit));
+        }
+    }
+
+    // Rights 7 and 9 exclude each other; 10 to 12 open with 9; demanding a project gives access.
+    void tilgangerKlikkregel()
+    {
+        LesAnsatte();
+        TTilganger d;
+        d.Oppsett({FinnAnsatt(3)}, FinnAnsatt(1));
+        d.boks(9)->click();
+        QVERIFY(d.boks(9)->isChecked());
+        for (int bit : {10, 11, 12})
+            QVERIFY(d.boks(bit)->isEnabled());
+        d.boks(7)->click();
+        QVERIFY(d.boks(7)->isChecked());
+        QVERIFY(!d.boks(9)->isChecked());
+        for (int bit : {10, 11, 12})
+            QVERIFY(!d.boks(bit)->isEnabled());
+        d.boks(9)->click();
+        QVERIFY(!d.boks(7)->isChecked());
+        d.boks(8)->setChecked(false);
+        d.boks(13)->click();
+        QVERIFY(d.boks(8)->isChecked());
+    }
+
+    // "OK" writes the boxes that are not grey into every selected employee and saves him; bit 7
+    // of the administrator himself never changes.
+    void tilgangerOK_data()
+    {
+        QTest::addColumn<int>("admin");
+        QTest::addColumn<QList<int>>("valgte");
+        QTest::addColumn<int>("endring"); // 0: check "Krev alltid prosjektnummer"; 1: bit 0 off, bit 6 on
+        QTest::newRow("three employees, grey boxes") << 1 << QList<int>{3, 4, 5} << 0;
+        QTest::newRow("one employee") << 1 << QList<int>{3} << 1;
+        QTest::newRow("himself") << 1 << QList<int>{1} << 1;
+    }
+    void tilgangerOK()
+    {
+        QFETCH(int, admin);
+        QFETCH(QList<int>, valgte);
+        QFETCH(int, endring);
+        LesFastData(); // the data version decides whether a save writes
+        LesAnsatte();
+        FinnAnsatt(4)->Tilgang = 1 << SentralbordTilgang;
+        LagreAnsattRecord(*FinnAnsatt(4), AnsattEndret);
+        QMap<int, int> foer;
+        std::vector<AnsattPtr> ansatte;
+        for (int nr : valgte) {
+            foer[nr] = FinnAnsatt(nr)->Tilgang;
+            ansatte.push_back(FinnAnsatt(nr));
+        }
+        TTilganger d;
+        d.Oppsett(ansatte, FinnAnsatt(admin));
+        if (endring == 0) {
+            d.boks(13)->setCheckState(Qt::Checked);
+            d.Klikk(13);
+        } else {
+            d.boks(0)->setChecked(false);
+            d.boks(6)->setChecked(true);
+        }
+        d.OKClick();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        FrigiAlleAnsatte();
+        LesAnsatte();
+        for (int nr : valgte) {
+            int forventet = foer[nr];
+            if (endring == 0)
+                forventet |= (1 << ProsjektregistreringTilgang) | (1 << KreverProsjektnummerTilgang);
+            else
+                forventet = (forventet & ~1) | (1 << SentralbordTilgang);
+            QCOMPARE(int(FinnAnsatt(nr)->Tilgang), forventet);
+        }
+    }
+
+    // "&Tilganger..." (Ctrl+T) opens the window for the selected employees and shows the result.
+    void tilgangerFraMenyen()
+    {
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        ansatte()->velgIngen();
+        QVERIFY(!handling("Tilganger")->isEnabled());
+        velgAnsatte({3});
+        QVERIFY(handling("Tilganger")->isEnabled());
+        TTilganger::settNesteSvar([](TTilganger& d) {
+            d.boks(7)->click();
+            d.okKnapp()->click();
+        });
+        handling("Tilganger")->trigger();
+        QVERIFY(HarTilgang(*FinnAnsatt(3), SystemansvarligTilgang));
+        QCOMPARE(ansatte()->valgtAnsatt(), FinnAnsatt(3));
+        const int rad = [&] {
+            for (int i = 0; i < ansatte()->antallRader(); ++i)
+                if (ansatte()->ansattIRad(i) == FinnAnsatt(3))
+                    return i;
+            return -1;
+        }();
+        QCOMPARE(ansatte()->listView1()->topLevelItem(rad)->text(3), QStringLiteral("SYSTEMANSVARLIG"));
+    }
+
+    void hjelp_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("adresse");
+        QTest::newRow("folder") << u"file:///opt/korvanta/hjelp/admin/"_qs
+                                << u"file:///opt/korvanta/hjelp/admin/index.html"_qs;
+        QTest::newRow("web site") << u"https://hjelp.example/admin"_qs << u"https://hjelp.example/admin/index.html"_qs;
+    }
+    void hjelp()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, adresse);
+        start();
+        Oppsett.HjelpAdminURLBase = base;
+        handling("HelpContents1")->trigger();
+        handling("Hjelpetast")->trigger();
+        QCOMPARE(m_aapnet, (QList<QUrl>{QUrl(adresse), QUrl(adresse)}));
+    }
+};
+
+QTEST_MAIN(TestHovedvindu)
+#include "tst_Hovedvindu.moc"
