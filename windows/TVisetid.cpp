@@ -144,6 +144,7 @@ TVisetid::TVisetid(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Vise/endre timeliste"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     lagHandlinger();
+    OppdaterAngre();
     lagOppsett();
     resize(1012, 746);
 }
