@@ -36,6 +36,7 @@
 #include "windows/Lydsignal.h"
 #include "windows/Meldingsvinduer.h"
 #include "windows/TForm7.h"
+#include "windows/TForm8.h"
 // Vindusstempling.h needs the info window complete.
 #include "windows/TInfo.h"
 #include "windows/TVisetid.h"
@@ -576,9 +577,20 @@ void Klokkestempling::installer(TForm1& vindu)
     });
 }
 
-bool Klokkestempling::visPostkasse(int /*modus*/)
+bool Klokkestempling::visPostkasse(int modus)
 {
-    return true;
+    bool loggUt = false;
+    const bool ok = VisPostkasse(InnloggetAnsatt, modus, &loggUt);
+    m_loggUtEtterpaa = m_loggUtEtterpaa || loggUt;
+    return ok;
+}
+
+void Klokkestempling::loggUtOmVentende()
+{
+    if (!m_loggUtEtterpaa)
+        return;
+    m_loggUtEtterpaa = false;
+    Klokkevinduskroker::aktive().loggUt();
 }
 
 double Klokkestempling::HentStartBetaltFravaer(double tid)
@@ -668,6 +680,7 @@ void Klokkestempling::stempleUt(Utvariant variant)
             StempleUtMedPaalagtOvertid(*ansatt, melding);
         else
             StempleUt(*ansatt, true, melding);
+        loggUtOmVentende();
         break;
     }
     case Utvariant::IkkeTattLunsj:
@@ -841,6 +854,7 @@ void Klokkestempling::StempleBetaltFravaer(Ansatt& ansatt)
         }
     }
     Avvis(avvisning);
+    loggUtOmVentende();
 }
 
 void Klokkestempling::syk()

@@ -38,7 +38,8 @@ public:
 
     // The own mailbox: mode 1 from "Stemple ut m/melding", mode 2 when leaving for paid absence,
     // where the employee leaves a message and may set the absence code of his next working day.
-    // False when it was cancelled. This program has no mailbox window yet: nothing is shown.
+    // False when it was cancelled. A refusal in it that logs him out waits until the stamping
+    // has let go of his timesheet.
     virtual bool visPostkasse(int modus);
     // The start of paid absence; -1.0 when cancelled.
     virtual double HentStartBetaltFravaer(double tid);
@@ -56,7 +57,11 @@ protected:
     void StartPaalagtOvertid(Ansatt& ansatt);
 
 private:
+    // Logs out when the mailbox asked for it.
+    void loggUtOmVentende();
+
     TForm1& m_vindu;
+    bool m_loggUtEtterpaa = false;
 };
 
 // Stamps the employee out now (rounded by the plain rule); closes a working period left open

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTimer>
@@ -60,6 +61,8 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/PaalagtOvertid.h"
 #include "platform/Lydspiller.h"
+#include "windows/TForm8.h"
+#include "windows/THvor.h"
 
 namespace {
 
@@ -69,15 +72,12 @@ const QString Utknapptekst = QStringLiteral("Stemple &ut");
 const QString ServerFeiltekst = QStringLiteral("Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!");
 const QString Vindusnoekkel = QStringLiteral("HovedVinduinnstillinger");
 
-// Actions whose windows are not part of this program yet (the timesheet's printout, the own
-// mailbox, who-is-where): each stays disabled, whatever the rights say, until
-// its window is built.
+// Actions whose windows are not part of this program yet (the timesheet's printout): each stays
+// disabled, whatever the rights say, until its window is built.
 bool ErBygget(int handling)
 {
     switch (handling) {
     case 10:
-    case 11:
-    case 12:
         return false;
     default:
         return true;
@@ -345,10 +345,14 @@ void TForm1::byggMenyer()
     m_action[12]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     for (int n = 1; n <= 13; ++n)
         m_action[n]->setEnabled(ErBygget(n));
+    connect(m_action[12], &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Action12Execute(); }); });
     m_speedButton1->setDefaultAction(m_action[12]);
     m_speedButton1->setText(QStringLiteral("Hvem er hvor?"));
-    m_tomPostkasseSpeedButton->setEnabled(false);
-    m_fullPostkasseSpeedButton->setEnabled(false);
+    for (QToolButton* knapp : {m_tomPostkasseSpeedButton, m_fullPostkasseSpeedButton})
+        connect(knapp, &QToolButton::clicked, m_action[11], &QAction::trigger);
+    connect(m_action[11], &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Action11Execute(); }); });
+    // In no menu: the window itself carries the shortcut.
+    addAction(m_action[11]);
     m_lagreVindusInnstillinger = new QAction(QStringLiteral("L&agre Vindusinnstillinger"), this);
     m_lagreVindusInnstillinger->setObjectName(QStringLiteral("LagreVindusInnstillinger"));
     m_gjenopprettVindusInnstillinger = new QAction(QStringLiteral("&Gjenopprett Vindusinnstillinger"), this);
@@ -621,6 +625,10 @@ void TForm1::InitHovedVindu(AnsattPtr ansatt)
     SettHandling(m_action[13], overtid);
     m_buttonStOvertid->setEnabled(overtid && ErBygget(7));
     m_buttonStOvertid->setVisible(overtid || !Oppsett.SKJUL_KNAPPERHOVEDVINDU);
+    if (m_hvor)
+        m_hvor->BrukerByttet();
+    if (Oppsett.VIS_HVEMERHVOR_VINDU)
+        Action12Execute();
 }
 
 void TForm1::SettHandling(QAction* handling, bool tillatt)
@@ -636,6 +644,17 @@ void TForm1::Action1Execute()
     MeldingVenter = false;
     VisFullPostKasse(false);
     InnloggetAnsatt = nullptr;
+    if (m_hvor) {
+        // The board goes with the user unless it is meant to stay on the screen; left open it
+        // keeps no rights of his. Deleted later: a log-out may start from inside the board.
+        if (Oppsett.VIS_HVEMERHVOR_VINDU) {
+            m_hvor->BrukerByttet();
+        } else {
+            m_hvor->hide();
+            m_hvor->deleteLater();
+            m_hvor = nullptr;
+        }
+    }
     setWindowTitle(Hovedvindutittel);
     for (QLabel* p : m_panel)
         p->clear();
@@ -714,6 +733,45 @@ void TForm1::HovedVinduAktiv(bool aktiv)
             t->start();
     }
     m_handlingerSuspendert = !aktiv;
+}
+
+void TForm1::Action11Execute()
+{
+    if (!InnloggetAnsatt || m_handlingerSuspendert)
+        return;
+    VisPostkasse(InnloggetAnsatt, 1);
+    StatusbarRefresh();
+}
+
+void TForm1::Action12Execute()
+{
+    if (!InnloggetAnsatt || m_handlingerSuspendert)
+        return;
+    if (!m_hvor) {
+        m_hvor = new THvor(true, this);
+        m_hvor->LesVindusinnstillinger();
+    }
+    const QScreen* skjerm = screen();
+    const bool maksimert = (skjerm && skjerm->geometry().width() <= 800) || Oppsett.TOUCHSCREEN;
+    if (m_hvor->isMinimized())
+        m_hvor->setWindowState(maksimert ? Qt::WindowMaximized : Qt::WindowNoState);
+    else if (maksimert)
+        m_hvor->setWindowState(m_hvor->windowState() | Qt::WindowMaximized);
+    m_hvor->show();
+    m_hvor->LesInnData();
+    m_hvor->raise();
+    m_hvor->activateWindow();
+}
+
+THvor* TForm1::hvor() const
+{
+    return m_hvor;
+}
+
+void TForm1::RegisterLastet()
+{
+    if (m_hvor)
+        m_hvor->RegisterLastetPaaNytt();
 }
 
 void TForm1::VisFullPostKasse(bool ja)
@@ -867,7 +925,7 @@ void TForm1::OmKorvanta1Click()
 
 void TForm1::AapneEgenPostkasse()
 {
-    // Connected to the own mailbox (Action11) once this program has the mailbox window.
+    Action11Execute();
 }
 
 void TForm1::TimerSetProsjektFokusTimer()
@@ -1100,6 +1158,10 @@ bool TForm1::Tastetrykk(QKeyEvent* hendelse)
 
 void TForm1::closeEvent(QCloseEvent* hendelse)
 {
+    if (m_hvor && m_hvor->lesinndataPaagaar()) {
+        hendelse->ignore();
+        return;
+    }
     if (!ProgramAvsluttes && ErStemplingsurFlagg) {
         const bool systemansvarlig = InnloggetAnsatt && HarTilgang(*InnloggetAnsatt, SystemansvarligTilgang);
         if (!systemansvarlig ||
@@ -1137,6 +1199,8 @@ void TForm1::LagreVindusInnstillingerExecute()
     oppsett.PosTopp = y();
     oppsett.Maksimert = isMaximized();
     LagreVindusPosisjon(Vindusnoekkel, oppsett);
+    if (m_hvor)
+        m_hvor->LagreVindusinnstillinger();
     Brukergrensesnitt::aktivt().melding(
         QStringLiteral("Vindusinnstillinger (Høyde, bredde, skalering og posisjonen for vinduet) er lagret, og vil "
                        "heretter bli benyttet ved hver oppstart av Korvanta."));
@@ -1145,6 +1209,7 @@ void TForm1::LagreVindusInnstillingerExecute()
 void TForm1::GjenopprettVindusInnstillingerExecute()
 {
     SlettRegisterNoekkel(Vindusnoekkel);
+    THvor::SlettVindusinnstillinger();
     Brukergrensesnitt::aktivt().melding(
         QStringLiteral("Standard vindusinnstillinger er gjenopprettet. Start Korvanta på nytt for å se endringen!"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ class QToolButton;
 class QWidget;
 class Lydspiller;
 class TForm4;
+class THvor;
 class TNyMeldingForm;
 class TOm;
 class Stemplingsoperasjoner;
@@ -46,6 +48,13 @@ public:
     // Logs out and asks for the next employee.
     void Action1Execute();
     void StatusbarRefresh();
+    // The own mailbox (Ctrl+M and both mailbox buttons).
+    void Action11Execute();
+    // The who-is-where board (Ctrl+H and its button): created once, then shown and refilled.
+    void Action12Execute();
+    // The employee register was loaded again: an open board refills by number.
+    void RegisterLastet();
+    THvor* hvor() const;
     void HovedVinduAktiv(bool aktiv);
     void VisFullPostKasse(bool ja);
 
@@ -146,6 +155,7 @@ private:
     TNyMeldingForm* m_nyMeldingForm = nullptr;
     TOm* m_om = nullptr;
     QAction* m_omKorvanta1 = nullptr;
+    QPointer<THvor> m_hvor;
     int m_sekVedMailSjekk = 300;
     // The next mailbox check is the one at log-in.
     bool m_foersteMeldingssjekk = false;

@@ -8,11 +8,13 @@
 
 #include "core/data/DatoKlokke.h"
 #include "core/engine/Ansatt.h"
+#include "core/engine/Ansattregister.h"
 #include "windows/Lydsignal.h"
 #include "windows/Meldingsvinduer.h"
 #include "windows/TForm15.h"
 #include "windows/TForm5.h"
 #include "windows/TForm7.h"
+#include "windows/TForm8.h"
 #include "windows/TInfo.h"
 #include "windows/TMeldingViseEndreSlettUnitDlg.h"
 #include "windows/TVisetid.h"
@@ -132,4 +134,11 @@ int Vindusstempling::visMeldingTilSentralbord(const Meldingsdialog& dialog)
     if (!m_melding)
         m_melding = std::make_unique<TMeldingViseEndreSlettUnitDlg>(QApplication::activeWindow());
     return m_melding->vis(dialog);
+}
+
+void Vindusstempling::visEgenPostkasse()
+{
+    // Inside the stamping's own writing: the stamping stores what the window changes.
+    bool loggUt = false;
+    VisPostkasse(InnloggetAnsatt, 3, &loggUt);
 }

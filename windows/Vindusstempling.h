@@ -33,6 +33,8 @@ public:
     void visTimeliste(const Ansatt& kopi, int mnd, int aar) override;
     bool harTimeliste() const override { return true; }
     int visMeldingTilSentralbord(const Meldingsdialog& dialog) override;
+    bool harEgenPostkasse() const override { return true; }
+    void visEgenPostkasse() override;
 
     // The info window of the stamping under way (none once it has closed).
     TInfo* info() const { return m_info; }

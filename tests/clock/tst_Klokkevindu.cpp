@@ -329,10 +329,6 @@ private slots:
         QTest::addColumn<QString>("kontroll"); // object name, or the caption of a menu item
         QTest::newRow("print button") << "ButtonSkrivUt";
         QTest::newRow("print menu item") << "Action10";
-        QTest::newRow("own mailbox") << "Action11";
-        QTest::newRow("empty mailbox button") << "TomPostkasseSpeedButton";
-        QTest::newRow("full mailbox button") << "FullPostkasseSpeedButton";
-        QTest::newRow("who-is-where") << "Action12";
     }
 
     void unbuiltControlsStayDisabled()
