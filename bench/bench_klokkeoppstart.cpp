@@ -20,8 +20,9 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 
-// The time clock starts at every boot of a stamping PC and after every crash; the goal is a shown
-// main window within half a second on a register of 5,000 employees.
+// The main window's part of the time clock's start, in-process, on a register of 5,000 employees.
+// The whole program from process start to its identification window is measured by
+// bench_klokkeprosess.
 //
 // With KORVANTA_BENCH_BILDER set to a folder, the main window and the identification window are
 // also saved there as pictures, to look at the layout.

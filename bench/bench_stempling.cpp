@@ -1,147 +1,157 @@
-// Stampings per second on a data directory of 5,000 employees: one program stamping every
-// employee in and out twice, then eight programs at once, each on its own employees.
+// Stampings on a demo site of 5,000 employees whose data directory holds a lock file for every
+// employee (every stamping leaves one behind): the clock's own operations, stamp-in and stamp-out
+// with their info window, status record and change-control notice, for employees with and without
+// a rota. Each stamping is timed on its own; the goal is a median of at most 0.5 ms for any of
+// them. Then eight programs stamp at once, each its own employees, for the throughput.
 //
-//     bench_stempling            (builds a directory in a temporary folder and runs both)
+//     bench_stempling            (builds the site in a temporary folder and runs both)
 //
-// Each employee gets the day's first stamp-in (which brings his timesheet up from yesterday), a
-// stamp-out, a stamp-in and a stamp-out.
+// Each employee gets the day's first stamp-in (which brings his timesheet up from his last
+// stamping day), a stamp-out, a stamp-in and a stamp-out.
+
+#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "core/data/Aarstotaler.h"
-#include "core/data/AnsattStatus.h"
+#include "bench/Demodata.h"
+#include "clock/Klokkestempling.h"
 #include "core/data/DatoKlokke.h"
-#include "core/data/FravaerskodeListe.h"
-#include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
-#include "core/data/Timelistefil.h"
-#include "core/engine/Ansatt.h"
-#include "core/engine/Ansattkalender.h"
-#include "core/engine/Ansattregister.h"
-#include "core/engine/Ansatttilgang.h"
-#include "core/engine/Arbeidstidsoppslag.h"
-#include "core/engine/Dagtotaler.h"
-#include "core/engine/GruppeHurtigbuffer.h"
-#include "core/engine/Gruppefiler.h"
-#include "core/engine/List.h"
 #include "core/engine/Stempling.h"
-#include "core/engine/StemplingsLaas.h"
+#include "core/engine/Stemplingsvinduer.h"
 
 namespace {
 
 constexpr int AnsatteIKatalogen = 5000;
 constexpr int AntallProsesser = 8;
-const QDate Igaar(2026, 5, 11);
+constexpr int AnsattePerSlag = 400;
+
+FastKlokke g_klokke;
+
+// The employee answers as a person at the clock would: a working day he has no stampings for was
+// a day of the first absence code of the register.
+class Svarvinduer final : public Stemplingsvinduer {
+public:
+    int velgFravaerskode(const Ansatt&, int, int, int) override
+    {
+        const auto& koder = AlleFravaerskoder.Liste();
+        return koder.empty() ? -1 : static_cast<unsigned char>(koder.front().Internkode);
+    }
+};
+Svarvinduer g_vinduer;
+
+// The clock times of the four stampings of a day.
+const QTime Tider[4] = {QTime(7, 30), QTime(11, 30), QTime(12, 0), QTime(16, 0)};
+
+// True when the stamping was written; a refused stamping shows nothing here.
+bool StempleSteg(Ansatt& a, int steg)
+{
+    if (steg % 2 == 0)
+        return StempleInn(a, 0, true, QString(), 0.0);
+    StemplingUtfoert = false;
+    StempleUt(a, true, QString());
+    return StemplingUtfoert;
+}
+
+void Still(const QDate& dag, int steg)
+{
+    g_klokke.sett(QDateTime(dag, Tider[steg]));
+    HentDagensDato();
+    HentKlokken();
+}
+
+std::vector<Ansatt*>& Utvalg(bool rota)
+{
+    static std::vector<Ansatt*> utvalg[2];
+    auto& liste = utvalg[rota ? 1 : 0];
+    if (liste.empty())
+        for (const auto& a : AnsattListe)
+            if (!a->Hovedarbeidstider.empty() && (a->Hovedarbeidstider.front().TurnusStart != 0) == rota &&
+                a->Sykemeldinger.empty() && int(liste.size()) < AnsattePerSlag)
+                liste.push_back(a.get());
+    return liste;
+}
+
+QDate& Dag1()
+{
+    static QDate dag;
+    return dag;
+}
+
+// One stamping of the next employee of the kind per repetition, timed alone. An employee whose
+// stamp-in was refused (a day off he is booked away on) takes no further part: a stamp-out would
+// only be refused with a window.
+void BM_Stempling(benchmark::State& state)
+{
+    const int steg = static_cast<int>(state.range(0));
+    const int rota = static_cast<int>(state.range(1));
+    static int neste[4][2] = {};
+    static std::vector<bool> ute[2];
+    auto& utvalg = Utvalg(rota != 0);
+    ute[rota].resize(utvalg.size());
+    int& i = neste[steg][rota];
+    while (i < int(utvalg.size()) && ute[rota][std::size_t(i)])
+        ++i;
+    if (i >= int(utvalg.size())) {
+        state.SkipWithError("no employee left");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    Ansatt& a = *utvalg[std::size_t(i)];
+    for (auto _ : state) {
+        Still(Dag1(), steg);
+        QElapsedTimer tid;
+        tid.start();
+        const bool skrevet = StempleSteg(a, steg);
+        state.SetIterationTime(static_cast<double>(tid.nsecsElapsed()) / 1e9);
+        if (!skrevet)
+            ute[rota][std::size_t(i)] = true;
+    }
+    ++i;
+    state.counters["avvist"] = ute[rota][std::size_t(i - 1)] ? 1 : 0;
+}
+
+double P90(const std::vector<double>& v)
+{
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    return s.empty() ? 0.0 : s[std::min(s.size() - 1, s.size() * 9 / 10)];
+}
+
+void Registrer()
+{
+    static const char* const navn[4] = {"forste_inn", "ut_lunsj", "inn", "ut"};
+    for (int steg = 0; steg < 4; ++steg)
+        for (int rota = 0; rota < 2; ++rota)
+            benchmark::RegisterBenchmark(
+                (std::string("BM_Stempling/") + navn[steg] + (rota ? "/rota" : "/uten_rota")).c_str(), BM_Stempling)
+                ->Args({steg, rota})
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(AnsattePerSlag)
+                ->ComputeStatistics("p90", P90)
+                ->ReportAggregatesOnly(true);
+}
 
 void LastProgram(const QString& katalog)
 {
     Datakatalog = katalog;
     DataPrefiks = katalog + QLatin1Char('/');
     LoggKatalog = katalog;
-    for (int nr = 1; nr <= AnsatteIKatalogen; ++nr) {
-        std::unique_ptr<Ansatt> a = NyAnsatt();
-        a->AnsattNr = static_cast<std::uint16_t>(nr);
-        a->Fornavn = QByteArray("Ansatt");
-        a->Etternavn = QByteArray::number(nr);
-        a->StartDag = 1;
-        a->StartMnd = 1;
-        a->StartAar = 2026;
-        LeggTilGruppe(*a, 1 + nr % 2, 1, 1, 2026, 31, 12, 2030, 0, Hovedarbeidstid, 0);
-        AnsattListe.push_back(std::move(a));
-    }
-    ::AntallAnsatte = AnsatteIKatalogen;
-    InstallerAnsattregisterTjenester();
-    static Arbeidstidsoppslag oppslag;
-    Arbeidsdagoppslag::settAktivt(&oppslag);
-    Fravaerskode ferie;
-    ferie.Internkode = 'f';
-    ferie.Kode = "FML";
-    ferie.Type = 9;
-    ferie.Utregning = 15;
-    AlleFravaerskoder.Liste().push_back(ferie);
-}
-
-void ByggKatalog(const QString& katalog)
-{
-    LastProgram(katalog);
-    for (int g = 1; g <= 2; ++g) {
-        auto gruppe = InitGruppe(g, 0);
-        gruppe->Navn = "Gruppe";
-        for (int d = 1; d <= 5; ++d) {
-            auto& plan = gruppe->Ukeplan[std::size_t(d)];
-            if (g == 1)
-                LeggTilTidsrom(plan, Tidskategori::Fleksitid, 7, 8);
-            LeggTilTidsrom(plan, Tidskategori::Normaltid, 8, 11.5);
-            LeggTilTidsrom(plan, Tidskategori::LunsjIkkeBetalt, 11.5, 12);
-            LeggTilTidsrom(plan, Tidskategori::Normaltid, 12, 15.5);
-            if (g == 1)
-                LeggTilTidsrom(plan, Tidskategori::Fleksitid, 15.5, 18);
-        }
-        LagreGruppe(*gruppe);
-        LagreUkeplan(*gruppe);
-    }
-    QFile(StatusFilnavn()).open(QIODevice::WriteOnly);
-    AnsattStatus s;
-    NullstillStatus(s);
-    s.SisteStemplingDag = std::uint16_t(Igaar.day());
-    s.SisteStemplingMnd = std::uint16_t(Igaar.month());
-    s.SisteStemplingAar = std::uint16_t(Igaar.year());
-    for (int nr = 0; nr <= AnsatteIKatalogen; ++nr)
-        LeggTilStatusRecord();
-    for (int nr = 1; nr <= AnsatteIKatalogen; ++nr)
-        SkrivStatusRecord(nr, s);
-    OpprettMaanedsfil(Igaar.month(), Igaar.year());
-}
-
-void StempleUt(Ansatt& a, double t)
-{
-    const StemplingsLaas laas(a.AnsattNr, StemplingsNavn(a));
-    if (!laas.holdt())
-        return;
-    AapneTimeliste(a, DagensMaaned, DagensAar);
-    LesStemplingsstatus(a);
-    DagTider& dag = TimelisteBuffer.Dato[std::size_t(DagensDag - 1)];
-    const int n = AntallStemplinger(dag);
-    if (n % 2 == 0 || n >= DagTider::AntallSlots)
-        return;
-    const DagTider kopi = dag;
-    dag.Stemplingstider[std::size_t(n)] = t;
-    OppdaterDagTotaler(a, kopi, dag, false, DagensDag, DagensMaaned, DagensAar, TimelisteBuffer, AarstotalBuffer);
-    SkrivStempling(a, false, false, QStringLiteral(" UT "), t, QString());
-}
-
-struct Tider_ {
-    qint64 forste = 0;
-    qint64 andre = 0;
-    int antall = 0;
-};
-
-// Four stampings for each employee of fra..til on the day.
-Tider_ Stemple(int fra, int til)
-{
-    Tider_ r;
-    QElapsedTimer klokke;
-    for (int nr = fra; nr <= til; ++nr) {
-        Ansatt& a = *FinnAnsatt(nr);
-        klokke.start();
-        StempleInn(a, 0, false, QString(), 7.5);
-        r.forste += klokke.nsecsElapsed();
-        klokke.start();
-        StempleUt(a, 11.5);
-        StempleInn(a, 0, false, QString(), 12.0);
-        StempleUt(a, 16.0);
-        r.andre += klokke.nsecsElapsed();
-        r.antall += 4;
-    }
-    return r;
+    LesFastData();
+    AlleFravaerskoder.Lesinn();
+    InstallerArbeidstidstjenester();
+    LesAnsatte();
 }
 
 int Barn(const QStringList& arg)
@@ -149,17 +159,23 @@ int Barn(const QStringList& arg)
     const QString katalog = arg.value(2);
     const int p = arg.value(3).toInt();
     const QDate dag = QDate::fromString(arg.value(4), Qt::ISODate);
-    FastKlokke klokke(QDateTime(dag, QTime(7, 30)));
-    Klokke::settAktiv(&klokke);
+    Klokke::settAktiv(&g_klokke);
+    Stemplingsvinduer::settAktive(&g_vinduer);
+    Still(dag, 0);
     Arbeidsstasjon = QStringLiteral("PC%1").arg(p);
     LastProgram(katalog);
-    HentDagensDato();
-    HentKlokken();
     const int per = AnsatteIKatalogen / AntallProsesser;
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
-    const Tider_ r = Stemple(p * per + 1, (p + 1) * per);
+    int antall = 0;
+    for (int steg = 0; steg < 4; ++steg) {
+        Still(dag, steg);
+        for (int nr = p * per + 1; nr <= (p + 1) * per; ++nr) {
+            if (Ansatt* a = FinnAnsatt(nr))
+                antall += StempleSteg(*a, steg) ? 1 : 0;
+        }
+    }
     const qint64 slutt = QDateTime::currentMSecsSinceEpoch();
-    std::printf("%lld %lld %d\n", static_cast<long long>(start), static_cast<long long>(slutt), r.antall);
+    std::printf("%lld %lld %d\n", static_cast<long long>(start), static_cast<long long>(slutt), antall);
     return 0;
 }
 
@@ -172,24 +188,20 @@ int main(int argc, char** argv)
         return Barn(app.arguments());
 
     QTemporaryDir mappe;
-    FastKlokke klokke(QDateTime(Igaar, QTime(20, 0)));
-    Klokke::settAktiv(&klokke);
-    ByggKatalog(mappe.path());
+    LagOgLastDemokatalog(mappe.path(), AnsatteIKatalogen, 1);
+    LagLaasefiler(AnsatteIKatalogen);
+    Klokke::settAktiv(&g_klokke);
+    Stemplingsvinduer::settAktive(&g_vinduer);
+    // The day after the demo data ends: each first stamp-in brings a timesheet up.
+    Dag1() = QDate::currentDate().addDays(1);
 
-    // One program, day 1.
-    const QDate dag1 = Igaar.addDays(1);
-    klokke.sett(QDateTime(dag1, QTime(7, 30)));
-    HentDagensDato();
-    HentKlokken();
-    const Tider_ en = Stemple(1, AnsatteIKatalogen);
-    const double forsteMs = en.forste / 1e6 / AnsatteIKatalogen;
-    const double andreMs = en.andre / 1e6 / (3.0 * AnsatteIKatalogen);
-    const double enRate = en.antall / ((en.forste + en.andre) / 1e9);
-    std::printf("one program: %d stampings, first of the day %.3f ms, later %.3f ms, %.0f stampings/s\n", en.antall,
-                forsteMs, andreMs, enRate);
+    Registrer();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
 
-    // Eight programs, day 2, each on its own 625 employees.
-    const QDate dag2 = dag1.addDays(1);
+    // Eight programs, the day after, each on its own 625 employees.
+    const QDate dag2 = Dag1().addDays(1);
     std::vector<std::unique_ptr<QProcess>> barn;
     for (int p = 0; p < AntallProsesser; ++p) {
         auto prosess = std::make_unique<QProcess>();
@@ -210,9 +222,8 @@ int main(int argc, char** argv)
         slutt = std::max(slutt, del[1].toLongLong());
         antall += del[2].toInt();
     }
-    const double aatteRate = antall / ((slutt - start) / 1e3);
-    std::printf("eight programs: %d stampings in %lld ms, %.0f stampings/s (%.1f x one program)\n", antall,
-                static_cast<long long>(slutt - start), aatteRate, aatteRate / enRate);
+    std::printf("eight programs: %d stampings in %lld ms, %.0f stampings/s\n", antall,
+                static_cast<long long>(slutt - start), antall / ((slutt - start) / 1e3));
     Klokke::settAktiv(nullptr);
     return 0;
 }

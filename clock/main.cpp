@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "clock/Klokkestempling.h"
+#include "clock/Oppstartsmaaling.h"
 #include "clock/TForm1.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Innstillinger.h"
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    Oppstartsmaaling::installerVedBehov();
     // Message boxes are captioned with the application's name; no display name is set, so window
     // titles stay as the windows give them.
     QApplication::setApplicationName(QStringLiteral("Korvanta for Windows"));

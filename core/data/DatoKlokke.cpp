@@ -440,9 +440,12 @@ QDate UkeSlutt(const QDate& dato)
 
 int DagIAaret(int dag, int mnd)
 {
+    // Counted in a leap year, so 29 February has its own number. Every working-period lookup asks
+    // this, so it is a table rather than two day serials.
+    static constexpr int foer[12] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
     if (!GyldigDato(dag, mnd, 2004))
         return 0;
-    return DagNr(dag, mnd, 2004) - DagNr(1, 1, 2004) + 1;
+    return foer[mnd - 1] + dag;
 }
 
 int MndNr(int mnd, int aar)
@@ -502,7 +505,9 @@ void MndTilbake(int antall, int& mnd, int& aar)
     MndNrTilMndAar(MndNr(DagensMaaned, DagensAar) - antall, mnd, aar);
 }
 
-void BeregnPaaskedag(int aar, int& dag, int& mnd)
+namespace {
+
+void BeregnPaaskedagFor(int aar, int& dag, int& mnd)
 {
     constexpr int M = 24;
     constexpr int N = 5;
@@ -522,6 +527,20 @@ void BeregnPaaskedag(int aar, int& dag, int& mnd)
         dag = 19;
     else if (dag == 25 && d == 28 && e == 6 && (11 * M + 11) % 30 < 19)
         dag = 18;
+}
+
+} // namespace
+
+void BeregnPaaskedag(int aar, int& dag, int& mnd)
+{
+    // Every holiday lookup of a group with movable feasts asks for the year's Easter.
+    thread_local int sisteAar = 0, sisteDag = 0, sisteMnd = 0;
+    if (aar != sisteAar || sisteDag == 0) {
+        BeregnPaaskedagFor(aar, sisteDag, sisteMnd);
+        sisteAar = aar;
+    }
+    dag = sisteDag;
+    mnd = sisteMnd;
 }
 
 QString UkedagNavn(int nr)

@@ -85,6 +85,16 @@ int TestFilTilgang(const QString& filnavn)
     return 0;
 }
 
+int AapneFilEnGang(TypetFil& fil, int postStorrelse, const QString& filnavn, int modus)
+{
+    fil.lukk();
+    const DelingsFil::Resultat r = DelingsFil::aapne(filnavn, modus, false);
+    if (!r.ok())
+        return r.kode;
+    fil.bind(r.fd, postStorrelse, filnavn);
+    return 0;
+}
+
 bool FilFinnes(const QString& filnavn)
 {
     // A dangling link is an entry too.

@@ -25,6 +25,9 @@ void OpprettFil(TypetFil& fil, int postStorrelse, const QString& filnavn, int mo
 // Probes a file for reading without any message or retry: 0 when it opens, 2 when it is missing,
 // another Windows-style error number when it cannot be reached.
 int TestFilTilgang(const QString& filnavn);
+// Opens the file once with the mode, without any message or retry, and keeps it open: the same
+// answer as TestFilTilgang, for a reader that would otherwise probe first and then open.
+int AapneFilEnGang(TypetFil& fil, int postStorrelse, const QString& filnavn, int modus);
 // True when a directory entry of that name exists (files and folders alike).
 bool FilFinnes(const QString& filnavn);
 QString HentIOFeilTekst(int kode);

@@ -200,7 +200,13 @@ QString HentMaanedsfilnavn(int mnd, int aar)
 
 void NullstillDag(DagTider& dag)
 {
-    dag = DagTider();
+    // Field by field rather than from a new DagTider: every unpacking clears 31 days.
+    dag.Stemplingstider.fill(0.0);
+    dag.Statuskoder.fill(' ');
+    dag.Prosjektnr.fill(0);
+    if (!dag.merknad.isNull())
+        dag.merknad = QByteArray();
+    dag.DagsStatus = ' ';
 }
 
 void NullstillMaanedstotaler(Tider& t)
@@ -371,26 +377,43 @@ Pakkeresultat PakkTimeliste(TimelisteFilRec& post, const Tider& t)
     return res;
 }
 
+void TimelisteUtenforRekkevidde()
+{
+    Klokkevinduskroker::aktive().visServerfeil(
+        QStringLiteral("Klokken: ") + ServerNaa().toString(QStringLiteral("hh.mm")) +
+        QStringLiteral(" Feil: Får ikke tilgang til timelisten på serveren. Ta kontakt med IT-avdelingen!"));
+    throw TimelisteFeil(
+        QStringLiteral("Feil nr 642. Får ikke tilgang til timelisten på serveren. Ta kontakt med IT-avdelingen!"));
+}
+
+QString UleseligTimelisteTekst(int n, const QString& filnavn)
+{
+    return QStringLiteral("[630] Klarer ikke utvide timelistefil/finner ikke record: ") + QString::number(n) +
+           QStringLiteral(" Fil: ") + filnavn +
+           QStringLiteral(". Feilen kan skyldes at en ansatt tidligere har blitt feilaktig opprettet, og da på det "
+                          "tidspunktet med manglende filrettigheter på server f.eks. datamappen satt til Read Only. "
+                          "Den ansatte må trolig slettes og opprettes på nytt. Ansatt: ") +
+           TekstFraLagret(Motortjenester::aktive().ansattNavn(n));
+}
+
 bool LesTimeliste(int n, int mnd, int aar)
 {
-    HentDagensDato();
     const QString navn = HentMaanedsfilnavn(mnd, aar);
-    const int probe = TestFilTilgang(navn);
+    // The probe is the open itself: one share-mode open per read. Today's date matters only to a
+    // missing file, so the clock is asked only then.
+    TypetFil fil;
+    const int probe = AapneFilEnGang(fil, PostStr, navn, LesDelAlle);
     if (probe == 2) {
+        HentDagensDato();
         if (mnd == DagensMaaned && aar == DagensAar)
             OpprettManglendeMaanedsfiler(mnd, aar);
         else
             return true;
     } else if (probe > 2) {
-        Klokkevinduskroker::aktive().visServerfeil(
-            QStringLiteral("Klokken: ") + ServerNaa().toString(QStringLiteral("hh.mm")) +
-            QStringLiteral(" Feil: Får ikke tilgang til timelisten på serveren. Ta kontakt med IT-avdelingen!"));
-        throw TimelisteFeil(
-            QStringLiteral("Feil nr 642. Får ikke tilgang til timelisten på serveren. Ta kontakt med IT-avdelingen!"));
+        TimelisteUtenforRekkevidde();
     }
 
-    TypetFil fil;
-    if (!AapneFil(fil, PostStr, navn, LesDelAlle))
+    if (!fil.erAapen() && !AapneFil(fil, PostStr, navn, LesDelAlle))
         return true;
     TimelisteRecordNr = n;
     TimelisteFilnavn = navn;
@@ -408,13 +431,7 @@ bool LesTimeliste(int n, int mnd, int aar)
         AlvorligFeil(QStringLiteral("[629] Klarer ikke utvide timelistefil >5000"));
     const qint64 antall = fil.antallPoster();
     if (n < antall)
-        throw TimelisteFeil(
-            QStringLiteral("[630] Klarer ikke utvide timelistefil/finner ikke record: ") + QString::number(n) +
-            QStringLiteral(" Fil: ") + navn +
-            QStringLiteral(". Feilen kan skyldes at en ansatt tidligere har blitt feilaktig opprettet, og da på det "
-                           "tidspunktet med manglende filrettigheter på server f.eks. datamappen satt til Read Only. "
-                           "Den ansatte må trolig slettes og opprettes på nytt. Ansatt: ") +
-            TekstFraLagret(Motortjenester::aktive().ansattNavn(n)));
+        throw TimelisteFeil(UleseligTimelisteTekst(n, navn));
     fil.lukk();
     leggTilTommePoster(mnd, aar, n, QStringLiteral("[8A] Finner ikke filen "));
     NullstillTider(TimelisteBuffer);

@@ -58,6 +58,11 @@ bool PakkUtTimeliste(const TimelisteFilRec& post, Tider& tider);
 // Packs a timesheet; a clock time outside 0..26 hours is a program fault and fatal.
 Pakkeresultat PakkTimeliste(TimelisteFilRec& post, const Tider& tider);
 
+// A month file that cannot be reached: the clock window's red light, then TimelisteFeil "Feil nr 642".
+[[noreturn]] void TimelisteUtenforRekkevidde();
+// The "[630]" text of a record the month file holds but that cannot be read.
+QString UleseligTimelisteTekst(int ansattnummer, const QString& filnavn);
+
 // Reads the employee's record into TimelisteBuffer. True when there is no such timesheet (a
 // missing month file of another month than the current one). Creates the current month when it
 // is missing and extends a short file. Throws TimelisteFeil when the file is out of reach.

@@ -1,8 +1,10 @@
 #include "core/engine/Ansattregister.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -17,6 +19,19 @@
 #include "core/data/Timelistefil.h"
 #include "core/data/TypetFil.h"
 #include "core/data/Venting.h"
+
+namespace {
+
+// Employee number -> employee, beside the list. The list is public and others append to it, so
+// the index is trusted only while the list has the size it had when the index was last brought up
+// to date; an employee leaves the list only through this file, which drops him from the index.
+struct Nummerindeks {
+    std::unordered_map<int, Ansatt*> ansatte;
+    std::size_t listestorrelse = 0;
+};
+Nummerindeks g_indeks;
+
+} // namespace
 
 Ansattliste AnsattListe;
 int AntallAnsatte = 0;
@@ -266,6 +281,30 @@ QString AnsArbFilnavn()
     return DataFilNavn(QStringLiteral("ANS-ARB.DTA"));
 }
 
+namespace {
+
+void TomIndeks()
+{
+    g_indeks.ansatte.clear();
+    g_indeks.listestorrelse = 0;
+}
+
+// Rebuilt in list order, so that of two employees with one number the first in the list is found.
+void OppdaterIndeks()
+{
+    if (g_indeks.listestorrelse == AnsattListe.size())
+        return;
+    g_indeks.ansatte.clear();
+    g_indeks.ansatte.reserve(AnsattListe.size());
+    for (const auto& a : AnsattListe)
+        g_indeks.ansatte.emplace(a->AnsattNr, a.get());
+    g_indeks.listestorrelse = AnsattListe.size();
+}
+
+void Fyll(Ansatt& ansatt, const AnsattRecord& post, const std::vector<AnsArbRecord>& perioder, const QDate& idag);
+
+} // namespace
+
 void LesAnsatte()
 {
     LesAnsattfil();
@@ -274,6 +313,7 @@ void LesAnsatte()
 void LesAnsattfil()
 {
     AntallInaktive = 0;
+    TomIndeks();
     AnsattListe.clear();
 
     TypetFil ansFil;
@@ -283,28 +323,38 @@ void LesAnsattfil()
     if (!AapneFil(arbFil, AnsArbRecord::Storrelse, AnsArbFilnavn(), LesNektSkriv))
         AlvorligFeil(QStringLiteral("[8LV3] Finner ikke filen ANS-ARB.DTA."));
 
-    std::vector<AnsArbRecord> perioder;
+    // Each employee's live periods, in file order, so that attaching them costs his own periods
+    // rather than a pass over everybody's.
+    std::unordered_map<int, std::vector<AnsArbRecord>> perioder;
     const qint64 antallArb = arbFil.antallPoster();
     for (qint64 nr = 0; nr < antallArb; ++nr) {
         AnsArbRecord p;
         if (LesArb(arbFil, nr, p) && p.Slettet == 0)
-            perioder.push_back(p);
+            perioder[p.AnsattNr].push_back(p);
     }
 
+    // One date for the whole load: an employee without a start day starts today.
+    HentDagensDato();
+    const QDate idag(DagensAar, DagensMaaned, DagensDag);
+    const std::vector<AnsArbRecord> ingen;
     const qint64 antall = ansFil.antallPoster();
     for (qint64 nr = 0; nr < antall; ++nr) {
         AnsattRecord::Buffer b{};
         if (!ansFil.lesPost(nr, b.data()))
             break;
         const AnsattRecord post = PakkUtAnsattRecord(b);
-        if (post.Slettet != 0 || AnsattNrFinnes(post.AnsattNr))
+        if (post.Slettet != 0 || g_indeks.ansatte.contains(post.AnsattNr))
             continue;
-        std::unique_ptr<Ansatt> ansatt = NyAnsatt();
-        LesAnsattRecord(*ansatt, post, perioder);
+        // Not NyAnsatt: his record gives every field it would set, and the clock is asked once above.
+        auto ansatt = std::make_unique<Ansatt>();
+        const auto hans = perioder.find(post.AnsattNr);
+        Fyll(*ansatt, post, hans == perioder.end() ? ingen : hans->second, idag);
         if (ansatt->Inaktiv != 0)
             ++AntallInaktive;
         AnsattListe.push_back(std::move(ansatt));
+        g_indeks.ansatte.emplace(AnsattListe.back()->AnsattNr, AnsattListe.back().get());
     }
+    g_indeks.listestorrelse = AnsattListe.size();
     ansFil.lukk();
     arbFil.lukk();
     AntallAnsatte = static_cast<int>(AnsattListe.size());
@@ -314,6 +364,7 @@ void LesAnsattfil()
 void FrigiAlleAnsatte()
 {
     InnloggetAnsatt = nullptr;
+    TomIndeks();
     AnsattListe.clear();
     AntallAnsatte = 0;
     AntallInaktive = 0;
@@ -436,16 +487,27 @@ AnsArbRecord TomAnsArbRecord()
 
 void LesAnsattRecord(Ansatt& ansatt, const AnsattRecord& post, const std::vector<AnsArbRecord>& perioder)
 {
+    QDate idag;
+    if (post.StartDag == 0) {
+        HentDagensDato();
+        idag = QDate(DagensAar, DagensMaaned, DagensDag);
+    }
+    Fyll(ansatt, post, perioder, idag);
+}
+
+namespace {
+
+void Fyll(Ansatt& ansatt, const AnsattRecord& post, const std::vector<AnsArbRecord>& perioder, const QDate& idag)
+{
     ansatt.AnsattNr = post.AnsattNr;
     if (post.StartDag != 0) {
         ansatt.StartDag = static_cast<std::uint8_t>(post.StartDag);
         ansatt.StartMnd = post.StartMnd;
         ansatt.StartAar = post.StartAar;
     } else {
-        HentDagensDato();
-        ansatt.StartDag = static_cast<std::uint8_t>(DagensDag);
-        ansatt.StartMnd = static_cast<std::uint16_t>(DagensMaaned);
-        ansatt.StartAar = static_cast<std::uint16_t>(DagensAar);
+        ansatt.StartDag = static_cast<std::uint8_t>(idag.day());
+        ansatt.StartMnd = static_cast<std::uint16_t>(idag.month());
+        ansatt.StartAar = static_cast<std::uint16_t>(idag.year());
     }
     ansatt.Kode = post.Kode.left(4);
     ansatt.EksternId = post.EksternId;
@@ -482,6 +544,8 @@ void LesAnsattRecord(Ansatt& ansatt, const AnsattRecord& post, const std::vector
     SettGruppeStatus(ansatt, GruppeInnsatt);
 }
 
+} // namespace
+
 void UtvidAnsArbFil(int antall)
 {
     TypetFil fil;
@@ -497,6 +561,11 @@ void UtvidAnsArbFil(int antall)
 
 AnsattPtr FinnAnsatt(int ansattNr)
 {
+    OppdaterIndeks();
+    const auto treff = g_indeks.ansatte.find(ansattNr);
+    if (treff != g_indeks.ansatte.end() && treff->second->AnsattNr == ansattNr)
+        return treff->second;
+    // A number given to an employee after he was indexed is found the slow way.
     for (const auto& a : AnsattListe)
         if (a->AnsattNr == ansattNr)
             return a.get();
@@ -640,6 +709,7 @@ void SlettAnsatt(AnsattPtr ansatt)
             continue;
         std::unique_ptr<Ansatt> eier = std::move(*it);
         AnsattListe.erase(it);
+        TomIndeks();
         AntallAnsatte = static_cast<int>(AnsattListe.size());
         if (eier->Inaktiv != 0)
             --AntallInaktive;

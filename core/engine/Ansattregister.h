@@ -69,7 +69,9 @@ AnsattRecord PakkUtAnsattRecord(const AnsattRecord::Buffer& buffer);
 void PakkAnsArbRecord(const AnsArbRecord& post, AnsArbRecord::Buffer& buffer);
 AnsArbRecord PakkUtAnsArbRecord(const AnsArbRecord::Buffer& buffer);
 
-// The program-wide employee list in file order, and its counts.
+// The program-wide employee list in file order, and its counts. Others may append to the list;
+// an employee is taken out of it only by the register's own functions (LesAnsatte,
+// FrigiAlleAnsatte, SlettAnsatt), which keep the number index of FinnAnsatt in step.
 using Ansattliste = std::list<std::unique_ptr<Ansatt>>;
 extern Ansattliste AnsattListe;
 extern int AntallAnsatte;

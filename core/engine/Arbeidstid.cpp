@@ -110,8 +110,9 @@ int AktiverArbeidstid(const Ansatt& ansatt, int dag, int mnd, int aar)
     Valg valg;
     if (!VelgPeriode(ansatt, dag, mnd, aar, valg))
         return 0;
-    const int variant =
-        valg.rota.TurnusStart == 0 ? 0 : BeregnTurnusuke(valg.rota, AntallTurnusUker(valg.gruppeNr), dag, mnd, aar);
+    const int variant = valg.rota.TurnusStart == 0
+                            ? 0
+                            : BeregnTurnusuke(valg.rota, HurtigAntallTurnusUker(valg.gruppeNr), dag, mnd, aar);
     VelgGruppe(valg.gruppeNr, variant);
     return valg.gruppeNr;
 }
@@ -123,7 +124,7 @@ int AktiverArbeidstidVariant(const Ansatt& ansatt, int dag, int mnd, int aar, in
         return 0;
     // Variants are numbered from 0: only an existing one is chosen, or the day would be read from
     // a week file that is not there and silently become a day off.
-    const bool gyldig = valg.rota.TurnusStart != 0 && variant >= 0 && variant < AntallTurnusUker(valg.gruppeNr);
+    const bool gyldig = valg.rota.TurnusStart != 0 && variant >= 0 && variant < HurtigAntallTurnusUker(valg.gruppeNr);
     VelgGruppe(valg.gruppeNr, gyldig ? variant : 0);
     return valg.gruppeNr;
 }

@@ -459,9 +459,39 @@ PeriodeTotaler BeregnPeriodeTotaler(const ArbeidsDag& plan, const Beregningsregl
 void LeggTilOvertid(const TidsromKjede& kjede, double fra, double til, double& overtidI, double& overtidII,
                     double& overtidIII)
 {
-    overtidI += SumKategori(kjede, K::OvertidI, fra, til) + SumKategori(kjede, K::PaalagtOvertidI, fra, til);
-    overtidII += SumKategori(kjede, K::OvertidII, fra, til) + SumKategori(kjede, K::PaalagtOvertidII, fra, til);
-    overtidIII += SumKategori(kjede, K::OvertidIII, fra, til) + SumKategori(kjede, K::PaalagtOvertidIII, fra, til);
+    // One pass for the six categories; each sum adds its intervals in chain order, as SumKategori does.
+    double sum[6] = {};
+    for (const Tidsrom& t : kjede) {
+        int i = -1;
+        switch (t.Kategori) {
+        case K::OvertidI:
+            i = 0;
+            break;
+        case K::PaalagtOvertidI:
+            i = 1;
+            break;
+        case K::OvertidII:
+            i = 2;
+            break;
+        case K::PaalagtOvertidII:
+            i = 3;
+            break;
+        case K::OvertidIII:
+            i = 4;
+            break;
+        case K::PaalagtOvertidIII:
+            i = 5;
+            break;
+        default:
+            continue;
+        }
+        const double overlapp = std::min(til, t.Slutt) - std::max(fra, t.Start);
+        if (overlapp > 0)
+            sum[i] += overlapp;
+    }
+    overtidI += sum[0] + sum[1];
+    overtidII += sum[2] + sum[3];
+    overtidIII += sum[4] + sum[5];
 }
 
 double BeregnLunsjTrekk(const ArbeidsDag& plan, const DagTider& dag, const Stemplingskoder& koder)

@@ -21,10 +21,11 @@ namespace {
 constexpr double MidnattGrense = 0.017; // an arrival up to one minute after midnight
 constexpr double KorlipoNattillegg = 0.5;
 
-bool EtterIdag(int d, int m, int a)
+// Today's day serial, asked of the clock once per sum rather than once per day.
+int IdagNr()
 {
     HentDagensDato();
-    return DagNr(d, m, a) > DagNr(DagensDag, DagensMaaned, DagensAar);
+    return DagNr(DagensDag, DagensMaaned, DagensAar);
 }
 
 bool EtterSisteStempling(const Ansatt& ansatt, int d, int m, int a)
@@ -89,15 +90,19 @@ PeriodeTotaler BeregnDag(const Ansatt& ansatt, const DagTider& dag, bool stoppEt
     const List* gruppe = GjeldendeGruppe();
     if (!funnet || !gruppe)
         return r;
-    // Copies: the lookups below change the current group.
-    const ArbeidsDag plan = *funnet;
+    // The lookups below may change the current group, but the cache keeps every group it loaded
+    // until it is emptied, so the plan stays where it is; the rules are taken while the group is
+    // still the plan's.
+    const ArbeidsDag& plan = *funnet;
     const Beregningsregler regler = HentBeregningsregler(*gruppe);
     const double p = HentSykeprosent(ansatt, d, m, a);
     Dagmiljoe miljoe;
     miljoe.ansattNr = ansatt.AnsattNr;
     miljoe.dagNr = static_cast<std::uint16_t>(DagNr(d, m, a));
     r = BeregnPeriodeTotaler(plan, regler, dag, p, miljoe);
-    if (!HentFridagTekst(ansatt, d, m, a).isEmpty() && !Klokketid::stoerre(BetaltNormaltid(plan, 0), 0.0)) {
+    // The plan's own paid time is asked first: on an ordinary working day the special-day lookup
+    // (which makes the date's rota week current again) is not needed at all.
+    if (!Klokketid::stoerre(BetaltNormaltid(plan, 0), 0.0) && !HentFridagTekst(ansatt, d, m, a).isEmpty()) {
         if (const List* g = GjeldendeGruppe())
             r.HelligdagTimer = BetaltNormaltid(g->Ukeplan[std::size_t(Ukedag(d, m, a))], 0);
     }
@@ -110,8 +115,9 @@ PeriodeTotaler SummerDager(const Ansatt& ansatt, int mnd, int aar, int forste, i
                            bool overfoering)
 {
     PeriodeTotaler r;
+    const int idag = IdagNr();
     for (int d = std::max(forste, 1); d <= siste && d <= 31; ++d) {
-        if (!GyldigDato(d, mnd, aar) || EtterIdag(d, mnd, aar))
+        if (!GyldigDato(d, mnd, aar) || DagNr(d, mnd, aar) > idag)
             continue;
         const PeriodeTotaler t = BeregnDag(ansatt, TimelisteBuffer.Dato[std::size_t(d - 1)], true, d, mnd, aar);
         if (d == 1 && overfoering)
@@ -135,6 +141,7 @@ PeriodeTotaler SummerDagerFraDato(const Ansatt& ansatt, const QDate& dato)
     int d = dato.day(), m = dato.month(), a = dato.year();
     if (!HarTimeliste(ansatt, m, a))
         return r;
+    const int idag = IdagNr();
     for (int i = 0; i < 6; ++i) {
         if (i > 0) {
             NesteDag(d, m, a);
@@ -144,7 +151,7 @@ PeriodeTotaler SummerDagerFraDato(const Ansatt& ansatt, const QDate& dato)
                 AapneTimeliste(ansatt, m, a);
             }
         }
-        if (EtterIdag(d, m, a))
+        if (DagNr(d, m, a) > idag)
             continue;
         const PeriodeTotaler t = BeregnDag(ansatt, TimelisteBuffer.Dato[std::size_t(d - 1)], true, d, m, a);
         LeggTilDag(r, t);

@@ -1,6 +1,5 @@
 #include "core/engine/Fridag.h"
 
-#include <QDate>
 #include <algorithm>
 
 #include "core/data/DatoKlokke.h"
@@ -42,28 +41,70 @@ bool FinnPlass(const Kjede& kjede, double start, double slutt, const Fridag* unn
     return true;
 }
 
+// Days since 1 January 1970 of a date of the proleptic Gregorian calendar, for any year: movable
+// holidays are compared in calendar days, so a year outside the day-serial range never matches by
+// accident.
+constexpr long long DagerFraEpoke(int y, int m, int d)
+{
+    const long long aar = m <= 2 ? y - 1 : y;
+    const long long era = (aar >= 0 ? aar : aar - 399) / 400;
+    const long long aarIEra = aar - era * 400;
+    const long long dagIAar = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const long long dagIEra = aarIEra * 365 + aarIEra / 4 - aarIEra / 100 + dagIAar;
+    return era * 146097 + dagIEra - 719468;
+}
+
+// A date as QDate takes it: year 0 does not exist, months have their Gregorian lengths.
+bool GregorianskDato(int y, int m, int d)
+{
+    if (y == 0 || m < 1 || m > 12 || d < 1)
+        return false;
+    static constexpr int lengde[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    // QDate counts years before 1 from -1, so -1 is a leap year as 0 would be.
+    const int a = y < 0 ? y + 1 : y;
+    const bool skudd = a % 4 == 0 && (a % 100 != 0 || a % 400 == 0);
+    return d <= lengde[m - 1] + (m == 2 && skudd ? 1 : 0);
+}
+
 template <typename L> auto Finn(L& liste, int d, int m, int y) -> decltype(&*liste.Fridager.begin())
 {
-    int paaskeDag = 0;
-    int paaskeMnd = 0;
-    BeregnPaaskedag(y, paaskeDag, paaskeMnd);
-    const QDate dato(y, m, d);
-    const QDate paaske(y, paaskeMnd, paaskeDag);
-    const int ukedag = Ukedag(d, m, y);
-    const bool betaltArbeidsdag =
-        ukedag >= 0 && ukedag < 7 && BetaltNormaltid(liste.Ukeplan[std::size_t(ukedag)], 0) > 0;
-    const double nokkel = m + d / 31.0;
+    // Easter and the weekday plan are worked out only when a special day asks for them: most
+    // lookups are answered by the fixed dates alone.
+    long long dato = 0;
+    long long paaske = 0;
+    bool paaskeKjent = false;
+    bool gyldig = false;
+    int betaltArbeidsdag = -1;
+    // The keys month + day / 31 of FridagStartNokkel, scaled by 31 so that they compare exactly.
+    const int nokkel = 31 * m + d;
     for (auto& f : liste.Fridager) {
         const int kode = f.FraMnd;
         if (kode >= 1 && kode <= 12) {
-            if (FridagStartNokkel(f) <= nokkel && nokkel <= FridagSluttNokkel(f))
+            if (31 * f.FraMnd + f.FraDag <= nokkel && nokkel <= 31 * f.TilMnd + f.TilDag)
                 return &f;
         } else if (kode >= FoersteBevegeligeKode && kode <= SisteBevegeligeKode) {
-            // Counted in calendar days, so a year outside the day-serial range never matches by accident.
-            if (dato.isValid() && dato == paaske.addDays(kode - PaaskedagKode))
+            if (!paaskeKjent) {
+                paaskeKjent = true;
+                int paaskeDag = 0;
+                int paaskeMnd = 0;
+                BeregnPaaskedag(y, paaskeDag, paaskeMnd);
+                gyldig = GregorianskDato(y, m, d) && GregorianskDato(y, paaskeMnd, paaskeDag);
+                // QDate counts the years before 1 from -1; the day count wants year 0 before 1.
+                const int aar = y < 0 ? y + 1 : y;
+                dato = DagerFraEpoke(aar, m, d);
+                paaske = DagerFraEpoke(aar, paaskeMnd, paaskeDag);
+            }
+            if (gyldig && dato == paaske + (kode - PaaskedagKode))
                 return &f;
         } else if (kode > HverdagKodeStart && kode <= HverdagKodeStart + 12) {
-            if (d == f.FraDag && m == kode - HverdagKodeStart && betaltArbeidsdag)
+            if (d != f.FraDag || m != kode - HverdagKodeStart)
+                continue;
+            if (betaltArbeidsdag < 0) {
+                const int ukedag = Ukedag(d, m, y);
+                betaltArbeidsdag =
+                    ukedag >= 0 && ukedag < 7 && BetaltNormaltid(liste.Ukeplan[std::size_t(ukedag)], 0) > 0 ? 1 : 0;
+            }
+            if (betaltArbeidsdag == 1)
                 return &f;
         }
     }

@@ -1,6 +1,7 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 
 #include <algorithm>
+#include <array>
 #include <list>
 #include <memory>
 
@@ -12,6 +13,8 @@ namespace {
 std::list<std::unique_ptr<List>> g_buffer;
 ListPtr g_gjeldende = nullptr;
 int g_nokkel = 0;
+// Rota variants per group number; 0 until the group is first asked for.
+std::array<int, IngenGyldigGruppeNr + 1> g_turnusUker{};
 
 int Nokkel(int gruppeNr, int variant)
 {
@@ -35,6 +38,7 @@ void TomGruppeHurtigbuffer()
     g_buffer.clear();
     g_gjeldende = nullptr;
     g_nokkel = 0;
+    g_turnusUker.fill(0);
 }
 
 void VelgGruppe(int gruppeNr, int variant)
@@ -64,6 +68,25 @@ ListPtr GjeldendeGruppe()
 int GjeldendeGruppeNokkel()
 {
     return g_nokkel;
+}
+
+int HurtigAntallTurnusUker(int gruppeNr)
+{
+    if (gruppeNr < 0 || gruppeNr > IngenGyldigGruppeNr)
+        return AntallTurnusUker(gruppeNr);
+    int& antall = g_turnusUker[static_cast<std::size_t>(gruppeNr)];
+    if (antall == 0)
+        antall = AntallTurnusUker(gruppeNr);
+    return antall;
+}
+
+bool TomGruppeHurtigbufferVedEndring()
+{
+    if (!LesSystemKontroll(Systemkontroll, false) || Systemkontroll.GruppefilEndret == EgneTellere.GruppefilEndret)
+        return false;
+    EgneTellere.GruppefilEndret = Systemkontroll.GruppefilEndret;
+    TomGruppeHurtigbuffer();
+    return true;
 }
 
 std::vector<ListPtr> GrupperIHurtigbuffer()

@@ -19,6 +19,13 @@ void VelgGruppe(int gruppeNr, int variant);
 ListPtr GjeldendeGruppe();
 // variant + 250 x group number of the current group, 0 for none.
 int GjeldendeGruppeNokkel();
+// The number of rota variants of group n. The directory is listed for it once, when the group is
+// first asked for, and again only after the cache was emptied: a day calculation or a stamping
+// never lists the data directory.
+int HurtigAntallTurnusUker(int gruppeNr);
+// Empties the cache when the group change counter of "SYSTEM.CTL" has moved since this program
+// last saw it (another program saved a group), and remembers the new value. True when it did.
+bool TomGruppeHurtigbufferVedEndring();
 // The cached groups, most recently used first.
 std::vector<ListPtr> GrupperIHurtigbuffer();
 // Empties the cache and raises the group change counter of the change-control record, so that

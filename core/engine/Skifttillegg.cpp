@@ -121,18 +121,29 @@ void HentSkifttilleggTekst(const Ansatt& ansatt, int nivaa, int dag, int mnd, in
     tekst = nivaa == 1 ? s.Tekst1 : nivaa == 2 ? s.Tekst2 : s.Tekst3;
 }
 
-bool UtbetalSkifttilleggVedFravaer(const Ansatt& ansatt, char fravaerskode, const QDate& dato)
+namespace {
+
+// The day's numbers as the QDate of them gives them: an invalid date has the parts 0.
+bool UtbetalVedFravaer(const Ansatt& ansatt, char fravaerskode, int d, int m, int a)
 {
-    if (Er100ProsentSykDato(ansatt, dato))
+    const bool gyldig = QDate::isValid(a, m, d);
+    if (Er100ProsentSyk(ansatt, gyldig ? d : 0, gyldig ? m : 0, gyldig ? a : 0))
         return true;
     const Fravaerskode* kode = AlleFravaerskoder.Finn(fravaerskode);
     return kode && kode->HarEgenskap(6);
 }
 
+} // namespace
+
+bool UtbetalSkifttilleggVedFravaer(const Ansatt& ansatt, char fravaerskode, const QDate& dato)
+{
+    return UtbetalVedFravaer(ansatt, fravaerskode, dato.day(), dato.month(), dato.year());
+}
+
 double BeregnSkifttilleggTimer(const Skifttilleggsdag& dag, double fra, double til, int lunsj)
 {
     DagTider kopi = dag.dag;
-    if (UtbetalSkifttilleggVedFravaer(dag.ansatt, dag.dag.DagsStatus, QDate(dag.a, dag.m, dag.d))) {
+    if (UtbetalVedFravaer(dag.ansatt, dag.dag.DagsStatus, dag.d, dag.m, dag.a)) {
         if (HentNormaltid(dag.ansatt, dag.d, dag.m, dag.a) == 0)
             return 0;
         const ArbeidsDag* plan = HentArbeidsdag(dag.ansatt, dag.d, dag.m, dag.a);

@@ -427,6 +427,55 @@ private slots:
             QCOMPARE(p, TomAnsArbRecord());
     }
 
+    // Look-ups by number follow the list however it was changed: appended to, an employee deleted,
+    // a number changed in place, the list emptied and filled again. The answer is always the first
+    // employee in list order with the number, as a pass over the list gives it.
+    void finnAnsattFoelgerListen_data()
+    {
+        QTest::addColumn<QString>("endring");
+        QTest::newRow("innlest") << "";
+        QTest::newRow("lagt til etter innlesing") << "legg til 8";
+        QTest::newRow("lagt til med et nummer som finnes") << "legg til 2";
+        QTest::newRow("lagt til foran med et nummer som finnes") << "legg foran 3";
+        QTest::newRow("slettet") << "slett 2";
+        QTest::newRow("nummer endret") << "endre 3";
+        QTest::newRow("tømt og fylt igjen") << "tom";
+    }
+    void finnAnsattFoelgerListen()
+    {
+        QFETCH(QString, endring);
+        for (int nr = 1; nr <= 5; ++nr)
+            LagreAnsattRecord(*LeggTilNy(nr), AnsattOpprettet);
+        FrigiAlleAnsatte();
+        LesAnsatte();
+        for (int nr = 1; nr <= 5; ++nr)
+            QVERIFY(FinnAnsatt(nr)); // the index is in use before the change
+        const int nr = endring.section(u' ', -1).toInt();
+        if (endring.startsWith(u"legg til")) {
+            LeggTilNy(nr);
+        } else if (endring.startsWith(u"legg foran")) {
+            LeggTilNy(nr);
+            AnsattListe.splice(AnsattListe.begin(), AnsattListe, std::prev(AnsattListe.end()));
+        } else if (endring.startsWith(u"slett")) {
+            SlettAnsatt(FinnAnsatt(nr));
+        } else if (endring.startsWith(u"endre")) {
+            FinnAnsatt(nr)->AnsattNr = 9;
+        } else if (endring == u"tom") {
+            FrigiAlleAnsatte();
+            LeggTilNy(4);
+            LeggTilNy(6);
+        }
+        for (int n = 0; n <= 10; ++n) {
+            Ansatt* forventet = nullptr;
+            for (const auto& a : AnsattListe)
+                if (a->AnsattNr == n) {
+                    forventet = a.get();
+                    break;
+                }
+            QVERIFY2(FinnAnsatt(n) == forventet, qPrintable(QString::number(n)));
+        }
+    }
+
     void startdagNullGirInnlesingsdagen()
     {
         AnsattRecord p;

@@ -167,6 +167,57 @@ private slots:
         QCOMPARE(int(GjeldendeGruppe()->Variant), valgt);
     }
 
+    // The rota week count comes from the group cache: a week another program adds or deletes is
+    // seen once that program has raised the group change counter and this one has noticed it,
+    // and not before (the lookup never lists the directory).
+    void rotaendringSeesNaarTellerenFlyttes_data()
+    {
+        QTest::addColumn<bool>("tredjeUkeFoer");
+        QTest::addColumn<bool>("tellerFlyttet");
+        QTest::addColumn<double>("foer");
+        QTest::addColumn<double>("etter");
+        QTest::newRow("uke lagt til, telleren flyttet") << false << true << 7.5 << 4.5;
+        QTest::newRow("uke lagt til, telleren står") << false << false << 7.5 << 7.5;
+        QTest::newRow("uke slettet, telleren flyttet") << true << true << 4.5 << 7.5;
+        QTest::newRow("uke slettet, telleren står") << true << false << 4.5 << 4.5;
+    }
+    void rotaendringSeesNaarTellerenFlyttes()
+    {
+        QFETCH(bool, tredjeUkeFoer);
+        QFETCH(bool, tellerFlyttet);
+        QFETCH(double, foer);
+        QFETCH(double, etter);
+        Systemkontroll = SystemKontroll{};
+        EgneTellere = EgneEndringstellere{};
+        QVERIFY(MarkerFilEndret(false, false, false));
+        LagRotagruppe();
+        const auto tredjeUke = Ukegruppe(3, 2, 0.5); // 4.5 normal hours
+        if (tredjeUkeFoer)
+            LagreUkeplan(*tredjeUke);
+        Ansatt& a = m_data->ansatt(1, 1, 2026);
+        LeggTilGruppe(a, 3, 1, 1, 0, 31, 12, 0, Dnr(2, 3, 2026), Hovedarbeidstid, 0);
+        // 16 March is the rota's third week: variant 0 of two weeks, variant 2 of three.
+        QCOMPARE(Normaltimer(HentArbeidsdag(a, 16, 3, 2026)), foer);
+
+        // The other program changes the weeks and, when it says so, raises the counter.
+        if (tredjeUkeFoer)
+            QVERIFY(QFile::remove(GruppeFilNavn(3, 2)));
+        else
+            LagreUkeplan(*tredjeUke);
+        if (tellerFlyttet) {
+            SystemKontroll k;
+            QVERIFY(LesSystemKontroll(k, true));
+            ++k.GruppefilEndret;
+            QVERIFY(SkrivSystemKontroll(k));
+        }
+
+        QCOMPARE(TomGruppeHurtigbufferVedEndring(), tellerFlyttet);
+        QCOMPARE(Normaltimer(HentArbeidsdag(a, 16, 3, 2026)), etter);
+        QCOMPARE(Normaltimer(HentArbeidsdag(a, 9, 3, 2026)), 5.5);
+        // Noticed once: the next poll finds nothing new.
+        QVERIFY(!TomGruppeHurtigbufferVedEndring());
+    }
+
     // A partly sick day follows the working period's rota whichever lookup comes first, and the
     // stored sick leave keeps its own rota start.
     void delvisSykFoelgerArbeidsperiodensRota()
