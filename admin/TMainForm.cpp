@@ -175,6 +175,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     // A reloaded list has new groups: the last one shown is gone.
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::listeEndret, this, [this] { SisteGruppeP = nullptr; });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::slettOensket, this, [this] { Utfoer([this] { EditDelete(); }); });
+    m_arbeidstid->settHandlinger(m_fileOpen1, m_editDelete1);
+    connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::endringEndret, m_fileSave1, &QAction::setEnabled);
+    connect(m_fileSave1, &QAction::triggered, this, [this] { Utfoer([this] { FileSave(); }); });
+    connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::gaaTilAnsatt, this, [this](AnsattPtr ansatt) {
+        m_ansatte->velgAnsatte({ansatt});
+        m_ansatte->AnsattEndret = false;
+    });
     connect(qApp, &QApplication::focusChanged, this, &TMainForm::fokusEndret);
     OppdaterMenyer();
 }
@@ -234,9 +241,7 @@ void TMainForm::byggKontekstmeny()
     meny->addSeparator();
     henvisning(meny, "PopupSlett", QStringLiteral("Slett"), m_editDelete1);
     meny->addSeparator();
-    QAction* egenskaper = meny->addAction(QStringLiteral("&Egenskaper"));
-    egenskaper->setObjectName(QStringLiteral("PopupEgenskaper"));
-    egenskaper->setEnabled(false); // the group's properties window
+    meny->addAction(m_arbeidstid->c_VisArbtidEgenskaper());
     QTreeWidget* liste = m_arbeidstid->listViewArbtid();
     liste->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(liste, &QWidget::customContextMenuRequested, this, [this, liste, meny](const QPoint& pos) {
@@ -525,6 +530,8 @@ void TMainForm::SettInnloggetAdministrator(AnsattPtr administrator)
     m_innloggetNr = administrator ? administrator->AnsattNr : -1;
     m_innloggetNavn = administrator ? HentFulltNavn(*administrator) : QString();
     m_ansatte->lesinndataAnsatte();
+    // The group name and comment are editable for those who may change groups.
+    m_arbeidstid->ListViewArbtidSelectItem();
     OppdaterMenyer();
 }
 
@@ -688,10 +695,23 @@ void TMainForm::EditDelete()
             p->textCursor().removeSelectedText();
         return;
     }
+    if (aktivtBarn() == AktivtBarn::Arbeidstid && m_arbeidstid->treetHarFokus()) {
+        if (m_arbeidstid->FjernValgteMedlemskap())
+            statusBar()->clearMessage();
+        return;
+    }
     if (aktivtBarn() == AktivtBarn::Ansatte && m_ansatte->antallValgte() > 0)
         SlettAnsatte();
     else if (aktivtBarn() == AktivtBarn::Arbeidstid && m_arbeidstid->antallValgte() > 0)
         SlettGrupper();
+}
+
+void TMainForm::FileSave()
+{
+    // Saving an employee belongs to the employee window's detail pages.
+    if (aktivtBarn() == AktivtBarn::Ansatte)
+        return;
+    m_arbeidstid->Lagre();
 }
 
 void TMainForm::SlettAnsatte()
