@@ -470,7 +470,8 @@ void TJobbMedArbeidstidgrupper::GaaTil()
 
 bool TJobbMedArbeidstidgrupper::treetHarFokus() const
 {
-    return m_treeView1->hasFocus() && !m_treeView1->selectedItems().isEmpty();
+    // The window's focus child: the window need not be the active one when the command comes.
+    return focusWidget() == m_treeView1 && !m_treeView1->selectedItems().isEmpty();
 }
 
 bool TJobbMedArbeidstidgrupper::Lagre()
