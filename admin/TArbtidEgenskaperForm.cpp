@@ -90,7 +90,7 @@ TArbtidEgenskaperForm::TArbtidEgenskaperForm(QWidget* parent) : QDialog(parent)
     connect(knapper, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
     hoved->addWidget(knapper);
-    resize(420, 380);
+    resize(480, 380);
 }
 
 void TArbtidEgenskaperForm::Init(const List& gruppe, int side)
@@ -99,6 +99,7 @@ void TArbtidEgenskaperForm::Init(const List& gruppe, int side)
     setWindowTitle(QStringLiteral("Egenskaper for ") + e.navn);
     m_navn->setText(e.navn);
     m_plassering->setText(e.plassering);
+    m_plassering->setCursorPosition(0);
     m_internPlassering->setPlainText(e.filer.join(u'\n'));
     m_sistEndret->setText(e.sistEndret.isValid() ? e.sistEndret.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
                                                  : QString());

@@ -81,6 +81,7 @@ TAvtale::TAvtale(QWidget* parent) : QDialog(parent)
     connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
     hoved->addWidget(knapper);
     sider->setCurrentIndex(0);
+    resize(900, 540);
 }
 
 TAvtale::~TAvtale() = default;
@@ -100,7 +101,7 @@ void TAvtale::byggGenerelt()
     r1->addStretch(1);
     v->addWidget(RadioGroup1);
 
-    Satser = new QGroupBox(QStringLiteral("Overtidssatser"), side);
+    Satser = new QGroupBox(side);
     Satser->setObjectName(QStringLiteral("Satser"));
     auto* s = new QHBoxLayout(Satser);
     VisSomProsentPanel = new QWidget(Satser);
@@ -214,15 +215,19 @@ void TAvtale::byggOverfoering()
     Grenser = new QGroupBox(QStringLiteral("&Overføring av fleksitid ved månedsskifte"), Overfoering);
     Grenser->setObjectName(QStringLiteral("GroupBox1"));
     auto* g = new QGridLayout(Grenser);
-    g->addWidget(new QLabel(QStringLiteral("&Maximum overføring av fleksitid"), Grenser), 0, 0, 1, 3);
+    auto* maksEtikett = new QLabel(QStringLiteral("&Maximum overføring av fleksitid"), Grenser);
+    g->addWidget(maksEtikett, 0, 0, 1, 3);
     SpinEdit4 = new QSpinBox(Grenser);
+    maksEtikett->setBuddy(SpinEdit4);
     SpinEdit4->setObjectName(QStringLiteral("SpinEdit4"));
     SpinEdit4->setRange(0, 9999);
     g->addWidget(new QLabel(QStringLiteral("Inntil"), Grenser), 1, 0);
     g->addWidget(SpinEdit4, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("timer kan overføres"), Grenser), 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("M&inimum overføring av fleksitid"), Grenser), 2, 0, 1, 3);
+    auto* minEtikett = new QLabel(QStringLiteral("M&inimum overføring av fleksitid"), Grenser);
+    g->addWidget(minEtikett, 2, 0, 1, 3);
     SpinEdit5 = new QSpinBox(Grenser);
+    minEtikett->setBuddy(SpinEdit5);
     SpinEdit5->setObjectName(QStringLiteral("SpinEdit5"));
     SpinEdit5->setRange(-99999, 99999);
     g->addWidget(SpinEdit5, 3, 1);
@@ -285,9 +290,6 @@ void TAvtale::byggOpptrapping()
 {
     auto* side = new QWidget(sider);
     auto* v = new QVBoxLayout(side);
-    v->addWidget(Forklaring(QStringLiteral("Overtidsopptrapping: når et antall timer overtid er opparbeidet i "
-                                           "måneden, regnes videre overtid i neste klasse."),
-                            side));
     OTrappAktivCheckBox = new QCheckBox(QStringLiteral("A&ktiv"), side);
     OTrappAktivCheckBox->setObjectName(QStringLiteral("OTrappAktivCheckBox"));
     connect(OTrappAktivCheckBox, &QCheckBox::toggled, this, &TAvtale::OTrappAktivCheckBoxClick);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include "admin/TAvtale.h"
 #include "admin/TAvtaleFrame1.h"
 #include "admin/TAvtaleFrame2.h"
+#include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
 #include "core/data/Filtilgang.h"
@@ -570,6 +572,46 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             QVERIFY(f.readAll() == ansatte);
         }
+    }
+
+    // The window's keys: Ctrl+A in the tree selects the roots with its message, Ctrl+Y names the
+    // group's file number, Enter and "a" in the tree do nothing, and Open on an employee node
+    // selects him in the employee window.
+    void taster()
+    {
+        start(1);
+        ListPtr g = velgGruppe(1);
+        QTreeWidget* tre = grupper()->treeView1();
+        QTreeWidgetItem* ansatt = tre->topLevelItem(0)->child(0)->child(0);
+        tre->setCurrentItem(ansatt);
+        QTest::keyClick(tre, Qt::Key_A);
+        QTest::keyClick(tre, Qt::Key_Return);
+        QCOMPARE(tre->currentItem(), ansatt);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{});
+
+        QTest::keyClick(tre, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(tre->selectedItems(), QList<QTreeWidgetItem*>{tre->topLevelItem(0)});
+        QVERIFY(!tre->topLevelItem(0)->isExpanded());
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{u"Du har trykket Ctrl+A og alle medlemmer for denne arbeidstidgruppen er nå valgt."_qs});
+        m_miljoe->grensesnitt.meldinger.clear();
+        grupper()->c_FjernerCtrlALyd()->trigger();
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{});
+
+        QTest::keyClick(grupper()->listViewArbtid(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{u"Arbeidstidgruppen \""_qs + TekstFraLagret(g->Navn) + u"\" har filnummer: 1"_qs});
+
+        tre->expandAll();
+        ansatt = tre->topLevelItem(0)->child(0)->child(0);
+        tre->setCurrentItem(ansatt);
+        QCOMPARE(grupper()->popupMenu2()->actions().at(0)->text().section(u'\t', 0, 0), u"&Gå til"_qs);
+        tre->setCurrentItem(ansatt->child(0));
+        QCOMPARE(grupper()->popupMenu2()->actions().at(0)->text().section(u'\t', 0, 0), u"&Åpne"_qs);
+        QVERIFY(!grupper()->popupMenu2()->actions().at(0)->isEnabled());
+        tre->setCurrentItem(ansatt);
+        grupper()->GaaTil();
+        QCOMPARE(m_vindu->jobbMedAnsatte()->valgtAnsatt(), grupper()->node(ansatt)->ansatt);
     }
 };
 
