@@ -16,6 +16,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Klokkevinduskroker.h"
 #include "core/data/LaasFil.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Tider.h"
 #include "core/data/Timelistefil.h"
@@ -238,9 +239,7 @@ bool StartDagMedFravaer(Ansatt& ansatt, double d, char kode)
     Bokstav(idag, 2) = kode;
     SettSlot(idag, 2, d);
     OppdaterIdag(ansatt, kopi);
-    LagreTimeliste(ansatt, DagensMaaned, DagensAar);
-    if (!SkrivStemplingsstatus(ansatt))
-        AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+    LagreStempling(ansatt, DagensMaaned, DagensAar);
     return true;
 }
 
@@ -292,7 +291,7 @@ bool ArbeidstidFortsetterOverMidnatt(const Ansatt& ansatt, int dag, int mnd, int
 Klokkestempling::Klokkestempling(TForm1& vindu) : m_vindu(vindu)
 {
     if (QMenu* meny = vindu.findChild<QMenu*>(QStringLiteral("UtknappPopupMenu")))
-        QObject::connect(meny, &QMenu::aboutToShow, &vindu, [this] { oppdaterUtmeny(); });
+        QObject::connect(meny, &QMenu::aboutToShow, &vindu, [this] { UtfoerOperasjon([this] { oppdaterUtmeny(); }); });
 }
 
 void Klokkestempling::installer(TForm1& vindu)

@@ -25,6 +25,8 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "clock/Identifikasjon.h"
 #include "clock/Klokkeglobaler.h"
@@ -37,15 +39,20 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/LaasFil.h"
 #include "core/data/Logg.h"
 #include "core/data/Registerinnstillinger.h"
 #include "core/data/Servertid.h"
+#include "core/data/Sistevakt.h"
+#include "core/data/StandardMeldingListe.h"
 #include "core/data/Systemposter.h"
+#include "core/data/TProsjekt.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/PaalagtOvertid.h"
 
 namespace {
 
@@ -55,17 +62,22 @@ const QString Utknapptekst = QStringLiteral("Stemple &ut");
 const QString ServerFeiltekst = QStringLiteral("Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!");
 const QString Vindusnoekkel = QStringLiteral("HovedVinduinnstillinger");
 
-// Until the working-time rules give the rate text of an overtime class, the class is named by
-// its numeral and no plan counts as having flexitime.
-QString OvertidSatsTekst(int klasse)
+// Actions whose windows are not part of this program yet (the timesheet, its printout, imposed
+// overtime, the own mailbox, who-is-where): each stays disabled, whatever the rights say, until
+// its window is built.
+bool ErBygget(int handling)
 {
-    static const QString tall[] = {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III")};
-    return tall[klasse - 1];
-}
-
-bool HarFleksitidIDag(const Ansatt&)
-{
-    return false;
+    switch (handling) {
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return false;
+    default:
+        return true;
+    }
 }
 
 // The hourglass for the whole of a start-up step, also when it ends in a failure.
@@ -206,19 +218,22 @@ void TForm1::byggVindu()
         const auto nr = m_prosjektModell->index(rad, 0).data().toString().toUInt();
         m_prosjektForslag = nr;
         m_prosjektNrMainPanel->setText(QString::number(nr));
+        VisValgtProsjekt();
     });
-    connect(m_columnCBProjectMain, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        QMenu meny(this);
-        meny.setObjectName(QStringLiteral("ProsjektCBPopupMenu"));
-        meny.addAction(QStringLiteral("Sorter etter nummer"), this, [this] { m_prosjektModell->sort(0); });
-        meny.addAction(QStringLiteral("Sorter etter navn"), this, [this] { m_prosjektModell->sort(1); });
-        meny.addAction(QStringLiteral("Ikke sorter"));
-        meny.addSeparator();
-        meny.addAction(QStringLiteral("Vis nummer, navn"), this, [this] { m_columnCBProjectMain->setModelColumn(0); });
-        meny.addAction(QStringLiteral("Vis navn"), this, [this] { m_columnCBProjectMain->setModelColumn(1); });
-        meny.addAction(QStringLiteral("Vis nummer"), this, [this] { m_columnCBProjectMain->setModelColumn(0); });
-        meny.exec(m_columnCBProjectMain->mapToGlobal(pos));
-    });
+    m_prosjektCBPopupMenu = new QMenu(this);
+    m_prosjektCBPopupMenu->setObjectName(QStringLiteral("ProsjektCBPopupMenu"));
+    const auto valg = [this](const QString& tekst, auto handling) {
+        m_prosjektCBPopupMenu->addAction(tekst, this, [handling] { UtfoerOperasjon(handling); });
+    };
+    valg(QStringLiteral("Sorter etter nummer"), [this] { SorterProsjekter(0); });
+    valg(QStringLiteral("Sorter etter navn"), [this] { SorterProsjekter(1); });
+    valg(QStringLiteral("Ikke sorter"), [this] { SorterProsjekter(-1); });
+    m_prosjektCBPopupMenu->addSeparator();
+    valg(QStringLiteral("Vis nummer, navn"), [this] { SettProsjektvisning(ProsjektvisningNummerNavn); });
+    valg(QStringLiteral("Vis navn"), [this] { SettProsjektvisning(ProsjektvisningNavn); });
+    valg(QStringLiteral("Vis nummer"), [this] { SettProsjektvisning(ProsjektvisningNummer); });
+    connect(m_columnCBProjectMain, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_prosjektCBPopupMenu->exec(m_columnCBProjectMain->mapToGlobal(pos)); });
     m_prosjektHjelpButton = new QPushButton(m_prosjektMainPanel);
     m_prosjektHjelpButton->setObjectName(QStringLiteral("ProsjektHjelpButton"));
     connect(m_prosjektHjelpButton, &QPushButton::clicked, this, &TForm1::ProsjektHjelp);
@@ -277,6 +292,8 @@ void TForm1::byggVindu()
         linje->addWidget(m_panel[i], i < 4 ? 0 : 1);
     }
     linje->installEventFilter(this);
+    // The window is never narrower than its status bar: every panel stays inside it.
+    setMinimumWidth(linje->sizeHint().width());
 
     const auto lagTimer = [this](const char* navn, int ms, bool enkelt) {
         auto* t = new QTimer(this);
@@ -290,13 +307,14 @@ void TForm1::byggVindu()
     m_timer3 = lagTimer("Timer3", 300000, false);
     m_flashIcon = lagTimer("FlashIcon", 200, false);
     m_timerSetProsjektFokus = lagTimer("TimerSetProsjektFokus", 100, true);
-    connect(m_timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(m_timer3, &QTimer::timeout, this, [this] { Timer3Timer(true); });
+    connect(m_timer1, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer1Timer(); }); });
+    connect(m_timer3, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer3Timer(true); }); });
     connect(m_flashIcon, &QTimer::timeout, this, [this] {
         m_flashIcon->stop();
         QApplication::alert(this, 20 * 200);
     });
-    connect(m_timerSetProsjektFokus, &QTimer::timeout, this, &TForm1::TimerSetProsjektFokusTimer);
+    connect(m_timerSetProsjektFokus, &QTimer::timeout, this,
+            [this] { UtfoerOperasjon([this] { TimerSetProsjektFokusTimer(); }); });
 }
 
 void TForm1::byggMenyer()
@@ -318,9 +336,8 @@ void TForm1::byggMenyer()
     m_action[11]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_action[12]->setToolTip(QStringLiteral("Hvem er hvor?"));
     m_action[12]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    // The mailbox and the who-is-where board are not part of this program yet.
-    m_action[11]->setEnabled(false);
-    m_action[12]->setEnabled(false);
+    for (int n = 1; n <= 13; ++n)
+        m_action[n]->setEnabled(ErBygget(n));
     m_speedButton1->setDefaultAction(m_action[12]);
     m_speedButton1->setText(QStringLiteral("Hvem er hvor?"));
     m_tomPostkasseSpeedButton->setEnabled(false);
@@ -329,12 +346,13 @@ void TForm1::byggMenyer()
     m_lagreVindusInnstillinger->setObjectName(QStringLiteral("LagreVindusInnstillinger"));
     m_gjenopprettVindusInnstillinger = new QAction(QStringLiteral("&Gjenopprett Vindusinnstillinger"), this);
     m_gjenopprettVindusInnstillinger->setObjectName(QStringLiteral("GjenopprettVindusInnstillinger"));
-    connect(m_lagreVindusInnstillinger, &QAction::triggered, this, &TForm1::LagreVindusInnstillingerExecute);
+    connect(m_lagreVindusInnstillinger, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { LagreVindusInnstillingerExecute(); }); });
     connect(m_gjenopprettVindusInnstillinger, &QAction::triggered, this,
-            &TForm1::GjenopprettVindusInnstillingerExecute);
+            [this] { UtfoerOperasjon([this] { GjenopprettVindusInnstillingerExecute(); }); });
 
     using S = Stemplingsoperasjoner;
-    connect(m_action[1], &QAction::triggered, this, &TForm1::Action1Execute);
+    connect(m_action[1], &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Action1Execute(); }); });
     connect(m_action[2], &QAction::triggered, this, &TForm1::close);
     connect(m_action[3], &QAction::triggered, this, [this] { Utfoer(true, [](S& s) { s.stempleInn(false); }); });
     connect(m_action[4], &QAction::triggered, this,
@@ -356,6 +374,7 @@ void TForm1::byggMenyer()
     KobleKnapp(m_buttonSyk, m_action[9]);
     KobleKnapp(m_buttonSkrivUt, m_action[10]);
     connect(m_buttonStOvertid, &QPushButton::clicked, m_action[7], &QAction::trigger);
+    m_buttonStOvertid->setEnabled(ErBygget(7));
 
     m_filMeny = menuBar()->addMenu(QStringLiteral("&Fil"));
     m_filMeny->setObjectName(QStringLiteral("FilMeny"));
@@ -449,6 +468,7 @@ void TForm1::FormCreate()
     }
 
     AlleFravaerskoder.Lesinn();
+    StandardMeldinger.LesStdMeldinger();
     LesAnsatte();
     HentServertid();
     HentKlokken();
@@ -478,7 +498,7 @@ bool TForm1::event(QEvent* hendelse)
 {
     const bool svar = QMainWindow::event(hendelse);
     if (hendelse->type() == QEvent::WindowActivate && !ProgramAvsluttes)
-        QTimer::singleShot(0, this, &TForm1::FormActivate);
+        QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { FormActivate(); }); });
     return svar;
 }
 
@@ -498,11 +518,11 @@ void TForm1::FormActivate()
         m_prosjektHjelpButton->setText(Oppsett.PROSJEKT_HOVEDVINDU_TEKSTHJELP);
         m_columnCBProjectMain->view()->setFont(m_prosjektLabel->font());
         m_columnCBProjectMain->setFixedHeight(qMax(23, m_columnCBProjectMain->sizeHint().height()));
-        CBColumnLesinnAlle(m_columnCBProjectMain, QString());
         if (Oppsett.PROSJEKT_SORTER_ETTER_NAVN) {
-            m_prosjektModell->sort(1);
-            m_columnCBProjectMain->setModelColumn(1);
+            m_prosjektSortering = 1;
+            m_prosjektvisning = ProsjektvisningNavn;
         }
+        SorterProsjekter(m_prosjektSortering);
         Vindusoppsett oppsett;
         if (HentVindusPosisjon(Vindusnoekkel, screen() ? screen()->availableGeometry() : QRect(), -1, -1, oppsett)) {
             if (oppsett.Bredde && oppsett.Hoyde)
@@ -587,13 +607,14 @@ void TForm1::InitHovedVindu(AnsattPtr ansatt)
     const bool overtid = HarTilgang(*ansatt, PaalagtOvertidTilgang);
     SettHandling(m_action[7], overtid);
     SettHandling(m_action[13], overtid);
-    m_buttonStOvertid->setEnabled(overtid);
+    m_buttonStOvertid->setEnabled(overtid && ErBygget(7));
     m_buttonStOvertid->setVisible(overtid || !Oppsett.SKJUL_KNAPPERHOVEDVINDU);
 }
 
 void TForm1::SettHandling(QAction* handling, bool tillatt)
 {
-    handling->setEnabled(tillatt);
+    const int n = static_cast<int>(std::find(std::begin(m_action), std::end(m_action), handling) - m_action);
+    handling->setEnabled(tillatt && ErBygget(n));
     handling->setVisible(tillatt || !Oppsett.SKJUL_KNAPPERHOVEDVINDU);
 }
 
@@ -615,6 +636,12 @@ void TForm1::Action1Execute()
 
 void TForm1::StatusbarRefresh()
 {
+    // Reading the month may fail (a file out of reach): the refresh alone ends, with the message.
+    UtfoerOperasjon([this] { FyllStatuslinje(); });
+}
+
+void TForm1::FyllStatuslinje()
+{
     if (!isEnabled())
         return;
     m_trykketHjelpFlagg = false;
@@ -628,15 +655,16 @@ void TForm1::StatusbarRefresh()
     AapneTimeliste(*ansatt, DagensMaaned, DagensAar);
     LesStatus(*ansatt);
     const Tider& t = TimelisteBuffer;
-    if (t.FlexitidHitilMnd != 0 || HarFleksitidIDag(*ansatt))
+    if (t.FlexitidHitilMnd != 0 || HarFleksitid(*ansatt, DagensDag, DagensMaaned, DagensAar))
         m_panel[0]->setText(QStringLiteral(" Fleksitid: ") + TimerTekst(t.FlexitidHitilMnd).trimmed());
     else
         m_panel[0]->setText(QStringLiteral(" Timer: ") + TimerTekst(t.TimerHitilMnd).trimmed());
     const double overtid[] = {t.OvertidHitilMndI, t.OvertidHitilMndII, t.OvertidHitilMndIII};
     for (int k = 0; k < 3; ++k) {
         if (overtid[k] > 0)
-            m_panel[k + 1]->setText(QStringLiteral(" Overtid ") + OvertidSatsTekst(k + 1) + QStringLiteral(": ") +
-                                    TimerTekst(overtid[k]).trimmed());
+            m_panel[k + 1]->setText(QStringLiteral(" Overtid ") +
+                                    HentOvertidSatsTekst(*ansatt, DagensDag, DagensMaaned, DagensAar, k + 1) +
+                                    QStringLiteral(": ") + TimerTekst(overtid[k]).trimmed());
     }
     const bool inne = ansatt->Status.Inne != 0;
     if (MeldingVenter) {
@@ -659,8 +687,7 @@ void TForm1::StatusbarRefresh()
     if (m_prosjektMainPanel->isVisible() && HarTilgang(*ansatt, ProsjektregistreringTilgang)) {
         m_prosjektForslag = static_cast<std::uint32_t>(qMax(0, ansatt->Status.Prosjektnr));
         m_prosjektNrMainPanel->setText(QString::number(m_prosjektForslag));
-        // The project register is not in this program yet: the picker shows the number alone.
-        m_columnCBProjectMain->setEditText(m_prosjektForslag ? QString::number(m_prosjektForslag) : QString());
+        VisValgtProsjekt();
         m_columnCBProjectMain->setFocus();
     }
 }
@@ -791,10 +818,71 @@ bool TForm1::ServerUtilgjengelig()
 
 void TForm1::Utfoer(bool ikkeMedInfovindu, const std::function<void(Stemplingsoperasjoner&)>& operasjon)
 {
-    if (!Forarbeid(ikkeMedInfovindu))
+    ++m_operasjonsdybde;
+    UtfoerOperasjon([&] {
+        if (!Forarbeid(ikkeMedInfovindu))
+            return;
+        operasjon(Stemplingsoperasjoner::aktive());
+        StatusbarRefresh();
+    });
+    --m_operasjonsdybde;
+    if (m_operasjonsdybde == 0 && std::exchange(m_loggUtEtterOperasjon, false))
+        Action1Execute();
+}
+
+void TForm1::loggUt()
+{
+    // The identification window waits for the next person: his timesheet lock must be let go first,
+    // or every other clock and his timesheet would refuse him until someone logs in here.
+    if (HolderNoenLaas()) {
+        m_loggUtEtterOperasjon = true;
+        // A lock taken outside a stamping button is let go when its work returns to the event loop.
+        if (m_operasjonsdybde == 0)
+            QTimer::singleShot(0, this, [this] {
+                if (m_operasjonsdybde == 0 && !HolderNoenLaas() && std::exchange(m_loggUtEtterOperasjon, false))
+                    UtfoerOperasjon([this] { Action1Execute(); });
+            });
         return;
-    operasjon(Stemplingsoperasjoner::aktive());
-    StatusbarRefresh();
+    }
+    Action1Execute();
+}
+
+void TForm1::SorterProsjekter(int kolonne)
+{
+    m_prosjektSortering = kolonne;
+    // Unsorted is the register's own order: the list is loaded afresh.
+    CBColumnLesinnAlle(m_columnCBProjectMain, QString());
+    if (kolonne >= 0)
+        m_prosjektModell->sort(kolonne, Qt::AscendingOrder);
+    VisValgtProsjekt();
+}
+
+void TForm1::SettProsjektvisning(int visning)
+{
+    m_prosjektvisning = visning;
+    VisValgtProsjekt();
+}
+
+void TForm1::VisValgtProsjekt()
+{
+    QComboBox* velger = m_columnCBProjectMain;
+    velger->setModelColumn(m_prosjektvisning == ProsjektvisningNavn ? 1 : 0);
+    if (m_prosjektForslag == 0) {
+        velger->setCurrentIndex(-1);
+        velger->setEditText(QString());
+        return;
+    }
+    SetCBText(velger, m_prosjektForslag);
+    const int rad = velger->currentIndex();
+    if (rad < 0) {
+        // A project no longer in the register is still his last one: its number is shown.
+        velger->setEditText(QString::number(m_prosjektForslag));
+        return;
+    }
+    const QString nummer = m_prosjektModell->index(rad, 0).data().toString();
+    const QString navn = m_prosjektModell->index(rad, 1).data().toString();
+    if (m_prosjektvisning == ProsjektvisningNummerNavn)
+        velger->setEditText(nummer + QStringLiteral(", ") + navn);
 }
 
 void TForm1::VisProsjektpanel(bool vis)
@@ -813,7 +901,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* hendelse)
         return true;
     }
     if (objekt == m_prosjektLabel && hendelse->type() == QEvent::MouseButtonDblClick) {
-        ProsjektLabelDblClick();
+        UtfoerOperasjon([this] { ProsjektLabelDblClick(); });
         return true;
     }
     if (hendelse->type() != QEvent::KeyPress)
@@ -823,7 +911,9 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* hendelse)
     QWidget* fokus = QApplication::focusWidget();
     if (!w || w->window() != this || (fokus ? w != fokus : w != this) || !isEnabled())
         return QMainWindow::eventFilter(objekt, hendelse);
-    return Tastetrykk(static_cast<QKeyEvent*>(hendelse));
+    bool behandlet = true;
+    UtfoerOperasjon([&] { behandlet = Tastetrykk(static_cast<QKeyEvent*>(hendelse)); });
+    return behandlet;
 }
 
 bool TForm1::Tastetrykk(QKeyEvent* hendelse)
@@ -876,7 +966,12 @@ bool TForm1::Tastetrykk(QKeyEvent* hendelse)
         return true;
     }
     if (hendelse->key() == Qt::Key_F5) {
-        // The project register is not in this program yet; the picker stays as it is.
+        if (Prosjekter.Lesinn())
+            SorterProsjekter(m_prosjektSortering);
+        return true;
+    }
+    if (hendelse->key() == Qt::Key_F1 || hendelse->key() == Qt::Key_Help) {
+        AppHelp();
         return true;
     }
     if ((hendelse->key() == Qt::Key_Return || hendelse->key() == Qt::Key_Enter) &&
@@ -891,7 +986,9 @@ void TForm1::closeEvent(QCloseEvent* hendelse)
 {
     if (!ProgramAvsluttes && ErStemplingsurFlagg) {
         const bool systemansvarlig = InnloggetAnsatt && HarTilgang(*InnloggetAnsatt, SystemansvarligTilgang);
-        if (!systemansvarlig || !Brukergrensesnitt::aktivt().spoersmaal(QStringLiteral("Vil du avslutte Korvanta?"))) {
+        if (!systemansvarlig ||
+            !Brukergrensesnitt::aktivt().spoersmaalMedTittel(QStringLiteral("Vil du avslutte Korvanta?"),
+                                                             QStringLiteral("Avslutt dedikert stemplingsurmodus"))) {
             hendelse->ignore();
             Action1Execute();
             return;

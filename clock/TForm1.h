@@ -50,7 +50,8 @@ public:
     void StoppTimere();
 
     // Clock-window hooks.
-    void loggUt() override { Action1Execute(); }
+    // While a timesheet lock is held the log-out waits for the end of the operation.
+    void loggUt() override;
     void settAktivert(bool aktivert) override { HovedVinduAktiv(aktivert); }
     void oppdaterStatuslinje() override { StatusbarRefresh(); }
     void visPostkasseIkon(bool full) override { VisFullPostKasse(full); }
@@ -96,6 +97,7 @@ private:
     void byggMenyer();
     QAction* lagHandling(int n, const QString& tekst);
     bool Tastetrykk(QKeyEvent* hendelse);
+    void FyllStatuslinje();
     void Identifiser();
     void FjernAkseleratorer();
     void SettHandling(QAction* handling, bool tillatt);
@@ -105,6 +107,12 @@ private:
     void Utfoer(bool ikkeMedInfovindu, const std::function<void(Stemplingsoperasjoner&)>& operasjon);
     void KobleKnapp(QPushButton* knapp, QAction* handling);
     void VisProsjektpanel(bool vis);
+    // The project picker's pop-up: -1 unsorted (the register's order), 0 by number, 1 by name; which
+    // columns the closed picker shows. Both keep the suggested project shown.
+    enum Prosjektvisning : int { ProsjektvisningNummerNavn, ProsjektvisningNavn, ProsjektvisningNummer };
+    void SorterProsjekter(int kolonne);
+    void SettProsjektvisning(int visning);
+    void VisValgtProsjekt();
     void LagreVindusInnstillingerExecute();
     void GjenopprettVindusInnstillingerExecute();
     void FilMenyVises();
@@ -122,6 +130,8 @@ private:
     bool m_foersteAktivering = true;
     bool m_handlingerSuspendert = false;
     bool m_skjulTimeliste = false;
+    bool m_loggUtEtterOperasjon = false;
+    int m_operasjonsdybde = 0;
     QPushButton* m_foreslaattKnapp = nullptr;
 
     QWidget* m_gridPanel1 = nullptr;
@@ -158,4 +168,7 @@ private:
     QMenu* m_filMeny = nullptr;
     QMenu* m_innknappPopupMenu = nullptr;
     QMenu* m_utknappPopupMenu = nullptr;
+    QMenu* m_prosjektCBPopupMenu = nullptr;
+    int m_prosjektSortering = -1;
+    int m_prosjektvisning = ProsjektvisningNummerNavn;
 };

@@ -20,10 +20,12 @@
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Logg.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
 #include "windows/Meldingsvinduer.h"
+#include "windows/Vindusplassering.h"
 
 namespace {
 
@@ -118,8 +120,9 @@ TForm4::TForm4(TForm1* hovedvindu) : QDialog(hovedvindu), m_hovedvindu(hovedvind
     m_setForeGroundTimer->setObjectName(QStringLiteral("SetForeGroundTimer"));
     m_setForeGroundTimer->setInterval(5000);
 
-    connect(m_edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(false); });
-    connect(m_button2, &QPushButton::clicked, this, [this] { Edit1Change(true); });
+    // Logging in reads his month for the status bar: an error there ends only this attempt.
+    connect(m_edit1, &QLineEdit::textChanged, this, [this] { UtfoerOperasjon([this] { Edit1Change(false); }); });
+    connect(m_button2, &QPushButton::clicked, this, [this] { UtfoerOperasjon([this] { Edit1Change(true); }); });
     connect(m_button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(m_setForeGroundTimer, &QTimer::timeout, this, &TForm4::SetForeGroundTimerTimer);
     connect(m_tastaturSpeedButton, &QToolButton::clicked, this, [this] {
@@ -149,8 +152,8 @@ TForm4::TForm4(TForm1* hovedvindu) : QDialog(hovedvindu), m_hovedvindu(hovedvind
         if (Oppsett.STEMPLINGSUR_I_FORGRUNNEN > 0)
             setWindowFlag(Qt::WindowStaysOnTopHint);
     }
+    // Only the mode buttons follow the setting: ">>" always lets the user show them.
     m_pinKodeMenyGridPanel->setVisible(Oppsett.PINKODEMENY);
-    m_klikkMegPanel->setVisible(Oppsett.PINKODEMENY);
     if (Oppsett.KortType > 0)
         VisTrekkKort();
     else if (Oppsett.TOUCHSCREEN)
@@ -171,6 +174,9 @@ void TForm4::settSkjermsparerAktiv(bool aktiv)
 
 void TForm4::ShowModalKVHovedVindu()
 {
+    // In the middle of the main window, also where no window manager places it.
+    adjustSize();
+    SentrerPaaForelder(this);
     if (!m_touchscreenPanel->isVisible()) {
         // Nudged by a pixel so that a window left half-drawn by a screen saver is redrawn whole.
         move(pos() + QPoint(0, 1));

@@ -5,20 +5,28 @@
 #include "clock/TForm1.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/TProsjekt.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "platform/sql/SqlProsjektdatabase.h"
+#include "windows/Fokusvakt.h"
 #include "windows/Vindusgrensesnitt.h"
+#include "windows/Vindusventing.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // No exception ever reaches the event loop: an error the operations did not catch is shown and
+    // logged, and the clock goes on.
+    Sistevakt<QApplication> app(argc, argv);
     Oppstartsmaaling::installerVedBehov();
     // Message boxes are captioned with the application's name; no display name is set, so window
     // titles stay as the windows give them.
     QApplication::setApplicationName(QStringLiteral("Korvanta for Windows"));
     Vindusgrensesnitt vinduer;
     Brukergrensesnitt::settAktivt(&vinduer);
+    InstallerVindusventing();
+    Fokusvakt fokusvakt;
+    app.installEventFilter(&fokusvakt);
     InstallerArbeidstidstjenester();
     // The project list is read before the start-up settings; it looks up its own settings.
     SqlProsjektdatabase prosjektdatabase;

@@ -34,7 +34,6 @@ namespace {
 constexpr std::uint16_t EgenFravaer = 1u << 0;
 constexpr std::uint16_t KanEndres = 1u << 1;
 constexpr std::uint16_t VisesPaaTavle = 1u << 2;
-constexpr std::uint16_t PaaFridager = 1u << 3;
 constexpr std::uint16_t MedStemplinger = 1u << 4;
 constexpr std::uint16_t IkkeLunsjtrekk = 1u << 5;
 
@@ -92,15 +91,17 @@ struct Kodevalg {
 };
 
 // A set of codes such as a Norwegian workplace uses, in the order the editor would list them.
+// The register's own editor accepts "allowed on days off" only with no calculation, so none of
+// these codes, which all count, carries it.
 const std::array<Kodevalg, 14> Standardkoder{{
     {u"Ferie", "FML", "fml", 9, 15, EgenFravaer | KanEndres | VisesPaaTavle},
     {u"Ferie uten lønn", "FUL", "ful", 10, 6, VisesPaaTavle},
     {u"Egenmelding", "SML", "sml", 2, 14, EgenFravaer | KanEndres | VisesPaaTavle},
-    {u"Sykemelding", "SYK", "syk", 3, 14, VisesPaaTavle | PaaFridager},
+    {u"Sykemelding", "SYK", "syk", 3, 14, VisesPaaTavle},
     {u"Barn syk", "BS", "bs", 4, 4, EgenFravaer | KanEndres | VisesPaaTavle},
-    {u"Foreldrepermisjon", "FOR", "for", 5, 16, VisesPaaTavle | PaaFridager},
+    {u"Foreldrepermisjon", "FOR", "for", 5, 16, VisesPaaTavle},
     {u"Permisjon med lønn", "PML", "pml", 7, 16, VisesPaaTavle},
-    {u"Permisjon uten lønn", "PUL", "pul", 8, 8, VisesPaaTavle | PaaFridager},
+    {u"Permisjon uten lønn", "PUL", "pul", 8, 8, VisesPaaTavle},
     {u"Velferdspermisjon", "VEL", "vel", 7, 4, VisesPaaTavle | MedStemplinger},
     {u"Avspasering", "AVS", "avs", 1, 11, EgenFravaer | KanEndres | VisesPaaTavle},
     {u"Fleksitidsfri", "FLX", "flx", 1, 9, EgenFravaer | KanEndres | VisesPaaTavle},

@@ -19,9 +19,8 @@ struct Generatorvalg {
     QString iniFil;         // KORVANTA.INI to write (or the folder to write it in); empty for none
 };
 
-// The largest number of employees: employee numbers 1..n and the demo codes 1001.. stay within
-// four digits.
-constexpr int MaksAntallAnsatte = 8999;
+// The largest number of employees: a month file holds the records of employee numbers up to 5000.
+constexpr int MaksAntallAnsatte = 5000;
 // The months of stampings at most (ten years).
 constexpr int MaksAntallMaaneder = 120;
 

@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include "windows/Vindusplassering.h"
 
 namespace {
 
@@ -128,6 +131,23 @@ void TForm3::keyPressEvent(QKeyEvent* hendelse)
         return;
     }
     QDialog::keyPressEvent(hendelse);
+}
+
+void TForm3::showEvent(QShowEvent* hendelse)
+{
+    // The text decides the size: one line per paragraph up to a readable width, then wrapped.
+    const QFontMetrics maal(m_memo1->font());
+    const QRect skjerm = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int maksBredde = qMin(640, skjerm.width() * 3 / 4);
+    const QRect tekst =
+        maal.boundingRect(QRect(0, 0, maksBredde, skjerm.height()), Qt::TextWordWrap, m_memo1->toPlainText());
+    m_memo1->setMinimumWidth(qMin(maksBredde, tekst.width() + 24));
+    m_memo1->setFixedHeight(qMin(skjerm.height() / 2, tekst.height() + maal.height() + 12));
+    layout()->activate();
+    const QSize behov = sizeHint();
+    resize(qMax(behov.width(), 460), qMax(behov.height(), 150));
+    SentrerPaaForelder(this);
+    QDialog::showEvent(hendelse);
 }
 
 int TForm3::visModalt()

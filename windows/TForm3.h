@@ -55,6 +55,8 @@ public:
     void reject() override;
 
 protected:
+    // Sized to its text (within the screen) and centred on its parent each time it is shown.
+    void showEvent(QShowEvent* hendelse) override;
     void keyPressEvent(QKeyEvent* hendelse) override;
     // Presses the scripted button; windows with more buttons add theirs.
     virtual void utfoer(Handling handling);

@@ -7,12 +7,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/data/Globalt.h"
 #include "core/data/Klokkevinduskroker.h"
+#include "windows/Vindusplassering.h"
 
 namespace {
 
@@ -64,7 +66,8 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent)
     m_infoLabel1 = new QLabel(m_panel);
     m_infoLabel1->setObjectName(QStringLiteral("InfoLabel1"));
     m_infoLabel1->setFont(stor);
-    m_infoLabel1->setWordWrap(true);
+    // A long name and the time stay on one line: the window widens instead.
+    m_infoLabel1->setWordWrap(false);
     m_infoLabel2 = new QLabel(m_panel);
     m_infoLabel2->setObjectName(QStringLiteral("InfoLabel2"));
     m_infoLabel3 = new QLabel(m_panel);
@@ -114,6 +117,10 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent)
 
 void TInfo::showEvent(QShowEvent* hendelse)
 {
+    const int bredde = qMax(420, sizeHint().width());
+    const int skjerm = screen() ? screen()->availableGeometry().width() : bredde;
+    resize(qMin(bredde, skjerm), qMax(height(), sizeHint().height()));
+    SentrerPaaForelder(this);
     QDialog::showEvent(hendelse);
     // At a dedicated clock the next person should find "Logg ut" ready under Enter.
     if (ErStemplingsurFlagg)

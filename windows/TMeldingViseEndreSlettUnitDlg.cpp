@@ -75,6 +75,7 @@ int TMeldingViseEndreSlettUnitDlg::vis(const Stemplingsvinduer::Meldingsdialog& 
     m_dato->setText(dialog.dato);
     m_klokke->setText(dialog.klokke);
     m_midt->setText(dialog.midtknapp);
+    m_midt->setEnabled(dialog.midtknappAktiv);
     m_timer->stop();
     if (dialog.lukketidMs > 0) {
         m_timer->setInterval(dialog.lukketidMs);

@@ -38,8 +38,12 @@ void Vindusgrensesnitt::melding(const QString& tekst)
 
 bool Vindusgrensesnitt::spoersmaal(const QString& tekst)
 {
-    QMessageBox boks(QMessageBox::Question, QApplication::applicationDisplayName(), tekst, QMessageBox::NoButton,
-                     QApplication::activeWindow());
+    return spoersmaalMedTittel(tekst, QApplication::applicationDisplayName());
+}
+
+bool Vindusgrensesnitt::spoersmaalMedTittel(const QString& tekst, const QString& tittel)
+{
+    QMessageBox boks(QMessageBox::Question, tittel, tekst, QMessageBox::NoButton, QApplication::activeWindow());
     QPushButton* ja = boks.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nei = boks.addButton(QStringLiteral("&Nei"), QMessageBox::NoRole);
     boks.setDefaultButton(ja);

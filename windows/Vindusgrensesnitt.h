@@ -14,6 +14,7 @@ class Vindusgrensesnitt final : public Brukergrensesnitt {
 public:
     void melding(const QString& tekst) override;
     bool spoersmaal(const QString& tekst) override;
+    bool spoersmaalMedTittel(const QString& tekst, const QString& tittel) override;
     void alvorligFeil(const QString& tekst) override;
 
     // A yes/no question with a caption of its own and the chosen default button (Esc answers no);

@@ -7,6 +7,7 @@
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/Motortjenester.h"
+#include "core/data/Skrivejournal.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Timelistefil.h"
 
@@ -107,12 +108,11 @@ void LesAarstotal(int ansattnr, int aar)
 void SkrivAarstotal(int ansattnr, int aar)
 {
     const QString filnavn = HentAarstotalfilnavn(aar);
-    TypetFil fil;
-    if (!AapneFil(fil, AarsTotal::Storrelse, filnavn, LesSkrivDelAlle))
+    if (!FilFinnes(filnavn))
         AlvorligFeil(QStringLiteral("Finner ikke Årstotal-filen ") + filnavn + QStringLiteral(" !"));
     AarsTotal::Buffer b;
     PakkAarsTotal(AarstotalBuffer, b);
-    if (!fil.skrivPost(ansattnr, b.data()))
+    if (!SkrivPostGjennomJournal(ansattnr, filnavn, AarsTotal::Storrelse, ansattnr, b.data()))
         IOFeil();
 }
 

@@ -1,5 +1,6 @@
 #include "core/data/AnsattStatus.h"
 
+#include "core/data/Filpublisering.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/PostKodek.h"
@@ -59,6 +60,39 @@ bool PakkUtStatus(const unsigned char* data, int lengde, AnsattStatus& s)
     return l.ok();
 }
 
+QList<Feltomraade> UlikeStatusfelter(const AnsattStatus& a, const AnsattStatus& b)
+{
+    QList<Feltomraade> felter;
+    int fra = 0;
+    // Walks the fields in the order and with the sizes PakkStatus writes them.
+    const auto felt = [&](bool ulik, int lengde) {
+        if (ulik)
+            felter.append({fra, lengde});
+        fra += lengde;
+    };
+    felt(a.Melding != b.Melding, 81);
+    felt(a.MeldingDato != b.MeldingDato, 2);
+    felt(a.MeldingKl != b.MeldingKl, 6);
+    felt(a.TelefonNr1 != b.TelefonNr1, 13);
+    felt(a.TelefonNr2 != b.TelefonNr2, 13);
+    felt(a.NyMelding != b.NyMelding, 1);
+    felt(a.TilbakeDag != b.TilbakeDag, 2);
+    felt(a.TilbakeMnd != b.TilbakeMnd, 2);
+    felt(a.TilbakeAar != b.TilbakeAar, 2);
+    felt(a.TilbakeKl != b.TilbakeKl, 6);
+    felt(a.Statustegn != b.Statustegn, 1);
+    felt(a.SisteStemplingDag != b.SisteStemplingDag, 2);
+    felt(a.SisteStemplingMnd != b.SisteStemplingMnd, 2);
+    felt(a.SisteStemplingAar != b.SisteStemplingAar, 2);
+    felt(a.DagensFravaerskode != b.DagensFravaerskode, 1);
+    felt(a.Reservert1 != b.Reservert1, 1);
+    felt(a.Inne != b.Inne, 1);
+    felt(a.Avspasering != b.Avspasering, 6);
+    felt(a.Prosjektnr != b.Prosjektnr, 4);
+    Q_ASSERT(fra + 6 == AnsattStatus::Storrelse);
+    return felter;
+}
+
 void NullstillStatus(AnsattStatus& status)
 {
     status = AnsattStatus();
@@ -77,6 +111,8 @@ void LeggTilStatusRecord()
     AnsattStatus tom;
     AnsattStatus::Post post{};
     PakkStatus(tom, post);
+    // Two programs adding employees at once must not both write the record after the same end.
+    const TilleggsLaas laas(fil);
     if (!fil.skrivPost(fil.antallPoster(), post.data()))
         AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
 }

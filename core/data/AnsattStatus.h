@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/data/Skrivejournal.h"
+
 // One employee's record of "STATUS3.DTA" (record n for employee number n): what the board and
 // the mailboxes show about him right now. Texts are stored letters (DOS Nordic bytes).
 struct AnsattStatus {
@@ -39,6 +41,9 @@ static_assert(sizeof(AnsattStatus::Post) == AnsattStatus::Storrelse);
 void PakkStatus(const AnsattStatus& status, AnsattStatus::Post& post);
 // Every byte pattern gives a defined record; false only for a buffer shorter than a record.
 bool PakkUtStatus(const unsigned char* data, int lengde, AnsattStatus& status);
+
+// The fields in which a and b differ, as byte ranges of the packed record, in record order.
+QList<Feltomraade> UlikeStatusfelter(const AnsattStatus& a, const AnsattStatus& b);
 
 void NullstillStatus(AnsattStatus& status);
 QString StatusFilnavn();

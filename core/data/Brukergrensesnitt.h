@@ -12,6 +12,8 @@ public:
     virtual void melding(const QString& tekst) = 0;
     // A yes/no question; true for yes.
     virtual bool spoersmaal(const QString& tekst) = 0;
+    // The same with the box's own caption; where no caption can be shown the plain question is asked.
+    virtual bool spoersmaalMedTittel(const QString& tekst, const QString& /*tittel*/) { return spoersmaal(tekst); }
     // Shows a fatal error captioned "Alvorlig feil"; the caller ends the program afterwards.
     virtual void alvorligFeil(const QString& tekst) = 0;
 

@@ -1,27 +1,76 @@
 #include "core/data/Filpublisering.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 #include "core/data/Filtilgang.h"
+#include "platform/DelingsFil.h"
 
 namespace {
 
 // Byte offset of the append lock: far beyond the largest data file and well below the ranges
 // that open handles mark for their share modes.
 constexpr qint64 TilleggsLaasPosisjon = qint64(1) << 40;
+// A temporary file nobody holds open and untouched this long belongs to nobody, wherever it was made.
+constexpr qint64 TempfilAlderSek = 60;
 
 std::atomic<int> g_tempTeller{0};
 
+// A temporary name says which workstation and process made it, so the next creator can tell one
+// left by a program that has died from one a running program is still writing.
+QString vertsnavn()
+{
+    static const QString navn = [] {
+        QString n = QSysInfo::machineHostName();
+        for (QChar& c : n)
+            if (!(c.isLetterOrNumber() && c.unicode() < 128))
+                c = u'_';
+        return n.isEmpty() ? QStringLiteral("_") : n;
+    }();
+    return navn;
+}
+
 QString tempNavn(const QString& filnavn)
 {
-    return filnavn + QLatin1Char('.') + QString::number(::getpid()) + QLatin1Char('-') +
-           QString::number(++g_tempTeller) + QStringLiteral(".TMP");
+    return filnavn + QLatin1Char('.') + vertsnavn() + QLatin1Char('-') + QString::number(::getpid()) +
+           QLatin1Char('-') + QString::number(++g_tempTeller) + QStringLiteral(".TMP");
+}
+
+// Name, then workstation (missing in names made before it was added), process and counter.
+const QRegularExpression& tempMoenster()
+{
+    static const QRegularExpression m(QStringLiteral("^.+\\.(?:([A-Za-z0-9_]+)-)?(\\d+)-(\\d+)\\.TMP$"));
+    return m;
+}
+
+bool prosessenFinnesIkke(const QString& vert, qint64 pid)
+{
+    if (vert != vertsnavn() || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// True when no handle holds the file open: an open that denies everybody else passes the share
+// check only then.
+bool ingenHolderDen(const QString& sti)
+{
+    const DelingsFil::Resultat r = DelingsFil::aapne(sti, DelingsFil::SkrivEksklusiv, false);
+    if (!r.ok())
+        return false;
+    ::close(r.fd);
+    return true;
 }
 
 bool skrivAlt(int fd, const QByteArray& bytes, qint64 posisjon)
@@ -60,14 +109,33 @@ void IOFeil()
     AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + QString::number(errno));
 }
 
+void RyddForlatteTempfiler(const QString& katalog)
+{
+    const QDir mappe(katalog);
+    const QDateTime naa = QDateTime::currentDateTimeUtc();
+    for (const QFileInfo& info : mappe.entryInfoList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch treff = tempMoenster().match(info.fileName());
+        if (!treff.hasMatch())
+            continue;
+        const bool gammel = info.lastModified().toUTC().secsTo(naa) > TempfilAlderSek;
+        if (!gammel && !prosessenFinnesIkke(treff.captured(1), treff.captured(2).toLongLong()))
+            continue;
+        if (ingenHolderDen(info.filePath()))
+            QFile::remove(info.filePath());
+    }
+}
+
 bool OpprettFilEksklusivt(const QString& filnavn, const QByteArray& innhold)
 {
+    RyddForlatteTempfiler(QFileInfo(filnavn).absolutePath());
     const QString temp = tempNavn(filnavn);
     const QByteArray tempSti = QFile::encodeName(temp);
     const QByteArray sti = QFile::encodeName(filnavn);
     {
         TypetFil fil;
-        OpprettFil(fil, 1, temp, LesSkrivNektSkriv);
+        // A refused create is reported under the file's own name: the temporary one means nothing
+        // to the user.
+        AapneTypetFilSom(fil, 1, temp, filnavn, true, LesSkrivNektSkriv);
         if (!skrivAlt(fil.fd(), innhold, 0)) {
             const int feil = errno;
             fil.lukk();

@@ -13,7 +13,14 @@
 // folder and then published under the real name without replacing anything. True when this call
 // published the file; false when the file already existed, in which case the caller simply uses it.
 // Any other failure is fatal.
+// Temporary files that a creator left behind when it died are removed first (RyddForlatteTempfiler).
 bool OpprettFilEksklusivt(const QString& filnavn, const QByteArray& innhold);
+
+// Removes the temporary files of OpprettFilEksklusivt in the folder that belong to no running
+// program: nobody holds the file open, and either it was made on this workstation by a process
+// that no longer exists or it is older than a minute. A file another program is writing is never
+// touched: it holds the file open.
+void RyddForlatteTempfiler(const QString& katalog);
 
 // A short exclusive lock that serialises the programs appending to one file: it covers a range far
 // beyond any data of the file, so readers and writers of records are never held up by it, and it

@@ -30,14 +30,20 @@ constexpr double LengsteVent = 4.32 / 86400.0;
 
 bool AapneTypetFil(TypetFil& fil, int postStorrelse, const QString& filnavn, bool opprett, int modus)
 {
+    return AapneTypetFilSom(fil, postStorrelse, filnavn, filnavn, opprett, modus);
+}
+
+bool AapneTypetFilSom(TypetFil& fil, int postStorrelse, const QString& sti, const QString& filnavn, bool opprett,
+                      int modus)
+{
     fil.lukk();
     int forsok = 0;
     for (;;) {
-        const DelingsFil::Resultat r = DelingsFil::aapne(filnavn, modus, opprett);
+        const DelingsFil::Resultat r = DelingsFil::aapne(sti, modus, opprett);
         const QString kode = HentIOFeilTekst(r.kode);
         switch (r.utfall) {
         case DelingsFil::Utfall::Ok:
-            fil.bind(r.fd, postStorrelse, filnavn);
+            fil.bind(r.fd, postStorrelse, sti);
             return true;
         case DelingsFil::Utfall::IkkeFunnet:
             if (!opprett)

@@ -19,6 +19,10 @@ extern bool ProgramAvsluttes;
 // 4.32 s between tries. Every other failure, and a block that lasts, ends the program through
 // AlvorligFeil.
 bool AapneTypetFil(TypetFil& fil, int postStorrelse, const QString& filnavn, bool opprett, int modus);
+// The same for a file opened under another path than the one the user knows it by (a file written
+// under a temporary name and then published): messages name filnavn.
+bool AapneTypetFilSom(TypetFil& fil, int postStorrelse, const QString& sti, const QString& filnavn, bool opprett,
+                      int modus);
 bool AapneFil(TypetFil& fil, int postStorrelse, const QString& filnavn, int modus);
 void OpprettFil(TypetFil& fil, int postStorrelse, const QString& filnavn, int modus);
 

@@ -337,8 +337,13 @@ void LastOppstartsinnstillinger(const QString& programtittel)
 
     const QString datakatalogInnstilling = LesInnstilling(QStringLiteral("DATAKATALOG"));
     Datakatalog = HentDatakatalog();
-    if (Datakatalog.isEmpty())
-        AlvorligFeil(TekstIngenDatakatalog(datakatalogInnstilling));
+    if (Datakatalog.isEmpty()) {
+        QString tekst = TekstIngenDatakatalog(datakatalogInnstilling);
+        // A settings file named on the command line that cannot be read is the likelier cause.
+        if (!Konfigfil.isEmpty() && !QFileInfo(Konfigfil).isReadable())
+            tekst += QStringLiteral("\n\rKlarer ikke lese innstillingsfilen \"") + Konfigfil + QStringLiteral("\".");
+        AlvorligFeil(tekst);
+    }
     if (DataPrefiks.isEmpty() && !QDir::setCurrent(Datakatalog))
         AlvorligFeil(QStringLiteral("Klarer ikke finne katalogen ") + Datakatalog);
 

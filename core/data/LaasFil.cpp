@@ -8,6 +8,7 @@
 
 #include "core/data/Globalt.h"
 #include "core/data/PostKodek.h"
+#include "core/data/Skrivejournal.h"
 #include "core/data/TypetFil.h"
 #include "platform/DelingsFil.h"
 
@@ -73,21 +74,45 @@ QString LaasFilNavn(int n, int k)
     return DataFilNavn(QString::number(n) + QLatin1Char('-') + QString::number(k) + QStringLiteral(".LCK"));
 }
 
-bool ErLaast(int n, int k, QByteArray& navn, QByteArray& arbeidsstasjon)
+LaasUtfall ProevLaas(int n, int k, QByteArray& navn, QByteArray& arbeidsstasjon, int& kode)
 {
     const QString filnavn = LaasFilNavn(n, k);
     const DelingsFil::Resultat r = DelingsFil::aapne(filnavn, DelingsFil::SkrivNektSkriv, true);
+    kode = r.kode;
     if (r.ok()) {
         const char c = 'C';
         SkrivAlt(r.fd, &c, 1, 0);
         ::close(r.fd);
-        return false;
+        return LaasUtfall::Fri;
+    }
+    if (r.utfall != DelingsFil::Utfall::Delingsbrudd) {
+        navn.clear();
+        arbeidsstasjon.clear();
+        return LaasUtfall::Utilgjengelig;
     }
     lesHolder(filnavn, navn, arbeidsstasjon);
-    return true;
+    return LaasUtfall::HoldtAvAnnen;
+}
+
+bool ErLaast(int n, int k, QByteArray& navn, QByteArray& arbeidsstasjon)
+{
+    int kode = 0;
+    return ProevLaas(n, k, navn, arbeidsstasjon, kode) != LaasUtfall::Fri;
+}
+
+QString LaasfilFeiltekst(int n, int k, int kode)
+{
+    return QStringLiteral("Får ikke tilgang til register ") + LaasFilNavn(n, k) + QStringLiteral(". I/O : ") +
+           QString::number(kode);
 }
 
 bool TaLaas(int n, QByteArray& navn, int k, QByteArray& arbeidsstasjon)
+{
+    int kode = 0;
+    return TaLaasMedUtfall(n, navn, k, arbeidsstasjon, kode) == LaasUtfall::Fri;
+}
+
+LaasUtfall TaLaasMedUtfall(int n, QByteArray& navn, int k, QByteArray& arbeidsstasjon, int& kode)
 {
     const QString filnavn = LaasFilNavn(n, k);
     auto& laaser = holdteLaaser();
@@ -98,9 +123,16 @@ bool TaLaas(int n, QByteArray& navn, int k, QByteArray& arbeidsstasjon)
     DelingsFil::Resultat r = DelingsFil::aapne(filnavn, DelingsFil::LesSkrivNektSkriv, false);
     if (r.utfall == DelingsFil::Utfall::IkkeFunnet)
         r = DelingsFil::aapne(filnavn, DelingsFil::LesSkrivNektSkriv, true);
+    kode = r.kode;
     if (!r.ok()) {
+        // A file that cannot be opened is held by nobody: what it names is whoever wrote it last.
+        if (r.utfall != DelingsFil::Utfall::Delingsbrudd) {
+            navn.clear();
+            arbeidsstasjon.clear();
+            return LaasUtfall::Utilgjengelig;
+        }
         lesHolder(filnavn, navn, arbeidsstasjon);
-        return false;
+        return LaasUtfall::HoldtAvAnnen;
     }
     const LaasPost::Buffer b = PakkLaasPost({navn, arbeidsstasjon});
     SkrivAlt(r.fd, b.data(), LaasPost::Storrelse, 0);
@@ -110,7 +142,10 @@ bool TaLaas(int n, QByteArray& navn, int k, QByteArray& arbeidsstasjon)
     TypetFil fil;
     fil.bind(r.fd, LaasPost::Storrelse, filnavn);
     laaser[filnavn] = std::move(fil);
-    return true;
+    // A program that died inside a write of his records left them to the next holder.
+    if (k == 0)
+        Skrivejournal::gjenopprett(n);
+    return LaasUtfall::Fri;
 }
 
 void FrigiLaas(int n, int k)
@@ -121,4 +156,9 @@ void FrigiLaas(int n, int k)
 bool HarLaas(int n, int k)
 {
     return holdteLaaser().count(LaasFilNavn(n, k)) > 0;
+}
+
+bool HolderNoenLaas()
+{
+    return !holdteLaaser().empty();
 }

@@ -30,10 +30,22 @@ QString LaasFilNavn(int n, int k);
 
 // True when another handle holds the lock; the holder's name and workstation are then handed
 // back (empty when they cannot be read). False when the lock is free: a one-byte probe file stays.
+// A lock file this program cannot open (no write access, a read-only folder) counts as held.
 bool ErLaast(int n, int k, QByteArray& navn, QByteArray& arbeidsstasjon);
 
+// Why a lock could not be taken: held by a running program, or the lock file cannot be opened at
+// all (whatever it names is then no holder).
+enum class LaasUtfall { Fri, HoldtAvAnnen, Utilgjengelig };
+// As ErLaast, telling the two apart; kode is the Windows error number of an unusable file.
+LaasUtfall ProevLaas(int n, int k, QByteArray& navn, QByteArray& arbeidsstasjon, int& kode);
+// As TaLaas; Fri when it was taken.
+LaasUtfall TaLaasMedUtfall(int n, QByteArray& navn, int k, QByteArray& arbeidsstasjon, int& kode);
+// The system's access message for a lock file that cannot be opened.
+QString LaasfilFeiltekst(int n, int k, int kode);
+
 // Takes the lock for the holder and keeps it until FrigiLaas or the end of the program (also a
-// crash). False when another handle holds it: navn and arbeidsstasjon are then replaced by the
+// crash). Taking a timesheet lock (k 0) first finishes the writes a program that died under it
+// left in his write journal. False when another handle holds it: navn and arbeidsstasjon are then replaced by the
 // current holder's (empty when they cannot be read).
 bool TaLaas(int n, QByteArray& navn, int k, QByteArray& arbeidsstasjon);
 
@@ -43,3 +55,7 @@ void FrigiLaas(int n, int k);
 
 // True when this program holds the lock through TaLaas.
 bool HarLaas(int n, int k);
+
+// True when this program holds any lock through TaLaas. The clock logs nobody out while it does:
+// a lock is never held while the program waits for another person.
+bool HolderNoenLaas();

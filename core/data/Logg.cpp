@@ -1,5 +1,7 @@
 #include "core/data/Logg.h"
 
+#include <QFileInfo>
+
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filpublisering.h"
 #include "core/data/Filtilgang.h"
@@ -54,6 +56,14 @@ void SkrivLogg(const QByteArray& navn, const QByteArray& tekst)
     TilleggsLaas laas(fil);
     if (!SkrivSamlet(fil, fil.antallPoster() * LoggPostStorrelse, oppforing))
         IOFeil();
+}
+
+bool LoggenKanNaas()
+{
+    HentDagensDato();
+    const QString filnavn = loggFilnavn(DagensAar);
+    const int kode = TestFilTilgang(filnavn);
+    return kode == 0 || (kode == 2 && QFileInfo(LoggKatalog).isDir());
 }
 
 QString HentLoggTidspunkt()

@@ -10,6 +10,9 @@
 
 // Appends one entry (a header record and a text record) to the current year's log.
 void SkrivLogg(const QByteArray& navn, const QByteArray& tekst);
+// True when this year's log can be written now (it opens, or its folder is there to create it in):
+// an error report about a folder that went away must not end the program through the log.
+bool LoggenKanNaas();
 // "dd/mm hh.mm" of the current server-corrected time.
 QString HentLoggTidspunkt();
 

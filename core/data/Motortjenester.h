@@ -14,6 +14,10 @@ public:
     virtual int hoyesteAnsattnummer() const { return 0; }
     // Full name of an employee in stored letter form; empty when unknown.
     virtual QByteArray ansattNavn(int /*ansattnummer*/) const { return {}; }
+    // The name logged for what the program does on its own (a month file created, an operation
+    // ended by an error): the logged-in employee's full name, or the program's own user when
+    // nobody is logged in (stored letters).
+    virtual QByteArray innloggetNavn() const { return {}; }
     // The texts of overtime classes I-III of the employee's working-time group on a date.
     virtual QStringList overtidsTekster(int /*ansattnummer*/, int /*dag*/, int /*mnd*/, int /*aar*/) const
     {

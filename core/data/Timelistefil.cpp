@@ -20,6 +20,7 @@
 #include "core/data/Logg.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/PostKodek.h"
+#include "core/data/Skrivejournal.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/TypetFil.h"
 
@@ -377,6 +378,17 @@ Pakkeresultat PakkTimeliste(TimelisteFilRec& post, const Tider& t)
     return res;
 }
 
+namespace {
+
+// An employee no longer in the register is named as the registers name him everywhere.
+QString ansattnavn(int n)
+{
+    const QByteArray navn = Motortjenester::aktive().ansattNavn(n);
+    return navn.isEmpty() ? QStringLiteral("(har sluttet !)") : TekstFraLagret(navn);
+}
+
+} // namespace
+
 void TimelisteUtenforRekkevidde()
 {
     Klokkevinduskroker::aktive().visServerfeil(
@@ -393,7 +405,7 @@ QString UleseligTimelisteTekst(int n, const QString& filnavn)
            QStringLiteral(". Feilen kan skyldes at en ansatt tidligere har blitt feilaktig opprettet, og da på det "
                           "tidspunktet med manglende filrettigheter på server f.eks. datamappen satt til Read Only. "
                           "Den ansatte må trolig slettes og opprettes på nytt. Ansatt: ") +
-           TekstFraLagret(Motortjenester::aktive().ansattNavn(n));
+           ansattnavn(n);
 }
 
 bool LesTimeliste(int n, int mnd, int aar)
@@ -445,12 +457,11 @@ Pakkeresultat SkrivTimeliste(int n, int mnd, int aar)
         AlvorligFeil(QStringLiteral("[6]: Programfeil 6 ! "));
     if (n != TimelisteRecordNr)
         AlvorligFeil(QStringLiteral("[7]: Programfeil 7 ! "));
-    TypetFil fil;
-    if (!AapneFil(fil, PostStr, navn, LesSkrivDelAlle))
+    if (!FilFinnes(navn))
         AlvorligFeil(QStringLiteral("[8B] Finner ikke filen ") + navn);
     TimelisteFilRec post;
     const Pakkeresultat res = PakkTimeliste(post, TimelisteBuffer);
-    if (!fil.skrivPost(n, post.data.data()))
+    if (!SkrivPostGjennomJournal(n, navn, PostStr, n, post.data.data()))
         ioFeil(navn);
     if (res.noeTapt()) {
         SkrivLogg(Motortjenester::aktive().ansattNavn(n),
@@ -515,7 +526,8 @@ void OpprettMaanedsfil(int mnd, int aar)
     const int c = Motortjenester::aktive().hoyesteAnsattnummer();
     if (ledigPlass(navn) < static_cast<qint64>(c) * PostStr)
         AlvorligFeil(QStringLiteral("Ikke nok ledig diskplass !"));
-    SkrivLogg({}, QByteArray("Oppretter ny m\x86ned: ") + lagret(QFileInfo(navn).fileName()));
+    SkrivLogg(Motortjenester::aktive().innloggetNavn(),
+              QByteArray("Oppretter ny m\x86ned: ") + lagret(QFileInfo(navn).fileName()));
 
     // Published only when whole, without replacing: a program creating the same month at the same
     // moment can never empty what this one wrote, nor we its.

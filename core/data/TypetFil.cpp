@@ -24,7 +24,42 @@ bool LesAlt(int fd, void* data, qint64 antall, qint64 posisjon)
     return true;
 }
 
+namespace {
+
+Skriveinngrep& skriveinngrep()
+{
+    static Skriveinngrep inngrep;
+    return inngrep;
+}
+
+bool skrivHelt(int fd, const void* data, qint64 antall, qint64 posisjon);
+
+} // namespace
+
+void SettSkriveinngrep(Skriveinngrep inngrep)
+{
+    skriveinngrep() = std::move(inngrep);
+}
+
 bool SkrivAlt(int fd, const void* data, qint64 antall, qint64 posisjon)
+{
+    const Skriveinngrep& inngrep = skriveinngrep();
+    if (inngrep.delTil) {
+        const qint64 del = inngrep.delTil(fd, posisjon, antall);
+        if (del > 0 && del < antall) {
+            if (!skrivHelt(fd, data, del, posisjon))
+                return false;
+            if (inngrep.mellom)
+                inngrep.mellom();
+            return skrivHelt(fd, static_cast<const char*>(data) + del, antall - del, posisjon + del);
+        }
+    }
+    return skrivHelt(fd, data, antall, posisjon);
+}
+
+namespace {
+
+bool skrivHelt(int fd, const void* data, qint64 antall, qint64 posisjon)
 {
     const auto* p = static_cast<const char*>(data);
     auto pos = static_cast<off_t>(posisjon);
@@ -40,6 +75,8 @@ bool SkrivAlt(int fd, const void* data, qint64 antall, qint64 posisjon)
     }
     return true;
 }
+
+} // namespace
 
 TypetFil::~TypetFil()
 {

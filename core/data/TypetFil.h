@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // The open modes of the record files: access in the low bits, what others may do in the high bits.
 enum Filmodus : int {
     LesDelAlle = 64,        // read; others may read and write
@@ -17,6 +19,16 @@ enum Filmodus : int {
 // call. False when the file ends first or the system reports an error.
 bool LesAlt(int fd, void* data, qint64 antall, qint64 posisjon);
 bool SkrivAlt(int fd, const void* data, qint64 antall, qint64 posisjon);
+
+// Test seam of the writer: a write is cut where delTil says (a byte count; 0 or the whole count
+// leaves it whole) and mellom runs between its two parts. That is how a program killed, or held
+// up, between the pages of one write leaves the file: the first part new, the rest as it was.
+struct Skriveinngrep {
+    std::function<qint64(int fd, qint64 posisjon, qint64 antall)> delTil;
+    std::function<void()> mellom;
+};
+// An empty seam removes it.
+void SettSkriveinngrep(Skriveinngrep inngrep);
 
 // A file of fixed-size records (a "file variable"). Record numbers count from 0; every record is
 // read and written with one positioned call of the whole record, so no reader sees half a record.

@@ -8,13 +8,16 @@ namespace Venting {
 
 // Waits the given number of milliseconds through the installed waiter.
 void vent(int millisekunder);
+// The wait without an installed waiter: with an event loop running in this thread the windows
+// stay painted and timers run (user input waits, the busy mark is set); else a plain sleep.
+void standardVent(int millisekunder);
 // A random whole number from fra to til inclusive, through the installed source.
 int tilfeldig(int fra, int til);
 
 using Venter = std::function<void(int millisekunder)>;
 using Tilfeldig = std::function<int(int fra, int til)>;
 
-// An empty function restores the default (a plain sleep; std::random_device seeded numbers).
+// An empty function restores the default (standardVent; std::random_device seeded numbers).
 void settVenter(Venter venter);
 void settTilfeldig(Tilfeldig tilfeldig);
 

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
@@ -177,6 +180,13 @@ public:
     {
         const AnsattPtr a = FinnAnsatt(ansattnummer);
         return a ? LagretFulltNavn(*a) : QByteArray();
+    }
+    QByteArray innloggetNavn() const override
+    {
+        if (InnloggetAnsatt)
+            return LagretFulltNavn(*InnloggetAnsatt);
+        const passwd* pw = getpwuid(geteuid());
+        return TekstTilLagret(pw && pw->pw_name ? QString::fromLocal8Bit(pw->pw_name) : QString());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/LaasFil.h"
+#include "core/data/Skrivejournal.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
@@ -87,8 +88,12 @@ bool HarTimeliste(const Ansatt& ansatt, int mnd, int aar)
 
 void LagreTimeliste(const Ansatt& ansatt, int mnd, int aar)
 {
+    // The month and its year totals are written together or not at all (under an operation's
+    // journal when one is collecting, else under one of their own).
+    Skrivejournal journal(ansatt.AnsattNr);
     SkrivAnsattTimeliste(ansatt, mnd, aar);
     SkrivAnsattAarstotal(ansatt, aar);
+    journal.fullfoer();
 }
 
 bool LesTimelisteFraFil(const Ansatt& ansatt, const TypetFil& maanedsfil, Tider& tider)
@@ -160,8 +165,14 @@ bool SjekkTimelisteIBruk(const Ansatt& ansatt)
 {
     QByteArray navn;
     QByteArray arbeidsstasjon;
-    if (!ErLaast(ansatt.AnsattNr, 0, navn, arbeidsstasjon))
+    int kode = 0;
+    const LaasUtfall utfall = ProevLaas(ansatt.AnsattNr, 0, navn, arbeidsstasjon, kode);
+    if (utfall == LaasUtfall::Fri)
         return false;
+    if (utfall == LaasUtfall::Utilgjengelig) {
+        Brukergrensesnitt::aktivt().melding(LaasfilFeiltekst(ansatt.AnsattNr, 0, kode));
+        return true;
+    }
     Brukergrensesnitt::aktivt().melding(QStringLiteral("Feil: Timelisten er i bruk av ") +
                                         AnsiTilTekst(FraDosTegn(navn)) + QStringLiteral(" på arbeidsstasjon: ") +
                                         AnsiTilTekst(arbeidsstasjon));

@@ -142,7 +142,9 @@ Dagsjekk SjekkDagsStemplinger(const Ansatt& ansatt, const DagTider& dag, int d, 
             continue;
         switch (aarsak) {
         case PaalagtOvertidUtenforArbeidstid:
-            if (ErLederFor(ansatt, bruker) && LederKanOverstyrePaalagtOvertid(ansatt, d, m, a))
+            // A manager overrides for the people he manages, never on his own timesheet.
+            if (bruker && bruker->AnsattNr != ansatt.AnsattNr && ErLederFor(ansatt, bruker) &&
+                LederKanOverstyrePaalagtOvertid(ansatt, d, m, a))
                 continue;
             return Avvist(u"Du må jobbe full arbeidsdag for å kunne sette pålagt overtid."_s);
         case PaalagtOvertidAlleredeOvertid:

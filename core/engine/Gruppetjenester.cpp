@@ -20,6 +20,11 @@ QByteArray Gruppetjenester::ansattNavn(int ansattnummer) const
     return videre().ansattNavn(ansattnummer);
 }
 
+QByteArray Gruppetjenester::innloggetNavn() const
+{
+    return videre().innloggetNavn();
+}
+
 QStringList Gruppetjenester::overtidsTekster(int ansattnummer, int dag, int mnd, int aar) const
 {
     if (!m_oppslag)

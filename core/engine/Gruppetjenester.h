@@ -28,6 +28,7 @@ public:
 
     int hoyesteAnsattnummer() const override;
     QByteArray ansattNavn(int ansattnummer) const override;
+    QByteArray innloggetNavn() const override;
     // The rate texts of the employee's group on the date; empty texts when he has no group then.
     QStringList overtidsTekster(int ansattnummer, int dag, int mnd, int aar) const override;
     // Header, carry-over limits, settings, special days, the weekly plan and every rota variant

@@ -1,5 +1,7 @@
 #include "core/engine/PaalagtOvertid.h"
 
+#include <cmath>
+
 #include "core/data/DatoKlokke.h"
 #include "core/engine/Arbeidstid.h"
 #include "core/engine/Dagtotaler.h"
@@ -186,7 +188,31 @@ double SluttidForNormaltid(const ArbeidsDag& plan, const Beregningsregler& regle
     const int n = AntallStemplinger(dag);
     const double T = n > 0 ? Tid(dag, n) : 0.0;
     const double W = BetaltNormaltid(plan, sykeprosent);
-    return KlokkeslettEtterTimer(plan, W - DagensTimerMedFravaer(plan, regler, dag, miljoe), T);
+    // Counting the hours still missing from the last stamping on through the plan counts a lunch
+    // after it twice when a closed pair stands before it: the day's count has already deducted the
+    // plan's whole lunch from the first pair, and the walk through the plan adds the lunch to the
+    // clock time again (8.00 in, 10.00 out sick, 7 normal hours with a half-hour lunch: 2.00 - 0.50
+    // counted, 5.50 missing, reached at 16.00 instead of 15.50). Where the last stamping began
+    // something that goes on (work after an arrival, sick leave or paid absence after a departure)
+    // the day is therefore closed at each clock time from it on and counted as the day calculation
+    // counts it: the first time at which the paid normal hours are reached is the answer.
+    char bokstav = n > 0 ? dag.Statuskoder[static_cast<std::size_t>(n - 1)] : ' ';
+    if (bokstav >= 'a' && bokstav <= 'z')
+        bokstav = static_cast<char>(bokstav - 'a' + 'A');
+    const bool fortsetter = n % 2 == 1 || bokstav == Koder.SykKode || bokstav == Koder.BetaltFravaerKode;
+    if (n == 0 || n >= DagTider::AntallSlots || !fortsetter)
+        return KlokkeslettEtterTimer(plan, W - DagensTimerMedFravaer(plan, regler, dag, miljoe), T);
+    DagTider kopi = dag;
+    // Clock times are stored to the hundredth of an hour; every candidate is one of them.
+    for (int hundredel = static_cast<int>(std::lround(T * 100.0)); hundredel <= 2400; ++hundredel) {
+        const double e = hundredel / 100.0;
+        kopi.Stemplingstider[static_cast<std::size_t>(n)] = e;
+        if (n % 2 == 0)
+            kopi.Stemplingstider[static_cast<std::size_t>(n + 1)] = e;
+        if (AvrundDesimaler(DagensTimerMedFravaer(plan, regler, kopi, miljoe), 2) >= W - 1e-9)
+            return e;
+    }
+    return IkkeNaaelig;
 }
 
 bool HarStemplingINormaltid(const Ansatt& ansatt, const DagTider& dag, int d, int m, int a, Tidskategori kategori)

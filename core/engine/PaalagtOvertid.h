@@ -46,7 +46,11 @@ bool SjekkPaalagtOvertid(const Ansatt& ansatt, const DagTider& dag, int slot, do
 // 1, 2 or 5 (see the reasons) by the intervals around the slot's time.
 int KategoriVedStempling(const ArbeidsDag& plan, const DagTider& dag, int slot);
 
-// The clock time at which the day's paid normal hours are done; IkkeNaaelig without a plan.
+// The clock time at which the day's paid normal hours are done; IkkeNaaelig without a plan or when
+// they are not done before 24.00. Where the last stamping began work, sick leave or paid absence,
+// the day is counted as the day calculation counts it when closed at that time (a lunch after the
+// last stamping is then counted once). Both the imposed-overtime rules and the first stamping of a
+// day (closing sick leave left open) use it.
 double BeregnSluttid(const Ansatt& ansatt, const DagTider& dag, int d, int m, int a);
 double SluttidForNormaltid(const ArbeidsDag& plan, const Beregningsregler& regler, const DagTider& dag,
                            double sykeprosent, const Dagmiljoe& miljoe = Dagmiljoe());

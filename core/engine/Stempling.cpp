@@ -15,6 +15,7 @@
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokkevinduskroker.h"
 #include "core/data/Logg.h"
+#include "core/data/Skrivejournal.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
@@ -102,12 +103,6 @@ void SettSlot(DagTider& dag, int slot, double tid)
     dag.Stemplingstider[static_cast<std::size_t>(slot - 1)] = tid;
 }
 
-double PlanLunsjLengde(const Ansatt& ansatt, int d, int m, int a)
-{
-    const ArbeidsDag* plan = HentArbeidsdag(ansatt, d, m, a);
-    return plan ? LunsjSlutt(*plan) - LunsjStart(*plan) : 0.0;
-}
-
 // Paid normal hours of the day's plan, whatever his sick leave.
 double PlanNormaltid(const Ansatt& ansatt, int d, int m, int a)
 {
@@ -123,27 +118,6 @@ int AktivStillingstype(const Ansatt& ansatt, int d, int m, int a)
     return gruppe ? gruppe->Stillingstype : 0;
 }
 
-// The clock time at which a day left on sick leave after slot n reaches the day's normal hours,
-// the sick time counted as hours; IkkeNaaelig when that is not before 24.00.
-double BeregnSluttidEtterSlot(const Ansatt& ansatt, const DagTider& dag, int n, int d, int m, int a)
-{
-    const ArbeidsDag* funnet = HentArbeidsdag(ansatt, d, m, a);
-    const List* gruppe = GjeldendeGruppe();
-    if (!funnet || !gruppe)
-        return IkkeNaaelig;
-    const ArbeidsDag plan = *funnet;
-    const Beregningsregler regler = HentBeregningsregler(*gruppe);
-    const double normal = BetaltNormaltid(plan, HentSykeprosent(ansatt, d, m, a));
-    DagTider kopi = dag;
-    for (double e = Slot(dag, n); e < 24.0 - Stoey; e = AvrundDesimaler(e + 1.0 / 60.0, 2)) {
-        SettSlot(kopi, n + 1, e);
-        SettSlot(kopi, n + 2, e);
-        if (AvrundDesimaler(DagensTimerMedFravaer(plan, regler, kopi), 2) >= normal - Stoey)
-            return e;
-    }
-    return IkkeNaaelig;
-}
-
 // One month on its way through a first stamping: its totals and the year totals as read, so that
 // the month can be counted afresh from its days and the year moved by the month's change only.
 struct Maanedsstart {
@@ -157,15 +131,14 @@ Maanedsstart HuskMaaned()
 }
 
 // Counts the month in TimelisteBuffer afresh from its days (up to his last stamping day, which
-// the caller has set) and makes the year totals the sum of the year's saved months with this
-// month as counted now. Repeating a first stamping that stopped after the month was saved thereby
-// books no day and no carried balance twice, and year totals that a stopped write left behind
-// their months are put right.
+// the caller has set) and moves the year totals as read by the month's change only. Repeating a
+// first stamping that stopped after the month was saved thereby books no day and no carried
+// balance twice. The year is never summed from its months here: an administrator's direct change
+// and an opening balance that no month file holds must survive every stamping.
 void TellOppMaaned(const Ansatt& ansatt, int mnd, int aar, const Maanedsstart& start)
 {
     RekalkulerMaaned(ansatt, mnd, aar, TimelisteBuffer);
     AarsTotal a = start.aar;
-    SummerAarstotal(ansatt, aar, a); // puts the working timesheet back as it found it
     const Tider& ny = TimelisteBuffer;
     const Tider& gml = start.maaned;
     a.Timer += ny.TimerHitilMnd - gml.TimerHitilMnd;
@@ -256,11 +229,13 @@ bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, cons
         return false;
     }
     if (n == 0) {
+        // A start-up allowance never takes a stamp-in before midnight.
         if (Oppsett.Oppstartstid_Sek != 0)
-            t -= Oppsett.Oppstartstid_Sek / 3600.0;
-        if (UtenTastaturFraKommandolinje())
-            StartNyDag(ansatt, UtenTastatur, t);
-        else if (!StartNyDag(ansatt, StemplingVedKlokken, t))
+            t = std::max(0.0, t - Oppsett.Oppstartstid_Sek / 3600.0);
+        // A clock without keyboard goes on past the forgotten-stamp warning (StartNyDag then gives
+        // true), but never reports a stamping that could not be stored: when the first stamping
+        // failed, the buffer may hold another month and nothing may be written.
+        if (!StartNyDag(ansatt, UtenTastaturFraKommandolinje() ? UtenTastatur : StemplingVedKlokken, t))
             return false;
         Dag(dag).Prosjektnr[0] = prosjektnr;
         ansatt.Status.Prosjektnr = prosjektnr;
@@ -285,9 +260,7 @@ bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, cons
     if (visInfo) {
         SkrivStempling(ansatt, true, true, QStringLiteral(" INN "), t, statustekst);
     } else {
-        LagreTimeliste(ansatt, mnd, aar);
-        if (!SkrivStemplingsstatus(ansatt))
-            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+        LagreStempling(ansatt, mnd, aar);
         StemplingUtfoert = true;
     }
     return true;
@@ -320,49 +293,71 @@ bool LesStemplingsstatus(Ansatt& ansatt)
 
 bool SkrivStemplingsstatus(const Ansatt& ansatt)
 {
-    TypetFil fil;
-    if (!AapneFil(fil, AnsattStatus::Storrelse, StatusFilnavn(), LesSkrivDelAlle))
+    if (!FilFinnes(StatusFilnavn()))
         AlvorligFeil(QStringLiteral("[8F] Finner ikke filen ") + StatusFilnavn());
-    const PostLaas laas(fil, ansatt.AnsattNr);
-    const AnsattStatus& mitt = ansatt.Status;
-    AnsattStatus::Post post{};
-    AnsattStatus fersk;
-    if (!fil.lesPost(ansatt.AnsattNr, post.data()) || !PakkUtStatus(post.data(), AnsattStatus::Storrelse, fersk))
-        fersk = mitt;
+    const int nr = ansatt.AnsattNr;
+    const AnsattStatus mitt = ansatt.Status;
     // Without a record read by this stamping, the file itself is the base: what differs is written.
-    const AnsattStatus lest = g_lest.ansattNr == ansatt.AnsattNr ? g_lest.status : fersk;
-    AnsattStatus ny = fersk;
+    const std::optional<AnsattStatus> lestAvStemplingen =
+        g_lest.ansattNr == nr ? std::optional<AnsattStatus>(g_lest.status) : std::nullopt;
+    const auto flett = [nr, mitt, lestAvStemplingen](QByteArray& post) {
+        AnsattStatus fersk;
+        if (post.size() < AnsattStatus::Storrelse ||
+            !PakkUtStatus(reinterpret_cast<const unsigned char*>(post.constData()), AnsattStatus::Storrelse, fersk))
+            fersk = mitt;
+        const AnsattStatus lest = lestAvStemplingen.value_or(fersk);
+        AnsattStatus ny = fersk;
 #define KORVANTA_ENDRET(felt)                                                                                          \
     if (!(mitt.felt == lest.felt))                                                                                     \
         ny.felt = mitt.felt;
-    KORVANTA_ENDRET(Melding)
-    KORVANTA_ENDRET(MeldingDato)
-    KORVANTA_ENDRET(MeldingKl)
-    KORVANTA_ENDRET(TelefonNr1)
-    KORVANTA_ENDRET(TelefonNr2)
-    KORVANTA_ENDRET(NyMelding)
-    KORVANTA_ENDRET(TilbakeDag)
-    KORVANTA_ENDRET(TilbakeMnd)
-    KORVANTA_ENDRET(TilbakeAar)
-    KORVANTA_ENDRET(TilbakeKl)
-    KORVANTA_ENDRET(Statustegn)
-    KORVANTA_ENDRET(SisteStemplingDag)
-    KORVANTA_ENDRET(SisteStemplingMnd)
-    KORVANTA_ENDRET(SisteStemplingAar)
-    KORVANTA_ENDRET(DagensFravaerskode)
-    KORVANTA_ENDRET(Reservert1)
-    KORVANTA_ENDRET(Inne)
-    KORVANTA_ENDRET(Prosjektnr)
+        KORVANTA_ENDRET(Melding)
+        KORVANTA_ENDRET(MeldingDato)
+        KORVANTA_ENDRET(MeldingKl)
+        KORVANTA_ENDRET(TelefonNr1)
+        KORVANTA_ENDRET(TelefonNr2)
+        KORVANTA_ENDRET(NyMelding)
+        KORVANTA_ENDRET(TilbakeDag)
+        KORVANTA_ENDRET(TilbakeMnd)
+        KORVANTA_ENDRET(TilbakeAar)
+        KORVANTA_ENDRET(TilbakeKl)
+        KORVANTA_ENDRET(Statustegn)
+        KORVANTA_ENDRET(SisteStemplingDag)
+        KORVANTA_ENDRET(SisteStemplingMnd)
+        KORVANTA_ENDRET(SisteStemplingAar)
+        KORVANTA_ENDRET(DagensFravaerskode)
+        KORVANTA_ENDRET(Reservert1)
+        KORVANTA_ENDRET(Inne)
+        KORVANTA_ENDRET(Prosjektnr)
 #undef KORVANTA_ENDRET
-    // Another program may have moved the balance too: the stamping adds its own change.
-    ny.Avspasering = fersk.Avspasering + (mitt.Avspasering - lest.Avspasering);
-    PakkStatus(ny, post);
-    if (!fil.skrivPost(ansatt.AnsattNr, post.data()))
-        return false;
-    // What is in the file now is the base of the next write of this stamping.
-    g_lest.ansattNr = ansatt.AnsattNr;
-    g_lest.status = mitt;
+        // Another program may have moved the balance too: the stamping adds its own change.
+        ny.Avspasering = fersk.Avspasering + (mitt.Avspasering - lest.Avspasering);
+        AnsattStatus::Post pakket{};
+        PakkStatus(ny, pakket);
+        post = QByteArray(reinterpret_cast<const char*>(pakket.data()), AnsattStatus::Storrelse);
+        // What is in the file now is the base of the next write of this stamping.
+        g_lest.ansattNr = nr;
+        g_lest.status = mitt;
+        // The fields the stamping changed are its own; a replay puts back only those.
+        return UlikeStatusfelter(lest, mitt);
+    };
+    const qint64 posisjon = qint64(nr) * AnsattStatus::Storrelse;
+    if (Skrivejournal* journal = Skrivejournal::aktiv(nr)) {
+        journal->leggTilFletting(StatusFilnavn(), posisjon, AnsattStatus::Storrelse, flett);
+        return true;
+    }
+    Skrivejournal egen(nr);
+    egen.leggTilFletting(StatusFilnavn(), posisjon, AnsattStatus::Storrelse, flett);
+    egen.fullfoer();
     return true;
+}
+
+void LagreStempling(const Ansatt& ansatt, int mnd, int aar)
+{
+    Skrivejournal journal(ansatt.AnsattNr);
+    LagreTimeliste(ansatt, mnd, aar);
+    if (!SkrivStemplingsstatus(ansatt))
+        AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+    journal.fullfoer();
 }
 
 bool StempleInn(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, const QString& statustekst, double tid)
@@ -403,13 +398,16 @@ void SkrivStempling(Ansatt& ansatt, bool visInfo, bool inne, const QString& hand
     else if (visInfo)
         VisStatusmelding(ansatt, inne, false);
     vinduer.behandleHendelser();
-    LagreTimeliste(ansatt, DagensMaaned, DagensAar);
-    vinduer.infoFremdrift(QStringLiteral("Oppdater status..."));
-    vinduer.behandleHendelser();
     {
+        // The month, the year totals and the status record are written together or not at all.
         const GlemLestStatus glem;
+        Skrivejournal journal(ansatt.AnsattNr);
+        LagreTimeliste(ansatt, DagensMaaned, DagensAar);
+        vinduer.infoFremdrift(QStringLiteral("Oppdater status..."));
+        vinduer.behandleHendelser();
         if (!SkrivStemplingsstatus(ansatt))
             AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+        journal.fullfoer();
     }
     OppdaterSystemKontroll(Systemkontroll, ansatt.AnsattNr, inne, false);
 }
@@ -438,6 +436,7 @@ void VisStatusmelding(Ansatt& ansatt, bool inne, bool hjemmekontor)
     if (s.TilbakeKl != 0)
         d.klokke = TimerTekst(s.TilbakeKl);
     d.midtknapp = hjemmekontor ? QStringLiteral("Hjemmekontor") : QStringLiteral("&Endre melding");
+    d.midtknappAktiv = hjemmekontor || Stemplingsvinduer::aktive().harEgenPostkasse();
     switch (Stemplingsvinduer::aktive().visMeldingTilSentralbord(d)) {
     case Stemplingsvinduer::Midtknapp:
         if (hjemmekontor) {
@@ -519,7 +518,8 @@ bool FyllManglendeDager(Ansatt& ansatt, int modus, char& kode, int forste, int s
 
 void VisGlemtStempling(Ansatt& ansatt, int dag, int mnd, int aar, int modus)
 {
-    const bool utenKnapp = UtenTastaturFraKommandolinje() || Oppsett.SKJUL_KNAPPERHOVEDVINDU;
+    const bool utenKnapp = UtenTastaturFraKommandolinje() || Oppsett.SKJUL_KNAPPERHOVEDVINDU ||
+                           !Stemplingsvinduer::aktive().harTimeliste();
     const QString start = QStringLiteral("Du har glemt en stempling forrige arbeidsdag (") + QString::number(dag) +
                           QLatin1Char('/') + QString::number(mnd) + QStringLiteral("). ");
     const QString tekst =
@@ -595,7 +595,7 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
         } else if (type == Koder.SykKode) {
             double e = IkkeNaaelig;
             if (HarFleksitid(ansatt, sd, sm, sa))
-                e = BeregnSluttidEtterSlot(ansatt, siste, n, sd, sm, sa);
+                e = BeregnSluttid(ansatt, siste, sd, sm, sa);
             if (e >= IkkeNaaelig - Stoey)
                 e = HentNormaltidSlutt(ansatt, sd, sm, sa);
             if (ut > e)
@@ -604,7 +604,8 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
             SettSlot(siste, n + 2, e);
             lukket = true;
         } else if (type == Koder.LunsjKode) {
-            const double e = AvrundDesimaler(ut + PlanLunsjLengde(ansatt, sd, sm, sa), 2);
+            // The plan's whole lunch not yet taken that day, paid breaks included.
+            const double e = AvrundDesimaler(ut + HentLunsjLengde(ansatt, siste, sd, sm, sa), 2);
             SettSlot(siste, n + 1, e);
             SettSlot(siste, n + 2, e);
             lukket = true;
@@ -633,9 +634,7 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
         SettSisteStemplingsdag(s, DagerIMnd(sm, sa), sm, sa);
         TellOppMaaned(ansatt, sm, sa, start);
         overfoert = OverfoerFleksitid(ansatt, sm, sa);
-        LagreTimeliste(ansatt, sm, sa);
-        if (!SkrivStemplingsstatus(ansatt))
-            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+        LagreStempling(ansatt, sm, sa);
         NesteMnd(sm, sa);
         d = 1;
         if (!FilFinnes(HentMaanedsfilnavn(sm, sa)))

@@ -19,12 +19,12 @@ class Ansatt;
 //
 // Order of the writes of a first stamping, so that a crash or a cancelled dialog at any point
 // books nothing twice when the stamping is repeated:
-//  1. each finished month is saved (its totals counted afresh from its days, the year totals moved
-//     by the month's change), and only then does the status record's last stamping day move to
-//     that month's last day;
-//  2. today's month, then the status record with today as the last stamping day. A month saved
-//     without its status record already holds today's first slot: the repeated stamp-in finds him
-//     in, and the next day's first stamping counts the month afresh from its days.
+//  1. each finished month is saved together with its year totals and the status record's last
+//     stamping day at that month's last day;
+//  2. today's month, its year totals and the status record with today as the last stamping day.
+// Each step goes through his write journal (Skrivejournal): a program killed inside a step leaves
+// either none of it or a journal that the next holder of his timesheet lock writes out whole, so a
+// record is never torn and year totals and status never stay behind their month.
 
 // The employee the forgotten-stamp warning was last shown to; 0xFFFF for none.
 constexpr std::uint16_t IngenGlemtStempling = 0xFFFF;
@@ -77,9 +77,15 @@ int HentAvrundingsmodus(const Ansatt& ansatt);
 // written (SkrivStempling) or the stamp-in ends.
 bool LesStemplingsstatus(Ansatt& ansatt);
 // Writes the fields of ansatt.Status that differ from the record as it was read into the record as
-// it is in the file now (the compensatory-time balance is moved by the stamping's change). False
-// when the record could not be written.
+// it is in the file now (the compensatory-time balance is moved by the stamping's change), through
+// his write journal: with the journal the stamping is collecting (LagreStempling), else one of its
+// own. A missing status file or an I/O error ends the program.
 bool SkrivStemplingsstatus(const Ansatt& ansatt);
+
+// Writes the month, his year totals and the fields of his status record that the stamping changed
+// (SkrivStemplingsstatus), all or nothing, through his write journal. The caller holds his
+// timesheet lock.
+void LagreStempling(const Ansatt& ansatt, int mnd, int aar);
 
 // The name the lock file and the log show for him: first and last name in stored letters.
 QByteArray StemplingsNavn(const Ansatt& ansatt);

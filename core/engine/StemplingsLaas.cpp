@@ -14,7 +14,8 @@ StemplingsLaas::StemplingsLaas(int ansattNr, const QByteArray& holder) : m_ansat
     }
     m_holder = holder;
     m_arbeidsstasjon = TekstTilAnsi(Arbeidsstasjon);
-    m_holdt = TaLaas(ansattNr, m_holder, 0, m_arbeidsstasjon);
+    m_utfall = TaLaasMedUtfall(ansattNr, m_holder, 0, m_arbeidsstasjon, m_kode);
+    m_holdt = m_utfall == LaasUtfall::Fri;
     m_egen = m_holdt;
 }
 
@@ -26,6 +27,8 @@ StemplingsLaas::~StemplingsLaas()
 
 QString StemplingsLaas::avvisningstekst() const
 {
+    if (m_utfall == LaasUtfall::Utilgjengelig)
+        return LaasfilFeiltekst(m_ansattNr, 0, m_kode);
     return QStringLiteral("Feil: Timelisten er i bruk av ") + AnsiTilTekst(FraDosTegn(m_holder)) +
            QStringLiteral(" på arbeidsstasjon: ") + AnsiTilTekst(m_arbeidsstasjon);
 }

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include "core/data/LaasFil.h"
+
 // Holds an employee's timesheet lock ("<n>-0.LCK") from the first read of a stamping to its
 // last write, so that two programs stamping the same employee at the same moment cannot both
 // write from the same old month: the second is refused. Released on every way out. A lock this
@@ -19,13 +21,16 @@ public:
     // Who holds it when it was refused (stored letters; empty when the file could not be read).
     const QByteArray& holder() const { return m_holder; }
     const QByteArray& arbeidsstasjon() const { return m_arbeidsstasjon; }
-    // "Feil: Timelisten er i bruk av <holder> på arbeidsstasjon: <workstation>".
+    // "Feil: Timelisten er i bruk av <holder> på arbeidsstasjon: <workstation>"; for a lock file
+    // that cannot be opened, the system's access message naming the file.
     QString avvisningstekst() const;
 
 private:
     int m_ansattNr;
     bool m_holdt = false;
     bool m_egen = false;
+    LaasUtfall m_utfall = LaasUtfall::Fri;
+    int m_kode = 0;
     QByteArray m_holder;
     QByteArray m_arbeidsstasjon;
 };

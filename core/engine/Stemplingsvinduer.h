@@ -54,6 +54,11 @@ public:
     }
     // The employee's timesheet at a month, with no editing user; returns when it closes.
     virtual void visTimeliste(const Ansatt& /*kopi*/, int /*mnd*/, int /*aar*/) {}
+    // Whether this program can show the timesheet window and the own mailbox. Where it cannot, the
+    // forgotten-stamp warning sends nobody to a button that does nothing, and the message dialog's
+    // "&Endre melding" is disabled.
+    virtual bool harTimeliste() const { return false; }
+    virtual bool harEgenPostkasse() const { return false; }
 
     // The dialog "Melding til sentralbord finnes:". Results: 1 keep, 3 delete, 6 the middle button,
     // 11 its timer (lukketidMs 0: no timer).
@@ -64,6 +69,7 @@ public:
         QString klokke;
         QString info;
         QString midtknapp;
+        bool midtknappAktiv = true;
         int lukketidMs = 0;
     };
     virtual int visMeldingTilSentralbord(const Meldingsdialog& /*dialog*/) { return Behold; }

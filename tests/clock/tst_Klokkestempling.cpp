@@ -26,6 +26,7 @@
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
 #include "core/data/Klokkevinduskroker.h"
+#include "core/data/LaasFil.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/Prosessavslutning.h"
 #include "core/data/Systemposter.h"
@@ -37,6 +38,7 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Stempling.h"
 #include "core/engine/Stemplingsvinduer.h"
+#include "platform/DelingsFil.h"
 #include "tests/clock/tst_Klokkestempling_Datakatalog.h"
 #include "tests/support/TestMiljoe.h"
 #include "windows/Lydsignal.h"
@@ -99,6 +101,8 @@ struct Stemplingsvinduer_ final : Stemplingsvinduer {
                 v->LukkInfoVinduTimerTimer();
         aapne.clear();
     }
+    int glemtResultat = ResultatOk;
+    GlemtSvar visGlemtStempling(const QString&, bool, bool, int) override { return {glemtResultat, false}; }
     QStringList meldingsdialoger;
     int visMeldingTilSentralbord(const Meldingsdialog& dialog) override
     {
@@ -146,6 +150,30 @@ const QList<Stemplingsansatt> Ansatte = {
 };
 
 const QDate Mandag(2026, 3, 9);
+
+QStringList Paneler(std::initializer_list<const char*> tekster)
+{
+    QStringList liste;
+    for (const char* t : tekster)
+        liste << QString::fromUtf8(t);
+    return liste;
+}
+
+// Notes, each time the identification window appears, whether the employee's timesheet lock is
+// held (probed through a handle of its own, as another clock would).
+struct LaasVedIdentifikasjon final : QObject {
+    int nr = 0;
+    QList<bool> laast;
+    bool eventFilter(QObject* objekt, QEvent* hendelse) override
+    {
+        if (hendelse->type() == QEvent::Show) {
+            QByteArray navn;
+            QByteArray stasjon;
+            laast << ErLaast(nr, 0, navn, stasjon);
+        }
+        return QObject::eventFilter(objekt, hendelse);
+    }
+};
 
 QString Desimal(double t)
 {
@@ -869,6 +897,121 @@ private slots:
         QVERIFY(m_meldingsvinduer[0].startsWith(QStringLiteral("Du er allerede registrert som ute.")));
         QCOMPARE(InnloggetAnsatt == nullptr, loggetUt);
         QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00 9.00"));
+    }
+
+    // A dedicated clock that logs the employee out after a refusal lets go of his timesheet lock
+    // before the identification window waits for the next person.
+    void refusalLetsGoOfTheLockBeforeIdentification_data()
+    {
+        QTest::addColumn<bool>("glemt");
+        QTest::newRow("already in") << false;
+        QTest::newRow("forgotten stamp-out") << true;
+    }
+
+    void refusalLetsGoOfTheLockBeforeIdentification()
+    {
+        QFETCH(bool, glemt);
+        start();
+        ErStemplingsurFlagg = true;
+        const QDate tirsdag = Mandag.addDays(1);
+        if (glemt)
+            SkrivDag(0, Mandag, {8.0}, QByteArray(), true);
+        else
+            SkrivDag(0, tirsdag, {8.0}, QByteArray(), true);
+        naa(tirsdag, 9, 0);
+        identifiser(0);
+        LaasVedIdentifikasjon vakt;
+        m_vindu->form4()->installEventFilter(&vakt);
+        m_vinduer->glemtResultat = Stemplingsvinduer::ResultatLukketAvTimer;
+        TForm3::settNesteSvar(TForm3::Handling::LaTimerenLukke);
+        trykk(m_vindu->button1());
+        QCOMPARE(InnloggetAnsatt, nullptr);
+        QVERIFY(m_vindu->form4()->isVisible());
+        QCOMPARE(vakt.laast, QList<bool>{false});
+        m_vindu->form4()->removeEventFilter(&vakt);
+    }
+
+    // A month file the clock cannot open ends only the stamping: the message is shown, nothing is
+    // stored, nothing stays locked, and the next stamping works once the file can be reached.
+    void refusedMonthFileEndsOnlyTheStamping()
+    {
+        start();
+        naa(Mandag, 8, 0);
+        identifiser(0);
+        DelingsFil::settFeilinnsproyting(
+            [](const QString& sti, int) { return sti.endsWith(QStringLiteral("M2026-3.DTA")) ? EACCES : 0; });
+        trykk(m_vindu->button1());
+        DelingsFil::settFeilinnsproyting({});
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.size(), 1);
+        QVERIFY2(m_miljoe->grensesnitt.meldinger[0].startsWith(QStringLiteral("Feil nr 642.")),
+                 qPrintable(m_miljoe->grensesnitt.meldinger[0]));
+        QVERIFY(m_vindu->isEnabled());
+        QVERIFY(InnloggetAnsatt);
+        QVERIFY(m_vinduer->info.isEmpty());
+        QByteArray navn;
+        QByteArray stasjon;
+        QVERIFY(!ErLaast(0, 0, navn, stasjon));
+        QCOMPARE(DagTekst(LesDag(0, Mandag)), QString());
+
+        trykk(m_vindu->button1());
+        QCOMPARE(DagTekst(LesDag(0, Mandag)), QStringLiteral("8.00"));
+    }
+
+    // The status bar shows the month's totals with the texts of his group: flexitime where the day
+    // has flexitime or a balance, else hours; each overtime class with a total by its rate text.
+    void statusBarPanels_data()
+    {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<double>("timer");
+        QTest::addColumn<double>("fleksitid");
+        QTest::addColumn<QList<double>>("overtid");
+        QTest::addColumn<bool>("satserSomTekst");
+        QTest::addColumn<QStringList>("paneler");
+        QTest::newRow("flexitime day, no balance")
+            << 0 << 7.5 << 0.0 << QList<double>{0, 0, 0} << false << Paneler({" Fleksitid: 0.00", "", "", "", " UTE"});
+        QTest::newRow("no flexitime, hours")
+            << 3 << 7.5 << 0.0 << QList<double>{0, 0, 0} << false << Paneler({" Timer: 7.30", "", "", "", " UTE"});
+        QTest::newRow("no flexitime, a balance")
+            << 3 << 7.5 << 1.5 << QList<double>{0, 0, 0} << false << Paneler({" Fleksitid: 1.30", "", "", "", " UTE"});
+        QTest::newRow("overtime by rate")
+            << 0 << 7.5 << -0.25 << QList<double>{2.5, 0, 1} << false
+            << Paneler({" Fleksitid: -0.15", " Overtid 40%: 2.30", "", " Overtid 100%: 1.00", " UTE"});
+        QTest::newRow("rates as texts") << 0 << 7.5 << 0.0 << QList<double>{0, 0.75, 0} << true
+                                        << Paneler({" Fleksitid: 0.00", "", " Overtid Helg: 0.45", "", " UTE"});
+    }
+
+    void statusBarPanels()
+    {
+        QFETCH(int, nr);
+        QFETCH(double, timer);
+        QFETCH(double, fleksitid);
+        QFETCH(QList<double>, overtid);
+        QFETCH(bool, satserSomTekst);
+        QFETCH(QStringList, paneler);
+        start();
+        if (satserSomTekst) {
+            auto g = InitGruppe(1, 0);
+            LesGruppe(*g);
+            g->SatserSomTekst = true;
+            g->OT1Tekst = QStringLiteral("Kveld");
+            g->OT2Tekst = QStringLiteral("Helg");
+            g->OT3Tekst = QStringLiteral("Natt");
+            LagreGruppe(*g);
+            TomGruppeHurtigbuffer();
+        }
+        LesTimeliste(nr, 3, 2026);
+        TimelisteBuffer.TimerHitilMnd = timer;
+        TimelisteBuffer.FlexitidHitilMnd = fleksitid;
+        TimelisteBuffer.OvertidHitilMndI = overtid[0];
+        TimelisteBuffer.OvertidHitilMndII = overtid[1];
+        TimelisteBuffer.OvertidHitilMndIII = overtid[2];
+        SkrivTimeliste(nr, 3, 2026);
+        naa(Mandag, 10, 0);
+        identifiser(nr);
+        QStringList vist;
+        for (int i = 0; i < 5; ++i)
+            vist << m_vindu->statuspanel(i)->text();
+        QCOMPARE(vist, paneler);
     }
 
     // Going home sick is refused by the day plan: outside working time, after a full day, on a day

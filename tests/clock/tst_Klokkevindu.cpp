@@ -1,14 +1,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include "clock/Identifikasjon.h"
 #include "clock/Klokkeglobaler.h"
@@ -19,7 +22,9 @@
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
+#include "core/data/StandardMeldingListe.h"
 #include "core/data/Systemposter.h"
+#include "core/data/TProsjekt.h"
 #include "core/engine/Ansattregister.h"
 #include "tests/clock/tst_Klokkevindu_Datakatalog.h"
 #include "tests/support/TestMiljoe.h"
@@ -61,6 +66,15 @@ QByteArray LesLogg(const QString& katalog)
 }
 
 } // namespace
+
+// Records the addresses the program opens instead of starting a browser.
+class Adresseopptak : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> adresser;
+public slots:
+    void aapne(const QUrl& url) { adresser << url; }
+};
 
 class TestKlokkevindu : public QObject {
     Q_OBJECT
@@ -175,6 +189,31 @@ private slots:
         QVERIFY(FilFinnes(DataFilNavn(QStringLiteral("SYSTEM.CTL"))));
     }
 
+    // Start-up reads the standard switchboard messages (and creates their file when there is none).
+    void startupReadsTheStandardMessages()
+    {
+        StandardMeldingListe liste;
+        liste.Meldinger.push_back({QByteArrayLiteral("Kurs"), QByteArrayLiteral("1")});
+        liste.Meldinger.push_back({QByteArrayLiteral("Ferie"), QByteArrayLiteral("2")});
+        liste.LagreStdMeldinger();
+        StandardMeldinger.InitStdMeldinger();
+        start();
+        QStringList tekster;
+        StandardMeldinger.StdMeldingTekster(tekster);
+        QCOMPARE(tekster.size(), 2);
+        QVERIFY(tekster.contains(QStringLiteral("Kurs")));
+        StandardMeldinger.InitStdMeldinger();
+    }
+
+    // The identification window opens in the middle of the main window, not in the screen's corner.
+    void identificationWindowIsCentredOnTheMainWindow()
+    {
+        start();
+        QVERIFY(form4()->isVisible());
+        // Within the few pixels the window's own adjustment on showing may move it.
+        QVERIFY((form4()->frameGeometry().center() - m_vindu->frameGeometry().center()).manhattanLength() <= 8);
+    }
+
     void missingStatusFileIsFatal()
     {
         LagKlokkeDatakatalog(Ansatte, 3);
@@ -226,10 +265,61 @@ private slots:
         QCOMPARE(m_vindu->buttonSyk()->isEnabled(), syk);
         QCOMPARE(m_vindu->buttonSyk()->isVisibleTo(m_vindu), sykSynlig);
         QVERIFY(m_vindu->buttonBetfr()->isEnabled());
-        QVERIFY(m_vindu->buttonStOvertid()->isEnabled());
+        // The imposed-overtime window is not part of the program yet, whatever the rights say.
+        QVERIFY(!m_vindu->buttonStOvertid()->isEnabled());
         QVERIFY(m_vindu->timer3()->isActive());
         QCOMPARE(m_vindu->timer3()->interval(), 1);
         QCOMPARE(PostkasseAnsattNr, InnloggetAnsatt->AnsattNr);
+    }
+
+    // Controls whose windows are not part of the program yet stay disabled after a log-in with every
+    // right, so nobody presses a button that does nothing. Each row goes when its window is built.
+    void unbuiltControlsStayDisabled_data()
+    {
+        QTest::addColumn<QString>("kontroll"); // object name, or the caption of a menu item
+        QTest::newRow("timesheet button") << "ButtonVis";
+        QTest::newRow("timesheet menu item") << "Action6";
+        QTest::newRow("print button") << "ButtonSkrivUt";
+        QTest::newRow("print menu item") << "Action10";
+        QTest::newRow("imposed overtime button") << "ButtonStOvertid";
+        QTest::newRow("imposed overtime, stamp in") << "Action7";
+        QTest::newRow("imposed overtime, stamp out") << "Action13";
+        QTest::newRow("own mailbox") << "Action11";
+        QTest::newRow("empty mailbox button") << "TomPostkasseSpeedButton";
+        QTest::newRow("full mailbox button") << "FullPostkasseSpeedButton";
+        QTest::newRow("who-is-where") << "Action12";
+        QTest::newRow("about box") << "&Om ...";
+    }
+
+    void unbuiltControlsStayDisabled()
+    {
+        QFETCH(QString, kontroll);
+        start();
+        skrivKode(QStringLiteral("4321")); // every right, the system administrator's too
+        QVERIFY(InnloggetAnsatt);
+        QObject* funnet = m_vindu->findChild<QObject*>(kontroll);
+        if (!funnet) {
+            for (QAction* a : m_vindu->findChildren<QAction*>())
+                if (a->text() == kontroll)
+                    funnet = a;
+        }
+        QVERIFY2(funnet, qPrintable(kontroll));
+        QCOMPARE(funnet->property("enabled").toBool(), false);
+    }
+
+    // Without PINKODEMENY the mode buttons start hidden, but ">>" is there to show them.
+    void modeButtonsHiddenButReachable()
+    {
+        start();
+        auto* panel = form4()->findChild<QWidget*>(QStringLiteral("PinKodeMenyGridPanel"));
+        auto* knapp = form4()->findChild<QPushButton*>(QStringLiteral("KlikkMegPanel"));
+        QVERIFY(panel && knapp);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(knapp->isVisible());
+        QCOMPARE(knapp->text(), QStringLiteral(">>"));
+        knapp->click();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(knapp->text(), QStringLiteral("<<"));
     }
 
     void wrongCodesEndTheProgramAtTheLimit()
@@ -345,8 +435,8 @@ private slots:
     {
         start();
         skrivKode(QStringLiteral("5678"));
-        fokuser(m_vindu->buttonVis());
-        QTest::keyClick(m_vindu->buttonVis(), Qt::Key_Plus);
+        fokuser(m_vindu->buttonBetfr());
+        QTest::keyClick(m_vindu->buttonBetfr(), Qt::Key_Plus);
         QCOMPARE(m_opptak.kall, QStringList{QStringLiteral("inn")});
         QCOMPARE(m_vindu->button1()->text(), QStringLiteral("Stemple &inn (+)"));
         QCOMPARE(m_vindu->button2()->text(), QStringLiteral("Stemple &ut (-)"));
@@ -493,11 +583,85 @@ private slots:
         m_miljoe->grensesnitt.svar = svar;
         QCOMPARE(m_vindu->close(), lukket);
         QCOMPARE(m_miljoe->grensesnitt.spoersmaal_.size(), spoersmaal);
+        QCOMPARE(m_miljoe->grensesnitt.titler,
+                 QStringList(spoersmaal, QStringLiteral("Avslutt dedikert stemplingsurmodus")));
         if (!lukket) {
             QCOMPARE(InnloggetAnsatt, nullptr);
             QCOMPARE(m_vindu->statuspanel(4)->text(), QStringLiteral("UR1"));
             QVERIFY(form4()->isVisible());
         }
+    }
+
+    // The project picker: F5 reads the register again, the pop-up sorts and unsorts and chooses
+    // what the closed picker shows, and the chosen project stays shown through all of it.
+    void projectPickerSortsShowsAndReloads()
+    {
+        const auto skrivProsjekter = [this](const QByteArray& linjer) {
+            QFile f(m_katalog->fil(QStringLiteral("Prosjekt.dta")));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(linjer);
+        };
+        skrivProsjekter("2 | Salg#1#\r\n1 | Drift#1#\r\n");
+        SettKommandolinje({QStringLiteral("/PROSJEKT_FIL=") + m_katalog->fil(QStringLiteral("Prosjekt.dta"))});
+        start();
+        skrivKode(QStringLiteral("2468")); // Pia, with the project right
+        fokuser(m_vindu->button1());
+        QTest::keyClick(m_vindu->button1(), Qt::Key_F5);
+        QComboBox* velger = m_vindu->columnCBProjectMain();
+        const auto nummer = [velger] {
+            QStringList ut;
+            for (int r = 0; r < velger->model()->rowCount(); ++r)
+                ut << velger->model()->index(r, 0).data().toString();
+            return ut;
+        };
+        QCOMPARE(nummer(), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+
+        m_vindu->prosjektMainPanel()->show();
+        velger->setCurrentIndex(1);
+        emit velger->activated(1);
+        QCOMPARE(m_vindu->prosjektNrMainPanel()->text(), QStringLiteral("1"));
+        QCOMPARE(velger->currentText(), QStringLiteral("1, Drift"));
+
+        QMenu* meny = m_vindu->findChild<QMenu*>(QStringLiteral("ProsjektCBPopupMenu"));
+        QVERIFY(meny);
+        const auto velg = [meny](const QString& tekst) {
+            for (QAction* a : meny->actions())
+                if (a->text() == tekst)
+                    a->trigger();
+        };
+        velg(QStringLiteral("Sorter etter nummer"));
+        QCOMPARE(nummer(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(velger->currentText(), QStringLiteral("1, Drift"));
+        velg(QStringLiteral("Ikke sorter"));
+        QCOMPARE(nummer(), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+        QCOMPARE(velger->currentText(), QStringLiteral("1, Drift"));
+        velg(QStringLiteral("Vis navn"));
+        QCOMPARE(velger->currentText(), QStringLiteral("Drift"));
+        velg(QStringLiteral("Vis nummer"));
+        QCOMPARE(velger->currentText(), QStringLiteral("1"));
+        velg(QStringLiteral("Sorter etter navn"));
+        QCOMPARE(nummer(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+
+        skrivProsjekter("2 | Salg#1#\r\n1 | Drift#1#\r\n3 | Anlegg#1#\r\n");
+        fokuser(m_vindu->button1());
+        QTest::keyClick(m_vindu->button1(), Qt::Key_F5);
+        // Read again and sorted as before, by name.
+        QCOMPARE(nummer(), (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(velger->currentText(), QStringLiteral("1"));
+    }
+
+    // The help key opens the help pages, as "&Brukerveiledning" does.
+    void helpKeyOpensTheHelpPages()
+    {
+        Adresseopptak opptak;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &opptak, "aapne");
+        Oppsett.HjelpKorvantaURLBase = QStringLiteral("https://hjelp.example/korvanta");
+        start();
+        skrivKode(QStringLiteral("1234"));
+        fokuser(m_vindu->button1());
+        QTest::keyClick(m_vindu->button1(), Qt::Key_F1);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(opptak.adresser, QList<QUrl>{QUrl(QStringLiteral("https://hjelp.example/korvanta/index.html"))});
     }
 
     void hiddenTimesheetLeavesThreeColumns()

@@ -56,9 +56,14 @@ public:
     int velgFravaerskode(const Ansatt& ansatt, int dag, int mnd, int aar) override;
     GlemtSvar visGlemtStempling(const QString& tekst, bool kanViseTimeliste, bool skjulVis, int lukketidMs) override;
     void visTimeliste(const Ansatt& kopi, int mnd, int aar) override;
+    bool harTimeliste() const override { return timeliste; }
+    bool harEgenPostkasse() const override { return postkasse; }
     int visMeldingTilSentralbord(const Meldingsdialog& dialog) override;
 
     QStringList hendelser;
+    // Whether the program has the timesheet window and the own mailbox.
+    bool timeliste = true;
+    bool postkasse = true;
     int avvisningsresultat = ResultatOk;
     QList<std::optional<double>> sluttSvar;
     // The codes to choose, in turn; when empty, fastKode (-1 cancels).

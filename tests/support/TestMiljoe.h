@@ -23,10 +23,16 @@ public:
         spoersmaal_ << tekst;
         return svar.isEmpty() ? false : svar.takeFirst();
     }
+    bool spoersmaalMedTittel(const QString& tekst, const QString& tittel) override
+    {
+        titler << tittel;
+        return spoersmaal(tekst);
+    }
     void alvorligFeil(const QString& tekst) override { alvorligeFeil << tekst; }
 
     QStringList meldinger;
     QStringList spoersmaal_;
+    QStringList titler; // captions of the questions that have one
     QStringList alvorligeFeil;
     QList<bool> svar;
 };

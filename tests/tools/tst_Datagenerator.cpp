@@ -120,7 +120,7 @@ private slots:
                                                      QStringLiteral("--employees"), QStringLiteral("0")}
                                       << false << 0 << 0;
         QTest::newRow("for mange ansatte") << QStringList{QStringLiteral("--dir"), QStringLiteral("d"),
-                                                          QStringLiteral("--employees"), QStringLiteral("9000")}
+                                                          QStringLiteral("--employees"), QStringLiteral("5001")}
                                            << false << 0 << 0;
         QTest::newRow("ikke et tall") << QStringList{QStringLiteral("--dir"), QStringLiteral("d"),
                                                      QStringLiteral("--months"), QStringLiteral("tolv")}
@@ -167,6 +167,9 @@ private slots:
         QVERIFY(AlleFravaerskoder.FinnSykKode() != ' ');
         QVERIFY(AlleFravaerskoder.FinnFerieKode() != ' ');
         QVERIFY(AlleFravaerskoder.FinnIkkeTattLunsjKode() != ' ');
+        // Only what the code editor itself would store: "allowed on days off" without a calculation.
+        for (const Fravaerskode& k : AlleFravaerskoder.Liste())
+            QVERIFY2(!k.HarEgenskap(3) || k.Utregning == 1, k.Kode.constData());
 
         LesAnsatte();
         QCOMPARE(AntallAnsatte, 30);

@@ -12,6 +12,7 @@
 #include "core/data/Klokkevinduskroker.h"
 #include "tests/support/TestMiljoe.h"
 #include "windows/Lydsignal.h"
+#include "windows/TForm3.h"
 #include "windows/TForm7.h"
 #include "windows/TInfo.h"
 #include "windows/TSettInn.h"
@@ -166,6 +167,27 @@ private slots:
     }
 
     // ---- the paid-absence clock time ----
+
+    // The windows fit their text and sit in the middle of the window they belong to: a long name
+    // and its time on one line in the info window, a short refusal in a window no taller than it needs.
+    void vinduerTilpassesTekstenOgSentreres()
+    {
+        QWidget hoved;
+        hoved.setGeometry(10, 10, 780, 500); // inside the offscreen screen of 800 by 600
+        hoved.show();
+        TInfo info(&hoved);
+        info.infoLabel1()->setText(QStringLiteral("Kari Annette Kristiansen-Sæther Nordmann-Johannessen  INN  10.00"));
+        info.show();
+        QVERIFY(!info.infoLabel1()->wordWrap());
+        QVERIFY(info.infoLabel1()->width() >= info.infoLabel1()->sizeHint().width());
+        QVERIFY((info.frameGeometry().center() - hoved.frameGeometry().center()).manhattanLength() <= 4);
+
+        TForm3 melding(&hoved);
+        melding.settTekst(QStringLiteral("Du er allerede registrert som inne."));
+        melding.show();
+        QVERIFY(melding.height() < 190);
+        QVERIFY((melding.frameGeometry().center() - hoved.frameGeometry().center()).manhattanLength() <= 4);
+    }
 
     void betaltFravaerStandardverdi_data()
     {

@@ -1,12 +1,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <cerrno>
 
 #include "core/data/Aarstotaler.h"
 #include "core/data/Filpublisering.h"
 #include "core/data/Globalt.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/Systemposter.h"
+#include "platform/DelingsFil.h"
 #include "tests/support/TestMiljoe.h"
 
 namespace {
@@ -257,6 +259,18 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("forste"));
         QCOMPARE(QDir(m_katalog->sti()).entryList(QDir::Files), QStringList{QStringLiteral("K2026-5.DTA")});
+    }
+
+    // A create the folder refuses names the file the user knows, not the temporary one.
+    void nektetOpprettingNavngirFilen()
+    {
+        const QString navn = m_katalog->fil(QStringLiteral("K2026-6.DTA"));
+        DelingsFil::settFeilinnsproyting([](const QString& sti, int) { return sti.endsWith(u".TMP") ? EACCES : 0; });
+        QVERIFY_THROWS_EXCEPTION(ProgramSlutt, OpprettFilEksklusivt(navn, QByteArray("innhold")));
+        DelingsFil::settFeilinnsproyting({});
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
+                 QStringList{QStringLiteral("Får ikke tilgang til register ") + navn + QStringLiteral(". I/O : 5")});
+        QVERIFY(!QFile::exists(navn));
     }
 
     void taperAvOpprettingLeserVinnerensFil()

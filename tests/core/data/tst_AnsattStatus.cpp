@@ -1,9 +1,14 @@
 #include <QFile>
 #include <QTest>
 
+#include <functional>
+
 #include "core/data/AnsattStatus.h"
 #include "core/data/Globalt.h"
 #include "tests/support/TestMiljoe.h"
+
+using Statusendring = std::function<void(AnsattStatus&)>;
+Q_DECLARE_METATYPE(Statusendring)
 
 class TestAnsattStatus : public QObject {
     Q_OBJECT
@@ -102,6 +107,50 @@ private slots:
         AnsattStatus igjen;
         QVERIFY(LesStatusRecord(1, igjen));
         QCOMPARE(igjen, s);
+    }
+
+    // The ranges of the changed fields must hold every byte in which the packed records differ and
+    // nothing of a field left alone: a replayed status record puts back exactly those bytes.
+    void ulikeFelterErDeresBytes_data()
+    {
+        QTest::addColumn<Statusendring>("endre");
+        QTest::addColumn<int>("fra");
+        QTest::addColumn<int>("lengde");
+        using E = Statusendring;
+        QTest::newRow("Melding") << E([](AnsattStatus& s) { s.Melding = "Borte"; }) << 0 << 81;
+        QTest::newRow("MeldingKl") << E([](AnsattStatus& s) { s.MeldingKl = 9.25; }) << 83 << 6;
+        QTest::newRow("TelefonNr2") << E([](AnsattStatus& s) { s.TelefonNr2 = "22"; }) << 102 << 13;
+        QTest::newRow("NyMelding") << E([](AnsattStatus& s) { s.NyMelding = 1; }) << 115 << 1;
+        QTest::newRow("TilbakeKl") << E([](AnsattStatus& s) { s.TilbakeKl = 14.0; }) << 122 << 6;
+        QTest::newRow("Statustegn") << E([](AnsattStatus& s) { s.Statustegn = 'L'; }) << 128 << 1;
+        QTest::newRow("SisteStemplingAar") << E([](AnsattStatus& s) { s.SisteStemplingAar = 2026; }) << 133 << 2;
+        QTest::newRow("DagensFravaerskode") << E([](AnsattStatus& s) { s.DagensFravaerskode = 'f'; }) << 135 << 1;
+        QTest::newRow("Inne") << E([](AnsattStatus& s) { s.Inne = 1; }) << 137 << 1;
+        QTest::newRow("Avspasering") << E([](AnsattStatus& s) { s.Avspasering = -2.5; }) << 138 << 6;
+        QTest::newRow("Prosjektnr") << E([](AnsattStatus& s) { s.Prosjektnr = 70000; }) << 144 << 4;
+    }
+
+    void ulikeFelterErDeresBytes()
+    {
+        QFETCH(Statusendring, endre);
+        QFETCH(int, fra);
+        QFETCH(int, lengde);
+        AnsattStatus a;
+        a.Melding = "Hjemme";
+        a.TelefonNr2 = "12345";
+        AnsattStatus b = a;
+        endre(b);
+        const QList<Feltomraade> felter = UlikeStatusfelter(a, b);
+        QCOMPARE(felter, (QList<Feltomraade>{{fra, lengde}}));
+        AnsattStatus::Post pa{};
+        AnsattStatus::Post pb{};
+        PakkStatus(a, pa);
+        PakkStatus(b, pb);
+        for (int i = 0; i < AnsattStatus::Storrelse; ++i) {
+            if (pa[std::size_t(i)] != pb[std::size_t(i)])
+                QVERIFY2(i >= fra && i < fra + lengde, qPrintable(QString::number(i)));
+        }
+        QCOMPARE(UlikeStatusfelter(a, a), QList<Feltomraade>{});
     }
 
     void leggTilUtenFilErFatalt()

@@ -329,6 +329,8 @@ private slots:
         QTest::newRow("legacy file names an unmounted share")
             << QStringList{} << QByteArray("\\\\srv\\x\n") << QString();
         QTest::newRow("empty legacy file") << QStringList{} << QByteArray("") << QString();
+        // The settings file named by CFG= is named in the message when it cannot be read.
+        QTest::newRow("CFG= file missing") << QStringList{u"CFG=/finnes/ikke.cfg"_s} << QByteArray() << QString();
     }
     void ingenDatakatalogErAlvorligFeil()
     {
@@ -345,9 +347,11 @@ private slots:
         } catch (const ProgramSlutt& slutt) {
             QCOMPARE(slutt.kode, 1);
         }
-        const QString forventet = u"Finner ikke datakatalogen: \""_s + raaVerdi +
-                                  u"\"\n\rFilen KORVANTA.INI må inneholde linjen DATAKATALOG=\"katalognavn\" under "
-                                  u"seksjonen [INNSTILLINGER] og \"katalognavn\" må vise til en gyldig katalog."_s;
+        QString forventet = u"Finner ikke datakatalogen: \""_s + raaVerdi +
+                            u"\"\n\rFilen KORVANTA.INI må inneholde linjen DATAKATALOG=\"katalognavn\" under "
+                            u"seksjonen [INNSTILLINGER] og \"katalognavn\" må vise til en gyldig katalog."_s;
+        if (argumenter.value(0).startsWith(u"CFG="_s))
+            forventet += u"\n\rKlarer ikke lese innstillingsfilen \"/finnes/ikke.cfg\"."_s;
         QCOMPARE(miljoe.grensesnitt.alvorligeFeil, QStringList{forventet});
     }
 

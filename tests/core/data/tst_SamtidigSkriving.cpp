@@ -2,11 +2,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
 
 #include "core/data/Aarstotaler.h"
+#include "core/data/AnsattStatus.h"
 #include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
 #include "core/data/Korreksjoner.h"
@@ -98,6 +100,7 @@ int skriver(const QString& katalog, int prosess)
         k.Timer = i + 1;
         k.Kommentar = QByteArray::number(i);
         LeggTilKorreksjon(k, Mnd, Aar);
+        LeggTilStatusRecord();
     }
     return 0;
 }
@@ -110,6 +113,11 @@ private slots:
     void aatteProsesserMisterIngenting()
     {
         TempKatalog katalog;
+        // The status file exists before any employee is added (every program opens it at start).
+        {
+            QFile status(katalog.fil(QStringLiteral("STATUS3.DTA")));
+            QVERIFY(status.open(QIODevice::WriteOnly));
+        }
         QList<QProcess*> prosesser;
         for (int p = 0; p < AntallProsesser; ++p) {
             auto* prosess = new QProcess(this);
@@ -156,6 +164,10 @@ private slots:
             }
         }
 
+        // The status records: each program's added records all there, none written over another's.
+        QCOMPARE(QFileInfo(katalog.fil(QStringLiteral("STATUS3.DTA"))).size(),
+                 qint64(AntallProsesser) * AntallPerProsess * AnsattStatus::Storrelse);
+
         // The year totals: every program's record kept, the ones below untouched new records.
         for (int p = 0; p < AntallProsesser; ++p) {
             QVERIFY(FinnesAarstotalRecord(10 + p, Aar));
@@ -175,7 +187,7 @@ private slots:
         });
         filer.sort();
         QCOMPARE(filer, QStringList({QStringLiteral("K2026-6.DTA"), QStringLiteral("KV-2026.LOG"),
-                                     QStringLiteral("TOT2026.DTA")}));
+                                     QStringLiteral("STATUS3.DTA"), QStringLiteral("TOT2026.DTA")}));
         QVERIFY(miljoe.grensesnitt.alvorligeFeil.isEmpty());
     }
 };

@@ -22,6 +22,7 @@ public:
     explicit FastMotor(int hoyeste) : m_hoyeste(hoyeste) {}
     int hoyesteAnsattnummer() const override { return m_hoyeste; }
     QByteArray ansattNavn(int) const override { return QByteArrayLiteral("Kari Nordmann"); }
+    QByteArray innloggetNavn() const override { return QByteArrayLiteral("Per Innlogget"); }
 
 private:
     int m_hoyeste;
@@ -530,6 +531,36 @@ private slots:
     {
         QVERIFY(!LesTimeliste(0, 3, 2026));
         QCOMPARE(QDir(m_katalog->sti()).entryList(QDir::Files), QStringList{QStringLiteral("M2026-3.DTA")});
+    }
+
+    // "[630]" names the employee as the registers do, also one who has left.
+    void uleseligTimelisteNavngirAnsatt()
+    {
+        QVERIFY(
+            UleseligTimelisteTekst(3, QStringLiteral("M2026-3.DTA")).endsWith(QStringLiteral("Ansatt: Kari Nordmann")));
+        Motortjenester ingen;
+        Motortjenester::settAktive(&ingen);
+        const QString tekst = UleseligTimelisteTekst(3, QStringLiteral("M2026-3.DTA"));
+        Motortjenester::settAktive(&m_motor);
+        QVERIFY(tekst.startsWith(QStringLiteral("[630] ")));
+        QVERIFY2(tekst.endsWith(QStringLiteral("Ansatt: (har sluttet !)")), qPrintable(tekst));
+    }
+
+    // The log names who was logged in when the month was created.
+    void maanedsopprettelseLoggesPaaInnloggetBruker()
+    {
+        TempKatalog logg;
+        const QString foer = LoggKatalog;
+        LoggKatalog = logg.sti();
+        QVERIFY(!LesTimeliste(0, 3, 2026));
+        LoggKatalog = foer;
+        const QStringList filer = QDir(logg.sti()).entryList(QDir::Files);
+        QCOMPARE(filer.size(), 1);
+        QFile f(logg.fil(filer.first()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray innhold = f.readAll();
+        QVERIFY(innhold.contains("Oppretter ny m"));
+        QVERIFY(innhold.contains("Per Innlogget"));
     }
 
     void forLiteDiskplass_data()

@@ -193,6 +193,11 @@ private slots:
         QCOMPARE(SjekkDagsStemplinger(*finn(Vanlig), Dag("21O 22"), 19, 3, 2026, 0, finn(Prosjektbundet)).melding,
                  FullDag);
         QCOMPARE(SjekkDagsStemplinger(*finn(Vanlig), Dag("21O 22"), 19, 3, 2026, 0, nullptr).melding, FullDag);
+        // Where the group allows it the manager overrides for the employee, never on his own day.
+        QCOMPARE(SjekkDagsStemplinger(*finn(Vanlig), Dag("21O 22"), 19, 3, 2026, 0, m_leder).melding, QString());
+        LeggTilGruppe(*m_leder, 3, 1, 1, 0, 31, 12, 0, 0, Hovedarbeidstid, 0);
+        TomGruppeHurtigbuffer();
+        QCOMPARE(SjekkDagsStemplinger(*m_leder, Dag("21O 22"), 19, 3, 2026, 0, m_leder).melding, FullDag);
     }
 
     // The order of the checks decides which message a day with several faults gets.

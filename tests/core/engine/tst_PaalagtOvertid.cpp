@@ -173,6 +173,9 @@ private slots:
         QTest::newRow("hours done at the last stamping") << "7 15" << 0.0 << 15.0;
         QTest::newRow("hours passed: when they were reached") << "7 16" << 0.0 << 15.0;
         QTest::newRow("arrived outside the plan") << "22.5" << 0.0 << 25.0;
+        // The lunch after the last stamping is counted once, not deducted and then walked over again.
+        QTest::newRow("out sick before the lunch") << "8 10S" << 0.0 << 16.0;
+        QTest::newRow("out on paid absence before the lunch") << "8 9B" << 0.0 << 16.0;
     }
     void normaltidOppfylt()
     {

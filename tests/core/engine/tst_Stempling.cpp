@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <cerrno>
 #include <cmath>
 
 #include "core/data/Aarstotaler.h"
@@ -16,7 +17,10 @@
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "core/engine/ArbeidsDag.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/Gruppefiler.h"
+#include "core/engine/List.h"
 #include "core/engine/Rekalkulering.h"
 #include "core/engine/Stempling.h"
 #include "platform/DelingsFil.h"
@@ -277,6 +281,40 @@ private slots:
         QVERIFY(vinduer().hendelser.isEmpty());
         QCOMPARE(Datafiler(m_katalog->sti()), foer);
         ::close(r.fd);
+        QVERIFY(Stemple(1, 9.0));
+    }
+
+    // A lock file that nobody holds but this program cannot open (left by another system user,
+    // a read-only folder) is no holder: the message names the file, not whoever wrote it last.
+    void laasfilSomIkkeKanAapnes_data()
+    {
+        QTest::addColumn<bool>("finnes");
+        QTest::newRow("eksisterende fil") << true;
+        QTest::newRow("skrivebeskyttet mappe") << false;
+    }
+
+    void laasfilSomIkkeKanAapnes()
+    {
+        QFETCH(bool, finnes);
+        const QDate dato(2026, 5, 12);
+        Bygg(dato.addDays(-1));
+        Idag(dato, 9.0);
+        if (finnes) {
+            QFile f(LaasFilNavn(1, 0));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const LaasPost::Buffer b = PakkLaasPost({QByteArray("Kari Nordmann"), QByteArray("PC7")});
+            f.write(reinterpret_cast<const char*>(b.data()), b.size());
+        }
+        const QString laasfil = LaasFilNavn(1, 0);
+        DelingsFil::settFeilinnsproyting(
+            [laasfil](const QString& sti, int) { return sti == laasfil ? (QFile::exists(sti) ? EACCES : EROFS) : 0; });
+        const auto foer = Datafiler(m_katalog->sti());
+        const bool skrevet = Stemple(1, 9.0);
+        DelingsFil::settFeilinnsproyting({});
+        QVERIFY(!skrevet);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{QStringLiteral("Får ikke tilgang til register ") + laasfil + QStringLiteral(". I/O : 5")});
+        QCOMPARE(Datafiler(m_katalog->sti()), foer);
         QVERIFY(Stemple(1, 9.0));
     }
 
@@ -552,6 +590,116 @@ private slots:
         QCOMPARE(AarstotalBuffer.BetFerieDager, std::uint16_t(3));
     }
 
+    // On a clock without keyboard a failed first stamping is refused as at any clock: the clock
+    // reports no stamping it did not store, and every file stays as it was.
+    void utenTastaturFeiletFoersteStempling_data()
+    {
+        QTest::addColumn<QDate>("siste");
+        QTest::addColumn<QString>("sisteDag");
+        QTest::addColumn<QDate>("idag");
+        QTest::addColumn<bool>("fjernMaaned");
+        QTest::addColumn<QString>("hendelse");
+        QTest::newRow("klokken før siste stemplingsdag")
+            << QDate(2026, 5, 12) << "8 16" << QDate(2026, 5, 11) << false << "feil dato/tid";
+        QTest::newRow("månedsfilen mangler")
+            << QDate(2026, 3, 31) << "8 16" << QDate(2026, 5, 11) << true << "mangler månedsfil 3-2026";
+        QTest::newRow("betalt fravær over månedsslutt avbrutt")
+            << QDate(2026, 4, 30) << "8 14B" << QDate(2026, 5, 4) << false << "slutt betalt fravær:klokken 14.00 15.5";
+    }
+
+    void utenTastaturFeiletFoersteStempling()
+    {
+        QFETCH(QDate, siste);
+        QFETCH(QString, sisteDag);
+        QFETCH(QDate, idag);
+        QFETCH(bool, fjernMaaned);
+        QFETCH(QString, hendelse);
+        Bygg(siste, 1, sisteDag);
+        if (fjernMaaned)
+            QVERIFY(QFile::remove(HentMaanedsfilnavn(siste.month(), siste.year())));
+        Idag(idag, 9.0);
+        if (idag < siste)
+            F::settSisteStempling(1, siste);
+        SettKommandolinje({QStringLiteral("TASTATUR=NEI")});
+        // Today's month exists once he has logged in (the status bar reads it).
+        OpprettManglendeMaanedsfiler(idag.month(), idag.year());
+        const auto foer = Datafiler(m_katalog->sti());
+        QVERIFY(!Stemple(1, 9.0));
+        QVERIFY2(vinduer().hendelser.contains(hendelse), qPrintable(vinduer().hendelser.join(u'|')));
+        QVERIFY(!vinduer().hendelser.join(u'|').contains(u"INN"));
+        const auto etter = Datafiler(m_katalog->sti());
+        for (auto it = etter.cbegin(); it != etter.cend(); ++it)
+            QVERIFY2(foer.value(it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(etter.keys(), foer.keys());
+        QByteArray navn, stasjon;
+        QVERIFY(!ErLaast(1, 0, navn, stasjon));
+    }
+
+    // The start-up allowance stops at midnight: 00:00:20 less 60 seconds is stored as 0.00.
+    void oppstartstidStopperVedMidnatt()
+    {
+        const QDate dato(2026, 5, 12);
+        Bygg(dato.addDays(-1));
+        m_klokke.sett(QDateTime(dato, QTime(0, 0, 20)));
+        Oppsett.Oppstartstid_Sek = 60;
+        QVERIFY(Stemple(1, 0.0));
+        QCOMPARE(DagFra(1, dato).Stemplingstider[0], 0.0);
+        QCOMPARE(Status(1).Inne, std::uint8_t(1));
+        QCOMPARE(Status(1).SisteStemplingDag, std::uint16_t(12));
+    }
+
+    // An administrator's direct change of the year totals and an opening balance that no month
+    // file holds survive the first stamping, which moves the year by each month's change only; a
+    // first stamping stopped in its second month and repeated books nothing twice.
+    void aarstotalerFlyttesBareMedEndringen_data()
+    {
+        QTest::addColumn<QDate>("siste");
+        QTest::addColumn<QDate>("idag");
+        QTest::addColumn<bool>("avbrytFoerst");
+        QTest::addColumn<int>("ferieDager"); // booked by the stamping
+        QTest::newRow("mandag etter fredag") << QDate(2026, 5, 8) << QDate(2026, 5, 11) << false << 0;
+        QTest::newRow("månedsskifte") << QDate(2026, 1, 28) << QDate(2026, 2, 3) << false << 3;
+        QTest::newRow("avbrutt i andre måned og gjentatt") << QDate(2026, 1, 28) << QDate(2026, 2, 4) << true << 3;
+    }
+
+    void aarstotalerFlyttesBareMedEndringen()
+    {
+        QFETCH(QDate, siste);
+        QFETCH(QDate, idag);
+        QFETCH(bool, avbrytFoerst);
+        QFETCH(int, ferieDager);
+        const int aar = idag.year();
+        Bygg(siste, 1, QStringLiteral("7 18"));
+        // A code missing from the register stops the running code, so 3 February is asked for.
+        if (avbrytFoerst)
+            F::skrivDag(1, QDate(2026, 2, 2), QString(), 'q');
+        LesAarstotal(1, aar);
+        const AarsTotal start = AarstotalBuffer;
+        AarstotalBuffer.Timer += 100.0;
+        AarstotalBuffer.OvertidI += 12.5;
+        AarstotalBuffer.BetFerieDager += 5;
+        AarstotalBuffer.Sykedager += 2;
+        SkrivAarstotal(1, aar);
+        Idag(idag, 8.0);
+        vinduer().fastKode = F::Ferie;
+        if (avbrytFoerst) {
+            vinduer().kodeSvar = {F::Ferie, -1};
+            QVERIFY(!Stemple(1, 8.0));
+            vinduer().kodeSvar.clear();
+        }
+        QVERIFY(Stemple(1, 8.0));
+
+        LesAarstotal(1, aar);
+        const AarsTotal lagret = AarstotalBuffer;
+        AarsTotal sum = lagret;
+        SummerAarstotal(*FinnAnsatt(1), aar, sum);
+        QCOMPARE(std::lround((lagret.Timer - sum.Timer) * 100), 10000L);
+        QCOMPARE(std::lround((lagret.OvertidI - sum.OvertidI) * 100), 1250L);
+        QCOMPARE(int(lagret.BetFerieDager) - int(sum.BetFerieDager), 5);
+        QCOMPARE(int(lagret.Sykedager) - int(sum.Sykedager), 2);
+        QCOMPARE(int(lagret.BetFerieDager) - int(start.BetFerieDager), 5 + ferieDager);
+    }
+
     void sisteStemplingEtterIdag()
     {
         Bygg(QDate(2026, 5, 12));
@@ -627,6 +775,33 @@ private slots:
         SjekkKonsistent(1, 5, 2026);
     }
 
+    // An open lunch is closed after the plan's whole lunch not yet taken that day, a paid break
+    // included: out at 11.30 with a paid break 9.00-9.15 and lunch 11.30-12.00 gives 12.25.
+    void lunsjLukkesEtterHeleLunsjtrekket()
+    {
+        const QDate igaar(2026, 5, 11);
+        Bygg(igaar, 1, QStringLiteral("8 11.5L"));
+        auto g = InitGruppe(1, 0);
+        LesHeleGruppe(*g);
+        for (int d = 1; d <= 5; ++d) {
+            ArbeidsDag& plan = g->Ukeplan[static_cast<std::size_t>(d)];
+            TomArbeidsDag(plan);
+            LeggTilTidsrom(plan, Tidskategori::Fleksitid, 7, 8);
+            LeggTilTidsrom(plan, Tidskategori::Normaltid, 8, 9);
+            LeggTilTidsrom(plan, Tidskategori::LunsjBetalt, 9, 9.25);
+            LeggTilTidsrom(plan, Tidskategori::Normaltid, 9.25, 11.5);
+            LeggTilTidsrom(plan, Tidskategori::LunsjIkkeBetalt, 11.5, 12);
+            LeggTilTidsrom(plan, Tidskategori::Normaltid, 12, 15.5);
+            LeggTilTidsrom(plan, Tidskategori::Fleksitid, 15.5, 18);
+        }
+        LagreUkeplan(*g);
+        TomGruppeHurtigbuffer();
+        Idag(igaar.addDays(1), 8.0);
+        QVERIFY(Stemple(1, 8.0));
+        QCOMPARE(Tider_(DagFra(1, igaar)), QStringLiteral("8 11.5 12.25 12.25"));
+        SjekkKonsistent(1, 5, 2026);
+    }
+
     void glemtStempling_data()
     {
         QTest::addColumn<QStringList>("kommandolinje");
@@ -634,24 +809,31 @@ private slots:
         QTest::addColumn<QString>("vindu");
         QTest::addColumn<bool>("skrevet");
         QTest::addColumn<int>("utlogginger");
+        QTest::addColumn<bool>("timeliste");
         const QString start = QStringLiteral("glemt:Du har glemt en stempling forrige arbeidsdag (11/5). ");
         QTest::newRow("ved klokken") << QStringList() << false
                                      << start + QStringLiteral(
                                                     "Du må benytte knappen Vise/endre timeliste for å rette opp tidene "
                                                     "før du kan stemple deg inn. vis=1 skjul=0 ms=12000")
-                                     << false << 0;
+                                     << false << 0 << true;
         QTest::newRow("stemplingsur lukket av seg selv")
             << QStringList() << true
             << start + QStringLiteral(
                            "Du må benytte knappen Vise/endre timeliste for å rette opp tidene før du kan stemple deg "
                            "inn. vis=1 skjul=0 ms=7000")
-            << false << 1;
+            << false << 1 << true;
         QTest::newRow("uten tastatur") << QStringList{QStringLiteral("TASTATUR=NEI")} << false
                                        << start +
                                               QStringLiteral(
                                                   "Ta kontakt med din leder for å rette opp timelisten. vis=0 skjul=0 "
                                                   "ms=12000")
-                                       << true << 0;
+                                       << true << 0 << true;
+        // Without the timesheet window the warning sends nobody to a button that does nothing.
+        QTest::newRow("uten timelistevindu")
+            << QStringList() << false
+            << start + QStringLiteral("Ta kontakt med din leder for å rette opp timelisten. vis=0 "
+                                      "skjul=0 ms=12000")
+            << false << 0 << false;
     }
 
     void glemtStempling()
@@ -661,6 +843,8 @@ private slots:
         QFETCH(QString, vindu);
         QFETCH(bool, skrevet);
         QFETCH(int, utlogginger);
+        QFETCH(bool, timeliste);
+        vinduer().timeliste = timeliste;
         Bygg(QDate(2026, 5, 11), 1, QStringLiteral("8"));
         Idag(QDate(2026, 5, 12), 8.0);
         SettKommandolinje(kommandolinje);
@@ -787,6 +971,14 @@ private slots:
         QVERIFY(Stemple(1, 12.0));
         QCOMPARE(vinduer().sisteMelding.info, QString());
         QCOMPARE(vinduer().sisteMelding.lukketidMs, 0);
+        QVERIFY(vinduer().sisteMelding.midtknappAktiv);
+
+        // Without the own mailbox "&Endre melding" would lead nowhere: it is disabled.
+        F::skrivDag(1, QDate(2026, 5, 12), QStringLiteral("8 11 12 13"));
+        vinduer().postkasse = false;
+        QVERIFY(Stemple(1, 14.0));
+        QCOMPARE(vinduer().sisteMelding.midtknapp, QStringLiteral("&Endre melding"));
+        QVERIFY(!vinduer().sisteMelding.midtknappAktiv);
     }
 };
 

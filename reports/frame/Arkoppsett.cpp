@@ -1,0 +1,64 @@
+#include "reports/frame/Arkoppsett.h"
+
+#include "core/data/DatoKlokke.h"
+#include "reports/frame/Regneark.h"
+
+void SkrivArktittel(Regneark& ark, const QString& tittel, int punkt)
+{
+    ark.settTittel(QStringLiteral("Excelrapport fra Korvanta"));
+    ark.skrivTekst(1, 1, tittel);
+    ark.settPunkt(1, 1, punkt);
+}
+
+void SkrivTidsromblokk(Regneark& ark, int kolonne, const QString& ord, const QDate& fra, const QDate& til)
+{
+    ark.skrivTekst(1, kolonne, ord);
+    ark.settPunkt(1, kolonne, 16);
+    ark.skrivTekst(2, kolonne, QStringLiteral("Fra"));
+    ark.skrivTekst(2, kolonne + 1, QStringLiteral("Til"));
+    for (int k = kolonne; k <= kolonne + 1; ++k) {
+        ark.settFet(2, k);
+        ark.settPunkt(2, k, 10);
+    }
+    ark.skrivDato(3, kolonne, fra);
+    ark.skrivDato(3, kolonne + 1, til);
+    for (int rad = 1; rad <= 3; ++rad) {
+        for (int k = kolonne; k <= kolonne + 1; ++k) {
+            ark.skygge(rad, k);
+            int kanter = k == kolonne ? Regneark::Venstre : Regneark::Hoeyre;
+            if (rad == 1)
+                kanter |= Regneark::Topp;
+            if (rad == 3)
+                kanter |= Regneark::Bunn;
+            ark.boks(rad, k, kanter);
+        }
+    }
+}
+
+void SkrivOverskriftsrad(Regneark& ark, int rad, const QStringList& titler)
+{
+    for (int i = 0; i < titler.size(); ++i) {
+        ark.skrivTekst(rad, i + 1, titler.at(i));
+        ark.skygge(rad, i + 1);
+        ark.boks(rad, i + 1);
+    }
+}
+
+void SkrivDesimalcelle(Regneark& ark, int rad, int kolonne, double verdi, const QString& nummerformat)
+{
+    const double avrundet = AvrundDesimaler(verdi, 2);
+    if (!nummerformat.trimmed().isEmpty())
+        ark.settNummerformat(rad, kolonne, nummerformat.trimmed());
+    if (avrundet != 0)
+        ark.skrivTall(rad, kolonne, avrundet);
+}
+
+void SkrivHeltallcelle(Regneark& ark, int rad, int kolonne, int verdi)
+{
+    ark.skrivTall(rad, kolonne, verdi);
+}
+
+void SkrivTekstcelle(Regneark& ark, int rad, int kolonne, const QString& tekst)
+{
+    ark.skrivTekst(rad, kolonne, tekst);
+}

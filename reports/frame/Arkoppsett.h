@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class Regneark;
+
+// The page of the reports with fixed columns: the title in A1, the period block, the header row
+// and how numbers and texts go into the cells.
+
+// The sheet's caption and the report title in A1.
+void SkrivArktittel(Regneark& ark, const QString& tittel, int punkt = 20);
+// The 2 x 3 block from row 1 at the column: the word ("Tidsrom") in 16-point type, "Fra" and
+// "Til" in bold 10-point type, the dates as date values; shaded and outlined.
+void SkrivTidsromblokk(Regneark& ark, int kolonne, const QString& ord, const QDate& fra, const QDate& til);
+// The header row (row 5): every caption from column A, shaded, outlined with lines between.
+void SkrivOverskriftsrad(Regneark& ark, int rad, const QStringList& titler);
+// A decimal value rounded to hundredths (half to even); the format typed in the window goes on
+// the cell when it is not blank; a 0 is not written.
+void SkrivDesimalcelle(Regneark& ark, int rad, int kolonne, double verdi, const QString& nummerformat);
+// A whole number, 0 included.
+void SkrivHeltallcelle(Regneark& ark, int rad, int kolonne, int verdi);
+// A text that must stay as it is (leading zeros of a payroll number, a name): a text cell, never
+// a formula.
+void SkrivTekstcelle(Regneark& ark, int rad, int kolonne, const QString& tekst);

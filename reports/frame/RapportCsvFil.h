@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <memory>
+
+// The CSV output of a run: UTF-8 without a byte-order mark, lines ended by CR LF. The file is
+// built beside the old one and takes its place only when the run closes it, so a file that cannot
+// be replaced keeps its old content and a half-written report is never seen.
+class RapportCsvFil {
+public:
+    // Where a test makes the file fail: at creation or when it is to replace the old one.
+    enum class Feilinjeksjon { Ingen, VedOppretting, VedLagring };
+    static void settFeilinjeksjon(Feilinjeksjon sted);
+
+    bool opprett(const QString& filnavn);
+    void skrivLinje(const QString& linje);
+    // Puts the new file in place; false when it could not (the old file is then as it was).
+    bool lukk();
+    // Throws the new content away.
+    void forkast();
+    bool erAapen() const { return m_fil != nullptr; }
+    QString filnavn() const { return m_filnavn; }
+
+private:
+    std::unique_ptr<QSaveFile> m_fil;
+    QString m_filnavn;
+};

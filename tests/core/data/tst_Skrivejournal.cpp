@@ -1,0 +1,340 @@
+#include <QFile>
+#include <QTest>
+
+#include "core/data/AnsattStatus.h"
+#include "core/data/Globalt.h"
+#include "core/data/LaasFil.h"
+#include "core/data/Skrivejournal.h"
+#include "core/data/TypetFil.h"
+#include "tests/support/Skriveavbrudd.h"
+#include "tests/support/TestMiljoe.h"
+
+// An operation's records written through the employee's write journal, with the program killed at
+// chosen bytes of its writes (the writer's seam cuts a write there and the "kill" unwinds the
+// stack, as a dying program leaves its files).
+
+namespace {
+
+constexpr int Ansatt = 2;
+constexpr int PostStr = 3121;
+
+using Skriveavbrudd::Drept;
+using Skriveavbrudd::drepVed;
+using Skriveavbrudd::stiFor;
+
+QByteArray lesFil(const QString& navn)
+{
+    QFile f(navn);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void skrivFil(const QString& navn, const QByteArray& innhold)
+{
+    QFile f(navn);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(innhold), innhold.size());
+}
+
+quint32 crc32(const QByteArray& data)
+{
+    quint32 c = 0xFFFFFFFFu;
+    for (const char b : data) {
+        c ^= static_cast<quint8>(b);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+void settTall(QByteArray& data, qsizetype pos, quint32 verdi)
+{
+    for (int i = 0; i < 4; ++i)
+        data[pos + i] = char((verdi >> (8 * i)) & 0xFF);
+}
+
+// An emptied journal has lost its mark, whatever it still holds after it.
+bool journalTom()
+{
+    return !lesFil(Skrivejournal::journalFilnavn(2)).startsWith("KVJ1");
+}
+
+QByteArray post(char fyll)
+{
+    return QByteArray(PostStr, fyll);
+}
+
+bool taLaas()
+{
+    QByteArray navn("Test");
+    QByteArray stasjon("PC");
+    return TaLaas(Ansatt, navn, 0, stasjon);
+}
+
+} // namespace
+
+class TestSkrivejournal : public QObject {
+    Q_OBJECT
+
+    TestMiljoe* m_miljoe = nullptr;
+    TempKatalog* m_katalog = nullptr;
+
+    QString maaned() const { return DataFilNavn(QStringLiteral("M2026-3.DTA")); }
+    QString aar() const { return DataFilNavn(QStringLiteral("TOT2026.DTA")); }
+
+private slots:
+    void init()
+    {
+        m_miljoe = new TestMiljoe;
+        m_katalog = new TempKatalog;
+        DataPrefiks = m_katalog->sti() + QLatin1Char('/');
+        skrivFil(maaned(), post('a') + post('a') + post('a') + post('a'));
+        skrivFil(aar(), QByteArray(600, 'a'));
+    }
+    void cleanup()
+    {
+        SettSkriveinngrep({});
+        Skrivejournal::settBrukt(true);
+        FrigiLaas(Ansatt, 0);
+        DataPrefiks.clear();
+        delete m_katalog;
+        delete m_miljoe;
+    }
+
+    // A program is killed at a byte of the journal or of a record. The next holder of the lock
+    // writes a whole journal again and throws away one that is incomplete or damaged; the records
+    // are then either all new or all as they were, never torn.
+    void naesteHolderFullforerEllerForkaster_data()
+    {
+        QTest::addColumn<QString>("fil");
+        QTest::addColumn<qint64>("ved");
+        QTest::addColumn<int>("vrengJournalbyte");
+        QTest::addColumn<bool>("nye");
+        QTest::newRow("killed between the pages of the month record") << "M2026-3.DTA" << qint64(-1) << -1 << true;
+        QTest::newRow("killed inside the year record") << "TOT2026.DTA" << qint64(50) << -1 << true;
+        QTest::newRow("journal cut inside its header") << "2-0.JNL" << qint64(6) << -1 << false;
+        QTest::newRow("journal cut inside the first image") << "2-0.JNL" << qint64(2000) << -1 << false;
+        // Head 12 bytes, the month's entry 3153, the year's 132, the tail 8.
+        QTest::newRow("journal cut after its first entry") << "2-0.JNL" << qint64(12 + 3153) << -1 << false;
+        QTest::newRow("journal cut before its last byte") << "2-0.JNL" << qint64(3304) << -1 << false;
+        QTest::newRow("journal whole but one image byte changed") << "M2026-3.DTA" << qint64(-1) << 1000 << false;
+    }
+
+    void naesteHolderFullforerEllerForkaster()
+    {
+        QFETCH(QString, fil);
+        QFETCH(qint64, ved);
+        QFETCH(int, vrengJournalbyte);
+        QFETCH(bool, nye);
+        const QByteArray gammelMaaned = lesFil(maaned());
+        const QByteArray gammeltAar = lesFil(aar());
+        QByteArray nyMaaned = gammelMaaned;
+        nyMaaned.replace(Ansatt * PostStr, PostStr, post('b'));
+        QByteArray nyttAar = gammeltAar;
+        nyttAar.replace(Ansatt * 100, 100, QByteArray(100, 'b'));
+
+        QVERIFY(taLaas());
+        drepVed(fil, ved);
+        {
+            Skrivejournal journal(Ansatt);
+            journal.leggTil(maaned(), Ansatt * PostStr, post('b'));
+            journal.leggTil(aar(), Ansatt * 100, QByteArray(100, 'b'));
+            QVERIFY_THROWS_EXCEPTION(Drept, journal.fullfoer());
+        }
+        FrigiLaas(Ansatt, 0);
+        const QByteArray etterDrap = lesFil(maaned());
+        if (fil.endsWith(u".JNL")) {
+            // Nothing is written before the journal is whole.
+            QCOMPARE(etterDrap, gammelMaaned);
+            QCOMPARE(lesFil(aar()), gammeltAar);
+        } else {
+            QVERIFY(etterDrap != gammelMaaned);
+        }
+        if (vrengJournalbyte >= 0) {
+            QByteArray j = lesFil(Skrivejournal::journalFilnavn(Ansatt));
+            j[vrengJournalbyte] = char(j[vrengJournalbyte] ^ 0x01);
+            skrivFil(Skrivejournal::journalFilnavn(Ansatt), j);
+        }
+
+        QVERIFY(taLaas());
+        QVERIFY(journalTom());
+        if (nye) {
+            QCOMPARE(lesFil(maaned()), nyMaaned);
+            QCOMPARE(lesFil(aar()), nyttAar);
+        } else {
+            QCOMPARE(lesFil(maaned()), etterDrap);
+        }
+        // A second holder finds nothing left to do.
+        FrigiLaas(Ansatt, 0);
+        QVERIFY(taLaas());
+        QCOMPARE(lesFil(maaned()), nye ? nyMaaned : etterDrap);
+    }
+
+    // The status record is shared: a replay puts back only the fields the operation owned, so a
+    // new-message flag and a message set by another program after the kill survive, and a balance
+    // the operation moved is set to its result, not moved a second time.
+    void statusFletterBareEgneFelter()
+    {
+        skrivFil(StatusFilnavn(), QByteArray(AnsattStatus::Storrelse * 4, '\0'));
+        AnsattStatus foer;
+        foer.Avspasering = 10.0;
+        foer.Melding = "Kontor";
+        QVERIFY(SkrivStatusRecord(Ansatt, foer));
+
+        QVERIFY(taLaas());
+        drepVed(QStringLiteral("M2026-3.DTA"), -1);
+        {
+            Skrivejournal journal(Ansatt);
+            journal.leggTilFletting(
+                StatusFilnavn(), Ansatt * AnsattStatus::Storrelse, AnsattStatus::Storrelse, [](QByteArray& bytes) {
+                    AnsattStatus s;
+                    PakkUtStatus(reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), s);
+                    const AnsattStatus lest = s;
+                    s.Inne = 1;
+                    s.SisteStemplingDag = 3;
+                    s.Avspasering += 1.5;
+                    AnsattStatus::Post p{};
+                    PakkStatus(s, p);
+                    bytes = QByteArray(reinterpret_cast<const char*>(p.data()), p.size());
+                    return UlikeStatusfelter(lest, s);
+                });
+            journal.leggTil(maaned(), Ansatt * PostStr, post('b'));
+            QVERIFY_THROWS_EXCEPTION(Drept, journal.fullfoer());
+        }
+        FrigiLaas(Ansatt, 0);
+
+        // Another program sends him a message meanwhile and puts his status back by one field.
+        AnsattStatus annen;
+        QVERIFY(LesStatusRecord(Ansatt, annen));
+        QCOMPARE(int(annen.Inne), 1);
+        annen.NyMelding = 1;
+        annen.Melding = "Ring meg";
+        annen.Inne = 0;
+        QVERIFY(SkrivStatusRecord(Ansatt, annen));
+
+        QVERIFY(taLaas());
+        AnsattStatus etter;
+        QVERIFY(LesStatusRecord(Ansatt, etter));
+        QCOMPARE(int(etter.NyMelding), 1);
+        QCOMPARE(etter.Melding, QByteArray("Ring meg"));
+        QCOMPARE(int(etter.Inne), 1);
+        QCOMPARE(int(etter.SisteStemplingDag), 3);
+        QCOMPARE(etter.Avspasering, 11.5);
+        QCOMPARE(lesFil(maaned()).mid(Ansatt * PostStr, PostStr), post('b'));
+    }
+
+    // Finished writes leave an empty journal; without the timesheet lock no journal is written.
+    void fullfoertJournalErTom_data()
+    {
+        QTest::addColumn<bool>("medLaas");
+        QTest::newRow("holding the timesheet lock") << true;
+        QTest::newRow("without the lock") << false;
+    }
+
+    void fullfoertJournalErTom()
+    {
+        QFETCH(bool, medLaas);
+        if (medLaas)
+            QVERIFY(taLaas());
+        qint64 journalStorrelse = -1;
+        SettSkriveinngrep({[&](int fd, qint64, qint64) -> qint64 {
+                               if (stiFor(fd).endsWith(u"M2026-3.DTA"))
+                                   journalStorrelse = QFileInfo(Skrivejournal::journalFilnavn(Ansatt)).exists()
+                                                          ? QFileInfo(Skrivejournal::journalFilnavn(Ansatt)).size()
+                                                          : 0;
+                               return 0;
+                           },
+                           {}});
+        {
+            Skrivejournal journal(Ansatt);
+            journal.leggTil(maaned(), Ansatt * PostStr, post('c'));
+            journal.fullfoer();
+        }
+        QCOMPARE(lesFil(maaned()).mid(Ansatt * PostStr, PostStr), post('c'));
+        // While the record was written the journal held it, and afterwards nothing.
+        QCOMPARE(journalStorrelse > PostStr, medLaas);
+        QCOMPARE(QFileInfo(Skrivejournal::journalFilnavn(Ansatt)).exists(), medLaas);
+        QVERIFY(journalTom());
+    }
+
+    // Records appended by an operation (corrections) are there exactly once after a replay: not
+    // written yet, cut off inside, written whole, or with another program's record appended over a
+    // cut-off tail meanwhile.
+    void tilleggFinnesEnGang_data()
+    {
+        QTest::addColumn<QString>("fil");
+        QTest::addColumn<qint64>("ved");
+        QTest::addColumn<bool>("annenLeggerTil");
+        QTest::addColumn<QByteArray>("vent");
+        const QByteArray a(100, 'a');
+        const QByteArray n(100, 'n');
+        const QByteArray x(100, 'x');
+        QTest::newRow("killed before the append") << "M2026-3.DTA" << qint64(-1) << false << a + n + n;
+        QTest::newRow("killed inside the append") << "K2026-3.DTA" << qint64(150) << false << a + n + n;
+        QTest::newRow("killed after the append") << "TOT2026.DTA" << qint64(50) << false << a + n + n;
+        QTest::newRow("another program appended over the cut-off tail")
+            << "K2026-3.DTA" << qint64(150) << true << a + n + x + n;
+    }
+
+    void tilleggFinnesEnGang()
+    {
+        QFETCH(QString, fil);
+        QFETCH(qint64, ved);
+        QFETCH(bool, annenLeggerTil);
+        QFETCH(QByteArray, vent);
+        const QString korreksjoner = DataFilNavn(QStringLiteral("K2026-3.DTA"));
+        skrivFil(korreksjoner, QByteArray(100, 'a'));
+        QVERIFY(taLaas());
+        drepVed(fil, ved);
+        {
+            Skrivejournal journal(Ansatt);
+            journal.leggTil(maaned(), Ansatt * PostStr, post('b'));
+            journal.leggTilTillegg(korreksjoner, 100, QByteArray(200, 'n'));
+            journal.leggTil(aar(), Ansatt * 100, QByteArray(100, 'b'));
+            QVERIFY_THROWS_EXCEPTION(Drept, journal.fullfoer());
+        }
+        FrigiLaas(Ansatt, 0);
+        if (annenLeggerTil) {
+            // Appends at the last whole record, as every appender does.
+            QFile f(korreksjoner);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(f.size() / 100 * 100));
+            f.write(QByteArray(100, 'x'));
+            f.resize(f.pos());
+        }
+        QVERIFY(taLaas());
+        QCOMPARE(lesFil(korreksjoner), vent);
+        QCOMPARE(lesFil(maaned()).mid(Ansatt * PostStr, PostStr), post('b'));
+        QVERIFY(journalTom());
+    }
+
+    // A journal is the data directory's own: one that names a file outside it is damage and is
+    // thrown away, whatever its checksums say.
+    void journalUtenforKatalogenForkastes()
+    {
+        QVERIFY(taLaas());
+        drepVed(QStringLiteral("M2026-3.DTA"), -1);
+        {
+            Skrivejournal journal(Ansatt);
+            journal.leggTil(maaned(), Ansatt * PostStr, post('b'));
+            QVERIFY_THROWS_EXCEPTION(Drept, journal.fullfoer());
+        }
+        FrigiLaas(Ansatt, 0);
+        const QByteArray etterDrap = lesFil(maaned());
+        // The same journal with the name made to climb out of the folder.
+        QByteArray j = lesFil(Skrivejournal::journalFilnavn(Ansatt));
+        const qsizetype navn = j.indexOf("M2026-3.DTA");
+        QVERIFY(navn > 0);
+        j.replace(navn, 11, "../../x.DTA");
+        // Checksums made right again, so that only the name gives it away.
+        const qsizetype postSlutt = j.size() - 8 - 4;
+        settTall(j, postSlutt, crc32(j.mid(12, postSlutt - 12)));
+        settTall(j, j.size() - 4, crc32(j.left(j.size() - 4)));
+        skrivFil(Skrivejournal::journalFilnavn(Ansatt), j);
+        QVERIFY(taLaas());
+        QCOMPARE(lesFil(maaned()), etterDrap);
+        QVERIFY(journalTom());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSkrivejournal)
+#include "tst_Skrivejournal.moc"

@@ -1,0 +1,390 @@
+#include <QLocale>
+#include <QTest>
+#include <clocale>
+
+#include "reports/frame/Arkoppsett.h"
+#include "reports/frame/Rapportrutiner.h"
+#include "reports/frame/Regneark.h"
+#include "reports/frame/TExcelKolonne.h"
+
+class TestRapportrutiner : public QObject {
+    Q_OBJECT
+private slots:
+    void columnLetters_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("bokstaver");
+        QTest::newRow("1") << 1 << "A";
+        QTest::newRow("26") << 26 << "Z";
+        QTest::newRow("27") << 27 << "AA";
+        QTest::newRow("52") << 52 << "AZ";
+        QTest::newRow("53") << 53 << "BA";
+        QTest::newRow("702") << 702 << "ZZ";
+        QTest::newRow("703") << 703 << "AAA";
+        QTest::newRow("18278") << 18278 << "ZZZ";
+        QTest::newRow("18279") << 18279 << "AAAA";
+    }
+
+    void columnLetters()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, bokstaver);
+        QCOMPARE(TExcelKolonne::KolonneBokstav(n), bokstaver);
+        TExcelKolonne k;
+        k.KolonneNr = n;
+        k.Rad = 6;
+        QCOMPARE(k.Celle(), bokstaver + QStringLiteral("6"));
+    }
+
+    void nextColumn_data()
+    {
+        QTest::addColumn<QString>("bokstaver");
+        QTest::addColumn<QString>("neste");
+        QTest::newRow("empty") << ""
+                               << "A";
+        QTest::newRow("A") << "A"
+                           << "B";
+        QTest::newRow("Y") << "Y"
+                           << "Z";
+        QTest::newRow("Z") << "Z"
+                           << "AA";
+        QTest::newRow("AZ") << "AZ"
+                            << "BA";
+        QTest::newRow("lower case") << "az"
+                                    << "BA";
+        QTest::newRow("ZY") << "ZY"
+                            << "ZZ";
+        QTest::newRow("ZZ") << "ZZ"
+                            << "AAA";
+    }
+
+    void nextColumn()
+    {
+        QFETCH(QString, bokstaver);
+        QFETCH(QString, neste);
+        QCOMPARE(NesteKolonne(bokstaver), neste);
+    }
+
+    void csvNumbers_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<double>("verdi");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("mode 0") << 0 << 7.5 << "7,50";
+        QTest::newRow("mode 1") << 1 << 162.75 << "\"162,75\"";
+        QTest::newRow("mode 1 no grouping") << 1 << 1234.5 << "\"1234,50\"";
+        QTest::newRow("mode 2 comma after") << 2 << 1.0 << "\"1,00\",";
+        QTest::newRow("mode 11 zero") << 11 << 0.0 << "\"\"";
+        QTest::newRow("mode 11 value") << 11 << 3.25 << "\"3,25\"";
+        QTest::newRow("mode 0 zero") << 0 << 0.0 << "0,00";
+        QTest::newRow("mode 1 zero") << 1 << 0.0 << "\"0,00\"";
+        QTest::newRow("negative") << 1 << -7.25 << "\"-7,25\"";
+        QTest::newRow("negative mode 0") << 0 << -0.5 << "-0,50";
+        QTest::newRow("tiny negative is no minus zero") << 0 << -0.001 << "0,00";
+        QTest::newRow("half to even down") << 0 << 0.125 << "0,12";
+        QTest::newRow("half to even up") << 0 << 0.375 << "0,38";
+        QTest::newRow("float noise") << 0 << (17.10 - 15.10) << "2,00";
+    }
+
+    void csvNumbers()
+    {
+        QFETCH(int, modus);
+        QFETCH(double, verdi);
+        QFETCH(QString, tekst);
+        // The machine's locale must not leak in, whatever it is.
+        const QLocale foer;
+        for (const QLocale& l : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                 QLocale(QLocale::German, QLocale::Germany)}) {
+            QLocale::setDefault(l);
+            std::setlocale(LC_NUMERIC, "C");
+            QCOMPARE(LagCsvTall(modus, verdi), tekst);
+        }
+        QLocale::setDefault(foer);
+    }
+
+    void csvText_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("felt");
+        QTest::newRow("plain") << "Salg"
+                               << "\"Salg\"";
+        QTest::newRow("quote doubled") << "Ola \"Kvikk\" Nordmann"
+                                       << "\"Ola \"\"Kvikk\"\" Nordmann\"";
+        QTest::newRow("comma kept inside") << "Hansen, Per"
+                                           << "\"Hansen, Per\"";
+        QTest::newRow("empty") << ""
+                               << "\"\"";
+    }
+
+    void csvText()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QString, felt);
+        QCOMPARE(CsvTekst(tekst), felt);
+    }
+
+    // What SkrivCelle leaves in the cell: its kind, text or number, and number format.
+    void writeCellRules_data()
+    {
+        QTest::addColumn<QString>("streng");
+        QTest::addColumn<int>("ord");
+        QTest::addColumn<double>("reell");
+        QTest::addColumn<bool>("nullHvisNull");
+        QTest::addColumn<bool>("totalKolonne");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<double>("tall");
+        QTest::addColumn<QString>("format");
+        const int tom = static_cast<int>(Regneark::Type::Tom);
+        const int tekst = static_cast<int>(Regneark::Type::Tekst);
+        const int tall = static_cast<int>(Regneark::Type::Tall);
+        QTest::newRow("text wins over real") << "x" << 0 << 5.0 << false << false << tekst << "x" << 0.0 << "";
+        QTest::newRow("text wins over word") << "x" << 3 << 0.0 << false << false << tekst << "x" << 0.0 << "";
+        QTest::newRow("word wins over real") << "" << 3 << 5.0 << false << false << tall << "" << 3.0 << "";
+        QTest::newRow("real rounded, format") << "" << 0 << 7.456 << false << false << tall << "" << 7.46 << "0.00";
+        QTest::newRow("real half to even down") << "" << 0 << 2.125 << false << false << tall << "" << 2.12 << "0.00";
+        QTest::newRow("real half to even up") << "" << 0 << 2.375 << false << false << tall << "" << 2.38 << "0.00";
+        QTest::newRow("negative real") << "" << 0 << -1.5 << false << false << tall << "" << -1.5 << "0.00";
+        QTest::newRow("zero in total column") << "" << 0 << 0.0 << true << true << tall << "" << 0.0 << "";
+        QTest::newRow("zero, not a total column") << "" << 0 << 0.0 << true << false << tom << "" << 0.0 << "";
+        QTest::newRow("zero, not asked") << "" << 0 << 0.0 << false << true << tom << "" << 0.0 << "";
+    }
+
+    void writeCellRules()
+    {
+        QFETCH(QString, streng);
+        QFETCH(int, ord);
+        QFETCH(double, reell);
+        QFETCH(bool, nullHvisNull);
+        QFETCH(bool, totalKolonne);
+        QFETCH(int, type);
+        QFETCH(QString, tekst);
+        QFETCH(double, tall);
+        QFETCH(QString, format);
+        Regneark ark;
+        TExcelKolonne k;
+        k.KolonneNr = 3;
+        k.Rad = 6;
+        k.CelleString = streng;
+        k.CelleWord = ord;
+        k.CelleReal = reell;
+        k.TotalKolonne = totalKolonne;
+        k.SkrivCelle(ark, nullHvisNull);
+        const Regneark::Celle c = ark.celle(6, 3);
+        QCOMPARE(static_cast<int>(c.type), type);
+        QCOMPARE(c.tekst, tekst);
+        QCOMPARE(c.tall, tall);
+        QCOMPARE(c.stil.nummerformat, format);
+        QCOMPARE(ark.antallCeller(), type == static_cast<int>(Regneark::Type::Tom) ? 0 : 1);
+    }
+
+    void titlesAndUniqueTitles()
+    {
+        Regneark ark;
+        TExcelKolonne k;
+        k.KolonneNr = 2;
+        k.Rad = 4;
+        k.Tittel = QStringLiteral("Overtid I");
+        k.skrivtittel(ark);
+        QCOMPARE(k.TittelRad, 4);
+        const Regneark::Celle tittel = ark.celle(4, 2);
+        QCOMPARE(tittel.tekst, QStringLiteral("Overtid I"));
+        QVERIFY(tittel.stil.graa && tittel.stil.kanter == Regneark::AlleKanter);
+
+        // One distinct rate text replaces the caption; two or none leave the caption.
+        k.NesteLinje();
+        k.NesteLinje();
+        k.leggTilUnikTittel(QStringLiteral("50%"));
+        k.leggTilUnikTittel(QString());
+        k.leggTilUnikTittel(QStringLiteral("50%"));
+        k.skrivtittelOppdatert(ark);
+        QCOMPARE(k.Rad, 4);
+        QCOMPARE(ark.celle(4, 2).tekst, QStringLiteral("50%"));
+        k.leggTilUnikTittel(QStringLiteral("100%"));
+        QCOMPARE(*k.UnikeTitler, (QStringList{QStringLiteral("100%"), QStringLiteral("50%")}));
+        k.skrivtittelOppdatert(ark);
+        QCOMPARE(ark.celle(4, 2).tekst, QStringLiteral("Overtid I"));
+    }
+
+    void pageConventions()
+    {
+        Regneark ark;
+        SkrivArktittel(ark, QStringLiteral("Timeliste"));
+        SkrivTidsromblokk(ark, 8, QStringLiteral("Tidsrom"), QDate(2026, 5, 1), QDate(2026, 5, 31));
+        SkrivOverskriftsrad(ark, 5, {QStringLiteral("Lønnsnr"), QStringLiteral("Navn")});
+        QCOMPARE(ark.celle(1, 1).tekst, QStringLiteral("Timeliste"));
+        QCOMPARE(ark.celle(1, 1).stil.punkt, 20);
+        QCOMPARE(ark.celle(1, 8).tekst, QStringLiteral("Tidsrom"));
+        QCOMPARE(ark.celle(1, 8).stil.punkt, 16);
+        QCOMPARE(ark.celle(2, 9).tekst, QStringLiteral("Til"));
+        QVERIFY(ark.celle(2, 8).stil.fet && ark.celle(2, 9).stil.fet);
+        QCOMPARE(ark.celle(3, 8).tall, 46143.0); // 1 May 2026 as a date value
+        QCOMPARE(ark.celle(3, 9).stil.nummerformat, QStringLiteral("dd.mm.yyyy"));
+        // The block is outlined, not ruled inside.
+        using R = Regneark;
+        const int forventet[3][2] = {{R::Venstre | R::Topp, R::Hoeyre | R::Topp},
+                                     {R::Venstre, R::Hoeyre},
+                                     {R::Venstre | R::Bunn, R::Hoeyre | R::Bunn}};
+        for (int rad = 1; rad <= 3; ++rad) {
+            for (int k = 0; k < 2; ++k) {
+                QCOMPARE(ark.celle(rad, 8 + k).stil.kanter, forventet[rad - 1][k]);
+                QVERIFY(ark.celle(rad, 8 + k).stil.graa);
+            }
+        }
+        QCOMPARE(ark.celle(5, 2).tekst, QStringLiteral("Navn"));
+        QCOMPARE(ark.celle(5, 2).stil.kanter, int(R::AlleKanter));
+        QVERIFY(ark.celle(5, 1).stil.graa);
+    }
+
+    void fixedColumnNumbers_data()
+    {
+        QTest::addColumn<double>("verdi");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("skrevet");
+        QTest::addColumn<double>("tall");
+        QTest::addColumn<QString>("cellformat");
+        QTest::newRow("rounded half to even") << 7.125 << "0,00" << true << 7.12 << "0.00";
+        QTest::newRow("zero not written, format kept") << 0.0 << "0,00" << false << 0.0 << "0.00";
+        QTest::newRow("rounds to zero") << 0.004 << "0,00" << false << 0.0 << "0.00";
+        QTest::newRow("blank format") << 1.5 << "   " << true << 1.5 << "";
+        QTest::newRow("typed format translated") << 1234.5 << " # ##0,0 " << true << 1234.5 << "#,##0.0";
+    }
+
+    void fixedColumnNumbers()
+    {
+        QFETCH(double, verdi);
+        QFETCH(QString, format);
+        QFETCH(bool, skrevet);
+        QFETCH(double, tall);
+        QFETCH(QString, cellformat);
+        Regneark ark;
+        SkrivDesimalcelle(ark, 6, 2, verdi, format);
+        const Regneark::Celle c = ark.celle(6, 2);
+        QCOMPARE(c.type == Regneark::Type::Tall, skrevet);
+        QCOMPARE(c.tall, tall);
+        QCOMPARE(c.stil.nummerformat, cellformat);
+        SkrivHeltallcelle(ark, 6, 3, 0);
+        QCOMPARE(ark.celle(6, 3).type, Regneark::Type::Tall);
+        SkrivTekstcelle(ark, 6, 1, QStringLiteral("=\"0042\""));
+        QCOMPARE(ark.celle(6, 1).type, Regneark::Type::Tekst);
+    }
+
+    void numberFormatTranslation_data()
+    {
+        QTest::addColumn<QString>("norsk");
+        QTest::addColumn<QString>("arbeidsbok");
+        QTest::newRow("two decimals") << "0,00"
+                                      << "0.00";
+        QTest::newRow("thousands point") << "#.##0,00"
+                                         << "#,##0.00";
+        QTest::newRow("thousands blank") << "# ##0,0"
+                                         << "#,##0.0";
+        QTest::newRow("whole") << "0"
+                               << "0";
+        QTest::newRow("quoted text kept") << "0,00\" t.\""
+                                          << "0.00\" t.\"";
+        QTest::newRow("escaped char kept") << "0,0\\,0"
+                                           << "0.0\\,0";
+        QTest::newRow("blank before unit kept") << "0,00 kr"
+                                                << "0.00 kr";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void numberFormatTranslation()
+    {
+        QFETCH(QString, norsk);
+        QFETCH(QString, arbeidsbok);
+        QCOMPARE(OversettNummerformat(norsk), arbeidsbok);
+    }
+
+    // Stored texts hold Æ Ø Å as DOS bytes; the chosen item is shown text, upper case.
+    void departmentAndSectionFilters_data()
+    {
+        QTest::addColumn<QByteArray>("lagret");
+        QTest::addColumn<QString>("valgt");
+        QTest::addColumn<bool>("avdelingPasser");
+        QTest::addColumn<bool>("seksjonPasser");
+        QTest::newRow("all departments") << QByteArray("Salg") << "[Alle avdelinger]" << true << false;
+        QTest::newRow("DOS letter department") << QByteArray("\x9dkonomi") << "ØKONOMI" << true << true;
+        QTest::newRow("DOS lower letters") << QByteArray("l\x86ger") << "LÅGER" << true << true;
+        QTest::newRow("raw byte text no match") << QByteArray("\x9dkonomi") << "\u009dKONOMI" << false << false;
+        QTest::newRow("other department") << QByteArray("Salg") << "LAGER" << false << false;
+        QTest::newRow("section lower case chosen") << QByteArray("Lager") << "lager" << false << true;
+        QTest::newRow("section alle") << QByteArray("Lager") << "alle" << false << true;
+        QTest::newRow("section ALLE") << QByteArray("Lager") << "ALLE" << false << true;
+        QTest::newRow("section empty") << QByteArray("Lager") << "" << false << true;
+    }
+
+    void departmentAndSectionFilters()
+    {
+        QFETCH(QByteArray, lagret);
+        QFETCH(QString, valgt);
+        QFETCH(bool, avdelingPasser);
+        QFETCH(bool, seksjonPasser);
+        QCOMPARE(AvdelingPasser(lagret, valgt), avdelingPasser);
+        QCOMPARE(SeksjonPasser(valgt, lagret), seksjonPasser);
+    }
+
+    void genderAndCapitalisation()
+    {
+        const QList<std::pair<int, QString>> kjonn{
+            {1, QStringLiteral("M")}, {2, QStringLiteral("K")}, {0, QStringLiteral(" ")}, {3, QStringLiteral(" ")}};
+        for (const auto& [kode, tegn] : kjonn)
+            QCOMPARE(KjonnTegn(kode), tegn);
+        const QList<std::pair<QString, QString>> ord{{QStringLiteral("avdeling"), QStringLiteral("Avdeling")},
+                                                     {QStringLiteral("ØKONOMI"), QStringLiteral("Økonomi")},
+                                                     {QStringLiteral("åpen DAG"), QStringLiteral("Åpen dag")},
+                                                     {QStringLiteral("x"), QStringLiteral("X")},
+                                                     {QString(), QString()}};
+        for (const auto& [inn, ut] : ord)
+            QCOMPARE(StorForbokstav(inn), ut);
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("argumenter");
+        QTest::addColumn<QString>("avdeling");
+        QTest::addColumn<QString>("seksjon");
+        QTest::addColumn<bool>("ingenExcel");
+        QTest::addColumn<bool>("harAvdeling");
+        QTest::newRow("none") << QStringList{} << ""
+                              << "" << false << false;
+        QTest::newRow("department and section")
+            << QStringList{QStringLiteral("økonomi"), QStringLiteral("LAGER")} << "ØKONOMI"
+            << "LAGER" << false << true;
+        QTest::newRow("ALLE") << QStringList{QStringLiteral("ALLE")} << "ALLE"
+                              << "" << false << false;
+        QTest::newRow("NOEXCEL first is no department")
+            << QStringList{QStringLiteral("NOEXCEL"), QStringLiteral("SALG")} << "SALG"
+            << "" << true << true;
+        QTest::newRow("switch forms") << QStringList{QStringLiteral("SALG"), QStringLiteral("/noexcel"),
+                                                     QStringLiteral("LAGER")}
+                                      << "SALG"
+                                      << "LAGER" << true << true;
+        QTest::newRow("settings are no department")
+            << QStringList{QStringLiteral("/DATAKATALOG=/srv/kv"), QStringLiteral("CFG=/etc/kv.ini"),
+                           QStringLiteral("salg"), QStringLiteral("-TREGLINJE"), QStringLiteral("lager")}
+            << "SALG"
+            << "lager" << false << true;
+        QTest::newRow("hyphen and suffix") << QStringList{QStringLiteral("-NoExcelX")} << ""
+                                           << "" << true << false;
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, argumenter);
+        QFETCH(QString, avdeling);
+        QFETCH(QString, seksjon);
+        QFETCH(bool, ingenExcel);
+        QFETCH(bool, harAvdeling);
+        const Rapportkommandolinje linje = Rapportkommandolinje::fra(argumenter);
+        QCOMPARE(linje.avdeling, avdeling);
+        QCOMPARE(linje.seksjon, seksjon);
+        QCOMPARE(linje.ingenExcel, ingenExcel);
+        QCOMPARE(linje.harAvdeling(), harAvdeling);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRapportrutiner)
+#include "tst_Rapportrutiner.moc"
