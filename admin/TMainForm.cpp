@@ -26,6 +26,7 @@
 #include "admin/TAdminKode.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TTurnusDlg.h"
 #include "admin/TTilganger.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -375,7 +376,8 @@ void TMainForm::byggMenyer()
     m_fridagerMeny->addAction(m_endreFridager);
     m_fridagerMeny->addSeparator();
     m_arbeidstidMeny->addSeparator();
-    m_nySlettTurnusuke = utenVindu(handling("NySlettTurnusuke", QStringLiteral("&Ny/slett turnusuke...")));
+    m_nySlettTurnusuke = handling("NySlettTurnusuke", QStringLiteral("&Ny/slett turnusuke..."));
+    connect(m_nySlettTurnusuke, &QAction::triggered, this, [this] { Utfoer([this] { NySlettTurnusuke(); }); });
     m_arbeidstidMeny->addAction(m_nySlettTurnusuke);
     m_arbeidstidMeny->addSeparator()->setEnabled(false);
     connect(m_arbeidstidMeny, &QMenu::aboutToShow, this, [this] { Utfoer([this] { ByggArbeidstidMeny(); }); });
@@ -609,6 +611,7 @@ void TMainForm::OppdaterMenyer()
     m_arbeidstidMeny->menuAction()->setEnabled(v.arbeidstid);
     m_ansattMeny->menuAction()->setEnabled(v.ansatt);
     m_editDelete1->setEnabled(v.slett);
+    m_nySlettTurnusuke->setEnabled(v.endreArbeidstidgrupper);
     m_tilganger->setEnabled(v.ansatt);
     m_merkAnsatte->setEnabled(v.merkAnsatte);
     m_editCut1->setEnabled(v.klippUt);
@@ -704,6 +707,16 @@ void TMainForm::EditDelete()
         SlettAnsatte();
     else if (aktivtBarn() == AktivtBarn::Arbeidstid && m_arbeidstid->antallValgte() > 0)
         SlettGrupper();
+}
+
+void TMainForm::NySlettTurnusuke()
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe)
+        return;
+    TTurnusDlg dialog(this);
+    dialog.init(gruppe->GruppeNr);
+    dialog.visModalt();
 }
 
 void TMainForm::FileSave()

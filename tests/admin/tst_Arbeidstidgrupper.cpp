@@ -23,6 +23,8 @@
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
+#include "admin/TTurnusDlg.h"
+#include "admin/Turnusuker.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
@@ -612,6 +614,101 @@ private slots:
         tre->setCurrentItem(ansatt);
         grupper()->GaaTil();
         QCOMPARE(m_vindu->jobbMedAnsatte()->valgtAnsatt(), grupper()->node(ansatt)->ansatt);
+    }
+
+    // The rota weeks of group 4 on disk: before, the operation, after. Week files are named by
+    // their week; "-" is a week without a file. No operation writes over a file.
+    void turnusuker_data()
+    {
+        QTest::addColumn<QStringList>("foer"); // contents of weeks 1..n
+        QTest::addColumn<QString>("operasjon");
+        QTest::addColumn<int>("uke");
+        QTest::addColumn<QStringList>("etter");
+        QTest::addColumn<bool>("feil");
+        QTest::newRow("new") << QStringList{u"a"_qs, u"b"_qs} << u"ny"_qs << 0
+                             << QStringList{u"a"_qs, u"b"_qs, QString()} << false;
+        QTest::newRow("copy week 1") << QStringList{u"a"_qs, u"b"_qs} << u"kopier"_qs << 1
+                                     << QStringList{u"a"_qs, u"b"_qs, u"a"_qs} << false;
+        QTest::newRow("delete week 1") << QStringList{u"a"_qs, u"b"_qs, u"c"_qs} << u"slett"_qs << 1
+                                       << QStringList{u"b"_qs, u"c"_qs} << false;
+        QTest::newRow("delete middle") << QStringList{u"a"_qs, u"b"_qs, u"c"_qs} << u"slett"_qs << 2
+                                       << QStringList{u"a"_qs, u"c"_qs} << false;
+        QTest::newRow("delete last") << QStringList{u"a"_qs, u"b"_qs} << u"slett"_qs << 2 << QStringList{u"a"_qs}
+                                     << false;
+        // Weeks 1, 2 and 4 present (a gap at 3): the count says 3 weeks, so a new week 4 would
+        // overwrite the existing file.
+        QTest::newRow("new refused over a file") << QStringList{u"a"_qs, u"b"_qs, u"-"_qs, u"d"_qs} << u"ny"_qs << 0
+                                                 << QStringList{u"a"_qs, u"b"_qs, u"-"_qs, u"d"_qs} << true;
+        QTest::newRow("copy refused over a file") << QStringList{u"a"_qs, u"b"_qs, u"-"_qs, u"d"_qs} << u"kopier"_qs
+                                                  << 1 << QStringList{u"a"_qs, u"b"_qs, u"-"_qs, u"d"_qs} << true;
+    }
+    void turnusuker()
+    {
+        QFETCH(QStringList, foer);
+        QFETCH(QString, operasjon);
+        QFETCH(int, uke);
+        QFETCH(QStringList, etter);
+        QFETCH(bool, feil);
+        start(1);
+        const auto uker = [this] {
+            QStringList innhold;
+            for (int v = 0; v < 6; ++v) {
+                QFile f(GruppeFilNavn(4, v));
+                innhold << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : u"-"_qs);
+            }
+            while (!innhold.isEmpty() && innhold.last() == u"-"_qs)
+                innhold.removeLast();
+            return innhold;
+        };
+        for (qsizetype v = 0; v < foer.size(); ++v) {
+            if (foer[v] == u"-"_qs)
+                continue;
+            QFile f(GruppeFilNavn(4, static_cast<int>(v)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(foer[v].toLatin1());
+        }
+        QCOMPARE(uker(), foer);
+        const int teller = Systemkontroll.GruppefilEndret;
+        QString melding;
+        if (operasjon == u"ny"_qs)
+            melding = NyTurnusuke(4);
+        else if (operasjon == u"kopier"_qs)
+            melding = KopierTurnusuke(4, uke);
+        else
+            melding = SlettTurnusuke(4, uke);
+        QCOMPARE(!melding.isEmpty(), feil);
+        QCOMPARE(uker(), etter);
+        QCOMPARE(Systemkontroll.GruppefilEndret != teller, !feil);
+    }
+
+    // The dialog: the list of weeks, the question before a copy and the refusal of the last week.
+    void turnusDialog()
+    {
+        start(1);
+        TTurnusDlg dialog;
+        dialog.init(3);
+        const int n = AntallTurnusUker(3);
+        QCOMPARE(dialog.listView1()->topLevelItemCount(), n);
+        QCOMPARE(dialog.listView1()->topLevelItem(0)->text(0), u"Turnusuke - 1"_qs);
+        dialog.ToolButton4Click();
+        QCOMPARE(dialog.listView1()->topLevelItemCount(), n + 1);
+        dialog.listView1()->topLevelItem(0)->setSelected(true);
+        Vindusgrensesnitt::settNesteSvar(false);
+        dialog.ToolButton1Click();
+        QCOMPARE(Vindusgrensesnitt::visteTekster(), QStringList{u" Kopier uke 'Turnusuke - 1' ? "_qs});
+        QCOMPARE(dialog.listView1()->topLevelItemCount(), n + 1);
+        while (dialog.listView1()->topLevelItemCount() > 1) {
+            dialog.listView1()->topLevelItem(0)->setSelected(true);
+            Vindusgrensesnitt::settNesteSvar(true);
+            dialog.ToolButton3Click();
+        }
+        dialog.listView1()->topLevelItem(0)->setSelected(true);
+        dialog.ToolButton3Click();
+        QCOMPARE(m_lyd.antall, 1);
+        QVERIFY(m_miljoe->grensesnitt.meldinger.last().startsWith(u"Du kan ikke slette den siste turnusuken"_qs));
+        QCOMPARE(AntallTurnusUker(3), 1);
+        QAction* meny = m_vindu->findChild<QAction*>(QStringLiteral("NySlettTurnusuke"));
+        QVERIFY(meny->isEnabled());
     }
 };
 
