@@ -1,8 +1,6 @@
 #include "admin/TTurnusDlg.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -38,10 +36,6 @@ TTurnusDlg::TTurnusDlg(QWidget* parent) : QDialog(parent)
     m_listView1->setColumnWidth(0, 271);
     m_listView1->setRootIsDecorated(false);
     hoved->addWidget(m_listView1);
-    auto* lukk = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    lukk->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Lukk"));
-    connect(lukk, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    hoved->addWidget(lukk);
     resize(320, 360);
 }
 

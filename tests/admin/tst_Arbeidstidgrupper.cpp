@@ -362,6 +362,10 @@ private slots:
             TArbeidsdagensLengdeForm dag;
             dag.show();
             dag.grab().save(sti + QStringLiteral("/TArbeidsdagensLengdeForm.png"));
+            TTurnusDlg turnus;
+            turnus.init(2);
+            turnus.show();
+            turnus.grab().save(sti + QStringLiteral("/TTurnusDlg.png"));
         }
     }
 
