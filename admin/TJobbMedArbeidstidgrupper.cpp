@@ -176,7 +176,18 @@ TJobbMedArbeidstidgrupper::TJobbMedArbeidstidgrupper(QWidget* parent) : QWidget(
         if (m_aapne && m_aapne->isEnabled())
             m_aapne->trigger();
     });
-    connect(m_treeView1, &QTreeWidget::itemSelectionChanged, this, &TJobbMedArbeidstidgrupper::TreeView1Change);
+    connect(m_treeView1, &QTreeWidget::itemSelectionChanged, this, [this] {
+        // Several nodes are selected among siblings only, so that one question covers them all.
+        const QTreeWidgetItem* naavaerende = m_treeView1->currentItem();
+        if (naavaerende) {
+            const QSignalBlocker blokk(m_treeView1);
+            for (QTreeWidgetItem* e : m_treeView1->selectedItems()) {
+                if (e->parent() != naavaerende->parent())
+                    e->setSelected(false);
+            }
+        }
+        TreeView1Change();
+    });
     connect(m_edit1, &QLineEdit::textEdited, this, &TJobbMedArbeidstidgrupper::feltEndret);
     connect(m_memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (m_fyller)
@@ -437,6 +448,8 @@ void TJobbMedArbeidstidgrupper::MerkAlleMedlemmer(bool medMelding)
 {
     m_treeView1->clearSelection();
     m_treeView1->collapseAll();
+    if (QTreeWidgetItem* foerste = m_treeView1->topLevelItem(0))
+        m_treeView1->setCurrentItem(foerste, 0, QItemSelectionModel::NoUpdate);
     for (int i = 0; i < m_treeView1->topLevelItemCount(); ++i)
         m_treeView1->topLevelItem(i)->setSelected(true);
     if (medMelding)

@@ -618,6 +618,12 @@ private slots:
         tre->setCurrentItem(ansatt);
         grupper()->GaaTil();
         QCOMPARE(m_vindu->jobbMedAnsatte()->valgtAnsatt(), grupper()->node(ansatt)->ansatt);
+
+        // A node of another level leaves the selection when a sibling group is extended.
+        tre->clearSelection();
+        tre->setCurrentItem(ansatt->child(0), 0, QItemSelectionModel::Select);
+        tre->setCurrentItem(ansatt, 0, QItemSelectionModel::Select);
+        QCOMPARE(tre->selectedItems(), QList<QTreeWidgetItem*>{ansatt});
     }
 
     // The rota weeks of group 4 on disk: before, the operation, after. Week files are named by
