@@ -9,7 +9,7 @@
 
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
-#include "core/data/Rapportstartnokkel.h"
+#include "core/data/Rapportstart.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansatt.h"
 
@@ -100,7 +100,7 @@ Rapportstart LagRapportstart(const RapportOppfoering& oppfoering, const Ansatt& 
     start.program = funnet;
     start.argumenter = ord;
     if (ErKjentRapport(oppfoering.Kommando)) {
-        start.miljoe << qMakePair(RapportStartnokkelMiljoevariabel(), RapportStartnokkel());
+        start.miljoe << qMakePair(QLatin1String(RapportStartnokkelMiljoe), HentRapportStartnokkel());
         if (!HarTilgang(administrator, SystemansvarligTilgang))
             start.argumenter << StoreBokstaver(TekstFraLagret(administrator.Avdeling))
                              << StoreBokstaver(TekstFraLagret(administrator.Seksjon));

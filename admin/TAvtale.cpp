@@ -24,6 +24,7 @@
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Globalt.h"
 #include "core/data/Logg.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
@@ -77,7 +78,7 @@ TAvtale::TAvtale(QWidget* parent) : QDialog(parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2 = knapper->addButton(QStringLiteral("&Avbryt"), QDialogButtonBox::RejectRole);
     Button2->setObjectName(QStringLiteral("Button2"));
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { UtfoerOperasjon([this] { Button1Click(); }); });
     connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
     hoved->addWidget(knapper);
     sider->setCurrentIndex(0);
@@ -170,7 +171,8 @@ void TAvtale::byggGenerelt()
     r2->addWidget(NaarSomHelst, 1, 0);
     connect(EtterEndtArbeidsdag, &QRadioButton::clicked, this, &TAvtale::RadioGroup2Click);
     connect(NaarSomHelst, &QRadioButton::clicked, this, &TAvtale::RadioGroup2Click);
-    connect(ArbdagLengdeEdit, &QPushButton::clicked, this, &TAvtale::ArbdagLengdeEditClick);
+    connect(ArbdagLengdeEdit, &QPushButton::clicked, this,
+            [this] { UtfoerOperasjon([this] { ArbdagLengdeEditClick(); }); });
     v->addWidget(RadioGroup2);
     PaalagtovertidSomDefaultCheckBox = new QCheckBox(
         QStringLiteral("Ved utstempling: Benytt alltid stemple ut med pålagt overtid hvis dette er mulig"), side);

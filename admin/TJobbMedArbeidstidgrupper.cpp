@@ -22,6 +22,7 @@
 #include "admin/TArbtidEgenskaperForm.h"
 #include "admin/TAvtale.h"
 #include "core/data/Brukergrensesnitt.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
@@ -139,11 +140,11 @@ TJobbMedArbeidstidgrupper::TJobbMedArbeidstidgrupper(QWidget* parent) : QWidget(
     m_cAvtale->setObjectName(QStringLiteral("c_Avtale"));
     m_cAvtale->setStatusTip(QStringLiteral("Viser avtalte verdier for valgte gruppe"));
     m_cAvtale->setToolTip(m_cAvtale->statusTip());
-    connect(m_cAvtale, &QAction::triggered, this, &TJobbMedArbeidstidgrupper::c_AvtaleExecute);
+    connect(m_cAvtale, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { c_AvtaleExecute(); }); });
     m_cVisArbtidEgenskaper = new QAction(QStringLiteral("&Egenskaper"), this);
     m_cVisArbtidEgenskaper->setObjectName(QStringLiteral("c_VisArbtidEgenskaper"));
     connect(m_cVisArbtidEgenskaper, &QAction::triggered, this,
-            &TJobbMedArbeidstidgrupper::c_VisArbtidEgenskaperExecute);
+            [this] { UtfoerOperasjon([this] { c_VisArbtidEgenskaperExecute(); }); });
     m_cFjernerCtrlALyd = new QAction(this);
     m_cFjernerCtrlALyd->setObjectName(QStringLiteral("c_FjernerCtrlALyd"));
     m_cFjernerCtrlALyd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -157,7 +158,7 @@ TJobbMedArbeidstidgrupper::TJobbMedArbeidstidgrupper(QWidget* parent) : QWidget(
     m_gaaTil = m_popupMenu2->addAction(QStringLiteral("Å&pne") + Tasttekst());
     m_gaaTil->setObjectName(QStringLiteral("GaaTil"));
     m_popupMenu2->setDefaultAction(m_gaaTil);
-    connect(m_gaaTil, &QAction::triggered, this, &TJobbMedArbeidstidgrupper::GaaTil);
+    connect(m_gaaTil, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { GaaTil(); }); });
     m_treeView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_treeView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         raise();
@@ -169,7 +170,7 @@ TJobbMedArbeidstidgrupper::TJobbMedArbeidstidgrupper(QWidget* parent) : QWidget(
 
     connect(m_listViewArbtid->header(), &QHeaderView::sectionClicked, this, &TJobbMedArbeidstidgrupper::KolonneKlikk);
     connect(m_listViewArbtid, &QTreeWidget::itemSelectionChanged, this, [this] {
-        ListViewArbtidSelectItem();
+        UtfoerOperasjon([this] { ListViewArbtidSelectItem(); });
         emit valgEndret();
     });
     connect(m_listViewArbtid, &QTreeWidget::itemDoubleClicked, this, [this] {

@@ -26,8 +26,8 @@
 #include "admin/TAdminKode.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
-#include "admin/TTurnusDlg.h"
 #include "admin/TTilganger.h"
+#include "admin/TTurnusDlg.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
@@ -37,6 +37,7 @@
 #include "core/data/LaasFil.h"
 #include "core/data/Logg.h"
 #include "core/data/Registerinnstillinger.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
@@ -72,16 +73,6 @@ public:
     Timeglass(const Timeglass&) = delete;
     Timeglass& operator=(const Timeglass&) = delete;
 };
-
-// A command that fails with the system's own error ends there; the program goes on.
-template <typename F> void Utfoer(F&& kommando)
-{
-    try {
-        kommando();
-    } catch (const TimelisteFeil& feil) {
-        Melding(feil.tekst());
-    }
-}
 
 bool ErRedigeringsfelt(const QWidget* w)
 {
@@ -165,20 +156,21 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         if (barn == m_ansatteVindu && m_venterPaaInnlogging) {
             m_venterPaaInnlogging = false;
             // Not inside the activation itself: the log-in window runs its own event loop.
-            QTimer::singleShot(0, this, [this] { Utfoer([this] { Innlogging(); }); });
+            QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { Innlogging(); }); });
         }
     });
     connect(m_ansatte, &TJobbMedAnsatte::valgEndret, this, [this] { OppdaterMenyer(); });
     connect(m_ansatte, &TJobbMedAnsatte::listeEndret, this, &TMainForm::OppdaterDublettMerknad);
-    connect(m_ansatte, &TJobbMedAnsatte::slettOensket, this, [this] { Utfoer([this] { EditDelete(); }); });
+    connect(m_ansatte, &TJobbMedAnsatte::slettOensket, this, [this] { UtfoerOperasjon([this] { EditDelete(); }); });
     connect(m_ansatte, &TJobbMedAnsatte::merkAlleOensket, this, [this] { MerkAnsatteExecute(); });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::valgEndret, this, [this] { OppdaterMenyer(); });
     // A reloaded list has new groups: the last one shown is gone.
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::listeEndret, this, [this] { SisteGruppeP = nullptr; });
-    connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::slettOensket, this, [this] { Utfoer([this] { EditDelete(); }); });
+    connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::slettOensket, this,
+            [this] { UtfoerOperasjon([this] { EditDelete(); }); });
     m_arbeidstid->settHandlinger(m_fileOpen1, m_editDelete1);
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::endringEndret, m_fileSave1, &QAction::setEnabled);
-    connect(m_fileSave1, &QAction::triggered, this, [this] { Utfoer([this] { FileSave(); }); });
+    connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileSave(); }); });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::gaaTilAnsatt, this, [this](AnsattPtr ansatt) {
         m_ansatte->velgAnsatte({ansatt});
         m_ansatte->AnsattEndret = false;
@@ -282,10 +274,10 @@ void TMainForm::byggMenyer()
                             QStringLiteral("Hvem er tilstede/fraværende"));
     m_hvemErHvor->setEnabled(false);
 
-    connect(m_oppdater, &QAction::triggered, this, [this] { Utfoer([this] { FileRefresh(); }); });
-    connect(m_editDelete1, &QAction::triggered, this, [this] { Utfoer([this] { EditDelete(); }); });
-    connect(m_merkAnsatte, &QAction::triggered, this, [this] { Utfoer([this] { MerkAnsatteExecute(); }); });
-    connect(m_hvemErHvor, &QAction::triggered, this, [this] { Utfoer([this] { HvemErHvorExecute(); }); });
+    connect(m_oppdater, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileRefresh(); }); });
+    connect(m_editDelete1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { EditDelete(); }); });
+    connect(m_merkAnsatte, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { MerkAnsatteExecute(); }); });
+    connect(m_hvemErHvor, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { HvemErHvorExecute(); }); });
     connect(m_editCut1, &QAction::triggered, this, [] {
         if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             e->cut();
@@ -335,7 +327,7 @@ void TMainForm::byggMenyer()
     m_ansattMeny->addAction(
         utenVindu(handling("JusterTotaler", QStringLiteral("Justèr totaler..."), QKeySequence(Qt::CTRL | Qt::Key_J))));
     m_tilganger = handling("Tilganger", QStringLiteral("&Tilganger..."), QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(m_tilganger, &QAction::triggered, this, [this] { Utfoer([this] { TilgangerExecute(); }); });
+    connect(m_tilganger, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { TilgangerExecute(); }); });
     m_ansattMeny->addAction(m_tilganger);
     QMenu* ny = m_ansattMeny->addMenu(QStringLiteral("Ny"));
     ny->setObjectName(QStringLiteral("AnsattNy"));
@@ -377,15 +369,16 @@ void TMainForm::byggMenyer()
     m_fridagerMeny->addSeparator();
     m_arbeidstidMeny->addSeparator();
     m_nySlettTurnusuke = handling("NySlettTurnusuke", QStringLiteral("&Ny/slett turnusuke..."));
-    connect(m_nySlettTurnusuke, &QAction::triggered, this, [this] { Utfoer([this] { NySlettTurnusuke(); }); });
+    connect(m_nySlettTurnusuke, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { NySlettTurnusuke(); }); });
     m_arbeidstidMeny->addAction(m_nySlettTurnusuke);
     m_arbeidstidMeny->addSeparator()->setEnabled(false);
-    connect(m_arbeidstidMeny, &QMenu::aboutToShow, this, [this] { Utfoer([this] { ByggArbeidstidMeny(); }); });
+    connect(m_arbeidstidMeny, &QMenu::aboutToShow, this, [this] { UtfoerOperasjon([this] { ByggArbeidstidMeny(); }); });
 
     // Verktø&y
     m_verktoeyMeny = meny("Verktoey", QStringLiteral("Verktø&y"), QStringLiteral("Verktøy menyvalg"));
     m_fravaerskoder = utenVindu(handling("Fravaerskoder", QStringLiteral("&Fraværskoder...")));
-    connect(m_fravaerskoder, &QAction::triggered, this, [this] { Utfoer([this] { FravaerskoderExecute(); }); });
+    connect(m_fravaerskoder, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { FravaerskoderExecute(); }); });
     m_verktoeyMeny->addAction(m_fravaerskoder);
     m_verktoeyMeny->addAction(
         utenVindu(handling("MeldingTilSentralbord", QStringLiteral("&Melding til sentralbord..."))));
@@ -508,7 +501,7 @@ void TMainForm::ByggRapportmeny()
         a->setObjectName(QStringLiteral("Rapport%1").arg(n + 1));
         // An entry whose file could not be read has nothing to start.
         a->setEnabled(m_rapporter[n].lest);
-        connect(a, &QAction::triggered, this, [this, n] { Utfoer([this, n] { RapporterClick(n); }); });
+        connect(a, &QAction::triggered, this, [this, n] { UtfoerOperasjon([this, n] { RapporterClick(n); }); });
     }
 }
 
@@ -551,7 +544,7 @@ void TMainForm::VentPaaInnlogging()
     m_venterPaaInnlogging = true;
     if (m_mdiArea->currentSubWindow() == m_ansatteVindu) {
         m_venterPaaInnlogging = false;
-        QTimer::singleShot(0, this, [this] { Utfoer([this] { Innlogging(); }); });
+        QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { Innlogging(); }); });
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "admin/Turnusuker.h"
 #include "core/data/Brukergrensesnitt.h"
+#include "core/data/Sistevakt.h"
 #include "core/engine/Gruppefiler.h"
 #include "windows/Lydsignal.h"
 #include "windows/Vindusgrensesnitt.h"
@@ -23,7 +24,8 @@ TTurnusDlg::TTurnusDlg(QWidget* parent) : QDialog(parent)
         b->setText(tekst);
         b->setToolTip(tekst);
         knapper->addWidget(b);
-        connect(b, &QToolButton::clicked, this, handler);
+        connect(b, &QToolButton::clicked, this,
+                [this, handler] { UtfoerOperasjon([this, handler] { (this->*handler)(); }); });
     };
     knapp("ToolButton4", QStringLiteral("Lag ny turnusuke"), &TTurnusDlg::ToolButton4Click);
     knapp("ToolButton1", QStringLiteral("Kopier turnusuke"), &TTurnusDlg::ToolButton1Click);

@@ -1,45 +1,28 @@
 #include <QApplication>
-#include <exception>
 
 #include "admin/TMainForm.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/TProsjekt.h"
-#include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "platform/sql/SqlProsjektdatabase.h"
+#include "windows/Fokusvakt.h"
 #include "windows/Vindusgrensesnitt.h"
-
-namespace {
-
-// The last guard: an error that no command caught still ends only what was going on, never the
-// program through Qt's event loop.
-class Adminapplikasjon final : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* mottaker, QEvent* hendelse) override
-    {
-        try {
-            return QApplication::notify(mottaker, hendelse);
-        } catch (const TimelisteFeil& feil) {
-            Brukergrensesnitt::aktivt().melding(feil.tekst());
-        } catch (const std::exception& feil) {
-            Brukergrensesnitt::aktivt().melding(QStringLiteral("Uventet feil: ") + QString::fromLocal8Bit(feil.what()));
-        }
-        return false;
-    }
-};
-
-} // namespace
+#include "windows/Vindusventing.h"
 
 int main(int argc, char* argv[])
 {
-    Adminapplikasjon app(argc, argv);
+    // No exception ever reaches the event loop: an error the commands did not catch is shown and
+    // logged, and the program goes on.
+    Sistevakt<QApplication> app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvanta Admin"));
     Vindusgrensesnitt vinduer;
     Brukergrensesnitt::settAktivt(&vinduer);
+    InstallerVindusventing();
+    Fokusvakt fokusvakt;
+    app.installEventFilter(&fokusvakt);
     InstallerArbeidstidstjenester();
     // The project list is read before the start-up settings; it looks up its own settings.
     SqlProsjektdatabase prosjektdatabase;

@@ -44,23 +44,37 @@ fi
 
 # A data directory is configured by an argument, by KORVANTA.INI beside the program or by a
 # legacy KORVANTA.CFG in the current directory.
+# The administration program runs the demo through KORVANTA.INI in its own folder rather than an
+# argument, because the report programs it starts from that folder read the same file.
+demo="$top/demo-data"
+ini="$build/$folder/KORVANTA.INI"
+demo_ini=0
+if [ "$program" = kvadmin ] && [ -f "$ini" ] && cmp -s "$ini" "$demo/KORVANTA.INI"; then
+  demo_ini=1
+fi
 configured=0
 for a in ${args[@]+"${args[@]}"}; do
   key="${a#[/-]}"
   key="${key%%=*}"
   case "${key^^}" in DATAKATALOG | CFG) configured=1 ;; esac
 done
-if [ -f "$build/$folder/KORVANTA.INI" ] || [ -f KORVANTA.CFG ]; then
+if [ "$configured" -eq 1 ] && [ "$demo_ini" -eq 1 ]; then
+  # Reports started on a real data directory must not read the demo's.
+  rm -f "$ini"
+elif { [ -f "$ini" ] && [ "$demo_ini" -eq 0 ]; } || [ -f KORVANTA.CFG ]; then
   configured=1
 fi
 if [ "$configured" -eq 0 ]; then
-  demo="$top/demo-data"
   if [ ! -f "$demo/ANSATTE.DTA" ]; then
     echo "Lager demodata i $demo ..."
     "$top/$build/tools/kvgenerer" --dir "$demo" --employees 20 --months 2 --seed 1 --ini "$demo" --force \
       >"$demo.ansatte"
   fi
-  args+=("CFG=$demo/KORVANTA.INI")
+  if [ "$program" = kvadmin ]; then
+    cp "$demo/KORVANTA.INI" "$ini"
+  else
+    args+=("CFG=$demo/KORVANTA.INI")
+  fi
   echo "$name bruker demodataene i $demo."
   if [ "$program" = kvclock ]; then
     echo "Logg inn med personlig kode 1001 (ansatt 1), 1002 (ansatt 2) osv. opp til 1020."

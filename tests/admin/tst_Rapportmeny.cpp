@@ -5,7 +5,7 @@
 #include "admin/Rapportmeny.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
-#include "core/data/Rapportstartnokkel.h"
+#include "core/data/Rapportstart.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansatt.h"
 #include "tests/support/TestMiljoe.h"
@@ -168,20 +168,22 @@ private slots:
         QCOMPARE(start.program, QDir(m_katalog->sti()).canonicalPath() + u'/' + program);
         QCOMPARE(start.argumenter, argumenter);
         using Par = QPair<QString, QString>;
-        QCOMPARE(start.miljoe, noekkel
-                                   ? QList<Par>{Par(u"KORVANTA_RAPPORTSTARTNOKKEL"_qs, StandardRapportStartnokkel())}
-                                   : QList<Par>{});
-        QVERIFY(!start.argumenter.join(u' ').contains(StandardRapportStartnokkel()));
+        QCOMPARE(start.miljoe,
+                 noekkel ? QList<Par>{Par(u"KORVANTA_RAPPORTSTARTNOKKEL"_qs, QLatin1String(StandardRapportStartnokkel))}
+                         : QList<Par>{});
+        QVERIFY(!start.argumenter.join(u' ').contains(QLatin1String(StandardRapportStartnokkel)));
     }
 
-    void noekkelFraInnstilling()
+    // A site's own token, set in the settings file, is the one handed over.
+    void egenNoekkelFraInnstilling()
     {
-        QCOMPARE(StandardRapportStartnokkel().size(), 15);
-        QVERIFY(!StandardRapportStartnokkel().contains(u' '));
-        QCOMPARE(RapportStartnokkel(), StandardRapportStartnokkel());
-        // A site sets its own in the settings file, where the case is kept.
+        Skriv(fil(QStringLiteral("monthreport")), "#!/bin/sh\n", true);
         QVERIFY(SkrivInnstilling(QStringLiteral("RapportStartnokkel"), QStringLiteral("AnnenNoekkel123")));
-        QCOMPARE(RapportStartnokkel(), QStringLiteral("AnnenNoekkel123"));
+        RapportOppfoering o;
+        o.Kommando = "MONTHREPORT.EXE";
+        o.lest = true;
+        const Rapportstart start = LagRapportstart(o, Administrator(true, QString(), QString()));
+        QCOMPARE(start.miljoe.value(0).second, QStringLiteral("AnnenNoekkel123"));
     }
 
     // A real start: the program receives its arguments and the token, not through a shell.
@@ -201,8 +203,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ut), 10000);
         QFile f(ut);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(f.readAll()),
-                 QStringLiteral("[LAGER]\n[NORD; RM -RF X]\nnokkel=") + StandardRapportStartnokkel() + u'\n');
+        QCOMPARE(QString::fromUtf8(f.readAll()), QStringLiteral("[LAGER]\n[NORD; RM -RF X]\nnokkel=") +
+                                                     QLatin1String(StandardRapportStartnokkel) + u'\n');
     }
 };
 
