@@ -3,7 +3,6 @@
 QString Innloggingsmetode;
 QString RoedtLysTekst;
 bool OutlookTilkoblet = false;
-bool MeldingVenter = false;
 bool AnsattfilVenter = false;
 std::uint16_t PostkasseAnsattNr = 65535;
 TypetFil Statusfil;

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "core/data/TypetFil.h"
+// MeldingVenter belongs to the mailbox, which every window that reads mail shares.
+#include "core/engine/Postkasse.h"
 
 // What several parts of the time-clock program share for the whole run. The logged-in employee
 // itself (InnloggetAnsatt) belongs to the employee register.
@@ -13,8 +15,6 @@ extern QString Innloggingsmetode;
 // The error text behind the red server light.
 extern QString RoedtLysTekst;
 extern bool OutlookTilkoblet;
-// A new message waits for the logged-in employee.
-extern bool MeldingVenter;
 // The employee file changed while someone was logged in: the list is read again at the next
 // identification.
 extern bool AnsattfilVenter;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "clock/TForm1.h"
+#include "clock/TPaalagtOTDlg.h"
 #include "core/data/Aarstotaler.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -31,11 +32,14 @@
 #include "core/engine/List.h"
 #include "core/engine/Stempling.h"
 #include "core/engine/StemplingsLaas.h"
+#include "core/engine/Tidsrom.h"
 #include "windows/Lydsignal.h"
 #include "windows/Meldingsvinduer.h"
 #include "windows/TForm7.h"
+#include "windows/TForm8.h"
 // Vindusstempling.h needs the info window complete.
 #include "windows/TInfo.h"
+#include "windows/TVisetid.h"
 #include "windows/Vindusstempling.h"
 
 namespace {
@@ -243,7 +247,271 @@ bool StartDagMedFravaer(Ansatt& ansatt, double d, char kode)
     return true;
 }
 
+// The reasons imposed overtime cannot start now, as the employee is told them.
+Avvisning AvvisPaalagtOvertid(int grunn)
+{
+    QString linje1;
+    QString linje2;
+    switch (grunn) {
+    case PaalagtOvertidUtenforArbeidstid:
+        linje1 = QStringLiteral("Du har ikke jobbet full arbeidsdag.");
+        break;
+    case PaalagtOvertidAlleredeOvertid:
+        linje1 = QStringLiteral("Du har allerede overtid.");
+        break;
+    case PaalagtOvertidIngenArbeidstid:
+        linje1 = QStringLiteral("Pålagt overtid kan bare startes på");
+        linje2 = QStringLiteral("vanlige arbeidsdager.");
+        break;
+    default:
+        linje1 = QStringLiteral("Du kan ikke starte pålagt overtid utenom periode for");
+        linje2 = QStringLiteral("pålagt overtid.");
+        break;
+    }
+    return [linje1, linje2](bool visAvslutt) {
+        const int ms = LoggUtVedFeil() ? Oppsett.LoggUtEtterFeilMelding_Sek * 1000 : 10000;
+        return VisMeldingsvindu(linje1, linje2, QString(), visAvslutt, ms);
+    };
+}
+
+void SettProsjekt(DagTider& dag, int slot, int prosjekt)
+{
+    if (prosjekt > 0)
+        dag.Prosjektnr[static_cast<std::size_t>(slot - 1)] = prosjekt;
+}
+
+// A working period left open yesterday continues over midnight (and is not one he must correct in the
+// timesheet right after the forgotten-stamp warning).
+bool FortsetterFraIgaar(const Ansatt& ansatt, int n, int igaarDag, int igaarMnd, int igaarAar)
+{
+    return n == 0 && ForrigeDagInne(ansatt) &&
+           (ArbeidstidFortsetterOverMidnatt(ansatt, igaarDag, igaarMnd, igaarAar) ||
+            GlemtStemplingAnsattNr != ansatt.AnsattNr);
+}
+
+Avvisning StartPaalagtOvertidLaast(Ansatt& ansatt)
+{
+    const double t = Naa();
+    int igaarDag = DagensDag;
+    int igaarMnd = DagensMaaned;
+    int igaarAar = DagensAar;
+    ForrigeDag(igaarDag, igaarMnd, igaarAar);
+    const int n = LesIdag(ansatt);
+    const bool overMidnatt = FortsetterFraIgaar(ansatt, n, igaarDag, igaarMnd, igaarAar);
+    DagTider kopi = Dag(DagensDag);
+    if (n < DagTider::AntallSlots)
+        SettSlot(kopi, n + 1, t);
+
+    if (!HarTilgang(ansatt, PaalagtOvertidTilgang))
+        return MeldIkkeAdgang;
+    if (n > 0 && Slot(Dag(DagensDag), n) > t + 0.03 + Stoey)
+        return MeldSenereStemplingFinnes;
+    if (n >= 11)
+        return MeldForMangeStemplinger;
+    double sluttid = 0;
+    int grunn = PaalagtOvertidTillatt;
+    if (!SjekkPaalagtOvertid(ansatt, kopi, n + 1, 0.0, DagensDag, DagensMaaned, DagensAar, sluttid, grunn))
+        return AvvisPaalagtOvertid(grunn);
+
+    if (overMidnatt) {
+        // Yesterday is closed at midnight and today's first period stamped; the imposed overtime
+        // begins only after a stamp-out that was written.
+        StemplingUtfoert = false;
+        StempleUt(ansatt, false, QString());
+        if (!StemplingUtfoert)
+            return {};
+        LesIdag(ansatt);
+        DagTider& idag = Dag(DagensDag);
+        Bokstav(idag, 3) = Koder.PaalagtOvertidKode;
+        SettSlot(idag, 3, t);
+        ansatt.Status.Inne = 1;
+    } else if (n % 2 == 0) {
+        if (n == 0 && !StartNyDag(ansatt, StemplingVedKlokken, t))
+            return {};
+        DagTider& idag = Dag(DagensDag);
+        Bokstav(idag, n + 1) = Koder.PaalagtOvertidKode;
+        SettSlot(idag, n + 1, t);
+        SettProsjekt(idag, n + 1, PanelProsjekt());
+        ansatt.Status.Inne = 1;
+    } else {
+        // The ordinary period ends and the imposed overtime begins at the same minute.
+        DagTider& idag = Dag(DagensDag);
+        const DagTider foer = idag;
+        SettSlot(idag, n + 1, t);
+        Bokstav(idag, n + 2) = Koder.PaalagtOvertidKode;
+        SettSlot(idag, n + 2, t);
+        SettProsjekt(idag, n + 2, PanelProsjekt());
+        OppdaterIdag(ansatt, foer);
+    }
+    LagreTimeliste(ansatt, DagensMaaned, DagensAar);
+    if (!SkrivStemplingsstatus(ansatt))
+        AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+    VisPaalagtOvertidStartet(t);
+    return {};
+}
+
+struct Utfall {
+    Avvisning avvisning;
+    // Imposed overtime does not apply: the plain stamp-out, once the lock is let go.
+    bool vanligUt = false;
+};
+
+// Stamped out with imposed overtime after midnight while the group books night shifts this way:
+// yesterday ends at 24.00, and today from 00.00 is split where yesterday's required hours, less the
+// night shift's hours already credited, are done.
+Utfall NattDeling(Ansatt& ansatt, int n, int igaarDag, int igaarMnd, int igaarAar)
+{
+    DagTider& igaar = Dag(igaarDag);
+    const DagTider foerIgaar = igaar;
+    SettSlot(igaar, n + 1, 24.0);
+    OppdaterDagTotaler(ansatt, foerIgaar, igaar, false, igaarDag, igaarMnd, igaarAar, TimelisteBuffer, AarstotalBuffer);
+    LagreTimeliste(ansatt, igaarMnd, igaarAar);
+    AapneTimeliste(ansatt, DagensMaaned, DagensAar);
+    const double t = Naa();
+    // The first stamping of the day, as the plain stamp-out across midnight makes it.
+    if (!StartNyDag(ansatt, StemplingVedKlokken, 0.0))
+        return {};
+    DagTider& idag = Dag(DagensDag);
+    const DagTider foer = idag;
+    // The night shift's hours are those of a day that ended at 24.00 and continues from 00.00: today
+    // must hold its period before they can be read.
+    SettSlot(idag, 1, 0.0);
+    SettSlot(idag, 2, t);
+    const double X = HentNattskiftTimer(ansatt, DagensDag, DagensMaaned, DagensAar);
+    SettSlot(idag, 2, 0.0);
+    const double T = StartTidPaalagtOvertid(ansatt, idag, 1, X, igaarDag, igaarMnd, igaarAar);
+    DagTider& dag = Dag(DagensDag);
+    if (t > T + Stoey && !Klokketid::lik(T, IkkeNaaelig)) {
+        if (T <= Stoey) {
+            Bokstav(dag, 1) = Koder.PaalagtOvertidKode;
+            SettSlot(dag, 2, t);
+        } else {
+            SettSlot(dag, 2, T);
+            Bokstav(dag, 3) = Koder.PaalagtOvertidKode;
+            SettSlot(dag, 3, T);
+            SettSlot(dag, 4, t);
+        }
+    } else {
+        SettSlot(dag, 2, t);
+    }
+    OppdaterIdag(ansatt, foer);
+    ansatt.Status.Inne = 0;
+    SkrivStempling(ansatt, true, false, QStringLiteral(" UT "), t, QString());
+    return {};
+}
+
+Utfall StempleUtMedPaalagtOvertidLaast(Ansatt& ansatt, const QString& statustekst)
+{
+    int n = LesIdag(ansatt);
+    if (n > 0 && Slot(Dag(DagensDag), 1) <= 0.03 + Stoey)
+        SettSlot(Dag(DagensDag), 1, 0.0);
+    const double t = Naa();
+    int igaarDag = DagensDag;
+    int igaarMnd = DagensMaaned;
+    int igaarAar = DagensAar;
+    ForrigeDag(igaarDag, igaarMnd, igaarAar);
+    const bool overMidnatt = FortsetterFraIgaar(ansatt, n, igaarDag, igaarMnd, igaarAar);
+    if (!overMidnatt && n % 2 == 0)
+        return {MeldAlleredeUte};
+
+    // W: the day whose open period is closed.
+    const int wDag = overMidnatt ? igaarDag : DagensDag;
+    const int wMnd = overMidnatt ? igaarMnd : DagensMaaned;
+    const int wAar = overMidnatt ? igaarAar : DagensAar;
+    if (wMnd != DagensMaaned || wAar != DagensAar)
+        AapneTimeliste(ansatt, wMnd, wAar);
+    DagTider& w = Dag(wDag);
+    n = AntallStemplinger(w);
+    if (n > 0 && Slot(w, 1) <= 0.03 + Stoey)
+        SettSlot(w, 1, 0.0);
+    const double slutt = overMidnatt ? 24.0 : t;
+    DagTider c = w;
+    SettSlot(c, n + 1, slutt);
+
+    if (!HarTilgang(ansatt, PaalagtOvertidTilgang))
+        return {MeldIkkeAdgang};
+    // The split needs three more slots.
+    if (n >= 9)
+        return {MeldForMangeStemplinger};
+    double sluttid = 0;
+    int grunn = PaalagtOvertidTillatt;
+    const bool tillatt = SjekkPaalagtOvertid(ansatt, c, n + 1, 0.0, wDag, wMnd, wAar, sluttid, grunn);
+    if (!tillatt && grunn == PaalagtOvertidUtenforArbeidstid && overMidnatt &&
+        BrukPaalagtOvertidVedUtstempling(ansatt, DagensDag, DagensMaaned, DagensAar))
+        return NattDeling(ansatt, n, igaarDag, igaarMnd, igaarAar);
+    // No working time, outside an overtime period, or short of the required hours: nothing of it
+    // is imposed overtime.
+    if (!tillatt && grunn != PaalagtOvertidAlleredeOvertid)
+        return {{}, true};
+
+    const double R = TimerFoerPaalagtOvertid(ansatt, wDag, wMnd, wAar);
+    const DagTider foer = w;
+    QString handling;
+    double tid = t;
+    if (R <= Stoey) {
+        Bokstav(w, n) = Koder.PaalagtOvertidKode;
+        SettSlot(w, n + 1, slutt);
+        handling = QStringLiteral(" UT (m/pålagt overtid) ");
+    } else {
+        const double T = StartTidPaalagtOvertid(ansatt, c, n, 0.0, wDag, wMnd, wAar);
+        const double naa = Naa();
+        // Not reached before 24.00, or not yet reached now: no imposed overtime was worked.
+        if (Klokketid::lik(T, IkkeNaaelig) || (!overMidnatt && T >= naa - Stoey))
+            return {{}, true};
+        SettSlot(w, n + 1, T);
+        Bokstav(w, n + 2) = Koder.PaalagtOvertidKode;
+        SettSlot(w, n + 2, T);
+        SettProsjekt(w, n + 2, PanelProsjekt());
+        SettSlot(w, n + 3, overMidnatt ? 24.0 : naa);
+        handling = QStringLiteral(" UT ") + TimerTekst(naa).trimmed() + QStringLiteral(" med overtid fra kl");
+        tid = T;
+    }
+    OppdaterDagTotaler(ansatt, foer, Dag(wDag), false, wDag, wMnd, wAar, TimelisteBuffer, AarstotalBuffer);
+    LagreTimeliste(ansatt, wMnd, wAar);
+    if (!overMidnatt) {
+        SkrivStempling(ansatt, true, false, handling, tid, statustekst);
+        return {};
+    }
+    // Today continues the imposed overtime from midnight; it goes on only after a stamp-in that
+    // was written.
+    HentDagensDato();
+    HentKlokken();
+    if (!StempleInn(ansatt, 0, false, QString(), 0.0000000001))
+        return {};
+    AapneTimeliste(ansatt, DagensMaaned, DagensAar);
+    DagTider& idag = Dag(DagensDag);
+    // The start-up deduction of a first stamp-in never takes midnight below 0.00.
+    if (Slot(idag, 1) < 0.0)
+        SettSlot(idag, 1, 0.0);
+    Bokstav(idag, 1) = Koder.PaalagtOvertidKode;
+    LagreTimeliste(ansatt, DagensMaaned, DagensAar);
+    StempleUt(ansatt, true, statustekst);
+    return {};
+}
+
 } // namespace
+
+void StempleUtMedPaalagtOvertid(Ansatt& ansatt, const QString& statustekst)
+{
+    Utfall utfall;
+    {
+        const Laas laas(ansatt);
+        if (!laas.holdt())
+            return;
+        utfall = StempleUtMedPaalagtOvertidLaast(ansatt, statustekst);
+    }
+    Avvis(utfall.avvisning);
+    if (utfall.vanligUt)
+        StempleUt(ansatt, true, statustekst);
+}
+
+void VisPaalagtOvertidStartet(double /*tid*/)
+{
+    Stemplingsvinduer& vinduer = Stemplingsvinduer::aktive();
+    vinduer.infoAapne(QStringLiteral("Pålagt overtid er nå startet!"), true);
+    StemplingUtfoert = true;
+    vinduer.infoFerdig();
+}
 
 void StempleUt(Ansatt& ansatt, bool visInfo, const QString& statustekst)
 {
@@ -309,9 +577,20 @@ void Klokkestempling::installer(TForm1& vindu)
     });
 }
 
-bool Klokkestempling::visPostkasse(int /*modus*/)
+bool Klokkestempling::visPostkasse(int modus)
 {
-    return true;
+    bool loggUt = false;
+    const bool ok = VisPostkasse(InnloggetAnsatt, modus, &loggUt);
+    m_loggUtEtterpaa = m_loggUtEtterpaa || loggUt;
+    return ok;
+}
+
+void Klokkestempling::loggUtOmVentende()
+{
+    if (!m_loggUtEtterpaa)
+        return;
+    m_loggUtEtterpaa = false;
+    Klokkevinduskroker::aktive().loggUt();
 }
 
 double Klokkestempling::HentStartBetaltFravaer(double tid)
@@ -375,20 +654,35 @@ void Klokkestempling::stempleUt(Utvariant variant)
     Ansatt* ansatt = InnloggetAnsatt;
     if (!ansatt)
         return;
+    // Where the group books the time beyond the day's required hours as imposed overtime, the plain
+    // stamp-out does so too.
+    const auto medPaalagtOvertid = [ansatt] {
+        HentDagensDato();
+        return BrukPaalagtOvertidVedUtstempling(*ansatt, DagensDag, DagensMaaned, DagensAar);
+    };
     switch (variant) {
     case Utvariant::Vanlig:
+        if (medPaalagtOvertid())
+            StempleUtMedPaalagtOvertid(*ansatt, QString());
+        else
+            StempleUt(*ansatt, true, QString());
+        break;
     case Utvariant::Fleksitid:
-        // Imposed overtime at stamp-out is not part of this program yet: the group rule that asks
-        // for it gives the plain stamp-out, so the button never does nothing.
         StempleUt(*ansatt, true, QString());
         break;
-    case Utvariant::MedMelding:
+    case Utvariant::MedMelding: {
         visPostkasse(1);
         HentDagensDato();
         HentKlokken();
         LesStatus(*ansatt);
-        StempleUt(*ansatt, true, TekstFraLagret(ansatt->Status.Melding));
+        const QString melding = TekstFraLagret(ansatt->Status.Melding);
+        if (medPaalagtOvertid())
+            StempleUtMedPaalagtOvertid(*ansatt, melding);
+        else
+            StempleUt(*ansatt, true, melding);
+        loggUtOmVentende();
         break;
+    }
     case Utvariant::IkkeTattLunsj:
         StempleUtIkkeTattLunsj(*ansatt);
         break;
@@ -446,6 +740,48 @@ void Klokkestempling::StempleUtStartReisetid(Ansatt& ansatt)
         return;
     Bokstav(Dag(DagensDag), n) = Koder.ReiseKode;
     SkrivStempling(ansatt, true, false, QStringLiteral("UT m/start reisetid"), t, QStringLiteral("Ut reise"));
+}
+
+void Klokkestempling::startPaalagtOvertid()
+{
+    if (Ansatt* ansatt = InnloggetAnsatt)
+        StartPaalagtOvertid(*ansatt);
+}
+
+void Klokkestempling::StartPaalagtOvertid(Ansatt& ansatt)
+{
+    Avvisning avvisning;
+    {
+        const Laas laas(ansatt);
+        if (!laas.holdt())
+            return;
+        avvisning = StartPaalagtOvertidLaast(ansatt);
+    }
+    Avvis(avvisning);
+}
+
+void Klokkestempling::stempleUtMedPaalagtOvertid()
+{
+    if (Ansatt* ansatt = InnloggetAnsatt)
+        StempleUtMedPaalagtOvertid(*ansatt, QString());
+}
+
+void Klokkestempling::paalagtOvertidKnapp()
+{
+    Ansatt* ansatt = InnloggetAnsatt;
+    if (!ansatt)
+        return;
+    HentDagensDato();
+    if (Er100ProsentSyk(*ansatt, DagensDag, DagensMaaned, DagensAar)) {
+        Avvis(MeldFullSykemelding);
+        return;
+    }
+    TPaalagtOTDlg dialog(&m_vindu);
+    dialog.visModalt();
+    if (dialog.Knapp1Trykket())
+        m_vindu.action(7)->trigger();
+    else if (dialog.Knapp2Trykket())
+        m_vindu.action(13)->trigger();
 }
 
 void Klokkestempling::utTilLunsj()
@@ -518,12 +854,21 @@ void Klokkestempling::StempleBetaltFravaer(Ansatt& ansatt)
         }
     }
     Avvis(avvisning);
+    loggUtOmVentende();
 }
 
 void Klokkestempling::syk()
 {
     if (Ansatt* ansatt = InnloggetAnsatt)
         StempleSyk(*ansatt);
+}
+
+void Klokkestempling::visTimeliste()
+{
+    if (Ansatt* ansatt = InnloggetAnsatt) {
+        HentDagensDato();
+        VisTimeliste(ansatt, nullptr, DagensDag, DagensMaaned, DagensAar);
+    }
 }
 
 void Klokkestempling::StempleSyk(Ansatt& ansatt)

@@ -27,13 +27,19 @@ public:
     void betaltFravaer() override;
     void utTilLunsj() override;
     void syk() override;
+    // The logged-in employee's timesheet on today, with no editing user.
+    void visTimeliste() override;
+    void startPaalagtOvertid() override;
+    void stempleUtMedPaalagtOvertid() override;
+    void paalagtOvertidKnapp() override;
 
     // Enables the stamp-out pop-up's items that depend on the day; runs when the pop-up opens.
     void oppdaterUtmeny();
 
     // The own mailbox: mode 1 from "Stemple ut m/melding", mode 2 when leaving for paid absence,
     // where the employee leaves a message and may set the absence code of his next working day.
-    // False when it was cancelled. This program has no mailbox window yet: nothing is shown.
+    // False when it was cancelled. A refusal in it that logs him out waits until the stamping
+    // has let go of his timesheet.
     virtual bool visPostkasse(int modus);
     // The start of paid absence; -1.0 when cancelled.
     virtual double HentStartBetaltFravaer(double tid);
@@ -48,14 +54,25 @@ protected:
     void StempleSyk(Ansatt& ansatt);
     void StempleUtIkkeTattLunsj(Ansatt& ansatt);
     void StempleUtStartReisetid(Ansatt& ansatt);
+    void StartPaalagtOvertid(Ansatt& ansatt);
 
 private:
+    // Logs out when the mailbox asked for it.
+    void loggUtOmVentende();
+
     TForm1& m_vindu;
+    bool m_loggUtEtterpaa = false;
 };
 
 // Stamps the employee out now (rounded by the plain rule); closes a working period left open
 // yesterday at midnight. Refusals follow the log-out rule of a dedicated clock.
 void StempleUt(Ansatt& ansatt, bool visInfo, const QString& statustekst);
+
+// Stamps out and books the time beyond the hours the day requires as imposed overtime; also across
+// midnight. Where imposed overtime cannot apply it is the plain stamp-out.
+void StempleUtMedPaalagtOvertid(Ansatt& ansatt, const QString& statustekst);
+// The confirmation of a started imposed overtime (not modal; the main window stays enabled).
+void VisPaalagtOvertidStartet(double tid);
 
 // Yesterday's day record has an arrival without departure.
 bool ForrigeDagInne(const Ansatt& ansatt);

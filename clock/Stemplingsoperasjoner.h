@@ -16,6 +16,8 @@ public:
     virtual void syk() {}
     virtual void startPaalagtOvertid() {}
     virtual void stempleUtMedPaalagtOvertid() {}
+    // The imposed-overtime button: the choice between starting it and stamping out with it.
+    virtual void paalagtOvertidKnapp() {}
     virtual void visTimeliste() {}
     virtual void skrivUtTimeliste() {}
 

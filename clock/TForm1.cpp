@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTimer>
@@ -28,10 +30,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "clock/Endringspolling.h"
 #include "clock/Identifikasjon.h"
 #include "clock/Klokkeglobaler.h"
 #include "clock/Stemplingsoperasjoner.h"
 #include "clock/TForm4.h"
+#include "clock/TNyMeldingForm.h"
+#include "clock/TOm.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -39,8 +44,10 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Klokke.h"
 #include "core/data/LaasFil.h"
 #include "core/data/Logg.h"
+#include "core/data/Opptattmerke.h"
 #include "core/data/Registerinnstillinger.h"
 #include "core/data/Servertid.h"
 #include "core/data/Sistevakt.h"
@@ -53,6 +60,9 @@
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/PaalagtOvertid.h"
+#include "platform/Lydspiller.h"
+#include "windows/TForm8.h"
+#include "windows/THvor.h"
 
 namespace {
 
@@ -62,18 +72,12 @@ const QString Utknapptekst = QStringLiteral("Stemple &ut");
 const QString ServerFeiltekst = QStringLiteral("Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!");
 const QString Vindusnoekkel = QStringLiteral("HovedVinduinnstillinger");
 
-// Actions whose windows are not part of this program yet (the timesheet, its printout, imposed
-// overtime, the own mailbox, who-is-where): each stays disabled, whatever the rights say, until
-// its window is built.
+// Actions whose windows are not part of this program yet (the timesheet's printout): each stays
+// disabled, whatever the rights say, until its window is built.
 bool ErBygget(int handling)
 {
     switch (handling) {
-    case 6:
-    case 7:
     case 10:
-    case 11:
-    case 12:
-    case 13:
         return false;
     default:
         return true;
@@ -118,6 +122,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     byggVindu();
     byggMenyer();
     m_form4 = new TForm4(this);
+    m_nyMeldingForm = new TNyMeldingForm(this);
+    m_om = new TOm(this);
     Klokkevinduskroker::settAktive(this);
     qApp->installEventFilter(this);
 }
@@ -308,6 +314,7 @@ void TForm1::byggVindu()
     m_flashIcon = lagTimer("FlashIcon", 200, false);
     m_timerSetProsjektFokus = lagTimer("TimerSetProsjektFokus", 100, true);
     connect(m_timer1, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer1Timer(); }); });
+    connect(m_timer2, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer2Timer(); }); });
     connect(m_timer3, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer3Timer(true); }); });
     connect(m_flashIcon, &QTimer::timeout, this, [this] {
         m_flashIcon->stop();
@@ -338,10 +345,14 @@ void TForm1::byggMenyer()
     m_action[12]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     for (int n = 1; n <= 13; ++n)
         m_action[n]->setEnabled(ErBygget(n));
+    connect(m_action[12], &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Action12Execute(); }); });
     m_speedButton1->setDefaultAction(m_action[12]);
     m_speedButton1->setText(QStringLiteral("Hvem er hvor?"));
-    m_tomPostkasseSpeedButton->setEnabled(false);
-    m_fullPostkasseSpeedButton->setEnabled(false);
+    for (QToolButton* knapp : {m_tomPostkasseSpeedButton, m_fullPostkasseSpeedButton})
+        connect(knapp, &QToolButton::clicked, m_action[11], &QAction::trigger);
+    connect(m_action[11], &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Action11Execute(); }); });
+    // In no menu: the window itself carries the shortcut.
+    addAction(m_action[11]);
     m_lagreVindusInnstillinger = new QAction(QStringLiteral("L&agre Vindusinnstillinger"), this);
     m_lagreVindusInnstillinger->setObjectName(QStringLiteral("LagreVindusInnstillinger"));
     m_gjenopprettVindusInnstillinger = new QAction(QStringLiteral("&Gjenopprett Vindusinnstillinger"), this);
@@ -373,7 +384,8 @@ void TForm1::byggMenyer()
     KobleKnapp(m_buttonLunsj, m_action[8]);
     KobleKnapp(m_buttonSyk, m_action[9]);
     KobleKnapp(m_buttonSkrivUt, m_action[10]);
-    connect(m_buttonStOvertid, &QPushButton::clicked, m_action[7], &QAction::trigger);
+    connect(m_buttonStOvertid, &QPushButton::clicked, this,
+            [this] { Utfoer(false, [](S& s) { s.paalagtOvertidKnapp(); }); });
     m_buttonStOvertid->setEnabled(ErBygget(7));
 
     m_filMeny = menuBar()->addMenu(QStringLiteral("&Fil"));
@@ -392,8 +404,9 @@ void TForm1::byggMenyer()
     timeliste->addActions({m_action[6], m_action[10]});
     QMenu* hjelp = menuBar()->addMenu(QStringLiteral("&Hjelp"));
     hjelp->addAction(QStringLiteral("&Brukerveiledning"), this, &TForm1::AppHelp);
-    // The about box is not part of this program yet.
-    hjelp->addAction(QStringLiteral("&Om ..."))->setEnabled(false);
+    m_omKorvanta1 =
+        hjelp->addAction(QStringLiteral("&Om ..."), this, [this] { UtfoerOperasjon([this] { OmKorvanta1Click(); }); });
+    m_omKorvanta1->setObjectName(QStringLiteral("OmKorvanta1"));
 
     m_innknappPopupMenu = new QMenu(this);
     m_innknappPopupMenu->setObjectName(QStringLiteral("InnknappPopupMenu"));
@@ -480,12 +493,12 @@ void TForm1::FormCreate()
     m_action[8]->setText(Oppsett.LUNSJKNAPP_TEKST);
     m_buttonLunsj->setText(Oppsett.LUNSJKNAPP_TEKST);
     m_timer1->setInterval(ErFjernokt ? 60000 : 1000);
-    m_timer2->setInterval(filSek * 1000);
-    m_timer3->setInterval(m_sekVedMailSjekk * 1000);
+    // A period of 0 means the file refresh is switched off.
+    m_timer2->setInterval(Timerperiode(filSek, 1000));
+    m_timer3->setInterval(Timerperiode(m_sekVedMailSjekk, 1000));
     Timer1Timer();
     m_timer1->start();
-    // A period of 0 means the file refresh is switched off; a Qt timer of 0 would fire constantly.
-    if (filSek > 0)
+    if (m_timer2->interval() > 0)
         m_timer2->start();
 
     OutlookTilkoblet = false;
@@ -539,6 +552,7 @@ void TForm1::FormActivate()
                 k->setAutoDefault(true);
         }
         m_foersteAktivering = false;
+        m_om->VisSomSplash();
         Identifiser();
     }
 
@@ -564,11 +578,13 @@ void TForm1::Identifiser()
         // There is no domain here: the login name itself is the account a card string may hold.
         AnsattPtr funnet = nullptr;
         if (FinnAnsattMedKort(HentWindowsBruker(), funnet, false, true, false)) {
+            m_om->settNettbruker(HentWindowsBruker());
             Innloggingsmetode = Innlogging::SamAccount;
             InitHovedVindu(funnet);
             return;
         }
         // Only an employee whose full name is exactly the user's, and nobody else's, is taken.
+        m_om->settNettbruker(HentFulltNavnForBruker());
         if (AnsattPtr navngitt = FinnEntydigAnsattMedNavn(HentFulltNavnForBruker())) {
             Innloggingsmetode = Innlogging::FulltNavn;
             InitHovedVindu(navngitt);
@@ -609,6 +625,10 @@ void TForm1::InitHovedVindu(AnsattPtr ansatt)
     SettHandling(m_action[13], overtid);
     m_buttonStOvertid->setEnabled(overtid && ErBygget(7));
     m_buttonStOvertid->setVisible(overtid || !Oppsett.SKJUL_KNAPPERHOVEDVINDU);
+    if (m_hvor)
+        m_hvor->BrukerByttet();
+    if (Oppsett.VIS_HVEMERHVOR_VINDU)
+        Action12Execute();
 }
 
 void TForm1::SettHandling(QAction* handling, bool tillatt)
@@ -624,6 +644,17 @@ void TForm1::Action1Execute()
     MeldingVenter = false;
     VisFullPostKasse(false);
     InnloggetAnsatt = nullptr;
+    if (m_hvor) {
+        // The board goes with the user unless it is meant to stay on the screen; left open it
+        // keeps no rights of his. Deleted later: a log-out may start from inside the board.
+        if (Oppsett.VIS_HVEMERHVOR_VINDU) {
+            m_hvor->BrukerByttet();
+        } else {
+            m_hvor->hide();
+            m_hvor->deleteLater();
+            m_hvor = nullptr;
+        }
+    }
     setWindowTitle(Hovedvindutittel);
     for (QLabel* p : m_panel)
         p->clear();
@@ -704,6 +735,45 @@ void TForm1::HovedVinduAktiv(bool aktiv)
     m_handlingerSuspendert = !aktiv;
 }
 
+void TForm1::Action11Execute()
+{
+    if (!InnloggetAnsatt || m_handlingerSuspendert)
+        return;
+    VisPostkasse(InnloggetAnsatt, 1);
+    StatusbarRefresh();
+}
+
+void TForm1::Action12Execute()
+{
+    if (!InnloggetAnsatt || m_handlingerSuspendert)
+        return;
+    if (!m_hvor) {
+        m_hvor = new THvor(true, this);
+        m_hvor->LesVindusinnstillinger();
+    }
+    const QScreen* skjerm = screen();
+    const bool maksimert = (skjerm && skjerm->geometry().width() <= 800) || Oppsett.TOUCHSCREEN;
+    if (m_hvor->isMinimized())
+        m_hvor->setWindowState(maksimert ? Qt::WindowMaximized : Qt::WindowNoState);
+    else if (maksimert)
+        m_hvor->setWindowState(m_hvor->windowState() | Qt::WindowMaximized);
+    m_hvor->show();
+    m_hvor->LesInnData();
+    m_hvor->raise();
+    m_hvor->activateWindow();
+}
+
+THvor* TForm1::hvor() const
+{
+    return m_hvor;
+}
+
+void TForm1::RegisterLastet()
+{
+    if (m_hvor)
+        m_hvor->RegisterLastetPaaNytt();
+}
+
 void TForm1::VisFullPostKasse(bool ja)
 {
     m_fullPostkasseSpeedButton->setVisible(ja);
@@ -733,6 +803,12 @@ bool TForm1::harKalender() const
 
 void TForm1::Timer1Timer()
 {
+    if (m_tidsendring.endret(Klokke::aktiv().naa(), Klokke::aktiv().monotoniskMs()))
+        m_tidsendringVenter = true;
+    if (m_tidsendringVenter && !Opptattmerke::erOpptatt()) {
+        m_tidsendringVenter = false;
+        WMTimeChange();
+    }
     HentKlokken();
     HentDagensDato();
     QString firma = TekstFraLagret(FastData.Firmanavn);
@@ -742,16 +818,114 @@ void TForm1::Timer1Timer()
                       QString::number(DagensDag) + QLatin1Char('/') + QString::number(DagensMaaned) + QLatin1Char('-') +
                       QString::number(DagensAar) + QStringLiteral("     Klokken: ") +
                       KlokkeslettTekst(ErFjernokt ? 5 : 1));
+    m_midnattssynk.tikk(QDate(DagensAar, DagensMaaned, DagensDag));
+}
+
+void TForm1::WMTimeChange()
+{
+    HentServertid();
+}
+
+void TForm1::Timer2Timer()
+{
+    if (Opptattmerke::erOpptatt())
+        return;
+    const Opptattmerke::Vakt opptatt;
+    if (!HentServertid()) {
+        HentKlokken();
+        RoedtLysTekst = QStringLiteral("Klokken: ") + KlokkeslettTekst(5) +
+                        QStringLiteral(" Feil: Klarer ikke hente tid fra server! Server er for øyeblikket "
+                                       "utilgjengelig.");
+        m_speedButtonRoedtLys->setVisible(true);
+        return;
+    }
+    m_speedButtonRoedtLys->setVisible(false);
+    const Endringer endret = SjekkEndringsteller();
+    if (endret.ansatte) {
+        if (!InnloggetAnsatt) {
+            FrigiAlleAnsatte();
+            LesAnsatte();
+            AnsattfilVenter = false;
+        } else {
+            AnsattfilVenter = true;
+        }
+    }
+    if (endret.fravaerskoder) {
+        AlleFravaerskoder.Done();
+        AlleFravaerskoder.Init();
+        AlleFravaerskoder.Lesinn();
+    }
+    if (endret.grupper)
+        TomGruppeHurtigbuffer();
 }
 
 void TForm1::Timer3Timer(bool fraTimer)
 {
     if (!fraTimer) {
+        m_foersteMeldingssjekk = true;
         m_timer3->setInterval(1);
         return;
     }
-    m_timer3->setInterval(m_sekVedMailSjekk * 3000);
-    // Reading the new-message flag belongs to the mailbox, which this program does not have yet.
+    if (Opptattmerke::erOpptatt()) {
+        // The log-in check is tried again shortly, and stays the first.
+        if (m_foersteMeldingssjekk)
+            m_timer3->setInterval(1000);
+        return;
+    }
+    const bool foerste = m_foersteMeldingssjekk;
+    m_foersteMeldingssjekk = false;
+    // The mailbox is polled every three times the configured number of seconds; 0 or less means
+    // only the check at log-in.
+    m_timer3->setInterval(Timerperiode(m_sekVedMailSjekk, 3000));
+    if (m_timer3->interval() == 0)
+        m_timer3->stop();
+    if (PostkasseAnsattNr == 65535 || !InnloggetAnsatt)
+        return;
+    {
+        const Opptattmerke::Vakt opptatt;
+        SjekkNyMelding();
+    }
+    if (!MeldingVenter)
+        return;
+    if (foerste) {
+        VisFullPostKasse(true);
+        SpillMeldingslyd();
+        if (m_nyMeldingDialogboks) {
+            if (m_nyMeldingForm->visModalt() == TNyMeldingForm::Ja)
+                AapneEgenPostkasse();
+        } else {
+            m_flashIcon->start();
+        }
+    } else {
+        m_flashIcon->start();
+        if (m_fullPostkasseSpeedButton->isHidden()) {
+            VisFullPostKasse(true);
+            SpillMeldingslyd();
+        }
+    }
+}
+
+void TForm1::SpillMeldingslyd()
+{
+    if (!m_mediaPlayer1Laget) {
+        m_mediaPlayer1Laget = true;
+        m_mediaPlayer1 = Lydspiller::lag();
+        const QString navn = QDir(Programkatalog).filePath(QStringLiteral("melding.wav"));
+        if (m_mediaPlayer1 && QFileInfo(navn).isFile() && m_mediaPlayer1->aapne(navn))
+            m_meldingslyd = navn;
+    }
+    if (m_mediaPlayer1 && !m_meldingslyd.isEmpty())
+        m_mediaPlayer1->spill();
+}
+
+void TForm1::OmKorvanta1Click()
+{
+    m_om->VisMinBruker();
+}
+
+void TForm1::AapneEgenPostkasse()
+{
+    // Connected to the own mailbox (Action11) once this program has the mailbox window.
 }
 
 void TForm1::TimerSetProsjektFokusTimer()
@@ -984,6 +1158,10 @@ bool TForm1::Tastetrykk(QKeyEvent* hendelse)
 
 void TForm1::closeEvent(QCloseEvent* hendelse)
 {
+    if (m_hvor && m_hvor->lesinndataPaagaar()) {
+        hendelse->ignore();
+        return;
+    }
     if (!ProgramAvsluttes && ErStemplingsurFlagg) {
         const bool systemansvarlig = InnloggetAnsatt && HarTilgang(*InnloggetAnsatt, SystemansvarligTilgang);
         if (!systemansvarlig ||
@@ -1021,6 +1199,8 @@ void TForm1::LagreVindusInnstillingerExecute()
     oppsett.PosTopp = y();
     oppsett.Maksimert = isMaximized();
     LagreVindusPosisjon(Vindusnoekkel, oppsett);
+    if (m_hvor)
+        m_hvor->LagreVindusinnstillinger();
     Brukergrensesnitt::aktivt().melding(
         QStringLiteral("Vindusinnstillinger (Høyde, bredde, skalering og posisjonen for vinduet) er lagret, og vil "
                        "heretter bli benyttet ved hver oppstart av Korvanta."));
@@ -1029,6 +1209,7 @@ void TForm1::LagreVindusInnstillingerExecute()
 void TForm1::GjenopprettVindusInnstillingerExecute()
 {
     SlettRegisterNoekkel(Vindusnoekkel);
+    THvor::SlettVindusinnstillinger();
     Brukergrensesnitt::aktivt().melding(
         QStringLiteral("Standard vindusinnstillinger er gjenopprettet. Start Korvanta på nytt for å se endringen!"));
 }

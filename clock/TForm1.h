@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "clock/Midnattssynk.h"
+#include "clock/Tidsendringsvakt.h"
 #include "core/data/Klokkevinduskroker.h"
 #include "core/engine/Ansatt.h"
 
@@ -17,7 +21,11 @@ class QStandardItemModel;
 class QTimer;
 class QToolButton;
 class QWidget;
+class Lydspiller;
 class TForm4;
+class THvor;
+class TNyMeldingForm;
+class TOm;
 class Stemplingsoperasjoner;
 
 // The main window of the time clock ("Korvanta hovedvindu"): the stamping buttons, the project
@@ -40,12 +48,30 @@ public:
     // Logs out and asks for the next employee.
     void Action1Execute();
     void StatusbarRefresh();
+    // The own mailbox (Ctrl+M and both mailbox buttons).
+    void Action11Execute();
+    // The who-is-where board (Ctrl+H and its button): created once, then shown and refilled.
+    void Action12Execute();
+    // The employee register was loaded again: an open board refills by number.
+    void RegisterLastet();
+    THvor* hvor() const;
     void HovedVinduAktiv(bool aktiv);
     void VisFullPostKasse(bool ja);
 
+    // The date and time in the top panel; a change of the system clock; the nightly synchronisation.
     void Timer1Timer();
+    // The server time and the red light; the registers another program changed.
+    void Timer2Timer();
     // Without a sender (at log-in) the mailbox check is only brought forward.
     void Timer3Timer(bool fraTimer);
+    // The system clock was set: the offset to the server clock is measured again.
+    void WMTimeChange();
+    void SpillMeldingslyd();
+    // "&Ja" in the new-mail question: the employee's own mailbox. Does nothing until this program
+    // has the mailbox window.
+    void AapneEgenPostkasse();
+    // "&Hjelp" → "&Om ...": the about box with the logged-in employee's tab.
+    void OmKorvanta1Click();
     void TimerSetProsjektFokusTimer();
     void StoppTimere();
 
@@ -81,6 +107,10 @@ public:
     QTimer* timer2() const { return m_timer2; }
     QTimer* timer3() const { return m_timer3; }
     QTimer* timerSetProsjektFokus() const { return m_timerSetProsjektFokus; }
+    QTimer* flashIcon() const { return m_flashIcon; }
+    TNyMeldingForm* nyMeldingForm() const { return m_nyMeldingForm; }
+    TOm* om() const { return m_om; }
+    QAction* omKorvanta1() const { return m_omKorvanta1; }
     QAction* action(int n) const { return m_action[n]; }
     QAction* lagreVindusInnstillinger() const { return m_lagreVindusInnstillinger; }
     QMenu* filMeny() const { return m_filMeny; }
@@ -122,7 +152,21 @@ private:
     void ProsjektLabelDblClick();
 
     TForm4* m_form4 = nullptr;
+    TNyMeldingForm* m_nyMeldingForm = nullptr;
+    TOm* m_om = nullptr;
+    QAction* m_omKorvanta1 = nullptr;
+    QPointer<THvor> m_hvor;
     int m_sekVedMailSjekk = 300;
+    // The next mailbox check is the one at log-in.
+    bool m_foersteMeldingssjekk = false;
+    Midnattssynk m_midnattssynk;
+    Tidsendringsvakt m_tidsendring;
+    // A change of the clock seen while a file operation was under way; handled at the next tick.
+    bool m_tidsendringVenter = false;
+    // Made at the first announcement of new mail; the file name stays empty when there is no sound.
+    std::unique_ptr<Lydspiller> m_mediaPlayer1;
+    bool m_mediaPlayer1Laget = false;
+    QString m_meldingslyd;
     std::uint32_t m_prosjektForslag = 0;
     QString m_sisteTasterTrykket;
     bool m_trykketHjelpFlagg = false;

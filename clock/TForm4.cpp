@@ -13,7 +13,6 @@
 
 #include "clock/Identifikasjon.h"
 #include "clock/Klokkeglobaler.h"
-#include "clock/Paaskjermtastatur.h"
 #include "clock/TForm1.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Filtilgang.h"
@@ -25,6 +24,7 @@
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
 #include "windows/Meldingsvinduer.h"
+#include "windows/Paaskjermtastatur.h"
 #include "windows/Vindusplassering.h"
 
 namespace {
@@ -167,6 +167,11 @@ void TForm4::settVisUtenAaVente(bool utenAaVente)
     g_visUtenAaVente = utenAaVente;
 }
 
+bool TForm4::visesUtenAaVente()
+{
+    return g_visUtenAaVente;
+}
+
 void TForm4::settSkjermsparerAktiv(bool aktiv)
 {
     g_skjermsparerAktiv = aktiv;
@@ -242,6 +247,8 @@ void TForm4::showEvent(QShowEvent* hendelse)
         FrigiAlleAnsatte();
         LesAnsatte();
         AnsattfilVenter = false;
+        if (m_hovedvindu)
+            m_hovedvindu->RegisterLastet();
     }
     // A clock without a window manager gives no window the keyboard by itself.
     activateWindow();

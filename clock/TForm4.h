@@ -52,6 +52,7 @@ public:
 
     // Test hook: the window is shown without a nested event loop, so a test can type into it.
     static void settVisUtenAaVente(bool utenAaVente);
+    static bool visesUtenAaVente();
     // Test hook for the screen-saver state that keeps the window from being pulled to the front.
     static void settSkjermsparerAktiv(bool aktiv);
 

@@ -8,6 +8,7 @@
 #include "core/data/Sistevakt.h"
 #include "core/data/TProsjekt.h"
 #include "core/engine/Arbeidstidsoppslag.h"
+#include "platform/lyd/QtLydspiller.h"
 #include "platform/sql/SqlProsjektdatabase.h"
 #include "windows/Fokusvakt.h"
 #include "windows/Vindusgrensesnitt.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     Fokusvakt fokusvakt;
     app.installEventFilter(&fokusvakt);
     InstallerArbeidstidstjenester();
+    Lydspiller::settFabrikk([] { return std::make_unique<QtLydspiller>(); });
     // The project list is read before the start-up settings; it looks up its own settings.
     SqlProsjektdatabase prosjektdatabase;
     Prosjektdatabase::settAktiv(&prosjektdatabase);
@@ -51,5 +53,6 @@ int main(int argc, char* argv[])
     hovedvindu.activateWindow();
     const int kode = app.exec();
     Brukergrensesnitt::settAktivt(nullptr);
+    Lydspiller::settFabrikk({});
     return kode;
 }

@@ -4,15 +4,20 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
+#include "core/data/DatoKlokke.h"
 #include "core/engine/Ansatt.h"
+#include "core/engine/Ansattregister.h"
 #include "windows/Lydsignal.h"
 #include "windows/Meldingsvinduer.h"
 #include "windows/TForm15.h"
 #include "windows/TForm5.h"
 #include "windows/TForm7.h"
+#include "windows/TForm8.h"
 #include "windows/TInfo.h"
 #include "windows/TMeldingViseEndreSlettUnitDlg.h"
+#include "windows/TVisetid.h"
 
 Vindusstempling::Vindusstempling() = default;
 Vindusstempling::~Vindusstempling() = default;
@@ -116,9 +121,24 @@ Stemplingsvinduer::GlemtSvar Vindusstempling::visGlemtStempling(const QString& t
     return svar;
 }
 
+void Vindusstempling::visTimeliste(const Ansatt& kopi, int mnd, int aar)
+{
+    // The forgotten day itself is not handed over: today's day number, within that month.
+    Ansatt ansatt = kopi;
+    HentDagensDato();
+    VisTimeliste(&ansatt, nullptr, std::min(DagensDag, DagerIMnd(mnd, aar)), mnd, aar);
+}
+
 int Vindusstempling::visMeldingTilSentralbord(const Meldingsdialog& dialog)
 {
     if (!m_melding)
         m_melding = std::make_unique<TMeldingViseEndreSlettUnitDlg>(QApplication::activeWindow());
     return m_melding->vis(dialog);
+}
+
+void Vindusstempling::visEgenPostkasse()
+{
+    // Inside the stamping's own writing: the stamping stores what the window changes.
+    bool loggUt = false;
+    VisPostkasse(InnloggetAnsatt, 3, &loggUt);
 }

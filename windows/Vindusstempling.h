@@ -30,7 +30,11 @@ public:
     std::optional<double> spoerSluttBetaltFravaer(const QString& tekst, double standardtid) override;
     int velgFravaerskode(const Ansatt& ansatt, int dag, int mnd, int aar) override;
     GlemtSvar visGlemtStempling(const QString& tekst, bool kanViseTimeliste, bool skjulVis, int lukketidMs) override;
+    void visTimeliste(const Ansatt& kopi, int mnd, int aar) override;
+    bool harTimeliste() const override { return true; }
     int visMeldingTilSentralbord(const Meldingsdialog& dialog) override;
+    bool harEgenPostkasse() const override { return true; }
+    void visEgenPostkasse() override;
 
     // The info window of the stamping under way (none once it has closed).
     TInfo* info() const { return m_info; }

@@ -1,5 +1,7 @@
 #include "core/data/Klokke.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 class SystemKlokke final : public Klokke {
@@ -11,6 +13,16 @@ const SystemKlokke g_systemKlokke;
 const Klokke* g_aktiv = &g_systemKlokke;
 
 } // namespace
+
+qint64 Klokke::monotoniskMs() const
+{
+    static const QElapsedTimer start = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return start.elapsed();
+}
 
 const Klokke& Klokke::aktiv()
 {

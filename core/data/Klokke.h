@@ -8,6 +8,9 @@ class Klokke {
 public:
     virtual ~Klokke() = default;
     virtual QDateTime naa() const = 0;
+    // Milliseconds from a fixed point that no setting of the wall clock moves. Comparing how far the
+    // two clocks went between two readings tells that someone set the wall clock.
+    virtual qint64 monotoniskMs() const;
 
     // The clock in use; the system clock until something else is installed.
     static const Klokke& aktiv();
@@ -15,14 +18,22 @@ public:
     static void settAktiv(const Klokke* klokke);
 };
 
-// A clock that stands still at a set time until moved; for tests and tools.
+// A clock that stands still at a set time until moved; for tests and tools. Moving it lets time
+// pass on both clocks; setting it is a change of the wall clock, which the monotonic clock does not
+// follow.
 class FastKlokke final : public Klokke {
 public:
     explicit FastKlokke(QDateTime tid = {}) : m_tid(std::move(tid)) {}
     QDateTime naa() const override { return m_tid; }
+    qint64 monotoniskMs() const override { return m_monotonisk; }
     void sett(const QDateTime& tid) { m_tid = tid; }
-    void flytt(qint64 millisekunder) { m_tid = m_tid.addMSecs(millisekunder); }
+    void flytt(qint64 millisekunder)
+    {
+        m_tid = m_tid.addMSecs(millisekunder);
+        m_monotonisk += millisekunder;
+    }
 
 private:
     QDateTime m_tid;
+    qint64 m_monotonisk = 0;
 };

@@ -135,16 +135,7 @@ bool SjekkPaalagtOvertid(const Ansatt& ansatt, const DagTider& dag, int slot, do
         aarsak = PaalagtOvertidIngenArbeidstid;
         return false;
     }
-    double R = 0;
-    if (!PaalagtOvertidNaarSomHelst(ansatt, d, m, a)) {
-        const List* g = GruppeForDato(ansatt, d, m, a);
-        const double minimum = g ? g->MinTimerFoerPaalagtOvertid : 0.0;
-        const int ukedag = Ukedag(d, m, a);
-        if (Klokketid::stoerre(minimum, 0.0) && ukedag >= 1 && ukedag <= 5)
-            R = ErFriFridag(ansatt, d, m, a) ? 0.0 : minimum;
-        else
-            R = HentNormaltid(ansatt, d, m, a);
-    }
+    double R = TimerFoerPaalagtOvertid(ansatt, d, m, a);
     R -= krediterteTimer;
     R = R < 0 ? 0.0 : AvrundDesimaler(R, 2);
 
@@ -156,6 +147,30 @@ bool SjekkPaalagtOvertid(const Ansatt& ansatt, const DagTider& dag, int slot, do
     if (Klokketid::lik(sluttid, 24.0))
         aarsak = PaalagtOvertidTillatt;
     return true;
+}
+
+double TimerFoerPaalagtOvertid(const Ansatt& ansatt, int d, int m, int a)
+{
+    if (!HentArbeidsdag(ansatt, d, m, a) || PaalagtOvertidNaarSomHelst(ansatt, d, m, a))
+        return 0.0;
+    const List* g = GruppeForDato(ansatt, d, m, a);
+    const double minimum = g ? g->MinTimerFoerPaalagtOvertid : 0.0;
+    const int ukedag = Ukedag(d, m, a);
+    if (Klokketid::stoerre(minimum, 0.0) && ukedag >= 1 && ukedag <= 5)
+        return ErFriFridag(ansatt, d, m, a) ? 0.0 : minimum;
+    return HentNormaltid(ansatt, d, m, a);
+}
+
+double StartTidPaalagtOvertid(const Ansatt& ansatt, const DagTider& dag, int slot, double krediterteTimer, int d, int m,
+                              int a)
+{
+    double R = TimerFoerPaalagtOvertid(ansatt, d, m, a) - krediterteTimer;
+    // Cut, not rounded: 7.499 required hours must not start the overtime a step late.
+    R = R < 0 ? 0.0 : std::floor(R * 100.0 + 1e-7) / 100.0;
+    Datoplan dp;
+    if (!HentDatoplan(ansatt, d, m, a, dp))
+        return IkkeNaaelig;
+    return FinnSluttidForTimer(dp.plan, dp.regler, dag, slot, R, dp.miljoe);
 }
 
 int KategoriVedStempling(const ArbeidsDag& plan, const DagTider& dag, int slot)

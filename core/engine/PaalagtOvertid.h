@@ -43,6 +43,15 @@ bool SjekkStartPaalagtOvertid(const ArbeidsDag& plan, const Beregningsregler& re
 // or the time is 24.00, and is otherwise left as the caller set it.
 bool SjekkPaalagtOvertid(const Ansatt& ansatt, const DagTider& dag, int slot, double krediterteTimer, int d, int m,
                          int a, double& sluttid, int& aarsak);
+// The hours the date requires before imposed overtime: 0 without plan or when the group lets it start at
+// any time; with a minimum, the minimum on weekdays (0 on a free special day) and the normal hours at
+// the weekend; without one, the normal hours.
+double TimerFoerPaalagtOvertid(const Ansatt& ansatt, int d, int m, int a);
+// The clock time from which the period opened in the slot is imposed overtime: the required hours
+// less those already credited, cut to two decimals, worked from there; IkkeNaaelig without a plan or
+// when that lies beyond 24.00.
+double StartTidPaalagtOvertid(const Ansatt& ansatt, const DagTider& dag, int slot, double krediterteTimer, int d, int m,
+                              int a);
 // 1, 2 or 5 (see the reasons) by the intervals around the slot's time.
 int KategoriVedStempling(const ArbeidsDag& plan, const DagTider& dag, int slot);
 

@@ -13,6 +13,8 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 
+bool MeldingVenter = false;
+
 namespace {
 
 // Where NyMelding lies in a status record.

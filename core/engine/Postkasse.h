@@ -91,6 +91,10 @@ private:
     TypetFil m_indeksFil;
 };
 
+// A new message waits for the logged-in employee: the clock's mailbox poll sets it, reading his own
+// mailbox clears it.
+extern bool MeldingVenter;
+
 // A new message from the sender, stamped with the current date and time (seconds and
 // milliseconds included); the text is stored as typed, in the Windows code page, cut to 45.
 MeldingRec LagMelding(const Ansatt& avsender, const QString& tekst);

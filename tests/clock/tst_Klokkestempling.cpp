@@ -18,6 +18,7 @@
 #include "clock/Klokkestempling.h"
 #include "clock/TForm1.h"
 #include "clock/TForm4.h"
+#include "clock/TPaalagtOTDlg.h"
 #include "core/data/Aarstotaler.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
@@ -147,7 +148,59 @@ const QList<Stemplingsansatt> Ansatte = {
     {5, "1005", "Lise", "Lunsj", 1},
     // Project registration (right 8), and a project number demanded at every stamp-in (right 13).
     {6, "1006", "Mona", "Prosjekt", 1, 63 | (1 << 8) | (1 << 13)},
+    // The imposed-overtime groups of LagOvertidsgrupper; the last one without the right to it.
+    {7, "1007", "Ove", "Overtid", 3},
+    {8, "1008", "Alf", "Alltid", 4},
+    {9, "1009", "Nina", "Nattskift", 5},
+    {10, "1010", "Uno", "Uten", 3, 63 & ~(1 << 2)},
+    {11, "1011", "Kjell", "Kveld", 6},
+    // In no working-time group at all.
+    {12, "1012", "Gry", "Gruppeloes", 0},
 };
+
+// Group 3 "Overtid", Monday to Friday: normal time 8-15.30 without lunch (7.5 hours), overtime I
+// 15.30-20, imposed overtime 20-23. Group 4 "Alltid": the same, imposed overtime may start at any
+// time. Group 5 "Nattskift", every day: normal time 0-6 and 22-24 (8 hours), imposed overtime 22-24,
+// and every stamp-out books imposed overtime. Group 6 "Kveld", Monday to Friday: normal time 8-15.30,
+// overtime I 15.30-24.
+void LagOvertidsgrupper()
+{
+    using K = Tidskategori;
+    for (int nr = 3; nr <= 4; ++nr) {
+        auto g = InitGruppe(nr, 0);
+        g->Navn = nr == 3 ? QByteArray("Overtid") : QByteArray("Alltid");
+        g->PaalagtOvertidStart = nr == 4 ? 1 : 0;
+        for (int d = 1; d <= 5; ++d) {
+            auto& plan = g->Ukeplan[static_cast<std::size_t>(d)];
+            LeggTilTidsrom(plan, K::Normaltid, 8, 15.5);
+            LeggTilTidsrom(plan, K::OvertidI, 15.5, 20);
+            LeggTilTidsrom(plan, K::PaalagtOvertidI, 20, 23);
+        }
+        LagreGruppe(*g);
+        LagreUkeplan(*g);
+    }
+    auto kveld = InitGruppe(6, 0);
+    kveld->Navn = QByteArray("Kveld");
+    for (int d = 1; d <= 5; ++d) {
+        auto& plan = kveld->Ukeplan[static_cast<std::size_t>(d)];
+        LeggTilTidsrom(plan, K::Normaltid, 8, 15.5);
+        LeggTilTidsrom(plan, K::OvertidI, 15.5, 24);
+    }
+    LagreGruppe(*kveld);
+    LagreUkeplan(*kveld);
+    auto natt = InitGruppe(5, 0);
+    natt->Navn = QByteArray("Nattskift");
+    natt->PaalagtOvertidSomStandard = true;
+    for (int d = 0; d <= 6; ++d) {
+        auto& plan = natt->Ukeplan[static_cast<std::size_t>(d)];
+        LeggTilTidsrom(plan, K::Normaltid, 0, 6);
+        LeggTilTidsrom(plan, K::Normaltid, 22, 24);
+        LeggTilTidsrom(plan, K::PaalagtOvertidI, 22, 24);
+    }
+    LagreGruppe(*natt);
+    LagreUkeplan(*natt);
+    TomGruppeHurtigbuffer();
+}
 
 const QDate Mandag(2026, 3, 9);
 
@@ -1065,6 +1118,294 @@ private slots:
         QCOMPARE(DagTekst(LesDag(1, QDate(2026, 4, 1))), QString());
         QCOMPARE(Desimal(LesMaaned(1, 3, 2026).TimerHitilMnd), QStringLiteral("4.50"));
         QCOMPARE(LesStatusFil(1).Statustegn, 'B');
+    }
+
+    // Starting imposed overtime: after a departure of the day, while in, and at the slot limit.
+    void startImposedOvertime_data()
+    {
+        QTest::addColumn<QList<double>>("foer");
+        QTest::addColumn<bool>("inne");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<QString>("dag");
+        QTest::addColumn<QString>("vindu");
+        QTest::newRow("after a departure") << QList<double>{8.0, 16.0} << false << 17 << "8.00 16.00 17.00O"
+                                           << "";
+        QTest::newRow("while in") << QList<double>{8.0} << true << 17 << "8.00 17.00 17.00O"
+                                  << "";
+        QTest::newRow("first stamping of the day") << QList<double>() << false << 8 << "8.00O"
+                                                   << "";
+        QTest::newRow("eleven slots used") << QList<double>{7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 16.5} << true << 17
+                                           << "7.00 8.00 9.00 10.00 11.00 12.00 13.00 14.00 15.00 16.00 16.50"
+                                           << "For mange stemplinger.";
+    }
+
+    void startImposedOvertime()
+    {
+        QFETCH(QList<double>, foer);
+        QFETCH(bool, inne);
+        QFETCH(int, time);
+        QFETCH(QString, dag);
+        QFETCH(QString, vindu);
+        start();
+        LagOvertidsgrupper();
+        const QDate tirsdag = Mandag.addDays(1);
+        if (!foer.isEmpty())
+            SkrivDag(7, tirsdag, foer, QByteArray(), inne);
+        naa(tirsdag, time, 0);
+        identifiser(7);
+        TForm3::settNesteSvar(TForm3::Handling::TrykkOk);
+        TPaalagtOTDlg::settNesteSvar([](TPaalagtOTDlg& d) { d.startKnapp()->click(); });
+        trykk(m_vindu->buttonStOvertid());
+        QCOMPARE(DagTekst(LesDag(7, tirsdag)), dag);
+        if (vindu.isEmpty()) {
+            QCOMPARE(m_vinduer->info, QStringList{QStringLiteral("Pålagt overtid er nå startet!")});
+            QCOMPARE(int(LesStatusFil(7).Inne), 1);
+            QVERIFY(m_meldingsvinduer.isEmpty());
+        } else {
+            QVERIFY(m_vinduer->info.isEmpty());
+            QCOMPARE(m_meldingsvinduer.size(), 1);
+            QVERIFY2(m_meldingsvinduer[0].startsWith(vindu), qPrintable(m_meldingsvinduer[0]));
+        }
+    }
+
+    // The reasons imposed overtime cannot start now, on a dedicated clock: a window closed by its
+    // timer or by "&Avslutt" logs out, "&OK" does not; nothing is written.
+    void startImposedOvertimeRefused_data()
+    {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<int>("dag"); // after Monday
+        QTest::addColumn<int>("time");
+        QTest::addColumn<int>("svar");
+        QTest::addColumn<QString>("vindu");
+        QTest::addColumn<bool>("loggetUt");
+        const int timer = int(TForm3::Handling::LaTimerenLukke);
+        QTest::newRow("imposed overtime period, day not worked")
+            << 7 << 1 << 21 << timer << "Du har ikke jobbet full arbeidsdag.  " << true;
+        QTest::newRow("ordinary overtime")
+            << 7 << 1 << 17 << int(TForm3::Handling::TrykkOk) << "Du har allerede overtid.  " << false;
+        QTest::newRow("no working time") << 12 << 1 << 10 << int(TForm3::Handling::TrykkAvslutt)
+                                         << "Pålagt overtid kan bare startes på vanlige arbeidsdager. " << true;
+        QTest::newRow("ordinary overtime, Avslutt")
+            << 7 << 1 << 18 << int(TForm3::Handling::TrykkAvslutt) << "Du har allerede overtid.  " << true;
+        QTest::newRow("outside the overtime periods")
+            << 7 << 1 << 23 << timer << "Du kan ikke starte pålagt overtid utenom periode for pålagt overtid. " << true;
+        QTest::newRow("no right to it") << 10 << 1 << 17 << timer << "" << true;
+    }
+
+    void startImposedOvertimeRefused()
+    {
+        QFETCH(int, nr);
+        QFETCH(int, dag);
+        QFETCH(int, time);
+        QFETCH(int, svar);
+        QFETCH(QString, vindu);
+        QFETCH(bool, loggetUt);
+        start();
+        LagOvertidsgrupper();
+        ErStemplingsurFlagg = true;
+        const QDate dato = Mandag.addDays(dag);
+        naa(dato, time, 30);
+        identifiser(nr);
+        TForm3::settNesteSvar(static_cast<TForm3::Handling>(svar));
+        m_vindu->action(7)->setEnabled(true);
+        m_vindu->action(7)->trigger();
+        QCOMPARE(m_meldingsvinduer.size(), 1);
+        if (!vindu.isEmpty())
+            QCOMPARE(m_meldingsvinduer[0], vindu);
+        QCOMPARE(InnloggetAnsatt == nullptr, loggetUt);
+        QCOMPARE(DagTekst(LesDag(nr, dato)), QString());
+        QVERIFY(m_vinduer->info.isEmpty());
+    }
+
+    // Stamping out with imposed overtime on the same day, through the dialog's second choice.
+    void stampOutWithImposedOvertime_data()
+    {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QList<double>>("foer");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<QString>("dag");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("vindu");
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<QString>("overtid");
+        QTest::newRow("split after 7.5 required hours") << 7 << QList<double>{8.0} << 17 << "8.00 15.50 15.50O 17.00"
+                                                        << "Ove Overtid  UT 17.00 med overtid fra kl 15.30"
+                                                        << ""
+                                                        << "7.50"
+                                                        << "1.50";
+        QTest::newRow("required hours 0: the whole period") << 8 << QList<double>{8.0} << 17 << "8.00O 17.00"
+                                                            << "Alf Alltid  UT (m/pålagt overtid)  17.00"
+                                                            << ""
+                                                            << "7.50"
+                                                            << "1.50";
+        QTest::newRow("before the required hours are done: plain") << 7 << QList<double>{8.0} << 15 << "8.00 15.00"
+                                                                   << "Ove Overtid  UT  15.00"
+                                                                   << ""
+                                                                   << "7.00"
+                                                                   << "0.00";
+        QTest::newRow("nine slots used") << 7 << QList<double>{7, 8, 9, 10, 11, 12, 13, 14, 15} << 17
+                                         << "7.00 8.00 9.00 10.00 11.00 12.00 13.00 14.00 15.00"
+                                         << ""
+                                         << "For mange stemplinger."
+                                         << ""
+                                         << "";
+        QTest::newRow("already out") << 7 << QList<double>{8.0, 12.0} << 17 << "8.00 12.00"
+                                     << ""
+                                     << "Du er allerede registrert som ute."
+                                     << ""
+                                     << "";
+    }
+
+    void stampOutWithImposedOvertime()
+    {
+        QFETCH(int, nr);
+        QFETCH(QList<double>, foer);
+        QFETCH(int, time);
+        QFETCH(QString, dag);
+        QFETCH(QString, info);
+        QFETCH(QString, vindu);
+        QFETCH(QString, timer);
+        QFETCH(QString, overtid);
+        start();
+        LagOvertidsgrupper();
+        const QDate tirsdag = Mandag.addDays(1);
+        SkrivDag(nr, tirsdag, foer, QByteArray(), foer.size() % 2 == 1);
+        naa(tirsdag, time, 0);
+        identifiser(nr);
+        TForm3::settNesteSvar(TForm3::Handling::TrykkOk);
+        TPaalagtOTDlg::settNesteSvar([](TPaalagtOTDlg& d) { d.utKnapp()->click(); });
+        trykk(m_vindu->buttonStOvertid());
+        const DagTider lest = LesDag(nr, tirsdag);
+        QCOMPARE(DagTekst(lest), dag);
+        QCOMPARE(m_vinduer->info, info.isEmpty() ? QStringList() : QStringList{info});
+        QCOMPARE(m_meldingsvinduer.size(), vindu.isEmpty() ? 0 : 1);
+        if (!vindu.isEmpty())
+            QVERIFY2(m_meldingsvinduer[0].startsWith(vindu), qPrintable(m_meldingsvinduer[0]));
+        if (info.isEmpty())
+            return;
+        QCOMPARE(int(LesStatusFil(nr).Inne), 0);
+        // The totals moved by the closed period: normal time to 15.30, overtime I after it.
+        const Tider m = LesMaaned(nr, 3, 2026);
+        QCOMPARE(Desimal(m.TimerHitilMnd), timer);
+        QCOMPARE(Desimal(m.OvertidHitilMndI), overtid);
+        QCOMPARE(Desimal(LesAar(nr, 2026).Timer), timer);
+    }
+
+    // Across midnight: the open period of yesterday is closed at 24.00 with its split, and today
+    // continues the imposed overtime from 0.00 (never below it, whatever the start-up deduction).
+    void stampOutWithImposedOvertimeAcrossMidnight()
+    {
+        start();
+        LagOvertidsgrupper();
+        Oppsett.Oppstartstid_Sek = 120;
+        const QDate tirsdag = Mandag.addDays(1);
+        SkrivDag(11, tirsdag, {8.0}, QByteArray(), true);
+        naa(tirsdag.addDays(1), 1, 0);
+        identifiser(11);
+        m_vindu->action(13)->trigger();
+        QCOMPARE(DagTekst(LesDag(11, tirsdag)), QStringLiteral("8.00 15.50 15.50O 24.00"));
+        QCOMPARE(DagTekst(LesDag(11, tirsdag.addDays(1))), QStringLiteral("0.00O 1.00"));
+        QCOMPARE(LesDag(11, tirsdag.addDays(1)).Stemplingstider[0], 0.0);
+        const AnsattStatus s = LesStatusFil(11);
+        QCOMPARE(int(s.Inne), 0);
+        QCOMPARE(int(s.SisteStemplingDag), 11);
+        QVERIFY(m_meldingsvinduer.isEmpty());
+    }
+
+    // A night shift whose group books imposed overtime at every stamp-out: the plain "Stemple ut"
+    // the next morning closes yesterday at 24.00 and splits today where yesterday's required hours,
+    // less the two hours worked before midnight, are done.
+    void nightShiftSplitAtThePlainStampOut()
+    {
+        start();
+        LagOvertidsgrupper();
+        const QDate tirsdag = Mandag.addDays(1);
+        SkrivDag(9, tirsdag, {22.0}, QByteArray(), true);
+        naa(tirsdag.addDays(1), 7, 0);
+        identifiser(9);
+        trykk(m_vindu->button2());
+        QCOMPARE(DagTekst(LesDag(9, tirsdag)), QStringLiteral("22.00 24.00"));
+        QCOMPARE(DagTekst(LesDag(9, tirsdag.addDays(1))), QStringLiteral("0.00 6.00 6.00O 7.00"));
+        QCOMPARE(m_vinduer->info, QStringList{QStringLiteral("Nina Nattskift  UT  7.00")});
+        QCOMPARE(int(LesStatusFil(9).Inne), 0);
+    }
+
+    // Starting imposed overtime across midnight when yesterday cannot be closed (the status record
+    // names a later stamping day, as after the clock was set back): nothing of today is written.
+    void startAcrossMidnightStopsWhenTheStampOutIsRefused()
+    {
+        start();
+        LagOvertidsgrupper();
+        const QDate tirsdag = Mandag.addDays(1);
+        SkrivDag(8, tirsdag, {20.0}, QByteArray(), true);
+        AnsattStatus s = LesStatusFil(8);
+        s.SisteStemplingDag = 13;
+        SkrivStatusRecord(8, s);
+        naa(tirsdag.addDays(1), 1, 0);
+        identifiser(8);
+        m_vindu->action(7)->trigger();
+        QCOMPARE(DagTekst(LesDag(8, tirsdag.addDays(1))), QString());
+        QCOMPARE(DagTekst(LesDag(8, tirsdag)), QStringLiteral("20.00 24.00"));
+        QVERIFY(!m_vinduer->info.contains(QStringLiteral("Pålagt overtid er nå startet!")));
+        // Started normally across midnight: yesterday closes at 24.00, today's first period is
+        // stamped and the imposed overtime begins.
+        s = LesStatusFil(8);
+        s.SisteStemplingDag = 10;
+        SkrivStatusRecord(8, s);
+        SkrivDag(8, tirsdag, {20.0, 0.0}, QByteArray(), true);
+        m_vinduer->info.clear();
+        m_vindu->action(7)->trigger();
+        QCOMPARE(DagTekst(LesDag(8, tirsdag)), QStringLiteral("20.00 24.00"));
+        QCOMPARE(DagTekst(LesDag(8, tirsdag.addDays(1))), QStringLiteral("0.00 1.00 1.00O"));
+        QCOMPARE(m_vinduer->info.last(), QStringLiteral("Pålagt overtid er nå startet!"));
+        QCOMPARE(int(LesStatusFil(8).Inne), 1);
+    }
+
+    // The dialog's four answers: start, stamp out, help (the dialog stays), close (nothing).
+    void imposedOvertimeDialogAnswers_data()
+    {
+        QTest::addColumn<QString>("knapp");
+        QTest::addColumn<QString>("dag");
+        QTest::newRow("start") << "start"
+                               << "8.00 17.00 17.00O";
+        QTest::newRow("stamp out") << "ut"
+                                   << "8.00 15.50 15.50O 17.00";
+        QTest::newRow("help, then close") << "hjelp"
+                                          << "8.00";
+        QTest::newRow("close") << "lukk"
+                               << "8.00";
+    }
+
+    void imposedOvertimeDialogAnswers()
+    {
+        QFETCH(QString, knapp);
+        QFETCH(QString, dag);
+        start();
+        LagOvertidsgrupper();
+        const QDate tirsdag = Mandag.addDays(1);
+        SkrivDag(7, tirsdag, {8.0}, QByteArray(), true);
+        naa(tirsdag, 17, 0);
+        identifiser(7);
+        QString tittel;
+        bool aapenEtterHjelp = false;
+        TPaalagtOTDlg::settNesteSvar([&](TPaalagtOTDlg& d) {
+            tittel = d.windowTitle();
+            if (knapp == u"start")
+                d.startKnapp()->click();
+            else if (knapp == u"ut")
+                d.utKnapp()->click();
+            else if (knapp == u"lukk")
+                d.lukkKnapp()->click();
+            else {
+                d.hjelpKnapp()->click();
+                aapenEtterHjelp = d.isVisible();
+                d.lukkKnapp()->click();
+            }
+        });
+        trykk(m_vindu->buttonStOvertid());
+        QCOMPARE(tittel, QStringLiteral("Pålagt overtid"));
+        QCOMPARE(DagTekst(LesDag(7, tirsdag)), dag);
+        QCOMPARE(aapenEtterHjelp, knapp == u"hjelp");
     }
 
     // What the program installs lives as long as its main window.

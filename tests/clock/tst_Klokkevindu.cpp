@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 
 #include "clock/Identifikasjon.h"
 #include "clock/Klokkeglobaler.h"
+#include "clock/Klokkestempling.h"
 #include "clock/Stemplingsoperasjoner.h"
 #include "clock/TForm1.h"
 #include "clock/TForm4.h"
@@ -22,6 +25,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
+#include "core/data/LaasFil.h"
 #include "core/data/StandardMeldingListe.h"
 #include "core/data/Systemposter.h"
 #include "core/data/TProsjekt.h"
@@ -30,6 +34,7 @@
 #include "tests/support/TestMiljoe.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm3.h"
+#include "windows/TVisetid.h"
 
 namespace {
 
@@ -164,6 +169,9 @@ private slots:
         QTest::newRow("default") << QStringList() << 15000;
         QTest::newRow("30 s") << QStringList{QStringLiteral("/FilOppdatering_Sek=30")} << 30000;
         QTest::newRow("0 never fires") << QStringList{QStringLiteral("/FilOppdatering_Sek=0")} << 0;
+        QTest::newRow("negative never fires") << QStringList{QStringLiteral("/FilOppdatering_Sek=-1")} << 0;
+        QTest::newRow("huge is held to a day")
+            << QStringList{QStringLiteral("/FilOppdatering_Sek=3000000")} << 86400000;
     }
 
     void startupShowsLoggedOutWindowWithTimers()
@@ -265,11 +273,53 @@ private slots:
         QCOMPARE(m_vindu->buttonSyk()->isEnabled(), syk);
         QCOMPARE(m_vindu->buttonSyk()->isVisibleTo(m_vindu), sykSynlig);
         QVERIFY(m_vindu->buttonBetfr()->isEnabled());
-        // The imposed-overtime window is not part of the program yet, whatever the rights say.
-        QVERIFY(!m_vindu->buttonStOvertid()->isEnabled());
+        QVERIFY(m_vindu->buttonStOvertid()->isEnabled());
         QVERIFY(m_vindu->timer3()->isActive());
         QCOMPARE(m_vindu->timer3()->interval(), 1);
         QCOMPARE(PostkasseAnsattNr, InnloggetAnsatt->AnsattNr);
+    }
+
+    void timesheetOpensFromButtonMenuAndStatusBar_data()
+    {
+        QTest::addColumn<QString>("hvor");
+        QTest::newRow("button") << "knapp";
+        QTest::newRow("menu item") << "meny";
+        QTest::newRow("status bar double click") << "statuslinje";
+    }
+
+    void timesheetOpensFromButtonMenuAndStatusBar()
+    {
+        QFETCH(QString, hvor);
+        start();
+        QTest::keyClicks(form4()->edit1(), QStringLiteral("1234"));
+        QVERIFY(InnloggetAnsatt);
+        Klokkestempling operasjoner(*m_vindu);
+        Stemplingsoperasjoner::settAktive(&operasjoner);
+        QString tittel;
+        int mnd = 0;
+        int dag = 0;
+        bool laast = false;
+        TVisetid::settNesteSvar([&](TVisetid& v) {
+            tittel = v.windowTitle();
+            mnd = v.M();
+            dag = v.D();
+            laast = HarLaas(0, 0);
+            QTest::keyClick(v.drawGrid1(), Qt::Key_Escape);
+            QVERIFY(!v.isVisible());
+        });
+        if (hvor == u"knapp")
+            m_vindu->buttonVis()->click();
+        else if (hvor == u"meny")
+            m_vindu->action(6)->trigger();
+        else
+            QTest::mouseDClick(m_vindu->statusBar(), Qt::LeftButton);
+        TVisetid::settNesteSvar({});
+        Stemplingsoperasjoner::settAktive(&m_opptak);
+        QCOMPARE(tittel, QStringLiteral("Timeliste for Kari Nordmann"));
+        QCOMPARE(mnd, 5);
+        QCOMPARE(dag, 12);
+        QVERIFY(laast);
+        QVERIFY(!HarLaas(0, 0));
     }
 
     // Controls whose windows are not part of the program yet stay disabled after a log-in with every
@@ -277,18 +327,8 @@ private slots:
     void unbuiltControlsStayDisabled_data()
     {
         QTest::addColumn<QString>("kontroll"); // object name, or the caption of a menu item
-        QTest::newRow("timesheet button") << "ButtonVis";
-        QTest::newRow("timesheet menu item") << "Action6";
         QTest::newRow("print button") << "ButtonSkrivUt";
         QTest::newRow("print menu item") << "Action10";
-        QTest::newRow("imposed overtime button") << "ButtonStOvertid";
-        QTest::newRow("imposed overtime, stamp in") << "Action7";
-        QTest::newRow("imposed overtime, stamp out") << "Action13";
-        QTest::newRow("own mailbox") << "Action11";
-        QTest::newRow("empty mailbox button") << "TomPostkasseSpeedButton";
-        QTest::newRow("full mailbox button") << "FullPostkasseSpeedButton";
-        QTest::newRow("who-is-where") << "Action12";
-        QTest::newRow("about box") << "&Om ...";
     }
 
     void unbuiltControlsStayDisabled()

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// One appointment of the user's calendar as the windows list it.
+struct TMineOutlookAvtaler {
+    QString AvtalensEntryID; // the calendar's own identifier of the appointment
+    QDateTime Fra;
+    QDateTime Til;
+    QString Tekst; // its subject
+};
+
+// The calendar a program is connected to. The default is "not connected": the windows then list
+// no appointments and offer no calendar entry, as they do on a PC without a calendar. A program
+// that connects to a calendar installs its own at start-up; tests install a fake one.
+class Kalender {
+public:
+    virtual ~Kalender() = default;
+
+    virtual bool tilkoblet() const { return false; }
+    // The appointments that start between fra and til, earliest first, at most maks of them. A
+    // failing search ends the list where it failed.
+    virtual QList<TMineOutlookAvtaler> avtaler(const QDateTime& /*fra*/, const QDateTime& /*til*/, int /*maks*/)
+    {
+        return {};
+    }
+    // Shows one appointment for the user to look at or change and gives it back as it then
+    // stands; none when it no longer exists.
+    virtual std::optional<TMineOutlookAvtaler> visAvtale(const QString& /*entryId*/) { return std::nullopt; }
+    // Enters an absence: a new appointment with subject and body, from fra to til, shown as out of
+    // office. False when the calendar refused it.
+    virtual bool lagFravaer(const QString& /*emne*/, const QString& /*tekst*/, const QDateTime& /*fra*/,
+                            const QDateTime& /*til*/)
+    {
+        return false;
+    }
+
+    // The calendar in use; never null (not connected until a program installs its own).
+    static Kalender& aktiv();
+    // Installs a calendar owned by the caller; nullptr restores "not connected".
+    static void settAktiv(Kalender* kalender);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class Timelistemodell;
+
+// Paints the day grid's cells: the text 3 pixels in and 4 down, the remark cut to the column's width,
+// and the marks of the date column (sick leave, today, locked, missing or done).
+class Timelistetegner : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    Timelistetegner(const Timelistemodell& modell, QObject* parent) : QStyledItemDelegate(parent), m_modell(modell) {}
+
+    void paint(QPainter* maler, const QStyleOptionViewItem& valg, const QModelIndex& index) const override;
+
+private:
+    const Timelistemodell& m_modell;
+};
