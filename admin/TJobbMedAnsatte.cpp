@@ -8,7 +8,12 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "admin/Soekeregler.h"
+#include "core/data/Brukergrensesnitt.h"
+#include "core/data/Sistevakt.h"
+#include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
+#include "core/engine/Ansatttilgang.h"
 
 namespace {
 
@@ -214,6 +219,56 @@ bool TJobbMedAnsatte::eventFilter(QObject* objekt, QEvent* hendelse)
             emit merkAlleOensket();
             return true;
         }
+        if ((tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter) && tast->modifiers() == Qt::NoModifier) {
+            emit timelisteOensket();
+            return true;
+        }
+        if (tast->key() == Qt::Key_F3 && tast->modifiers() == Qt::ControlModifier) {
+            UtfoerOperasjon([this] { VisNesteDublett(); });
+            return true;
+        }
+        if (tast->key() == Qt::Key_F10 && tast->modifiers() == Qt::ControlModifier) {
+            UtfoerOperasjon([this] { VisAnsattInfo(); });
+            return true;
+        }
     }
     return QWidget::eventFilter(objekt, hendelse);
+}
+
+void TJobbMedAnsatte::VisNesteDublett()
+{
+    QTreeWidgetItem* valgt = m_listView1->currentItem();
+    const int fra = valgt && valgt->isSelected() ? m_listView1->indexOfTopLevelItem(valgt) : 0;
+    velgIngen();
+    const int rad = FinnNesteDublett(navnIVisning(), fra);
+    if (rad < 0) {
+        Brukergrensesnitt::aktivt().melding(QStringLiteral("Ingen flere dubletter!"));
+        return;
+    }
+    velgRad(rad);
+    Brukergrensesnitt::aktivt().melding(QStringLiteral("Dublett funnet!"));
+}
+
+void TJobbMedAnsatte::VisAnsattInfo()
+{
+    const AnsattPtr ansatt = valgtAnsatt();
+    if (!ansatt)
+        return;
+    LesStatus(*ansatt);
+    Brukergrensesnitt::aktivt().melding(AnsattInfoTekst(*ansatt));
+}
+
+QString AnsattInfoTekst(const Ansatt& ansatt)
+{
+    const auto dato = [](int dag, int mnd, int aar) {
+        return QStringLiteral("%1/%2/%3")
+            .arg(dag, 2, 10, QLatin1Char('0'))
+            .arg(mnd, 2, 10, QLatin1Char('0'))
+            .arg(aar, 4, 10, QLatin1Char('0'));
+    };
+    const AnsattStatus& s = ansatt.Status;
+    return QStringLiteral("Ansatt \"") + TekstFraLagret(ansatt.Etternavn) + QStringLiteral("\" har recordnummer: ") +
+           QString::number(ansatt.AnsattNr) + QStringLiteral(". Siste inn-/utstempling foretatt: ") +
+           dato(s.SisteStemplingDag, s.SisteStemplingMnd, s.SisteStemplingAar) + QStringLiteral(". Opprettet: ") +
+           dato(ansatt.StartDag, ansatt.StartMnd, ansatt.StartAar);
 }

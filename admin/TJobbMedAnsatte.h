@@ -39,6 +39,10 @@ public:
     void velgAnsatte(const std::vector<AnsattPtr>& ansatte);
     // Selects every row whose employee has the stored code; false when none has.
     bool MarkerAnsattMedDenneKoden(const QByteArray& kode);
+    // Ctrl+F3: selects the next row named like the row before it and says whether one was found.
+    void VisNesteDublett();
+    // Ctrl+F10: his number, last stamping and start date, after his status record is read again.
+    void VisAnsattInfo();
 
     int sorteringSisteKolonneNr() const { return m_sorteringSisteKolonneNr; }
     bool sorteringSisteKolonneStigende() const { return m_sorteringSisteKolonneStigende; }
@@ -51,6 +55,8 @@ signals:
     void listeEndret();
     void slettOensket();
     void merkAlleOensket();
+    // Enter or a double click on a row.
+    void timelisteOensket();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* hendelse) override;
@@ -63,3 +69,6 @@ private:
     int m_sorteringSisteKolonneNr = 0;
     bool m_sorteringSisteKolonneStigende = true;
 };
+
+// The Ctrl+F10 text: "Ansatt "<last name>" har recordnummer: ..." with dates as dd/mm/yyyy.
+QString AnsattInfoTekst(const Ansatt& ansatt);

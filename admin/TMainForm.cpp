@@ -24,8 +24,12 @@
 #include "admin/Adminglobaler.h"
 #include "admin/Gruppehoder.h"
 #include "admin/TAdminKode.h"
+#include "admin/TAnsattEgenskaperForm.h"
+#include "admin/TAvsluttMaanedenForm.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TSokForm.h"
+#include "admin/TSperrEndringPaaTimelisteForm.h"
 #include "admin/TTilganger.h"
 #include "admin/TTurnusDlg.h"
 #include "core/data/Brukergrensesnitt.h"
@@ -37,6 +41,7 @@
 #include "core/data/LaasFil.h"
 #include "core/data/Logg.h"
 #include "core/data/Registerinnstillinger.h"
+#include "core/data/Servertid.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
@@ -46,6 +51,7 @@
 #include "core/engine/Arbeidstid.h"
 #include "core/engine/Gruppefiler.h"
 #include "windows/Lydsignal.h"
+#include "windows/TVisetid.h"
 #include "windows/Vindusgrensesnitt.h"
 
 namespace {
@@ -163,6 +169,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(m_ansatte, &TJobbMedAnsatte::listeEndret, this, &TMainForm::OppdaterDublettMerknad);
     connect(m_ansatte, &TJobbMedAnsatte::slettOensket, this, [this] { UtfoerOperasjon([this] { EditDelete(); }); });
     connect(m_ansatte, &TJobbMedAnsatte::merkAlleOensket, this, [this] { MerkAnsatteExecute(); });
+    connect(m_ansatte, &TJobbMedAnsatte::timelisteOensket, this,
+            [this] { UtfoerOperasjon([this] { VisTimelisteExecute(); }); });
+    connect(m_ansatte->listView1(), &QTreeWidget::itemDoubleClicked, this,
+            [this] { UtfoerOperasjon([this] { VisTimelisteExecute(); }); });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::valgEndret, this, [this] { OppdaterMenyer(); });
     // A reloaded list has new groups: the last one shown is gone.
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::listeEndret, this, [this] { SisteGruppeP = nullptr; });
@@ -242,6 +252,63 @@ void TMainForm::byggKontekstmeny()
         aktiverBarn(AktivtBarn::Arbeidstid);
         meny->exec(liste->viewport()->mapToGlobal(pos));
     });
+
+    // The employee list's menu; what has no window yet stays disabled.
+    auto* ansattMeny = new QMenu(m_ansatte);
+    ansattMeny->setObjectName(QStringLiteral("PopupMenuAnsatte"));
+    const auto uten = [ansattMeny](const char* navn, const QString& tekst) {
+        QAction* a = ansattMeny->addAction(tekst);
+        a->setObjectName(QLatin1String(navn));
+        a->setEnabled(false);
+        return a;
+    };
+    henvisning(ansattMeny, "PopupAnsattAapne", QStringLiteral("Å&pne"), m_fileOpen1);
+    henvisning(ansattMeny, "PopupAnsattNy", QStringLiteral("&Ny"), m_fileNew1);
+    ansattMeny->addSeparator();
+    uten("PopupSkrivUt", QStringLiteral("&Skriv ut timeliste..."));
+    uten("PopupJusterTotaler", QStringLiteral("Justèr totaler..."));
+    henvisning(ansattMeny, "PopupTilganger", QStringLiteral("&Tilganger..."), m_tilganger);
+    ansattMeny->addSeparator();
+    uten("PopupAvsluttMaaneden", QStringLiteral("Avslutt måneden..."));
+    uten("PopupSperr", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."));
+    uten("PopupInaktiv", QStringLiteral("Ansatt inaktiv (sluttet/permisjon)"))->setCheckable(true);
+    ansattMeny->addSeparator();
+    henvisning(ansattMeny, "PopupAnsattSlett", QStringLiteral("&Slett"), m_editDelete1);
+    ansattMeny->addSeparator();
+    if (QFileInfo::exists(HentProgramkatalog() + QStringLiteral("/StrekkodeEtiketterMal.dot")))
+        uten("PopupEtiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."));
+    m_egenskaper = ansattMeny->addAction(QStringLiteral("&Egenskaper"));
+    m_egenskaper->setObjectName(QStringLiteral("AnsattEgenskaper"));
+    connect(m_egenskaper, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { EgenskaperExecute(); }); });
+    QTreeWidget* ansattListe = m_ansatte->listView1();
+    ansattListe->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ansattListe, &QWidget::customContextMenuRequested, this,
+            [this, ansattListe, ansattMeny](const QPoint& pos) {
+                aktiverBarn(AktivtBarn::Ansatte);
+                m_egenskaper->setEnabled(InnloggetAnsatt && m_ansatte->valgtAnsatt());
+                ansattMeny->exec(ansattListe->viewport()->mapToGlobal(pos));
+            });
+}
+
+void TMainForm::VisTimelisteExecute()
+{
+    const AnsattPtr ansatt = m_ansatte->valgtAnsatt();
+    if (!InnloggetAnsatt || !ansatt || m_ansatte->antallValgte() != 1)
+        return;
+    // Today is the server's day, not this workstation's.
+    HentServertid();
+    HentDagensDato();
+    VisTimeliste(ansatt, InnloggetAnsatt, DagensDag, DagensMaaned, DagensAar);
+}
+
+void TMainForm::EgenskaperExecute()
+{
+    const AnsattPtr ansatt = m_ansatte->valgtAnsatt();
+    if (!InnloggetAnsatt || !ansatt)
+        return;
+    TAnsattEgenskaperForm vindu(this);
+    vindu.Oppsett(ansatt, 0);
+    vindu.visModalt();
 }
 
 void TMainForm::byggMenyer()
@@ -269,6 +336,8 @@ void TMainForm::byggMenyer()
     m_editDelete1 = handling("EditDelete1", QStringLiteral("&Slett"), QKeySequence(Qt::CTRL | Qt::Key_D));
     m_sok = utenVindu(handling("Sok", QStringLiteral("&Søk"), QKeySequence(Qt::CTRL | Qt::Key_F)));
     m_sokNeste = utenVindu(handling("SokNeste", QStringLiteral("Søk etter &neste"), QKeySequence(Qt::Key_F3)));
+    connect(m_sok, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { SokExecute(); }); });
+    connect(m_sokNeste, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { SokNesteExecute(); }); });
     m_merkAnsatte = handling("MerkAnsatte", QStringLiteral("&Merk ansatte"));
     m_hvemErHvor = handling("HvemErHvor", QStringLiteral("&Hvem er hvor"), QKeySequence(Qt::CTRL | Qt::Key_H),
                             QStringLiteral("Hvem er tilstede/fraværende"));
@@ -321,7 +390,9 @@ void TMainForm::byggMenyer()
 
     // &Ansatt
     m_ansattMeny = meny("Ansatt", QStringLiteral("&Ansatt"), QStringLiteral("Jobb med ansatte"));
-    m_ansattMeny->addAction(utenVindu(handling("VisTimeliste", QStringLiteral("&Vise/endre timeliste..."))));
+    m_visTimeliste = handling("VisTimeliste", QStringLiteral("&Vise/endre timeliste..."));
+    connect(m_visTimeliste, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { VisTimelisteExecute(); }); });
+    m_ansattMeny->addAction(m_visTimeliste);
     m_ansattMeny->addAction(utenVindu(
         handling("SkrivUtTimeliste", QStringLiteral("&Skriv ut timeliste..."), QKeySequence(Qt::CTRL | Qt::Key_P))));
     m_ansattMeny->addAction(
@@ -337,9 +408,14 @@ void TMainForm::byggMenyer()
     ny->addAction(utenVindu(
         handling("NySykemelding", QStringLiteral("&Sykemelding..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))));
     m_ansattMeny->addSeparator();
-    m_ansattMeny->addAction(utenVindu(handling("AvsluttMaaneden", QStringLiteral("Avslutt måneden..."))));
-    m_ansattMeny->addAction(
-        utenVindu(handling("SperrTimeliste", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."))));
+    m_avsluttMaaneden = handling("AvsluttMaaneden", QStringLiteral("Avslutt måneden..."));
+    connect(m_avsluttMaaneden, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { AvsluttMaanedenExecute(); }); });
+    m_ansattMeny->addAction(m_avsluttMaaneden);
+    m_sperrTimeliste = handling("SperrTimeliste", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."));
+    connect(m_sperrTimeliste, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { SperrTimelisteExecute(); }); });
+    m_ansattMeny->addAction(m_sperrTimeliste);
     if (QFileInfo::exists(HentProgramkatalog() + QStringLiteral("/StrekkodeEtiketterMal.dot")))
         m_ansattMeny->addAction(
             utenVindu(handling("Etiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."))));
@@ -605,7 +681,12 @@ void TMainForm::OppdaterMenyer()
     m_ansattMeny->menuAction()->setEnabled(v.ansatt);
     m_editDelete1->setEnabled(v.slett);
     m_nySlettTurnusuke->setEnabled(v.endreArbeidstidgrupper);
+    m_sok->setEnabled(InnloggetAnsatt != nullptr);
+    m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
+    m_sokNeste->setEnabled(InnloggetAnsatt != nullptr);
     m_tilganger->setEnabled(v.ansatt);
+    m_sperrTimeliste->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
+    m_avsluttMaaneden->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_merkAnsatte->setEnabled(v.merkAnsatte);
     m_editCut1->setEnabled(v.klippUt);
     m_editCopy1->setEnabled(v.kopier);
@@ -1005,6 +1086,75 @@ void TMainForm::TilgangerExecute()
     // The rights column shows what was saved.
     m_ansatte->lesinndataAnsatte();
     m_ansatte->velgAnsatte(valgte);
+}
+
+void TMainForm::AvsluttMaanedenExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    TAvsluttMaanedenForm dialog(this);
+    dialog.Init(valgte, InnloggetAnsatt);
+    dialog.visModalt();
+}
+
+void TMainForm::SperrTimelisteExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    QStringList navn;
+    for (int i = 0; i < m_ansatte->listView1()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* rad = m_ansatte->listView1()->topLevelItem(i);
+        if (rad->isSelected())
+            navn << rad->text(0);
+    }
+    TSperrEndringPaaTimelisteForm dialog(this);
+    dialog.Oppsett(valgte, navn, InnloggetAnsatt);
+    dialog.settStatusmelder([this](const QString& tekst) { statusBar()->showMessage(tekst); });
+    dialog.visModalt();
+}
+
+namespace {
+bool AnsattErEndret(const TJobbMedAnsatte& ansatte)
+{
+    if (!ansatte.AnsattEndret)
+        return false;
+    Pip();
+    Melding(QStringLiteral("Ansatt er endret. Du må først lagre endringer før du kan benytte denne funksjonen."));
+    return true;
+}
+} // namespace
+
+void TMainForm::SokExecute()
+{
+    if (!InnloggetAnsatt || AnsattErEndret(*m_ansatte))
+        return;
+    // One search window for the program's life, so that it remembers the texts and the count.
+    if (!m_sokForm)
+        m_sokForm = new TSokForm(this);
+    const bool ansatteAktivt = aktivtBarn() != AktivtBarn::Arbeidstid;
+    m_sokForm->AnsatteVinduAktivt = ansatteAktivt;
+    m_sokForm->setWindowTitle(ansatteAktivt ? QStringLiteral("Søk i Ansatte vinduet")
+                                            : QStringLiteral("Søk i Arbeidstid vinduet"));
+    m_sokForm->settListe(ansatteAktivt ? m_ansatte->listView1() : m_arbeidstid->listViewArbtid());
+    m_sokForm->settStatuslinje([this](const QString& tekst) { statusBar()->showMessage(tekst); });
+    m_sokForm->visModalt();
+    OppdaterMenyer();
+}
+
+void TMainForm::SokNesteExecute()
+{
+    if (!InnloggetAnsatt || AnsattErEndret(*m_ansatte))
+        return;
+    if (!m_sokForm)
+        m_sokForm = new TSokForm(this);
+    const bool ansatteAktivt = aktivtBarn() != AktivtBarn::Arbeidstid;
+    m_sokForm->AnsatteVinduAktivt = ansatteAktivt;
+    m_sokForm->settListe(ansatteAktivt ? m_ansatte->listView1() : m_arbeidstid->listViewArbtid());
+    m_sokForm->settStatuslinje([this](const QString& tekst) { statusBar()->showMessage(tekst); });
+    m_sokForm->SokNeste();
+    OppdaterMenyer();
 }
 
 void TMainForm::settFravaerskodeRedigerer(std::function<void()> redigerer)

@@ -16,6 +16,7 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class TJobbMedAnsatte;
+class TSokForm;
 class TJobbMedArbeidstidgrupper;
 
 // The main window of the administration program ("Korvanta Admin"): menus, tool bar and status
@@ -70,6 +71,16 @@ public:
     void HjelpInnhold();
     // The rights window for the selected employees.
     void TilgangerExecute();
+    void SperrTimelisteExecute();
+    void AvsluttMaanedenExecute();
+    // Search and search next in the employee list or the group list, by the active window.
+    void SokExecute();
+    void SokNesteExecute();
+    // The properties window of the selected employee.
+    void EgenskaperExecute();
+    // The selected employee's timesheet on today's date, edited by the logged-in administrator.
+    void VisTimelisteExecute();
+    TSokForm* sokForm() const { return m_sokForm; }
     // Starts the report program of the menu's entry n.
     void RapporterClick(int n);
 
@@ -153,6 +164,11 @@ private:
     QAction* m_endreFridager = nullptr;
     QAction* m_nySlettTurnusuke = nullptr;
     QAction* m_tilganger = nullptr;
+    QAction* m_sperrTimeliste = nullptr;
+    QAction* m_avsluttMaaneden = nullptr;
+    TSokForm* m_sokForm = nullptr;
+    QAction* m_egenskaper = nullptr;
+    QAction* m_visTimeliste = nullptr;
 
     std::function<void()> m_fravaerskodeRedigerer;
     std::function<void(bool)> m_hvemErHvorTavle;

@@ -925,7 +925,7 @@ void TForm1::OmKorvanta1Click()
 
 void TForm1::AapneEgenPostkasse()
 {
-    // Connected to the own mailbox (Action11) once this program has the mailbox window.
+    Action11Execute();
 }
 
 void TForm1::TimerSetProsjektFokusTimer()

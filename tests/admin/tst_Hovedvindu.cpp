@@ -1,9 +1,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -11,17 +14,21 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include "admin/Adminglobaler.h"
 #include "admin/TAdminKode.h"
+#include "admin/TAnsattEgenskaperForm.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
+#include "admin/TSokForm.h"
 #include "admin/TTilganger.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Filtilgang.h"
@@ -42,6 +49,7 @@
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 #include "windows/Lydsignal.h"
+#include "windows/TVisetid.h"
 #include "windows/Vindusgrensesnitt.h"
 
 namespace {
@@ -669,6 +677,151 @@ private slots:
         LesAnsatte();
         for (int nr = 1; nr <= 12; ++nr)
             QCOMPARE(FinnAnsatt(nr) == nullptr, slettet.contains(nr));
+    }
+
+    // Ctrl+F finds an employee by a word of his name and selects him; F3 goes on to the next one
+    // and, with nothing more, says how many were found. Unsaved changes stop both.
+    void sokIAnsattlisten()
+    {
+        LesAnsatte();
+        for (int nr : {5, 7})
+            endreIRegisteret(nr, [](Ansatt& a) { a.Etternavn = "Abakk"; });
+        GlemAlt();
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        QString tittel;
+        TSokForm::settNesteSvar([&](TSokForm& f) {
+            tittel = f.windowTitle();
+            f.sokEtterOrd()->setCurrentText(u"abakk"_qs);
+            f.heleStrenger()->setChecked(true);
+            f.startSok()->click();
+        });
+        handling("Sok")->trigger();
+        QCOMPARE(tittel, u"Søk i Ansatte vinduet"_qs);
+        const AnsattPtr foerste = ansatte()->valgtAnsatt();
+        QVERIFY(foerste == FinnAnsatt(5) || foerste == FinnAnsatt(7));
+        QCOMPARE(m_vindu->sokForm()->TotaltFunnet, 1);
+        handling("SokNeste")->trigger();
+        QCOMPARE(ansatte()->valgtAnsatt(), foerste == FinnAnsatt(5) ? FinnAnsatt(7) : FinnAnsatt(5));
+        handling("SokNeste")->trigger();
+        QVERIFY(ansatte()->valgteAnsatte().empty());
+        QCOMPARE(m_vindu->statusBar()->currentMessage(), u"Ingen forekomst. (Totalt funnet: 2)"_qs);
+
+        ansatte()->AnsattEndret = true;
+        const int pip = m_lyd.antall;
+        handling("SokNeste")->trigger();
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(),
+                 u"Ansatt er endret. Du må først lagre endringer før du kan benytte denne funksjonen."_qs);
+        QCOMPARE(m_lyd.antall, pip + 1);
+        ansatte()->AnsattEndret = false;
+    }
+
+    // Ctrl+F10 tells his number, last stamping and start; Ctrl+F3 walks the duplicate names.
+    void tasterIAnsattlisten()
+    {
+        LesAnsatte();
+        for (int nr : {5, 7})
+            endreIRegisteret(nr, [](Ansatt& a) {
+                a.Etternavn = "Abakk";
+                a.Fornavn = "Ola";
+            });
+        AnsattStatus status;
+        QVERIFY(LesStatusRecord(5, status));
+        status.SisteStemplingDag = 9;
+        status.SisteStemplingMnd = 12;
+        status.SisteStemplingAar = 2026;
+        QVERIFY(SkrivStatusRecord(5, status));
+        GlemAlt();
+        start();
+        loggInn(1);
+        velgAnsatte({5});
+        QTreeWidget* liste = ansatte()->listView1();
+        QTest::keyClick(liste, Qt::Key_F10, Qt::ControlModifier);
+        const Ansatt& a = *FinnAnsatt(5);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(),
+                 u"Ansatt \"Abakk\" har recordnummer: 5. Siste inn-/utstempling foretatt: 09/12/2026. Opprettet: "_qs +
+                     QDate(a.StartAar, a.StartMnd, a.StartDag).toString(u"dd/MM/yyyy"_qs));
+        ansatte()->velgRad(0);
+        QTest::keyClick(liste, Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(), u"Dublett funnet!"_qs);
+        QCOMPARE(ansatte()->antallValgte(), 1);
+        QVERIFY(ansatte()->valgtAnsatt() == FinnAnsatt(5) || ansatte()->valgtAnsatt() == FinnAnsatt(7));
+        QTest::keyClick(liste, Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(), u"Ingen flere dubletter!"_qs);
+    }
+
+    // The timesheet opens for exactly one selected employee on the server's today, from the menu,
+    // Enter and a double click; with two selected the command is disabled.
+    void timelisteForValgtAnsatt()
+    {
+        start();
+        loggInn(1);
+        velgAnsatte({4, 6});
+        m_vindu->OppdaterMenyer();
+        QVERIFY(!handling("VisTimeliste")->isEnabled());
+        velgAnsatte({4});
+        m_vindu->OppdaterMenyer();
+        QVERIFY(handling("VisTimeliste")->isEnabled());
+        QStringList aapnet;
+        const auto skript = [&](TVisetid& t) {
+            aapnet << QStringLiteral("%1/%2/%3").arg(t.D()).arg(t.M()).arg(t.Aa());
+            t.reject();
+        };
+        TVisetid::settNesteSvar(skript);
+        handling("VisTimeliste")->trigger();
+        TVisetid::settNesteSvar(skript);
+        QTest::keyClick(ansatte()->listView1(), Qt::Key_Return);
+        QTreeWidget* liste = ansatte()->listView1();
+        TVisetid::settNesteSvar(skript);
+        emit liste->itemDoubleClicked(liste->currentItem(), 0);
+        QCOMPARE(aapnet, QStringList(3, u"10/12/2026"_qs));
+        QVERIFY(!HarLaas(4, 0));
+    }
+
+    // The properties window names the employee and where he sits, and restores his timesheets from
+    // the folder picked, after the question.
+    void egenskaperOgGjenoppretting()
+    {
+        const QString backup = m_katalog->fil(u"Backup"_qs);
+        QVERIFY(QDir().mkpath(backup));
+        LesAnsatte();
+        OpprettMaanedsfil(12, 2026);
+        GlemAlt();
+        for (const QString& navn : QDir(data()).entryList(QDir::Files))
+            QVERIFY(QFile::copy(datafil(navn), backup + u'/' + navn));
+        start();
+        loggInn(1);
+        velgAnsatte({3});
+        const AnsattPtr a = FinnAnsatt(3);
+        QString valgtTittel;
+        TAnsattEgenskaperForm::settMappevelger([&](QWidget*, const QString& tittel, const QString&) {
+            valgtTittel = tittel;
+            return backup;
+        });
+        QStringList felter;
+        TAnsattEgenskaperForm::settNesteSvar([&](TAnsattEgenskaperForm& f) {
+            felter << f.windowTitle() << f.navn()->text() << f.internPlassering()->text()
+                   << f.sider()->tabText(f.sider()->currentIndex());
+            f.grab().save(u"/tmp/i26/egenskaper.png"_qs);
+            f.velgMappe()->click();
+            Vindusgrensesnitt::settNesteSvar(true);
+            f.startGjenoppretting()->click();
+        });
+        m_vindu->findChild<QAction*>(u"AnsattEgenskaper"_qs)->trigger();
+        TAnsattEgenskaperForm::settMappevelger({});
+        QCOMPARE(felter, (QStringList{u"Egenskaper for "_qs + HentFulltNavn(*a), HentFulltNavn(*a),
+                                      u"Record 3 i ANSATTE.DTA"_qs, u"Generelt"_qs}));
+        QCOMPARE(valgtTittel, u"Velg gjenopprettingsmappe"_qs);
+        const QStringList& m = m_miljoe->grensesnitt.meldinger;
+        QVERIFY2(m.size() == 2, qPrintable(m.join(u'|')));
+        QVERIFY(m[0].startsWith(u"Det vil nå utføres en sjekk av tilgjengelige timelister"_qs));
+        QVERIFY2(QRegularExpression(u"^[1-9]\\d* timeliste\\(r\\) ble gjenopprettet. Antall feil: 0$"_qs)
+                     .match(m[1])
+                     .hasMatch(),
+                 qPrintable(m[1]));
+        QVERIFY(Vindusgrensesnitt::visteTekster().first().startsWith(u"Dette vil gjenopprette "_qs));
+        QVERIFY(!HarLaas(3, 0));
     }
 
     void slettSpoersmaalHarTittelOgNeiSomStandard()

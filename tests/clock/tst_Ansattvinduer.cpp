@@ -15,6 +15,7 @@
 #include "clock/Klokkestempling.h"
 #include "clock/TForm1.h"
 #include "clock/TForm4.h"
+#include "clock/TOm.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
@@ -110,6 +111,8 @@ class TestAnsattvinduer : public QObject {
         Klokkestempling::installer(*m_vindu);
         m_vindu->show();
         m_vindu->FormActivate();
+        // The splash of the first activation is modal; it closes as its timer would.
+        m_vindu->om()->Timer1Timer();
         m_vindu->form4()->edit1()->setText(QString::fromLatin1(Ansatte[nr].kode));
         QVERIFY(InnloggetAnsatt);
         QCOMPARE(int(InnloggetAnsatt->AnsattNr), nr);

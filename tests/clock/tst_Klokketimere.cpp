@@ -36,6 +36,7 @@
 #include "tests/support/TestMiljoe.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm3.h"
+#include "windows/TForm8.h"
 
 namespace {
 
@@ -604,6 +605,12 @@ private slots:
                 aapenEtter = d.isVisible() || d.timer1()->isActive();
             }
         });
+        // "&Ja" opens his own mailbox.
+        int postkasseVist = 0;
+        SkriptbarDialog<TForm8>::settNesteSvar([&postkasseVist](TForm8& v) {
+            ++postkasseVist;
+            v.reject();
+        });
         loggInn(QStringLiteral("1234"));
         if (opptatt) {
             const Opptattmerke::Vakt vakt;
@@ -614,16 +621,24 @@ private slots:
         }
         m_vindu->Timer3Timer(true);
 
-        QVERIFY(MeldingVenter);
-        QVERIFY(!m_vindu->fullPostkasseSpeedButton()->isHidden());
-        QVERIFY(m_vindu->tomPostkasseSpeedButton()->isHidden());
-        QCOMPARE(m_vindu->statuspanel(4)->text(), QStringLiteral("MELDING"));
+        if (svar == u"ja") {
+            // He has read his mailbox: the mark and the full mailbox are gone.
+            QVERIFY(!MeldingVenter);
+            QVERIFY(m_vindu->fullPostkasseSpeedButton()->isHidden());
+        } else {
+            QVERIFY(MeldingVenter);
+            QVERIFY(!m_vindu->fullPostkasseSpeedButton()->isHidden());
+            QVERIFY(m_vindu->tomPostkasseSpeedButton()->isHidden());
+            QCOMPARE(m_vindu->statuspanel(4)->text(), QStringLiteral("MELDING"));
+        }
         QCOMPARE(m_vindu->flashIcon()->isActive(), blinker);
         QCOMPARE(m_lyd.laget, 1);
         QCOMPARE(m_lyd.aapnet,
                  lydfil ? QStringList{QDir(m_katalog->sti()).filePath(QStringLiteral("melding.wav"))} : QStringList());
         QCOMPARE(m_lyd.spilt, spilt);
         QCOMPARE(vist, resultat < 0 ? 0 : 1);
+        QCOMPARE(postkasseVist, svar == u"ja" ? 1 : 0);
+        SkriptbarDialog<TForm8>::settNesteSvar({});
         if (resultat < 0)
             return;
         QCOMPARE(m_vindu->nyMeldingForm()->result(), resultat);
