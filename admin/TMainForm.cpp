@@ -31,6 +31,7 @@
 #include "admin/TSokForm.h"
 #include "admin/TSperrEndringPaaTimelisteForm.h"
 #include "admin/TTilganger.h"
+#include "admin/TTurnusDlg.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
@@ -177,6 +178,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::listeEndret, this, [this] { SisteGruppeP = nullptr; });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::slettOensket, this,
             [this] { UtfoerOperasjon([this] { EditDelete(); }); });
+    m_arbeidstid->settHandlinger(m_fileOpen1, m_editDelete1);
+    connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::endringEndret, m_fileSave1, &QAction::setEnabled);
+    connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileSave(); }); });
+    connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::gaaTilAnsatt, this, [this](AnsattPtr ansatt) {
+        m_ansatte->velgAnsatte({ansatt});
+        m_ansatte->AnsattEndret = false;
+    });
     connect(qApp, &QApplication::focusChanged, this, &TMainForm::fokusEndret);
     OppdaterMenyer();
 }
@@ -236,9 +244,7 @@ void TMainForm::byggKontekstmeny()
     meny->addSeparator();
     henvisning(meny, "PopupSlett", QStringLiteral("Slett"), m_editDelete1);
     meny->addSeparator();
-    QAction* egenskaper = meny->addAction(QStringLiteral("&Egenskaper"));
-    egenskaper->setObjectName(QStringLiteral("PopupEgenskaper"));
-    egenskaper->setEnabled(false); // the group's properties window
+    meny->addAction(m_arbeidstid->c_VisArbtidEgenskaper());
     QTreeWidget* liste = m_arbeidstid->listViewArbtid();
     liste->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(liste, &QWidget::customContextMenuRequested, this, [this, liste, meny](const QPoint& pos) {
@@ -439,7 +445,8 @@ void TMainForm::byggMenyer()
     m_fridagerMeny->addAction(m_endreFridager);
     m_fridagerMeny->addSeparator();
     m_arbeidstidMeny->addSeparator();
-    m_nySlettTurnusuke = utenVindu(handling("NySlettTurnusuke", QStringLiteral("&Ny/slett turnusuke...")));
+    m_nySlettTurnusuke = handling("NySlettTurnusuke", QStringLiteral("&Ny/slett turnusuke..."));
+    connect(m_nySlettTurnusuke, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { NySlettTurnusuke(); }); });
     m_arbeidstidMeny->addAction(m_nySlettTurnusuke);
     m_arbeidstidMeny->addSeparator()->setEnabled(false);
     connect(m_arbeidstidMeny, &QMenu::aboutToShow, this, [this] { UtfoerOperasjon([this] { ByggArbeidstidMeny(); }); });
@@ -595,6 +602,8 @@ void TMainForm::SettInnloggetAdministrator(AnsattPtr administrator)
     m_innloggetNr = administrator ? administrator->AnsattNr : -1;
     m_innloggetNavn = administrator ? HentFulltNavn(*administrator) : QString();
     m_ansatte->lesinndataAnsatte();
+    // The group name and comment are editable for those who may change groups.
+    m_arbeidstid->ListViewArbtidSelectItem();
     OppdaterMenyer();
 }
 
@@ -672,6 +681,7 @@ void TMainForm::OppdaterMenyer()
     m_arbeidstidMeny->menuAction()->setEnabled(v.arbeidstid);
     m_ansattMeny->menuAction()->setEnabled(v.ansatt);
     m_editDelete1->setEnabled(v.slett);
+    m_nySlettTurnusuke->setEnabled(v.endreArbeidstidgrupper);
     m_sok->setEnabled(InnloggetAnsatt != nullptr);
     m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
     m_sokNeste->setEnabled(InnloggetAnsatt != nullptr);
@@ -763,10 +773,33 @@ void TMainForm::EditDelete()
             p->textCursor().removeSelectedText();
         return;
     }
+    if (aktivtBarn() == AktivtBarn::Arbeidstid && m_arbeidstid->treetHarFokus()) {
+        if (m_arbeidstid->FjernValgteMedlemskap())
+            statusBar()->clearMessage();
+        return;
+    }
     if (aktivtBarn() == AktivtBarn::Ansatte && m_ansatte->antallValgte() > 0)
         SlettAnsatte();
     else if (aktivtBarn() == AktivtBarn::Arbeidstid && m_arbeidstid->antallValgte() > 0)
         SlettGrupper();
+}
+
+void TMainForm::NySlettTurnusuke()
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe)
+        return;
+    TTurnusDlg dialog(this);
+    dialog.init(gruppe->GruppeNr);
+    dialog.visModalt();
+}
+
+void TMainForm::FileSave()
+{
+    // Saving an employee belongs to the employee window's detail pages.
+    if (aktivtBarn() == AktivtBarn::Ansatte)
+        return;
+    m_arbeidstid->Lagre();
 }
 
 void TMainForm::SlettAnsatte()

@@ -53,6 +53,10 @@ public:
     // Commands.
     void FileRefresh();
     void EditDelete();
+    // Save: the selected group's name and comment while the group window is active.
+    void FileSave();
+    // The rota weeks of the selected group.
+    void NySlettTurnusuke();
     void MerkAnsatteExecute();
     // The gender field check; false (the field cleared and focused) for anything but M, K or blank.
     bool KjonnExit(QLineEdit* felt);
