@@ -359,7 +359,7 @@ struct Utfall {
 // Stamped out with imposed overtime after midnight while the group books night shifts this way:
 // yesterday ends at 24.00, and today from 00.00 is split where yesterday's required hours, less the
 // night shift's hours already credited, are done.
-Utfall NattDeling(Ansatt& ansatt, int n, int igaarDag, int igaarMnd, int igaarAar)
+Utfall NattDeling(Ansatt& ansatt, int n, int igaarDag, int igaarMnd, int igaarAar, const QString& statustekst)
 {
     DagTider& igaar = Dag(igaarDag);
     const DagTider foerIgaar = igaar;
@@ -396,7 +396,7 @@ Utfall NattDeling(Ansatt& ansatt, int n, int igaarDag, int igaarMnd, int igaarAa
     }
     OppdaterIdag(ansatt, foer);
     ansatt.Status.Inne = 0;
-    SkrivStempling(ansatt, true, false, QStringLiteral(" UT "), t, QString());
+    SkrivStempling(ansatt, true, false, QStringLiteral(" UT "), t, statustekst);
     return {};
 }
 
@@ -438,7 +438,7 @@ Utfall StempleUtMedPaalagtOvertidLaast(Ansatt& ansatt, const QString& statusteks
     const bool tillatt = SjekkPaalagtOvertid(ansatt, c, n + 1, 0.0, wDag, wMnd, wAar, sluttid, grunn);
     if (!tillatt && grunn == PaalagtOvertidUtenforArbeidstid && overMidnatt &&
         BrukPaalagtOvertidVedUtstempling(ansatt, DagensDag, DagensMaaned, DagensAar))
-        return NattDeling(ansatt, n, igaarDag, igaarMnd, igaarAar);
+        return NattDeling(ansatt, n, igaarDag, igaarMnd, igaarAar, statustekst);
     // No working time, outside an overtime period, or short of the required hours: nothing of it
     // is imposed overtime.
     if (!tillatt && grunn != PaalagtOvertidAlleredeOvertid)

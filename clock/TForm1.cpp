@@ -768,6 +768,14 @@ THvor* TForm1::hvor() const
     return m_hvor;
 }
 
+void TForm1::LesAnsattregisterPaaNytt()
+{
+    FrigiAlleAnsatte();
+    LesAnsatte();
+    AnsattfilVenter = false;
+    RegisterLastet();
+}
+
 void TForm1::RegisterLastet()
 {
     if (m_hvor)
@@ -842,13 +850,10 @@ void TForm1::Timer2Timer()
     m_speedButtonRoedtLys->setVisible(false);
     const Endringer endret = SjekkEndringsteller();
     if (endret.ansatte) {
-        if (!InnloggetAnsatt) {
-            FrigiAlleAnsatte();
-            LesAnsatte();
-            AnsattfilVenter = false;
-        } else {
+        if (!InnloggetAnsatt)
+            LesAnsattregisterPaaNytt();
+        else
             AnsattfilVenter = true;
-        }
     }
     if (endret.fravaerskoder) {
         AlleFravaerskoder.Done();

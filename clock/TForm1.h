@@ -52,8 +52,9 @@ public:
     void Action11Execute();
     // The who-is-where board (Ctrl+H and its button): created once, then shown and refilled.
     void Action12Execute();
-    // The employee register was loaded again: an open board refills by number.
-    void RegisterLastet();
+    // Reads the employee register again and refills an open board. Every reload in the clock goes
+    // through here, or the board would go on showing the employees of the old register.
+    void LesAnsattregisterPaaNytt();
     THvor* hvor() const;
     void HovedVinduAktiv(bool aktiv);
     void VisFullPostKasse(bool ja);
@@ -122,6 +123,8 @@ protected:
     void closeEvent(QCloseEvent* hendelse) override;
 
 private:
+    // The employee register was loaded again: an open board refills by number.
+    void RegisterLastet();
     void byggVindu();
     void byggMenyer();
     QAction* lagHandling(int n, const QString& tekst);

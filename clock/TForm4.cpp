@@ -243,13 +243,8 @@ void TForm4::showEvent(QShowEvent* hendelse)
     QDialog::showEvent(hendelse);
     m_klikkMegPanel->setText(m_pinKodeMenyGridPanel->isVisible() ? QStringLiteral("<<") : QStringLiteral(">>"));
     m_button2->setEnabled(false);
-    if (AnsattfilVenter && !InnloggetAnsatt) {
-        FrigiAlleAnsatte();
-        LesAnsatte();
-        AnsattfilVenter = false;
-        if (m_hovedvindu)
-            m_hovedvindu->RegisterLastet();
-    }
+    if (AnsattfilVenter && !InnloggetAnsatt)
+        m_hovedvindu->LesAnsattregisterPaaNytt();
     // A clock without a window manager gives no window the keyboard by itself.
     activateWindow();
     m_edit1->setFocus();

@@ -1313,21 +1313,41 @@ private slots:
     }
 
     // A night shift whose group books imposed overtime at every stamp-out: the plain "Stemple ut"
-    // the next morning closes yesterday at 24.00 and splits today where yesterday's required hours,
-    // less the two hours worked before midnight, are done.
-    void nightShiftSplitAtThePlainStampOut()
+    // and the stamp-out "m/melding" the next morning both close yesterday at 24.00 and split today
+    // where yesterday's required hours, less the two hours worked before midnight, are done. The
+    // standing message is shown by the plain one only, and kept by both.
+    void nightShiftSplitAtTheStampOut_data()
     {
+        QTest::addColumn<QString>("valg");
+        QTest::addColumn<QStringList>("dialoger");
+        QTest::newRow("plain") << QString() << QStringList{QStringLiteral("Tilbake kl 14")};
+        QTest::newRow("with message") << QStringLiteral("Stemple ut m/melding") << QStringList();
+    }
+
+    void nightShiftSplitAtTheStampOut()
+    {
+        QFETCH(QString, valg);
+        QFETCH(QStringList, dialoger);
         start();
         LagOvertidsgrupper();
         const QDate tirsdag = Mandag.addDays(1);
         SkrivDag(9, tirsdag, {22.0}, QByteArray(), true);
+        AnsattStatus s = LesStatusFil(9);
+        s.Melding = QByteArrayLiteral("Tilbake kl 14");
+        SkrivStatusRecord(9, s);
         naa(tirsdag.addDays(1), 7, 0);
         identifiser(9);
-        trykk(m_vindu->button2());
+        if (valg.isEmpty())
+            trykk(m_vindu->button2());
+        else
+            velg("UtknappPopupMenu", valg);
+        QCOMPARE(m_vinduer->meldingsdialoger, dialoger);
         QCOMPARE(DagTekst(LesDag(9, tirsdag)), QStringLiteral("22.00 24.00"));
         QCOMPARE(DagTekst(LesDag(9, tirsdag.addDays(1))), QStringLiteral("0.00 6.00 6.00O 7.00"));
         QCOMPARE(m_vinduer->info, QStringList{QStringLiteral("Nina Nattskift  UT  7.00")});
-        QCOMPARE(int(LesStatusFil(9).Inne), 0);
+        s = LesStatusFil(9);
+        QCOMPARE(int(s.Inne), 0);
+        QCOMPARE(s.Melding, QByteArrayLiteral("Tilbake kl 14"));
     }
 
     // Starting imposed overtime across midnight when yesterday cannot be closed (the status record

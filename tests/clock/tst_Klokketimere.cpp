@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -37,6 +39,7 @@
 #include "windows/Lydsignal.h"
 #include "windows/TForm3.h"
 #include "windows/TForm8.h"
+#include "windows/THvor.h"
 
 namespace {
 
@@ -498,6 +501,48 @@ private slots:
             QCOMPARE(AntallAnsatte, 3);
             QVERIFY(!AnsattfilVenter);
         }
+    }
+
+    // An open who-is-where board refills from the reloaded register, whether the file timer reloads
+    // it at once (nobody logged in) or it waits for the next identification.
+    void openBoardRefillsAfterTheRegisterReload_data()
+    {
+        QTest::addColumn<bool>("innlogget");
+        QTest::newRow("nobody logged in: the timer reloads") << false;
+        QTest::newRow("logged in: reloaded at the next identification") << true;
+    }
+
+    void openBoardRefillsAfterTheRegisterReload()
+    {
+        QFETCH(bool, innlogget);
+        Oppsett.VIS_HVEMERHVOR_VINDU = true;
+        start();
+        ServertidKatalog = m_katalog->sti();
+        loggInn(QStringLiteral("5678"));
+        QPointer<THvor> tavle = m_vindu->hvor();
+        QVERIFY(tavle && tavle->isVisible());
+        if (!innlogget)
+            m_vindu->Action1Execute();
+        const int foer = int(tavle->rader().size());
+
+        QVERIFY(SkrivAnsatt(*NyAnsattIRegisteret(2, "2222"), AnsattOpprettet));
+        HevTellere(true, false, false);
+        timer2MotServeren();
+        QCOMPARE(AnsattfilVenter, innlogget);
+        if (innlogget) {
+            QCOMPARE(int(tavle->rader().size()), foer);
+            m_vindu->Action1Execute();
+        }
+
+        QVERIFY(!AnsattfilVenter);
+        QCOMPARE(m_vindu->hvor(), tavle.data());
+        QCOMPARE(int(tavle->rader().size()), foer + 1);
+        QStringList navn;
+        for (int rad = 0; rad < tavle->stringGrid1()->rowCount(); ++rad) {
+            QCOMPARE(tavle->Grid_AnsattP(rad), FinnAnsatt(tavle->rader()[rad].AnsattNr));
+            navn << tavle->stringGrid1()->item(rad, 0)->text();
+        }
+        QVERIFY2(navn.contains(QStringLiteral("Ny, Nina")), qPrintable(navn.join(u'|')));
     }
 
     void mailPollPeriods_data()
