@@ -800,10 +800,10 @@ private slots:
             Velg(v, 4, 3);
             QVERIFY(v.handling(QStringLiteral("Lim inn"))->isEnabled());
             v.handling(QStringLiteral("Lim inn"))->trigger();
-            QCOMPARE(Celle(v, 4, 3), QStringLiteral("08.00"));
+            QCOMPARE(Celle(v, 4, 3), QStringLiteral("8.00"));
             QVERIFY(angre->isEnabled());
             angre->trigger();
-            QCOMPARE(Celle(v, 4, 3), QStringLiteral("07.30"));
+            QCOMPARE(Celle(v, 4, 3), QStringLiteral("7.30"));
         }));
     }
 
