@@ -1247,11 +1247,12 @@ bool TVisetid::DrawGrid1GetEditText(const QModelIndex& celle)
     return true;
 }
 
-void TVisetid::DrawGrid1SetEditText(const QModelIndex& celle, const QString& tekst)
+void TVisetid::DrawGrid1SetEditText(const QModelIndex& celle, const QString& tekst, bool medAngre)
 {
     const int dag = celle.row() + 1;
     const int k = celle.column();
-    AngreFIFOLeggTil(k, dag, OrgCelletekst(dag, k));
+    if (medAngre)
+        AngreFIFOLeggTil(k, dag, OrgCelletekst(dag, k));
     DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
     m_TimelisteEndret = true;
     m_RadEndret = true;
@@ -1881,7 +1882,7 @@ void TVisetid::LimInnExecute()
     // An invalid clock time in the clipboard brings the cell's own text back.
     if (Timelisteredigering::Slot(k) > 0)
         m_OrgStemplingTilCelle = Timelisteceller(*m_AnsattP, m_M, m_Aa).CelletekstStempling(dag, k);
-    DrawGrid1SetEditText(celle, tekst);
+    DrawGrid1SetEditText(celle, tekst, false);
     OppdaterAngre();
 }
 

@@ -159,7 +159,8 @@ private:
 
     void DrawGrid1SelectCell(const QModelIndex& celle);
     bool DrawGrid1GetEditText(const QModelIndex& celle);
-    void DrawGrid1SetEditText(const QModelIndex& celle, const QString& tekst);
+    // Pasting writes a cell as typing does, but leaves no undo entry.
+    void DrawGrid1SetEditText(const QModelIndex& celle, const QString& tekst, bool medAngre = true);
     // Leaves row Sisterad for the current row; fraGrid: the selection moved in the grid.
     bool DrawGrid1Click(bool fraGrid);
     bool DrawGrid1KeyDown(QKeyEvent* hendelse);

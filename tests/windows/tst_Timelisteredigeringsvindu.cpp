@@ -783,7 +783,7 @@ private slots:
         }));
     }
 
-    void klippUtOgLimInnAngres()
+    void klippUtAngresLimInnIkke()
     {
         QVERIFY(aapne(4, [&](TVisetid& v) {
             QAction* angre = v.handling(QStringLiteral("Angre"));
@@ -795,15 +795,15 @@ private slots:
             QVERIFY(m_miljoe->grensesnitt.spoersmaal_.isEmpty());
             angre->trigger();
             QCOMPARE(Celle(v, 4, 6), QStringLiteral("16.00"));
-            // Pasting writes with the column's writer and can be undone too.
+            // Pasting writes with the column's writer and leaves no undo entry.
+            QVERIFY(!angre->isEnabled());
             QGuiApplication::clipboard()->setText(QStringLiteral("0800"));
             Velg(v, 4, 3);
             QVERIFY(v.handling(QStringLiteral("Lim inn"))->isEnabled());
             v.handling(QStringLiteral("Lim inn"))->trigger();
             QCOMPARE(Celle(v, 4, 3), QStringLiteral("8.00"));
-            QVERIFY(angre->isEnabled());
-            angre->trigger();
-            QCOMPARE(Celle(v, 4, 3), QStringLiteral("7.30"));
+            QVERIFY(v.TimelisteEndret());
+            QVERIFY(!angre->isEnabled());
         }));
     }
 
