@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -23,6 +25,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,6 +54,7 @@
 #include "windows/Lagrespoersmaal.h"
 #include "windows/Lydsignal.h"
 #include "windows/Maanedsliste.h"
+#include "windows/Paaskjermtastatur.h"
 #include "windows/Prosjektvelger.h"
 #include "windows/TForm11.h"
 #include "windows/TForm14.h"
@@ -145,7 +149,12 @@ TVisetid::TVisetid(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     lagHandlinger();
     OppdaterAngre();
+    m_tastatur = new Paaskjermtastatur(nullptr, this, true);
+    m_tastatur->setObjectName(QStringLiteral("TouchKeyboard"));
+    m_tastatur->hide();
     lagOppsett();
+    layout()->addWidget(m_tastatur);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { OppdaterUtklipp(); });
     resize(1012, 746);
 }
 
@@ -200,9 +209,12 @@ void TVisetid::lagHandlinger()
     connect(lukk, &QAction::triggered, this, [this] { reject(); });
 
     QMenu* rediger = m_menyer->addMenu(QStringLiteral("&Rediger"));
-    lag(rediger, QStringLiteral("Klipp &ut"), {K(ctrl | Qt::Key_X), K(shift | Qt::Key_Delete)}, false);
-    lag(rediger, QStringLiteral("&Kopier"), {K(ctrl | Qt::Key_C), K(ctrl | Qt::Key_Insert)}, false);
-    lag(rediger, QStringLiteral("&Lim inn"), {K(ctrl | Qt::Key_V), K(shift | Qt::Key_Insert)}, false);
+    connect(lag(rediger, QStringLiteral("Klipp &ut"), {K(ctrl | Qt::Key_X), K(shift | Qt::Key_Delete)}, true),
+            &QAction::triggered, this, [this] { Utfoer([this] { KlippUtExecute(); }); });
+    connect(lag(rediger, QStringLiteral("&Kopier"), {K(ctrl | Qt::Key_C), K(ctrl | Qt::Key_Insert)}, true),
+            &QAction::triggered, this, [this] { Utfoer([this] { KopierExecute(); }); });
+    connect(lag(rediger, QStringLiteral("&Lim inn"), {K(ctrl | Qt::Key_V), K(shift | Qt::Key_Insert)}, true),
+            &QAction::triggered, this, [this] { Utfoer([this] { LimInnExecute(); }); });
     connect(lag(rediger, QStringLiteral("Slett registrering"), {K(ctrl | Qt::Key_D)}, true), &QAction::triggered, this,
             [this] { Utfoer([this] { SlettRegistrering(true); }); });
     connect(lag(rediger, QStringLiteral("Angre"), {K(ctrl | Qt::Key_Z)}, true), &QAction::triggered, this,
@@ -330,7 +342,10 @@ void TVisetid::lagOppsett()
         return aapnes;
     };
     // Month changes come back when the editor closes, whatever it wrote.
-    m_drawGrid1->etterRedigering = [this] { GodtaMndSkifte(); };
+    m_drawGrid1->etterRedigering = [this] {
+        m_tastatur->hide();
+        GodtaMndSkifte();
+    };
     connect(m_modell, &Timelistemodell::tekstRedigert, this, [this](const QModelIndex& celle, const QString& tekst) {
         Utfoer([&] { DrawGrid1SetEditText(celle, tekst); });
     });
@@ -938,6 +953,9 @@ void TVisetid::ForhindreMndSkifte()
         handling(QString::fromUtf8(navn))->setEnabled(false);
     m_gaaTil->menuAction()->setEnabled(false);
     m_settInn->menuAction()->setEnabled(false);
+    // The open editor does its own copying, cutting and pasting.
+    for (const char* navn : {"&Kopier", "Klipp &ut", "&Lim inn"})
+        settTilgjengelig(handling(QString::fromUtf8(navn)), true);
 }
 
 void TVisetid::GodtaMndSkifte()
@@ -948,6 +966,7 @@ void TVisetid::GodtaMndSkifte()
     }
     m_gaaTil->menuAction()->setEnabled(true);
     m_settInn->menuAction()->setEnabled(m_AnsattP && HarRett(KlokkeslettTilgang));
+    OppdaterUtklipp();
 }
 
 void TVisetid::ZoomInnUt()
@@ -1129,8 +1148,13 @@ void TVisetid::AvsluttRedigering()
 
 void TVisetid::VisBeroeringstastatur()
 {
-    // The shared touch keyboard of the windows library takes this over; until then the desktop's
-    // own input method serves.
+    // Asked before the editor exists; it is there once the event that opens it has been handled.
+    QTimer::singleShot(0, this, [this] {
+        if (QLineEdit* e = aapenEditor()) {
+            m_tastatur->settFelt(e);
+            m_tastatur->show();
+        }
+    });
 }
 
 void TVisetid::VisAvslag(const QString& avslag)
@@ -1223,11 +1247,12 @@ bool TVisetid::DrawGrid1GetEditText(const QModelIndex& celle)
     return true;
 }
 
-void TVisetid::DrawGrid1SetEditText(const QModelIndex& celle, const QString& tekst)
+void TVisetid::DrawGrid1SetEditText(const QModelIndex& celle, const QString& tekst, bool medAngre)
 {
     const int dag = celle.row() + 1;
     const int k = celle.column();
-    AngreFIFOLeggTil(k, dag, OrgCelletekst(dag, k));
+    if (medAngre)
+        AngreFIFOLeggTil(k, dag, OrgCelletekst(dag, k));
     DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
     m_TimelisteEndret = true;
     m_RadEndret = true;
@@ -1765,4 +1790,116 @@ void VisTimeliste(AnsattPtr AP, const Ansatt* redigerer, int DD, int MM, int AAA
     } catch (const TimelisteFeil& feil) {
         Brukergrensesnitt::aktivt().melding(feil.tekst());
     }
+}
+
+QLineEdit* TVisetid::aapenEditor() const
+{
+    const QModelIndex celle = m_drawGrid1->currentIndex();
+    if (!celle.isValid())
+        return nullptr;
+    return qobject_cast<QLineEdit*>(m_drawGrid1->indexWidget(celle));
+}
+
+QString TVisetid::Utklippstekst(int dag, int kolonne) const
+{
+    const Timelisteceller celler(*m_AnsattP, m_M, m_Aa);
+    if (kolonne == Timelisteceller::Fravaerskolonne)
+        return celler.CelletekstFravaerskode(dag);
+    if (kolonne == Timelisteceller::Merknadskolonne) {
+        const QString tekst = celler.CelletekstMerknad(dag, -1);
+        return tekst.startsWith(u'@') ? QString() : tekst;
+    }
+    if (Timelisteredigering::Slot(kolonne) > 0)
+        return celler.CelletekstStempling(dag, kolonne);
+    return {};
+}
+
+bool TVisetid::KanSkriveICelle(const QModelIndex& celle)
+{
+    const int dag = celle.row() + 1;
+    const int k = celle.column();
+    if (k == Timelisteceller::Fravaerskolonne &&
+        !HarEndringstilgang(*m_AnsattP, m_Systemansvarlig, FravaerskodeTilgang, dag, m_M, m_Aa))
+        return false;
+    if (Timelisteredigering::Slot(k) > 0 && !HarRett(KlokkeslettTilgang))
+        return false;
+    if (k != Timelisteceller::Fravaerskolonne && k != Timelisteceller::Merknadskolonne &&
+        Timelisteredigering::Slot(k) == 0)
+        return false;
+    HentDagensDato();
+    const QString avslag = Timelisteredigering::Redigeringsavslag(k, Dagssituasjon(dag));
+    if (avslag.isEmpty())
+        return true;
+    if (avslag == Timelisteredigering::TilbyInnstemplingMarkoer)
+        Pip();
+    VisAvslag(avslag);
+    return false;
+}
+
+void TVisetid::KopierExecute()
+{
+    if (QLineEdit* e = aapenEditor()) {
+        e->copy();
+        return;
+    }
+    const QModelIndex celle = m_drawGrid1->currentIndex();
+    if (!celle.isValid() || !m_AnsattP)
+        return;
+    QGuiApplication::clipboard()->setText(Utklippstekst(celle.row() + 1, celle.column()));
+}
+
+void TVisetid::KlippUtExecute()
+{
+    if (QLineEdit* e = aapenEditor()) {
+        e->cut();
+        return;
+    }
+    const QModelIndex celle = m_drawGrid1->currentIndex();
+    if (!celle.isValid() || !m_AnsattP)
+        return;
+    KopierExecute();
+    // Cutting empties the cell, so it passes the same gate as typing into it.
+    if (!KanSkriveICelle(celle))
+        return;
+    SlettRegistrering(false);
+    OppdaterAngre();
+}
+
+void TVisetid::LimInnExecute()
+{
+    if (QLineEdit* e = aapenEditor()) {
+        e->paste();
+        return;
+    }
+    const QModelIndex celle = m_drawGrid1->currentIndex();
+    const QString tekst = QGuiApplication::clipboard()->text();
+    if (!celle.isValid() || !m_AnsattP || tekst.isEmpty())
+        return;
+    if (!KanSkriveICelle(celle))
+        return;
+    const int dag = celle.row() + 1;
+    const int k = celle.column();
+    // An invalid clock time in the clipboard brings the cell's own text back.
+    if (Timelisteredigering::Slot(k) > 0)
+        m_OrgStemplingTilCelle = Timelisteceller(*m_AnsattP, m_M, m_Aa).CelletekstStempling(dag, k);
+    DrawGrid1SetEditText(celle, tekst, false);
+    OppdaterAngre();
+}
+
+void TVisetid::OppdaterUtklipp()
+{
+    if (!m_AnsattP || aapenEditor())
+        return;
+    const QModelIndex celle = m_drawGrid1->currentIndex();
+    const int k = celle.isValid() ? celle.column() : -1;
+    bool endres = celle.isValid();
+    if (Timelisteredigering::Slot(k) > 0)
+        endres = HarRett(KlokkeslettTilgang);
+    else if (k == Timelisteceller::Fravaerskolonne)
+        endres = HarEndringstilgang(*m_AnsattP, m_Systemansvarlig, FravaerskodeTilgang, celle.row() + 1, m_M, m_Aa);
+    else if (k != Timelisteceller::Merknadskolonne)
+        endres = false;
+    settTilgjengelig(handling(QStringLiteral("&Kopier")), true);
+    settTilgjengelig(handling(QStringLiteral("Klipp &ut")), endres);
+    settTilgjengelig(handling(QStringLiteral("&Lim inn")), endres && !QGuiApplication::clipboard()->text().isEmpty());
 }

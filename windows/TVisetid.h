@@ -13,6 +13,8 @@
 #include "windows/Timelistetotaler.h"
 
 class QAction;
+class QLineEdit;
+class Paaskjermtastatur;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -53,6 +55,14 @@ public:
     // "Angre": puts back the newest undo entry.
     void AngreExecute();
     const Angreliste& angreliste() const { return m_angre; }
+    Paaskjermtastatur* tastatur() const { return m_tastatur; }
+    // "&Kopier", "Klipp &ut", "&Lim inn": the open cell editor's own when one is open, else the
+    // current cell's text as plain text; cut and paste refuse what typing into the cell would.
+    void KopierExecute();
+    void KlippUtExecute();
+    void LimInnExecute();
+    // The text of the cell as the clipboard takes it: a remark shown in grey counts as empty.
+    QString Utklippstekst(int dag, int kolonne) const;
     // "Send til godkjenning/lønn": locks a finished month against the employee's changes.
     void SendTilGodkjActionExecute();
     // Accepts the current row before the selection leaves it; false while it holds invalid changes.
@@ -149,7 +159,8 @@ private:
 
     void DrawGrid1SelectCell(const QModelIndex& celle);
     bool DrawGrid1GetEditText(const QModelIndex& celle);
-    void DrawGrid1SetEditText(const QModelIndex& celle, const QString& tekst);
+    // Pasting writes a cell as typing does, but leaves no undo entry.
+    void DrawGrid1SetEditText(const QModelIndex& celle, const QString& tekst, bool medAngre = true);
     // Leaves row Sisterad for the current row; fraGrid: the selection moved in the grid.
     bool DrawGrid1Click(bool fraGrid);
     bool DrawGrid1KeyDown(QKeyEvent* hendelse);
@@ -169,6 +180,10 @@ private:
     // Adds the cell's earlier text to the undo list and the trace memo.
     void AngreFIFOLeggTil(int kolonne, int rad, const QString& tekst);
     void OppdaterAngre();
+    void OppdaterUtklipp();
+    QLineEdit* aapenEditor() const;
+    // The checks of starting to type into the cell; false (with the refusal shown) when it may not.
+    bool KanSkriveICelle(const QModelIndex& celle);
     // The cell's text as it was when its row was entered.
     QString OrgCelletekst(int dag, int kolonne);
     // Carries a changed flexitime balance into the later months up to his last stamping month.
@@ -209,6 +224,7 @@ private:
     bool m_visManuelleEndringerVedStart = false;
 
     Timelistemodell* m_modell = nullptr;
+    Paaskjermtastatur* m_tastatur = nullptr;
     QMenuBar* m_menyer = nullptr;
     QToolBar* m_toolBar1 = nullptr;
     QToolButton* m_vaktButton = nullptr;

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "core/data/AarsTotal.h"
 #include "core/data/DatoKlokke.h"
@@ -27,6 +29,7 @@
 #include "tests/support/Timelistefikstur.h"
 #include "windows/Lagrespoersmaal.h"
 #include "windows/Lydsignal.h"
+#include "windows/Paaskjermtastatur.h"
 #include "windows/TVisetid.h"
 #include "windows/Timelistemodell.h"
 #include "windows/Timelisteoppsett.h"
@@ -724,6 +727,104 @@ private slots:
             QCOMPARE(v.M(), 4);
             QVERIFY(v.angreliste().tom());
         }));
+    }
+
+    void utklippstekst_data()
+    {
+        QTest::addColumn<int>("dag");
+        QTest::addColumn<int>("kolonne");
+        QTest::addColumn<QString>("tekst"); // "*": the text the cell shows
+        QTest::newRow("merknad") << 4 << 2 << "Kurs";
+        QTest::newRow("grå merknad") << 7 << 2 << "";
+        QTest::newRow("klokkeslett") << 4 << 4 << "11.30";
+        QTest::newRow("fraværskode") << 6 << 1 << "*";
+        QTest::newRow("tom celle") << 8 << 5 << "";
+    }
+
+    void utklippstekst()
+    {
+        QFETCH(int, dag);
+        QFETCH(int, kolonne);
+        QFETCH(QString, tekst);
+        QVERIFY(aapne(4, [&](TVisetid& v) {
+            QCOMPARE(
+                v.handling(QStringLiteral("Kopier"))->shortcuts(),
+                (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}));
+            if (tekst == u"*") {
+                tekst = Celle(v, dag, kolonne);
+                QVERIFY(!tekst.isEmpty());
+            }
+            QGuiApplication::clipboard()->setText(QStringLiteral("uendret"));
+            Velg(v, dag, kolonne);
+            QVERIFY(v.handling(QStringLiteral("Kopier"))->isEnabled());
+            v.handling(QStringLiteral("Kopier"))->trigger();
+            QCOMPARE(QGuiApplication::clipboard()->text(), tekst);
+            QVERIFY(!v.TimelisteEndret());
+        }));
+    }
+
+    void limInnISperretDagAvvises()
+    {
+        QVERIFY(aapne(4, [&](TVisetid& v) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("Ny merknad"));
+            Velg(v, 2, 2);
+            v.handling(QStringLiteral("Lim inn"))->trigger();
+            QString laast;
+            HentSperreTekst(HentSperreGrunn(2, 5, 2026), laast);
+            QVERIFY(!laast.isEmpty());
+            QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{laast});
+            QCOMPARE(Celle(v, 2, 2), QString());
+            QVERIFY(!v.TimelisteEndret());
+            QVERIFY(v.angreliste().tom());
+            // Cutting a locked day's remark is refused the same way.
+            v.handling(QStringLiteral("Klipp ut"))->trigger();
+            QVERIFY(!v.TimelisteEndret());
+            QVERIFY(v.angreliste().tom());
+        }));
+    }
+
+    void klippUtAngresLimInnIkke()
+    {
+        QVERIFY(aapne(4, [&](TVisetid& v) {
+            QAction* angre = v.handling(QStringLiteral("Angre"));
+            Velg(v, 4, 6);
+            v.handling(QStringLiteral("Klipp ut"))->trigger();
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("16.00"));
+            QCOMPARE(Celle(v, 4, 6), QString());
+            QVERIFY(v.TimelisteEndret());
+            QVERIFY(m_miljoe->grensesnitt.spoersmaal_.isEmpty());
+            angre->trigger();
+            QCOMPARE(Celle(v, 4, 6), QStringLiteral("16.00"));
+            // Pasting writes with the column's writer and leaves no undo entry.
+            QVERIFY(!angre->isEnabled());
+            QGuiApplication::clipboard()->setText(QStringLiteral("0800"));
+            Velg(v, 4, 3);
+            QVERIFY(v.handling(QStringLiteral("Lim inn"))->isEnabled());
+            v.handling(QStringLiteral("Lim inn"))->trigger();
+            QCOMPARE(Celle(v, 4, 3), QStringLiteral("8.00"));
+            QVERIFY(v.TimelisteEndret());
+            QVERIFY(!angre->isEnabled());
+        }));
+    }
+
+    void beroeringstastaturFoelgerEditoren()
+    {
+        Oppsett.TOUCHSCREEN_TASTATUR = true;
+        QVERIFY(aapne(4, [&](TVisetid& v) {
+            QVERIFY(!v.tastatur()->isVisible());
+            Velg(v, 4, 2);
+            QTest::keyClick(v.drawGrid1(), Qt::Key_F2);
+            auto* editor = qobject_cast<QLineEdit*>(v.drawGrid1()->indexWidget(v.drawGrid1()->currentIndex()));
+            QVERIFY(editor);
+            QTRY_VERIFY(v.tastatur()->isVisible());
+            QCOMPARE(v.tastatur()->felt(), editor);
+            editor->setText(QString());
+            v.tastatur()->tast(QStringLiteral("Ø"))->click();
+            QCOMPARE(editor->text(), QStringLiteral("Ø"));
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QVERIFY(!v.tastatur()->isVisible());
+        }));
+        Oppsett.TOUCHSCREEN_TASTATUR = false;
     }
 
     void skjermbildeMedAapenEditor()

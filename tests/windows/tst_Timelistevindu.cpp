@@ -330,11 +330,11 @@ private slots:
         QTest::newRow("lukk") << "Lukk timelisten"
                               << "" << true;
         QTest::newRow("klipp ut") << "Klipp ut"
-                                  << "Ctrl+X, Shift+Del" << false;
+                                  << "Ctrl+X, Shift+Del" << true;
         QTest::newRow("kopier") << "Kopier"
-                                << "Ctrl+C, Ctrl+Ins" << false;
+                                << "Ctrl+C, Ctrl+Ins" << true;
         QTest::newRow("lim inn") << "Lim inn"
-                                 << "Ctrl+V, Shift+Ins" << false;
+                                 << "Ctrl+V, Shift+Ins" << true;
         QTest::newRow("slett") << "Slett registrering"
                                << "Ctrl+D" << true;
         QTest::newRow("angre") << "Angre"
