@@ -1,23 +1,57 @@
 #include "admin/TJobbMedAnsatte.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "admin/Ansattfeltkontroll.h"
 #include "admin/Soekeregler.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "windows/Lydsignal.h"
 
 namespace {
 
 constexpr int AnsattRolle = Qt::UserRole;
+
+QLineEdit* lagFelt(QWidget* eier, const char* navn, int maks, const QString& hint = {})
+{
+    auto* felt = new QLineEdit(eier);
+    felt->setObjectName(QLatin1String(navn));
+    felt->setMaxLength(maks);
+    felt->setToolTip(hint);
+    return felt;
+}
+
+QComboBox* lagListefelt(QWidget* eier, const char* navn, int maks)
+{
+    auto* felt = new QComboBox(eier);
+    felt->setObjectName(QLatin1String(navn));
+    felt->setEditable(true);
+    felt->setInsertPolicy(QComboBox::NoInsert);
+    felt->lineEdit()->setMaxLength(maks);
+    return felt;
+}
+
+void leggTil(QFormLayout* skjema, const QString& ledetekst, QWidget* felt)
+{
+    auto* etikett = new QLabel(ledetekst, skjema->parentWidget());
+    etikett->setBuddy(felt);
+    skjema->addRow(etikett, felt);
+}
 
 } // namespace
 
@@ -48,8 +82,232 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
     }
     m_listView1->setColumnWidth(0, 170);
     rad->addWidget(m_listView1, 1);
+
+    m_sider = new QTabWidget(this);
+    m_sider->setObjectName(QStringLiteral("Sider"));
+    auto* info = new QWidget(m_sider);
+    auto* infoSkjema = new QFormLayout(info);
+    m_fornavn = lagFelt(info, "Fornavn", MaksNavn);
+    m_etternavn = lagFelt(info, "Etternavn", MaksNavn);
+    m_avdeling = lagListefelt(info, "Avdeling", MaksAvdelingOgSeksjon);
+    m_seksjon = lagListefelt(info, "Seksjon", MaksAvdelingOgSeksjon);
+    m_kode = lagFelt(info, "Kode", MaksKode, QStringLiteral("Pin kode tastatur eller strekkode"));
+    m_kjoenn = new QComboBox(info);
+    m_kjoenn->setObjectName(QStringLiteral("Kjoenn"));
+    m_kjoenn->addItems({QString(), QStringLiteral("K"), QStringLiteral("M")});
+    m_kjoenn->setToolTip(QStringLiteral("K=Kvinne M=Mann"));
+    m_eksternId = lagFelt(info, "IdKort", MaksEksternId,
+                          QStringLiteral("Identitet på RFID, magnetkort eller AD brukerident (domene\\uid)"));
+    leggTil(infoSkjema, QStringLiteral("F&ornavn:"), m_fornavn);
+    leggTil(infoSkjema, QStringLiteral("&Etternavn:"), m_etternavn);
+    leggTil(infoSkjema, QStringLiteral("Av&deling:"), m_avdeling);
+    leggTil(infoSkjema, QStringLiteral("&Seksjon:"), m_seksjon);
+    leggTil(infoSkjema, QStringLiteral("&Kode:"), m_kode);
+    leggTil(infoSkjema, QStringLiteral("Kj&ønn:"), m_kjoenn);
+    leggTil(infoSkjema, QStringLiteral("&ID-kort/AD:"), m_eksternId);
+    m_inaktiv = new QLabel(QStringLiteral(" Ansatt inaktiv "), info);
+    m_inaktiv->setObjectName(QStringLiteral("AnsattInaktiv"));
+    m_inaktiv->setVisible(false);
+    infoSkjema->addRow(m_inaktiv);
+    m_sider->addTab(info, QStringLiteral("Ansattinformasjon"));
+
+    auto* loenn = new QWidget(m_sider);
+    auto* loennSkjema = new QFormLayout(loenn);
+    m_lonnsnr = lagFelt(loenn, "Lonnsnr", MaksLoennsfelt);
+    m_kostnadssted = lagFelt(loenn, "Kostnadssted", MaksLoennsfelt);
+    m_prosjekt = lagFelt(loenn, "Prosjekt", MaksLoennsfelt);
+    leggTil(loennSkjema, QStringLiteral("&Lønnsnr:"), m_lonnsnr);
+    leggTil(loennSkjema, QStringLiteral("&Kostnadssted:"), m_kostnadssted);
+    leggTil(loennSkjema, QStringLiteral("&Prosjekt:"), m_prosjekt);
+    m_sider->addTab(loenn, QStringLiteral("Lønnsinformasjon"));
+    rad->addWidget(m_sider, 1);
+    settKodeSkjult(true);
+
+    auto* kodevisning = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_K), this);
+    kodevisning->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kodevisning, &QShortcut::activated, this, &TJobbMedAnsatte::VekslKodevisning);
     connect(m_listView1->header(), &QHeaderView::sectionClicked, this, &TJobbMedAnsatte::KolonneKlikk);
     connect(m_listView1, &QTreeWidget::itemSelectionChanged, this, &TJobbMedAnsatte::valgEndret);
+    connect(this, &TJobbMedAnsatte::valgEndret, this, &TJobbMedAnsatte::visValgtAnsatt);
+    for (QLineEdit* felt : {m_fornavn, m_etternavn, m_kode, m_eksternId, m_lonnsnr, m_kostnadssted, m_prosjekt,
+                            m_avdeling->lineEdit(), m_seksjon->lineEdit()})
+        connect(felt, &QLineEdit::textEdited, this, &TJobbMedAnsatte::feltEndret);
+    connect(m_kjoenn, &QComboBox::activated, this, &TJobbMedAnsatte::feltEndret);
+}
+
+void TJobbMedAnsatte::feltEndret()
+{
+    if (m_listView1->hasFocus())
+        return;
+    AnsattEndret = true;
+    emit endringEndret(true);
+}
+
+int TJobbMedAnsatte::FelterOK()
+{
+    const AnsattDetaljer f = detaljer();
+    const AnsattPtr valgt = valgtAnsatt();
+    AnsattFelter kontroll;
+    kontroll.etternavn = f.etternavn;
+    kontroll.kode = f.kode;
+    kontroll.avdeling = f.avdeling;
+    kontroll.seksjon = f.seksjon;
+    AnsattPtr funnet = nullptr;
+    kontroll.kodeFinnes =
+        f.kode.trimmed().isEmpty() || (FinnAnsattMedKode(f.kode.trimmed(), funnet, QString(), true) && funnet != valgt);
+    const QString navn = f.fornavn.trimmed() + QLatin1Char(' ') + f.etternavn.trimmed();
+    kontroll.navnFinnes = FinnAnsattMedNavn(navn, funnet, QString()) && funnet != valgt &&
+                          (!valgt || StoreBokstaver(HentFulltNavn(*funnet)) != StoreBokstaver(HentFulltNavn(*valgt)));
+    return AnsattFeltfeil(kontroll);
+}
+
+void TJobbMedAnsatte::VisAnsattRegistreringsfeil(int feilNr)
+{
+    Pip();
+    Brukergrensesnitt::aktivt().melding(AnsattRegistreringsfeilTekst(feilNr));
+}
+
+bool TJobbMedAnsatte::LagreEndretAnsatt()
+{
+    const AnsattPtr valgt = valgtAnsatt();
+    if (!valgt || !AnsattEndret)
+        return false;
+    const AnsattDetaljer f = detaljer();
+    const int feil = FelterOK();
+    if (feil != 0) {
+        VisAnsattRegistreringsfeil(feil);
+        return false;
+    }
+    Ansatt endret = *valgt;
+    FelterInniAnsatt(f, endret);
+    if (!KanEndreBeskyttedeFelter(*valgt, InnloggetAnsatt))
+        endret.Kode = valgt->Kode; // the field is read-only, but the rule holds whatever the screen did
+    *valgt = std::move(endret);
+    LagreAnsattRecord(*valgt, 0);
+    AnsattInniItem(valgt);
+    AnsattEndret = false;
+    emit endringEndret(false);
+    return true;
+}
+
+void TJobbMedAnsatte::AnsattInniItem(AnsattPtr ansatt)
+{
+    const QStringList tekster = AnsattRadTekster(*ansatt);
+    for (Ansattrad& r : m_rader) {
+        if (r.ansatt == ansatt)
+            r.tekster = tekster;
+    }
+    for (int i = 0; i < m_listView1->topLevelItemCount(); ++i) {
+        if (ansattIRad(i) != ansatt)
+            continue;
+        for (int k = 0; k < AntallAnsattKolonner; ++k)
+            m_listView1->topLevelItem(i)->setText(k, tekster.value(k));
+    }
+}
+
+void TJobbMedAnsatte::BlankSkjerm()
+{
+    for (QLineEdit* felt : {m_fornavn, m_etternavn, m_kode, m_eksternId, m_lonnsnr, m_kostnadssted, m_prosjekt}) {
+        felt->clear();
+        felt->setReadOnly(false);
+    }
+    m_avdeling->setEditText(QString());
+    m_seksjon->setEditText(QString());
+    m_kjoenn->setCurrentIndex(0);
+    m_inaktiv->setVisible(false);
+    m_sider->setEnabled(true);
+    settKodeSkjult(true);
+    const Ansatt* admin = InnloggetAnsatt;
+    const bool system = admin && HarTilgang(*admin, SystemansvarligTilgang);
+    m_avdeling->setEnabled(true);
+    m_seksjon->setEnabled(true);
+    if (admin && !system && HarTilgang(*admin, AvdelingsansvarligTilgang)) {
+        // A department administrator only adds people to his own department.
+        m_avdeling->setEditText(TekstFraLagret(admin->Avdeling));
+        m_seksjon->setEditText(TekstFraLagret(admin->Seksjon));
+        m_avdeling->setEnabled(false);
+        m_seksjon->setEnabled(admin->Seksjon.trimmed().isEmpty());
+    }
+}
+
+void TJobbMedAnsatte::visValgtAnsatt()
+{
+    if (AnsattEndret)
+        emit endringEndret(false);
+    AnsattEndret = false;
+    const AnsattPtr a = valgtAnsatt();
+    if (!a) {
+        BlankSkjerm();
+        return;
+    }
+    visAnsatt(*a);
+}
+
+void TJobbMedAnsatte::visAnsatt(const Ansatt& ansatt)
+{
+    const AnsattDetaljer f = HentAnsattDetaljer(ansatt);
+    QStringList avdelinger;
+    HentAvdelinger(avdelinger);
+    QStringList seksjoner;
+    HentSeksjoner(f.avdeling, seksjoner);
+    const QSignalBlocker b1(m_avdeling);
+    const QSignalBlocker b2(m_seksjon);
+    m_avdeling->clear();
+    m_avdeling->addItems(avdelinger);
+    m_seksjon->clear();
+    m_seksjon->addItems(seksjoner);
+    m_fornavn->setText(f.fornavn);
+    m_etternavn->setText(f.etternavn);
+    m_avdeling->setEditText(f.avdeling);
+    m_seksjon->setEditText(f.seksjon);
+    m_kode->setText(f.kode);
+    m_kjoenn->setCurrentText(f.kjoenn);
+    m_eksternId->setText(f.eksternId);
+    m_lonnsnr->setText(f.lonnsnr);
+    m_kostnadssted->setText(f.kostnadssted);
+    m_prosjekt->setText(f.prosjekt);
+    settKodeSkjult(true);
+    m_kode->setReadOnly(!KanEndreBeskyttedeFelter(ansatt, InnloggetAnsatt));
+    const bool inaktiv = ansatt.Inaktiv != 0;
+    m_inaktiv->setVisible(inaktiv);
+    if (inaktiv)
+        m_sider->setCurrentIndex(0);
+    m_sider->setEnabled(!inaktiv);
+}
+
+AnsattDetaljer TJobbMedAnsatte::detaljer() const
+{
+    AnsattDetaljer f;
+    f.fornavn = m_fornavn->text();
+    f.etternavn = m_etternavn->text();
+    f.avdeling = m_avdeling->currentText();
+    f.seksjon = m_seksjon->currentText();
+    f.kode = m_kode->text();
+    f.kjoenn = m_kjoenn->currentText();
+    f.eksternId = m_eksternId->text();
+    f.lonnsnr = m_lonnsnr->text();
+    f.kostnadssted = m_kostnadssted->text();
+    f.prosjekt = m_prosjekt->text();
+    return f;
+}
+
+bool TJobbMedAnsatte::kodeVises() const
+{
+    return m_kode->echoMode() == QLineEdit::Normal;
+}
+
+void TJobbMedAnsatte::settKodeSkjult(bool skjult)
+{
+    m_kode->setEchoMode(skjult ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TJobbMedAnsatte::VekslKodevisning()
+{
+    if (!InnloggetAnsatt || !HarTilgang(*InnloggetAnsatt, SystemansvarligTilgang)) {
+        settKodeSkjult(true);
+        return;
+    }
+    settKodeSkjult(kodeVises());
 }
 
 void TJobbMedAnsatte::lesinndataAnsatte()

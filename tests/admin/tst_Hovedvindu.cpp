@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 
 #include "admin/Adminglobaler.h"
+#include "admin/Ansattfeltkontroll.h"
 #include "admin/TAdminKode.h"
 #include "admin/TAnsattEgenskaperForm.h"
 #include "admin/TJobbMedAnsatte.h"
@@ -749,6 +750,157 @@ private slots:
         QVERIFY(ansatte()->valgtAnsatt() == FinnAnsatt(5) || ansatte()->valgtAnsatt() == FinnAnsatt(7));
         QTest::keyClick(liste, Qt::Key_F3, Qt::ControlModifier);
         QCOMPARE(m_miljoe->grensesnitt.meldinger.last(), u"Ingen flere dubletter!"_qs);
+    }
+
+    // A selected row fills the detail pages; the code stays hidden and, for a system administrator
+    // seen by one without that right, cannot be changed; only a system administrator may show it.
+    void detaljsider_data()
+    {
+        QTest::addColumn<int>("adminTilgang");
+        QTest::addColumn<int>("ansattTilgang");
+        QTest::addColumn<bool>("inaktiv");
+        QTest::addColumn<bool>("kodeLaast");
+        QTest::addColumn<bool>("kodeKanVises");
+        QTest::newRow("system ser vanlig") << Sys << 0 << false << false << true;
+        QTest::newRow("system ser system") << Sys << Sys << false << false << true;
+        QTest::newRow("avdeling ser vanlig") << Avd << 0 << false << false << false;
+        QTest::newRow("avdeling ser system") << Avd << Sys << false << true << false;
+        QTest::newRow("inaktiv") << Sys << 0 << true << false << true;
+    }
+
+    void detaljsider()
+    {
+        QFETCH(int, adminTilgang);
+        QFETCH(int, ansattTilgang);
+        QFETCH(bool, inaktiv);
+        QFETCH(bool, kodeLaast);
+        QFETCH(bool, kodeKanVises);
+        LesAnsatte();
+        endreIRegisteret(1, [&](Ansatt& a) {
+            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | adminTilgang);
+            a.Avdeling = "SALG";
+            a.Seksjon = "";
+        });
+        endreIRegisteret(5, [&](Ansatt& a) {
+            a.Fornavn = TekstTilLagret(u"Åse"_qs);
+            a.Etternavn = inaktiv ? "[Berg]" : "Berg";
+            a.Avdeling = "SALG";
+            a.Seksjon = "nord";
+            a.Kode = "AB12";
+            a.Kjonn = 2;
+            a.EksternId = "dom\\aberg";
+            a.Lonnsnr = "777";
+            a.Kostnadssted = "K1";
+            a.Prosjekt = "P9";
+            a.Inaktiv = inaktiv ? 1 : 0;
+            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | ansattTilgang);
+        });
+        GlemAlt();
+        start();
+        loggInn(1);
+        velgAnsatte({5});
+        QCOMPARE(ansatte()->valgtAnsatt(), FinnAnsatt(5));
+        const AnsattDetaljer f = ansatte()->detaljer();
+        QCOMPARE(f.fornavn, u"Åse"_qs);
+        QCOMPARE(f.etternavn, inaktiv ? u"[Berg]"_qs : u"Berg"_qs);
+        QCOMPARE(f.avdeling + u'/' + f.seksjon, u"SALG/nord"_qs);
+        QCOMPARE(f.kode, u"AB12"_qs);
+        QCOMPARE(f.kjoenn, u"K"_qs);
+        QCOMPARE(f.eksternId, u"dom\\aberg"_qs);
+        QCOMPARE(f.lonnsnr + u'/' + f.kostnadssted + u'/' + f.prosjekt, u"777/K1/P9"_qs);
+        QLineEdit* kode = ansatte()->kodefelt();
+        QCOMPARE(kode->echoMode(), QLineEdit::Password);
+        QCOMPARE(kode->isReadOnly(), kodeLaast);
+        QCOMPARE(ansatte()->findChild<QLabel*>(u"AnsattInaktiv"_qs)->isVisibleTo(ansatte()), inaktiv);
+        QCOMPARE(ansatte()->sider()->isEnabled(), !inaktiv);
+        QCOMPARE(ansatte()->sider()->tabText(0) + u'|' + ansatte()->sider()->tabText(1),
+                 u"Ansattinformasjon|Lønnsinformasjon"_qs);
+        ansatte()->VekslKodevisning();
+        QCOMPARE(ansatte()->kodeVises(), kodeKanVises);
+        ansatte()->VekslKodevisning();
+        QVERIFY(!ansatte()->kodeVises());
+        // Another row hides the code again; no row empties the pages.
+        ansatte()->VekslKodevisning();
+        velgAnsatte({1});
+        QVERIFY(!ansatte()->kodeVises());
+        velgAnsatte({});
+        QCOMPARE(ansatte()->detaljer().etternavn, QString());
+        QCOMPARE(ansatte()->detaljer().kode, QString());
+        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+    }
+
+    // Save writes the edited fields into the selected employee; a field-check error beeps, says why
+    // and keeps both what was typed and the unsaved state.
+    void lagreEndretAnsatt_data()
+    {
+        QTest::addColumn<QString>("felt");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("feil");
+        QTest::newRow("lønnsnr") << u"Lonnsnr"_qs << u"4711"_qs << 0;
+        QTest::newRow("kode med små bokstaver") << u"Kode"_qs << u"zq9"_qs << 0;
+        QTest::newRow("etternavn blankt") << u"Etternavn"_qs << QString() << 1;
+        QTest::newRow("kode blank") << u"Kode"_qs << QString() << 2;
+        QTest::newRow("kode i bruk") << u"Kode"_qs << u"annen"_qs << 3;
+        QTest::newRow("navn i bruk") << u"Etternavn"_qs << u"annen"_qs << 4;
+        QTest::newRow("avdeling for lang") << u"Avdeling"_qs << QString(27, u'A') << 5;
+    }
+
+    void lagreEndretAnsatt()
+    {
+        QFETCH(QString, felt);
+        QFETCH(QString, tekst);
+        QFETCH(int, feil);
+        LesAnsatte();
+        endreIRegisteret(1, [](Ansatt& a) { a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | Sys); });
+        endreIRegisteret(5, [](Ansatt& a) {
+            a.Seksjon = "nord";
+            a.Kode = "AB12";
+        });
+        endreIRegisteret(6, [](Ansatt& a) {
+            a.Fornavn = "Ola";
+            a.Etternavn = "Annen";
+            a.Kode = "XY77";
+        });
+        GlemAlt();
+        start();
+        loggInn(1);
+        velgAnsatte({5});
+        QLineEdit* fornavn = ansatte()->findChild<QLineEdit*>(u"Fornavn"_qs);
+        QLineEdit* redigert = felt == u"Avdeling"_qs ? ansatte()->findChild<QComboBox*>(u"Avdeling"_qs)->lineEdit()
+                                                     : ansatte()->findChild<QLineEdit*>(felt);
+        QVERIFY(redigert);
+        if (tekst == u"annen"_qs && felt == u"Kode"_qs)
+            tekst = u"XY77"_qs;
+        if (tekst == u"annen"_qs) {
+            fornavn->selectAll();
+            QTest::keyClicks(fornavn, u"ola"_qs);
+            tekst = u"ANNEN"_qs;
+        }
+        redigert->setFocus();
+        redigert->selectAll();
+        QTest::keyClick(redigert, Qt::Key_Delete);
+        QTest::keyClicks(redigert, tekst);
+        QVERIFY(ansatte()->AnsattEndret);
+        QVERIFY(handling("FileSave1")->isEnabled());
+        handling("FileSave1")->trigger();
+        QCOMPARE(redigert->text(), tekst);
+        if (feil != 0) {
+            QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{AnsattRegistreringsfeilTekst(feil)});
+            QCOMPARE(m_lyd.antall, 1);
+            QVERIFY(ansatte()->AnsattEndret);
+            QVERIFY(handling("FileSave1")->isEnabled());
+            QCOMPARE(FinnAnsatt(5)->Kode, QByteArray("AB12"));
+            return;
+        }
+        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+        QVERIFY(!ansatte()->AnsattEndret);
+        QVERIFY(!handling("FileSave1")->isEnabled());
+        ansatte()->toemListe();
+        FrigiAlleAnsatte();
+        LesAnsatte();
+        const Ansatt& lagret = *FinnAnsatt(5);
+        QCOMPARE(felt == u"Kode"_qs ? lagret.Kode : lagret.Lonnsnr, TekstTilLagret(tekst.toUpper()));
+        QCOMPARE(lagret.Seksjon, QByteArray("nord"));
     }
 
     // The timesheet opens for exactly one selected employee on the server's today, from the menu,
