@@ -190,6 +190,44 @@ bool TJobbMedAnsatte::LagreEndretAnsatt()
     return true;
 }
 
+bool TJobbMedAnsatte::SettInaktiv(AnsattPtr ansatt, bool inaktiv)
+{
+    if (!ansatt || (ansatt->Inaktiv != 0) == inaktiv)
+        return false;
+    if (inaktiv && ansatt == InnloggetAnsatt) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(QStringLiteral("Feil: Du kan ikke sette deg selv inaktiv!"));
+        return false;
+    }
+    if (!KanEndreBeskyttedeFelter(*ansatt, InnloggetAnsatt)) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(
+            QStringLiteral("Feil! Bare Korvanta systemansvarlig kan slette, sette inaktiv, endre koden til eller "
+                           "fjerne arbeidstid for ") +
+            HentFulltNavn(*ansatt) + QLatin1Char('.'));
+        return false;
+    }
+    if (inaktiv) {
+        ansatt->Inaktiv = 1;
+        ansatt->Fornavn = ('[' + ansatt->Fornavn + ']').left(MaksNavn);
+        ansatt->Etternavn = ('[' + ansatt->Etternavn + ']').left(MaksNavn);
+        ++AntallInaktive;
+    } else {
+        ansatt->Inaktiv = 0;
+        for (QByteArray* navn : {&ansatt->Fornavn, &ansatt->Etternavn}) {
+            navn->replace('[', QByteArray());
+            navn->replace(']', QByteArray());
+        }
+        --AntallInaktive;
+    }
+    LagreAnsattRecord(*ansatt, 0);
+    AnsattEndret = false;
+    emit endringEndret(false);
+    lesinndataAnsatte();
+    velgAnsatte({ansatt});
+    return true;
+}
+
 void TJobbMedAnsatte::AnsattInniItem(AnsattPtr ansatt)
 {
     const QStringList tekster = AnsattRadTekster(*ansatt);

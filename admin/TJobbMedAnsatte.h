@@ -63,6 +63,9 @@ public:
     // Saves the edited fields into the selected employee after the field check; false (the fields
     // kept) on an error.
     bool LagreEndretAnsatt();
+    // Makes the employee inactive (his names in brackets) or active again, saves him and selects him
+    // again; false when the administrator may not.
+    bool SettInaktiv(AnsattPtr ansatt, bool inaktiv);
     // Rewrites the row of the employee after his fields were saved.
     void AnsattInniItem(AnsattPtr ansatt);
     // Ctrl+Shift+Alt+K: only a system administrator may see codes in the clear.

@@ -263,7 +263,17 @@ void TMainForm::byggKontekstmeny()
     ansattMeny->addSeparator();
     uten("PopupAvsluttMaaneden", QStringLiteral("Avslutt måneden..."));
     uten("PopupSperr", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."));
-    uten("PopupInaktiv", QStringLiteral("Ansatt inaktiv (sluttet/permisjon)"))->setCheckable(true);
+    m_inaktiv = ansattMeny->addAction(QStringLiteral("Ansatt inaktiv (sluttet/permisjon)"));
+    m_inaktiv->setObjectName(QStringLiteral("PopupInaktiv"));
+    m_inaktiv->setCheckable(true);
+    m_inaktiv->setEnabled(false);
+    connect(m_inaktiv, &QAction::triggered, this, [this](bool paa) {
+        UtfoerOperasjon([this, paa] {
+            const AnsattPtr a = m_ansatte->valgtAnsatt();
+            if (!m_ansatte->SettInaktiv(a, paa))
+                OppdaterMenyer();
+        });
+    });
     ansattMeny->addSeparator();
     henvisning(ansattMeny, "PopupAnsattSlett", QStringLiteral("&Slett"), m_editDelete1);
     ansattMeny->addSeparator();
@@ -669,6 +679,11 @@ void TMainForm::OppdaterMenyer()
     m_editDelete1->setEnabled(v.slett);
     m_sok->setEnabled(InnloggetAnsatt != nullptr);
     m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
+    if (m_inaktiv) {
+        const AnsattPtr valgt = m_ansatte->valgtAnsatt();
+        m_inaktiv->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
+        m_inaktiv->setChecked(valgt && valgt->Inaktiv != 0);
+    }
     m_sokNeste->setEnabled(InnloggetAnsatt != nullptr);
     m_tilganger->setEnabled(v.ansatt);
     m_merkAnsatte->setEnabled(v.merkAnsatte);

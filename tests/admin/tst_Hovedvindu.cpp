@@ -903,6 +903,76 @@ private slots:
         QCOMPARE(lagret.Seksjon, QByteArray("nord"));
     }
 
+    // The inactive item brackets the names and back, saves and selects the employee again; nobody
+    // deactivates himself, and only a system administrator deactivates another.
+    void inaktivValg_data()
+    {
+        QTest::addColumn<int>("adminTilgang");
+        QTest::addColumn<int>("ansattNr");
+        QTest::addColumn<int>("ansattTilgang");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("system, vanlig ansatt") << Sys << 5 << 0 << QString();
+        QTest::newRow("seg selv") << Sys << 1 << 0 << u"Feil: Du kan ikke sette deg selv inaktiv!"_qs;
+        QTest::newRow("avdeling, systemansvarlig")
+            << Avd << 5 << Sys
+            << u"Feil! Bare Korvanta systemansvarlig kan slette, sette inaktiv, endre koden til eller fjerne "
+               u"arbeidstid for Åse Berg."_qs;
+    }
+
+    void inaktivValg()
+    {
+        QFETCH(int, adminTilgang);
+        QFETCH(int, ansattNr);
+        QFETCH(int, ansattTilgang);
+        QFETCH(QString, melding);
+        LesAnsatte();
+        endreIRegisteret(1, [&](Ansatt& a) {
+            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | adminTilgang);
+            a.Avdeling = "SALG";
+            a.Seksjon = "";
+        });
+        if (ansattNr != 1)
+            endreIRegisteret(ansattNr, [&](Ansatt& a) {
+                a.Fornavn = TekstTilLagret(u"Åse"_qs);
+                a.Etternavn = "Berg";
+                a.Avdeling = "SALG";
+                a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | ansattTilgang);
+            });
+        GlemAlt();
+        start();
+        loggInn(1);
+        velgAnsatte({ansattNr});
+        QAction* inaktiv = m_vindu->findChild<QAction*>(u"PopupInaktiv"_qs);
+        QVERIFY(inaktiv->isEnabled());
+        QVERIFY(!inaktiv->isChecked());
+        const int foer = AntallInaktive;
+        const QByteArray etternavn = FinnAnsatt(ansattNr)->Etternavn;
+        inaktiv->trigger();
+        if (!melding.isEmpty()) {
+            QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{melding});
+            QCOMPARE(m_lyd.antall, 1);
+            QCOMPARE(FinnAnsatt(ansattNr)->Inaktiv, std::uint8_t(0));
+            QCOMPARE(FinnAnsatt(ansattNr)->Etternavn, etternavn);
+            QVERIFY(!inaktiv->isChecked());
+            return;
+        }
+        QCOMPARE(AntallInaktive, foer + 1);
+        QCOMPARE(ansatte()->valgtAnsatt(), FinnAnsatt(ansattNr));
+        QVERIFY(inaktiv->isChecked());
+        QCOMPARE(ansatte()->detaljer().fornavn + u' ' + ansatte()->detaljer().etternavn, u"[Åse] [Berg]"_qs);
+        QVERIFY(!ansatte()->sider()->isEnabled());
+        inaktiv->trigger();
+        QCOMPARE(AntallInaktive, foer);
+        QVERIFY(!inaktiv->isChecked());
+        QVERIFY(ansatte()->sider()->isEnabled());
+        ansatte()->toemListe();
+        FrigiAlleAnsatte();
+        LesAnsatte();
+        QCOMPARE(FinnAnsatt(ansattNr)->Etternavn, QByteArray("Berg"));
+        QCOMPARE(FinnAnsatt(ansattNr)->Inaktiv, std::uint8_t(0));
+        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+    }
+
     // The timesheet opens for exactly one selected employee on the server's today, from the menu,
     // Enter and a double click; with two selected the command is disabled.
     void timelisteForValgtAnsatt()
