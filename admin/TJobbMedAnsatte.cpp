@@ -12,9 +12,11 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "admin/Ansattfeltkontroll.h"
+#include "admin/Periodetekster.h"
 #include "admin/Soekeregler.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Sistevakt.h"
@@ -44,6 +46,25 @@ QComboBox* lagListefelt(QWidget* eier, const char* navn, int maks)
     felt->setInsertPolicy(QComboBox::NoInsert);
     felt->lineEdit()->setMaxLength(maks);
     return felt;
+}
+
+QTreeWidget* lagPeriodeliste(QWidget* eier, const char* navn, const QStringList& kolonner)
+{
+    auto* liste = new QTreeWidget(eier);
+    liste->setObjectName(QLatin1String(navn));
+    liste->setHeaderLabels(kolonner);
+    liste->setRootIsDecorated(false);
+    liste->setAllColumnsShowFocus(true);
+    liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return liste;
+}
+
+void fyllPeriodeliste(QTreeWidget* liste, const Gruppeliste& perioder, const std::function<QString(int)>& gruppenavn)
+{
+    liste->clear();
+    for (const Gruppe& p : perioder)
+        liste->addTopLevelItem(new QTreeWidgetItem(PeriodeTekster(p, gruppenavn ? gruppenavn(p.GruppeNr) : QString())));
 }
 
 void leggTil(QFormLayout* skjema, const QString& ledetekst, QWidget* felt)
@@ -120,6 +141,30 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
     leggTil(loennSkjema, QStringLiteral("&Kostnadssted:"), m_kostnadssted);
     leggTil(loennSkjema, QStringLiteral("&Prosjekt:"), m_prosjekt);
     m_sider->addTab(loenn, QStringLiteral("Lønnsinformasjon"));
+
+    const QStringList arbeidstidKolonner{QStringLiteral("Fra dato"), QStringLiteral("Til dato"),
+                                         QStringLiteral("Arbeidstidgruppe"), QStringLiteral("Turnus start")};
+    auto* arbeidstid = new QWidget(m_sider);
+    auto* arbeidstidKolonne = new QVBoxLayout(arbeidstid);
+    m_hovedarbeidstid = lagPeriodeliste(arbeidstid, "ListViewHovedarbeidstid", arbeidstidKolonner);
+    m_tidsavgrenset = lagPeriodeliste(arbeidstid, "ListViewTidsavgrenset", arbeidstidKolonner);
+    auto* hovedEtikett = new QLabel(QStringLiteral("&Hovedarbeidstid"), arbeidstid);
+    hovedEtikett->setBuddy(m_hovedarbeidstid);
+    auto* tidsavgrensetEtikett = new QLabel(QStringLiteral("&Tidsavgrenset arbeidstid"), arbeidstid);
+    tidsavgrensetEtikett->setBuddy(m_tidsavgrenset);
+    arbeidstidKolonne->addWidget(hovedEtikett);
+    arbeidstidKolonne->addWidget(m_hovedarbeidstid);
+    arbeidstidKolonne->addWidget(tidsavgrensetEtikett);
+    arbeidstidKolonne->addWidget(m_tidsavgrenset);
+    m_sider->addTab(arbeidstid, QStringLiteral("Arbeidstid"));
+
+    auto* syk = new QWidget(m_sider);
+    auto* sykKolonne = new QVBoxLayout(syk);
+    m_sykemeldinger = lagPeriodeliste(syk, "ListViewSykemeldinger",
+                                      {QStringLiteral("Fra dato"), QStringLiteral("Til dato"),
+                                       QStringLiteral("Sykemeldt prosent"), QStringLiteral("Arbeidstidgruppe")});
+    sykKolonne->addWidget(m_sykemeldinger);
+    m_sider->addTab(syk, QStringLiteral("Sykemeldinger"));
     rad->addWidget(m_sider, 1);
     settKodeSkjult(true);
 
@@ -254,6 +299,9 @@ void TJobbMedAnsatte::BlankSkjerm()
     m_kjoenn->setCurrentIndex(0);
     m_inaktiv->setVisible(false);
     m_sider->setEnabled(true);
+    m_hovedarbeidstid->clear();
+    m_tidsavgrenset->clear();
+    m_sykemeldinger->clear();
     settKodeSkjult(true);
     const Ansatt* admin = InnloggetAnsatt;
     const bool system = admin && HarTilgang(*admin, SystemansvarligTilgang);
@@ -311,6 +359,21 @@ void TJobbMedAnsatte::visAnsatt(const Ansatt& ansatt)
     if (inaktiv)
         m_sider->setCurrentIndex(0);
     m_sider->setEnabled(!inaktiv);
+    lesinndataGrupper();
+}
+
+void TJobbMedAnsatte::lesinndataGrupper()
+{
+    const AnsattPtr a = valgtAnsatt();
+    if (!a) {
+        m_hovedarbeidstid->clear();
+        m_tidsavgrenset->clear();
+        m_sykemeldinger->clear();
+        return;
+    }
+    fyllPeriodeliste(m_hovedarbeidstid, a->Hovedarbeidstider, m_gruppenavn);
+    fyllPeriodeliste(m_tidsavgrenset, a->Tidsavgrensede, m_gruppenavn);
+    fyllPeriodeliste(m_sykemeldinger, a->Sykemeldinger, m_gruppenavn);
 }
 
 AnsattDetaljer TJobbMedAnsatte::detaljer() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "admin/Ansattdetaljer.h"
@@ -48,6 +49,14 @@ public:
     void VisNesteDublett();
     // Ctrl+F10: his number, last stamping and start date, after his status record is read again.
     void VisAnsattInfo();
+
+    // Rebuilds the selected employee's period lists.
+    void lesinndataGrupper();
+    // Where the period lists take a group's caption from (the group window); empty when not listed.
+    void settGruppenavn(std::function<QString(int)> gruppenavn) { m_gruppenavn = std::move(gruppenavn); }
+    QTreeWidget* hovedarbeidstidListe() const { return m_hovedarbeidstid; }
+    QTreeWidget* tidsavgrensetListe() const { return m_tidsavgrenset; }
+    QTreeWidget* sykemeldingListe() const { return m_sykemeldinger; }
 
     // Clears the detail fields and sets department and section as the administrator's rights allow.
     void BlankSkjerm();
@@ -109,6 +118,10 @@ private:
     QLineEdit* m_lonnsnr = nullptr;
     QLineEdit* m_kostnadssted = nullptr;
     QLineEdit* m_prosjekt = nullptr;
+    QTreeWidget* m_hovedarbeidstid = nullptr;
+    QTreeWidget* m_tidsavgrenset = nullptr;
+    QTreeWidget* m_sykemeldinger = nullptr;
+    std::function<QString(int)> m_gruppenavn;
 
     QTreeWidget* m_listView1 = nullptr;
     std::vector<Ansattrad> m_rader;

@@ -163,6 +163,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         }
     });
     connect(m_ansatte, &TJobbMedAnsatte::valgEndret, this, [this] { OppdaterMenyer(); });
+    m_ansatte->settGruppenavn([this](int gruppeNr) {
+        const int rad = m_arbeidstid->FinnListViewGruppe(gruppeNr);
+        return rad < 0 ? QString() : m_arbeidstid->listViewArbtid()->topLevelItem(rad)->text(0);
+    });
     connect(m_ansatte, &TJobbMedAnsatte::listeEndret, this, &TMainForm::OppdaterDublettMerknad);
     connect(m_ansatte, &TJobbMedAnsatte::slettOensket, this, [this] { UtfoerOperasjon([this] { EditDelete(); }); });
     connect(m_ansatte, &TJobbMedAnsatte::merkAlleOensket, this, [this] { MerkAnsatteExecute(); });

@@ -815,6 +815,14 @@ private slots:
         QCOMPARE(ansatte()->sider()->isEnabled(), !inaktiv);
         QCOMPARE(ansatte()->sider()->tabText(0) + u'|' + ansatte()->sider()->tabText(1),
                  u"Ansattinformasjon|Lønnsinformasjon"_qs);
+        QCOMPARE(ansatte()->hovedarbeidstidListe()->topLevelItemCount(), int(FinnAnsatt(5)->Hovedarbeidstider.size()));
+        QCOMPARE(ansatte()->sykemeldingListe()->topLevelItemCount(), int(FinnAnsatt(5)->Sykemeldinger.size()));
+        if (!FinnAnsatt(5)->Hovedarbeidstider.empty()) {
+            const int gruppeNr = FinnAnsatt(5)->Hovedarbeidstider.front().GruppeNr;
+            const int rad = grupper()->FinnListViewGruppe(gruppeNr);
+            QCOMPARE(ansatte()->hovedarbeidstidListe()->topLevelItem(0)->text(2),
+                     rad < 0 ? u"Mangler fil"_qs : grupper()->listViewArbtid()->topLevelItem(rad)->text(0));
+        }
         ansatte()->VekslKodevisning();
         QCOMPARE(ansatte()->kodeVises(), kodeKanVises);
         ansatte()->VekslKodevisning();
@@ -826,6 +834,7 @@ private slots:
         velgAnsatte({});
         QCOMPARE(ansatte()->detaljer().etternavn, QString());
         QCOMPARE(ansatte()->detaljer().kode, QString());
+        QCOMPARE(ansatte()->hovedarbeidstidListe()->topLevelItemCount(), 0);
         QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
     }
 
