@@ -113,6 +113,7 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
     m_avdeling = lagListefelt(info, "Avdeling", MaksAvdelingOgSeksjon);
     m_seksjon = lagListefelt(info, "Seksjon", MaksAvdelingOgSeksjon);
     m_kode = lagFelt(info, "Kode", MaksKode, QStringLiteral("Pin kode tastatur eller strekkode"));
+    m_kode->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*" whatever the style
     m_kjoenn = new QComboBox(info);
     m_kjoenn->setObjectName(QStringLiteral("Kjoenn"));
     m_kjoenn->addItems({QString(), QStringLiteral("K"), QStringLiteral("M")});
