@@ -24,6 +24,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "windows/Lydsignal.h"
+#include "windows/Vindusgrensesnitt.h"
 
 namespace {
 
@@ -60,11 +61,15 @@ QTreeWidget* lagPeriodeliste(QWidget* eier, const char* navn, const QStringList&
     return liste;
 }
 
-void fyllPeriodeliste(QTreeWidget* liste, const Gruppeliste& perioder, const std::function<QString(int)>& gruppenavn)
+void fyllPeriodeliste(QTreeWidget* liste, Gruppeliste& perioder, const std::function<QString(int)>& gruppenavn)
 {
     liste->clear();
-    for (const Gruppe& p : perioder)
-        liste->addTopLevelItem(new QTreeWidgetItem(PeriodeTekster(p, gruppenavn ? gruppenavn(p.GruppeNr) : QString())));
+    for (Gruppe& p : perioder) {
+        auto* element = new QTreeWidgetItem(PeriodeTekster(p, gruppenavn ? gruppenavn(p.GruppeNr) : QString()));
+        // The list's nodes stay put while the employee lives, so the row may point at its period.
+        element->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&p)));
+        liste->addTopLevelItem(element);
+    }
 }
 
 void leggTil(QFormLayout* skjema, const QString& ledetekst, QWidget* felt)
@@ -271,6 +276,51 @@ bool TJobbMedAnsatte::SettInaktiv(AnsattPtr ansatt, bool inaktiv)
     emit endringEndret(false);
     lesinndataAnsatte();
     velgAnsatte({ansatt});
+    return true;
+}
+
+bool TJobbMedAnsatte::SlettPerioder(QTreeWidget* liste)
+{
+    const AnsattPtr ansatt = valgtAnsatt();
+    const QList<QTreeWidgetItem*> valgte = liste ? liste->selectedItems() : QList<QTreeWidgetItem*>{};
+    if (!ansatt || valgte.isEmpty())
+        return false;
+    if (!KanEndreBeskyttedeFelter(*ansatt, InnloggetAnsatt)) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(
+            QStringLiteral("Feil! Bare Korvanta systemansvarlig kan slette, sette inaktiv, endre koden til eller "
+                           "fjerne arbeidstid for ") +
+            HentFulltNavn(*ansatt) + QLatin1Char('.'));
+        return false;
+    }
+    const bool en = valgte.size() < 2;
+    QString spoersmaal;
+    if (liste == m_hovedarbeidstid)
+        spoersmaal = en ? QStringLiteral("Vil du slette hovedarbeidstid?")
+                        : QStringLiteral("Vil du slette merkede hovedarbeidstidsforhold?");
+    else if (liste == m_tidsavgrenset)
+        spoersmaal = en ? QStringLiteral("Vil du slette tidsavgrenset arbeidstid?")
+                        : QStringLiteral("Vil du slette merkede \"tidsavgrenset arbeidstid\"?");
+    else if (liste == m_sykemeldinger)
+        spoersmaal = en ? QStringLiteral("Vil du slette denne sykemeldingen?")
+                        : QStringLiteral("Vil du slette disse merkede sykemeldingene?");
+    else
+        return false;
+    if (!Vindusgrensesnitt::spoerMedTittel(spoersmaal, QStringLiteral("AVSLUTTE MEDLEMSKAP"), true))
+        return false;
+    std::vector<GruppePtr> perioder;
+    for (const QTreeWidgetItem* element : valgte)
+        perioder.push_back(reinterpret_cast<GruppePtr>(element->data(0, Qt::UserRole).value<quintptr>()));
+    // The rows point into the lists being shortened: empty them before the first period goes.
+    for (QTreeWidget* l : {m_hovedarbeidstid, m_tidsavgrenset, m_sykemeldinger})
+        l->clear();
+    for (const GruppePtr p : perioder) {
+        TaUtGruppe(*ansatt, p);
+        LagreAnsattRecord(*ansatt, 0);
+    }
+    lesinndataGrupper();
+    AnsattEndret = false;
+    emit endringEndret(false);
     return true;
 }
 

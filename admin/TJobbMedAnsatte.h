@@ -75,6 +75,9 @@ public:
     // Makes the employee inactive (his names in brackets) or active again, saves him and selects him
     // again; false when the administrator may not.
     bool SettInaktiv(AnsattPtr ansatt, bool inaktiv);
+    // Unlinks the periods selected in one of the period lists from the selected employee after the
+    // question, saving him after each; false when nothing was unlinked.
+    bool SlettPerioder(QTreeWidget* liste);
     // Rewrites the row of the employee after his fields were saved.
     void AnsattInniItem(AnsattPtr ansatt);
     // Ctrl+Shift+Alt+K: only a system administrator may see codes in the clear.

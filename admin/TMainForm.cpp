@@ -775,7 +775,12 @@ void TMainForm::EditDelete()
             p->textCursor().removeSelectedText();
         return;
     }
-    if (aktivtBarn() == AktivtBarn::Ansatte && m_ansatte->antallValgte() > 0)
+    auto* periodeliste = qobject_cast<QTreeWidget*>(fokus);
+    if (aktivtBarn() == AktivtBarn::Ansatte && periodeliste && periodeliste != m_ansatte->listView1() &&
+        m_ansatte->isAncestorOf(periodeliste)) {
+        if (m_ansatte->SlettPerioder(periodeliste))
+            FileRefresh();
+    } else if (aktivtBarn() == AktivtBarn::Ansatte && m_ansatte->antallValgte() > 0)
         SlettAnsatte();
     else if (aktivtBarn() == AktivtBarn::Arbeidstid && m_arbeidstid->antallValgte() > 0)
         SlettGrupper();

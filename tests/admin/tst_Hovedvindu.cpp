@@ -982,6 +982,77 @@ private slots:
         QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
     }
 
+    // Delete in a period list asks by list and count, unlinks the selected periods and saves; a
+    // system administrator's periods are left alone for an administrator without that right.
+    void slettPerioder_data()
+    {
+        QTest::addColumn<int>("adminTilgang");
+        QTest::addColumn<int>("liste"); // 0 main, 1 time-limited, 2 sick leave
+        QTest::addColumn<int>("antall");
+        QTest::addColumn<bool>("svar");
+        QTest::addColumn<QString>("spoersmaal");
+        QTest::addColumn<int>("igjen");
+        QTest::newRow("hoved, en") << Sys << 0 << 1 << true << u"Vil du slette hovedarbeidstid?"_qs << 0;
+        QTest::newRow("tidsavgrenset, to")
+            << Sys << 1 << 2 << true << u"Vil du slette merkede \"tidsavgrenset arbeidstid\"?"_qs << 0;
+        QTest::newRow("tidsavgrenset, en")
+            << Sys << 1 << 1 << true << u"Vil du slette tidsavgrenset arbeidstid?"_qs << 1;
+        QTest::newRow("syk, en") << Sys << 2 << 1 << true << u"Vil du slette denne sykemeldingen?"_qs << 1;
+        QTest::newRow("syk, to, nei") << Sys << 2 << 2 << false << u"Vil du slette disse merkede sykemeldingene?"_qs
+                                      << 2;
+        QTest::newRow("systemansvarlig, avdelingsadmin") << Avd << 2 << 2 << true << QString() << 2;
+    }
+
+    void slettPerioder()
+    {
+        QFETCH(int, adminTilgang);
+        QFETCH(int, liste);
+        QFETCH(int, antall);
+        QFETCH(bool, svar);
+        QFETCH(QString, spoersmaal);
+        QFETCH(int, igjen);
+        LesAnsatte();
+        endreIRegisteret(1, [&](Ansatt& a) {
+            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | adminTilgang);
+            a.Avdeling = "SALG";
+            a.Seksjon = "";
+        });
+        endreIRegisteret(5, [&](Ansatt& a) {
+            a.Avdeling = "SALG";
+            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | (adminTilgang == Avd ? Sys : 0));
+        });
+        GlemAlt();
+        start();
+        loggInn(1);
+        Ansatt& a = *FinnAnsatt(5);
+        a.Hovedarbeidstider.clear();
+        LeggTilGruppe(a, 1, 1, 1, 0, 31, 12, 0, 0, Hovedarbeidstid, 0);
+        LeggTilGruppe(a, 2, 1, 1, 2025, 31, 12, 2025, 0, Tidsavgrenset, 0);
+        LeggTilGruppe(a, 2, 1, 1, 2026, 31, 12, 2026, 0, Tidsavgrenset, 0);
+        LeggTilGruppe(a, 1, 1, 2, 2026, 28, 2, 2026, 0, Sykemelding, 50);
+        LeggTilGruppe(a, 1, 1, 3, 2026, 31, 3, 2026, 0, Sykemelding, 0);
+        LagreAnsattRecord(a, 0);
+        velgAnsatte({5});
+        QTreeWidget* lister[] = {ansatte()->hovedarbeidstidListe(), ansatte()->tidsavgrensetListe(),
+                                 ansatte()->sykemeldingListe()};
+        QTreeWidget* l = lister[liste];
+        QCOMPARE(l->topLevelItemCount(), liste == 0 ? 1 : 2);
+        for (int i = 0; i < antall; ++i)
+            l->topLevelItem(i)->setSelected(true);
+        Vindusgrensesnitt::settNesteSvar(svar);
+        QCOMPARE(ansatte()->SlettPerioder(l), svar && !spoersmaal.isEmpty());
+        QCOMPARE(Vindusgrensesnitt::visteTekster(), spoersmaal.isEmpty() ? QStringList{} : QStringList{spoersmaal});
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.size(), spoersmaal.isEmpty() ? 1 : 0);
+        QCOMPARE(lister[liste]->topLevelItemCount(), igjen);
+        ansatte()->toemListe();
+        FrigiAlleAnsatte();
+        LesAnsatte();
+        const Ansatt& lagret = *FinnAnsatt(5);
+        const size_t paaDisk[] = {lagret.Hovedarbeidstider.size(), lagret.Tidsavgrensede.size(),
+                                  lagret.Sykemeldinger.size()};
+        QCOMPARE(int(paaDisk[liste]), igjen);
+    }
+
     // The timesheet opens for exactly one selected employee on the server's today, from the menu,
     // Enter and a double click; with two selected the command is disabled.
     void timelisteForValgtAnsatt()
