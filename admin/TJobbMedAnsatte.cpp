@@ -1,6 +1,7 @@
 #include "admin/TJobbMedAnsatte.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTextCharFormat>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,10 +21,12 @@
 #include "admin/Periodetekster.h"
 #include "admin/Soekeregler.h"
 #include "core/data/Brukergrensesnitt.h"
+#include "core/data/Klokke.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "core/engine/Dagtotaler.h"
 #include "windows/Lydsignal.h"
 #include "windows/Vindusgrensesnitt.h"
 
@@ -171,6 +175,17 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
                                        QStringLiteral("Sykemeldt prosent"), QStringLiteral("Arbeidstidgruppe")});
     sykKolonne->addWidget(m_sykemeldinger);
     m_sider->addTab(syk, QStringLiteral("Sykemeldinger"));
+
+    m_kalender = new QCalendarWidget(m_sider);
+    m_kalender->setObjectName(QStringLiteral("Kalender"));
+    m_kalender->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+    m_kalender->setFirstDayOfWeek(Qt::Monday);
+    m_sider->addTab(m_kalender, QStringLiteral("Kalender"));
+    connect(m_sider, &QTabWidget::currentChanged, this, [this] { oppdaterKalender(); });
+    connect(m_kalender, &QCalendarWidget::currentPageChanged, this, [this](int aar, int) {
+        if (aar != m_kalenderAar)
+            oppdaterKalender();
+    });
     rad->addWidget(m_sider, 1);
     settKodeSkjult(true);
 
@@ -353,6 +368,8 @@ void TJobbMedAnsatte::BlankSkjerm()
     m_hovedarbeidstid->clear();
     m_tidsavgrenset->clear();
     m_sykemeldinger->clear();
+    m_kalender->setDateTextFormat(QDate(), QTextCharFormat());
+    m_kalenderAar = 0;
     settKodeSkjult(true);
     const Ansatt* admin = InnloggetAnsatt;
     const bool system = admin && HarTilgang(*admin, SystemansvarligTilgang);
@@ -411,6 +428,28 @@ void TJobbMedAnsatte::visAnsatt(const Ansatt& ansatt)
         m_sider->setCurrentIndex(0);
     m_sider->setEnabled(!inaktiv);
     lesinndataGrupper();
+    m_kalenderAar = 0;
+    if (!inaktiv)
+        m_kalender->setSelectedDate(Klokke::aktiv().naa().date());
+    oppdaterKalender();
+}
+
+void TJobbMedAnsatte::oppdaterKalender()
+{
+    if (m_sider->currentWidget() != m_kalender)
+        return;
+    m_kalender->setDateTextFormat(QDate(), QTextCharFormat());
+    m_kalenderAar = m_kalender->yearShown();
+    const AnsattPtr a = valgtAnsatt();
+    if (!a)
+        return;
+    QTextCharFormat fet;
+    fet.setFontWeight(QFont::Bold);
+    const QDate slutt(m_kalenderAar + 1, 12, 31);
+    for (QDate d(m_kalenderAar - 1, 1, 1); d <= slutt; d = d.addDays(1)) {
+        if (HentNormaltidDato(*a, d) > 0)
+            m_kalender->setDateTextFormat(d, fet);
+    }
 }
 
 void TJobbMedAnsatte::lesinndataGrupper()

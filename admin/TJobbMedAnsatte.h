@@ -7,6 +7,7 @@
 #include "admin/Ansattdetaljer.h"
 #include "admin/Ansattrader.h"
 
+class QCalendarWidget;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -57,6 +58,10 @@ public:
     QTreeWidget* hovedarbeidstidListe() const { return m_hovedarbeidstid; }
     QTreeWidget* tidsavgrensetListe() const { return m_tidsavgrenset; }
     QTreeWidget* sykemeldingListe() const { return m_sykemeldinger; }
+    QCalendarWidget* kalender() const { return m_kalender; }
+    // Marks in bold the working days of the shown year and the years beside it; only while the
+    // calendar page is shown, so that selecting stays quick.
+    void oppdaterKalender();
 
     // Clears the detail fields and sets department and section as the administrator's rights allow.
     void BlankSkjerm();
@@ -125,6 +130,8 @@ private:
     QTreeWidget* m_tidsavgrenset = nullptr;
     QTreeWidget* m_sykemeldinger = nullptr;
     std::function<QString(int)> m_gruppenavn;
+    QCalendarWidget* m_kalender = nullptr;
+    int m_kalenderAar = 0;
 
     QTreeWidget* m_listView1 = nullptr;
     std::vector<Ansattrad> m_rader;

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -45,6 +46,7 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Arbeidstid.h"
+#include "core/engine/Dagtotaler.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
 #include "tests/support/TestMiljoe.h"
@@ -1051,6 +1053,32 @@ private slots:
         const size_t paaDisk[] = {lagret.Hovedarbeidstider.size(), lagret.Tidsavgrensede.size(),
                                   lagret.Sykemeldinger.size()};
         QCOMPARE(int(paaDisk[liste]), igjen);
+    }
+
+    // The calendar page marks in bold exactly the days with normal time, in the shown year and the
+    // years before and after it; no row leaves nothing bold.
+    void kalenderFeteArbeidsdager()
+    {
+        start();
+        loggInn(1);
+        velgAnsatte({5});
+        ansatte()->sider()->setCurrentWidget(ansatte()->kalender());
+        QCalendarWidget* k = ansatte()->kalender();
+        const Ansatt& a = *FinnAnsatt(5);
+        const int aar = k->yearShown();
+        int fete = 0;
+        for (const QDate& d : {QDate(aar - 1, 1, 5), QDate(aar, 3, 1), QDate(aar + 1, 12, 31)}) {
+            for (QDate dag = d.addDays(-3); dag <= d.addDays(3); dag = dag.addDays(1)) {
+                const bool fet = k->dateTextFormat(dag).fontWeight() == QFont::Bold;
+                const bool innenfor = dag.year() >= aar - 1 && dag.year() <= aar + 1;
+                QVERIFY2(fet == (innenfor && HentNormaltidDato(a, dag) > 0), qPrintable(dag.toString()));
+                fete += fet ? 1 : 0;
+            }
+        }
+        QVERIFY(fete > 0);
+        QCOMPARE(k->dateTextFormat(QDate(aar + 2, 1, 3)).fontWeight() == QFont::Bold, false);
+        velgAnsatte({});
+        QVERIFY(k->dateTextFormat().isEmpty());
     }
 
     // The timesheet opens for exactly one selected employee on the server's today, from the menu,
