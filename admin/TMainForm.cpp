@@ -25,10 +25,13 @@
 #include "admin/Gruppehoder.h"
 #include "admin/TAdminKode.h"
 #include "admin/TAnsattEgenskaperForm.h"
+#include "admin/TAvsluttMaanedenForm.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TSokForm.h"
+#include "admin/TSperrEndringPaaTimelisteForm.h"
 #include "admin/TTilganger.h"
+#include "admin/TTurnusDlg.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
@@ -179,6 +182,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::listeEndret, this, [this] { SisteGruppeP = nullptr; });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::slettOensket, this,
             [this] { UtfoerOperasjon([this] { EditDelete(); }); });
+    m_arbeidstid->settHandlinger(m_fileOpen1, m_editDelete1);
+    connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::endringEndret, m_fileSave1, &QAction::setEnabled);
+    connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileSave(); }); });
+    connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::gaaTilAnsatt, this, [this](AnsattPtr ansatt) {
+        m_ansatte->velgAnsatte({ansatt});
+        m_ansatte->AnsattEndret = false;
+    });
     connect(qApp, &QApplication::focusChanged, this, &TMainForm::fokusEndret);
     OppdaterMenyer();
 }
@@ -238,9 +248,7 @@ void TMainForm::byggKontekstmeny()
     meny->addSeparator();
     henvisning(meny, "PopupSlett", QStringLiteral("Slett"), m_editDelete1);
     meny->addSeparator();
-    QAction* egenskaper = meny->addAction(QStringLiteral("&Egenskaper"));
-    egenskaper->setObjectName(QStringLiteral("PopupEgenskaper"));
-    egenskaper->setEnabled(false); // the group's properties window
+    meny->addAction(m_arbeidstid->c_VisArbtidEgenskaper());
     QTreeWidget* liste = m_arbeidstid->listViewArbtid();
     liste->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(liste, &QWidget::customContextMenuRequested, this, [this, liste, meny](const QPoint& pos) {
@@ -265,8 +273,9 @@ void TMainForm::byggKontekstmeny()
     uten("PopupJusterTotaler", QStringLiteral("Justèr totaler..."));
     henvisning(ansattMeny, "PopupTilganger", QStringLiteral("&Tilganger..."), m_tilganger);
     ansattMeny->addSeparator();
-    uten("PopupAvsluttMaaneden", QStringLiteral("Avslutt måneden..."));
-    uten("PopupSperr", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."));
+    henvisning(ansattMeny, "PopupAvsluttMaaneden", QStringLiteral("Avslutt måneden..."), m_avsluttMaaneden);
+    henvisning(ansattMeny, "PopupSperr", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."),
+               m_sperrTimeliste);
     m_inaktiv = ansattMeny->addAction(QStringLiteral("Ansatt inaktiv (sluttet/permisjon)"));
     m_inaktiv->setObjectName(QStringLiteral("PopupInaktiv"));
     m_inaktiv->setCheckable(true);
@@ -417,9 +426,14 @@ void TMainForm::byggMenyer()
     ny->addAction(utenVindu(
         handling("NySykemelding", QStringLiteral("&Sykemelding..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))));
     m_ansattMeny->addSeparator();
-    m_ansattMeny->addAction(utenVindu(handling("AvsluttMaaneden", QStringLiteral("Avslutt måneden..."))));
-    m_ansattMeny->addAction(
-        utenVindu(handling("SperrTimeliste", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."))));
+    m_avsluttMaaneden = handling("AvsluttMaaneden", QStringLiteral("Avslutt måneden..."));
+    connect(m_avsluttMaaneden, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { AvsluttMaanedenExecute(); }); });
+    m_ansattMeny->addAction(m_avsluttMaaneden);
+    m_sperrTimeliste = handling("SperrTimeliste", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."));
+    connect(m_sperrTimeliste, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { SperrTimelisteExecute(); }); });
+    m_ansattMeny->addAction(m_sperrTimeliste);
     if (QFileInfo::exists(HentProgramkatalog() + QStringLiteral("/StrekkodeEtiketterMal.dot")))
         m_ansattMeny->addAction(
             utenVindu(handling("Etiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."))));
@@ -448,7 +462,8 @@ void TMainForm::byggMenyer()
     m_fridagerMeny->addAction(m_endreFridager);
     m_fridagerMeny->addSeparator();
     m_arbeidstidMeny->addSeparator();
-    m_nySlettTurnusuke = utenVindu(handling("NySlettTurnusuke", QStringLiteral("&Ny/slett turnusuke...")));
+    m_nySlettTurnusuke = handling("NySlettTurnusuke", QStringLiteral("&Ny/slett turnusuke..."));
+    connect(m_nySlettTurnusuke, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { NySlettTurnusuke(); }); });
     m_arbeidstidMeny->addAction(m_nySlettTurnusuke);
     m_arbeidstidMeny->addSeparator()->setEnabled(false);
     connect(m_arbeidstidMeny, &QMenu::aboutToShow, this, [this] { UtfoerOperasjon([this] { ByggArbeidstidMeny(); }); });
@@ -604,6 +619,8 @@ void TMainForm::SettInnloggetAdministrator(AnsattPtr administrator)
     m_innloggetNr = administrator ? administrator->AnsattNr : -1;
     m_innloggetNavn = administrator ? HentFulltNavn(*administrator) : QString();
     m_ansatte->lesinndataAnsatte();
+    // The group name and comment are editable for those who may change groups.
+    m_arbeidstid->ListViewArbtidSelectItem();
     OppdaterMenyer();
 }
 
@@ -681,6 +698,7 @@ void TMainForm::OppdaterMenyer()
     m_arbeidstidMeny->menuAction()->setEnabled(v.arbeidstid);
     m_ansattMeny->menuAction()->setEnabled(v.ansatt);
     m_editDelete1->setEnabled(v.slett);
+    m_nySlettTurnusuke->setEnabled(v.endreArbeidstidgrupper);
     m_sok->setEnabled(InnloggetAnsatt != nullptr);
     m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
     if (m_inaktiv) {
@@ -690,6 +708,8 @@ void TMainForm::OppdaterMenyer()
     }
     m_sokNeste->setEnabled(InnloggetAnsatt != nullptr);
     m_tilganger->setEnabled(v.ansatt);
+    m_sperrTimeliste->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
+    m_avsluttMaaneden->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_merkAnsatte->setEnabled(v.merkAnsatte);
     m_editCut1->setEnabled(v.klippUt);
     m_editCopy1->setEnabled(v.kopier);
@@ -775,6 +795,11 @@ void TMainForm::EditDelete()
             p->textCursor().removeSelectedText();
         return;
     }
+    if (aktivtBarn() == AktivtBarn::Arbeidstid && m_arbeidstid->treetHarFokus()) {
+        if (m_arbeidstid->FjernValgteMedlemskap())
+            statusBar()->clearMessage();
+        return;
+    }
     auto* periodeliste = qobject_cast<QTreeWidget*>(fokus);
     if (aktivtBarn() == AktivtBarn::Ansatte && periodeliste && periodeliste != m_ansatte->listView1() &&
         m_ansatte->isAncestorOf(periodeliste)) {
@@ -784,6 +809,24 @@ void TMainForm::EditDelete()
         SlettAnsatte();
     else if (aktivtBarn() == AktivtBarn::Arbeidstid && m_arbeidstid->antallValgte() > 0)
         SlettGrupper();
+}
+
+void TMainForm::NySlettTurnusuke()
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe)
+        return;
+    TTurnusDlg dialog(this);
+    dialog.init(gruppe->GruppeNr);
+    dialog.visModalt();
+}
+
+void TMainForm::FileSave()
+{
+    // Saving an employee belongs to the employee window's detail pages.
+    if (aktivtBarn() == AktivtBarn::Ansatte)
+        return;
+    m_arbeidstid->Lagre();
 }
 
 void TMainForm::SlettAnsatte()
@@ -1071,6 +1114,33 @@ void TMainForm::TilgangerExecute()
     // The rights column shows what was saved.
     m_ansatte->lesinndataAnsatte();
     m_ansatte->velgAnsatte(valgte);
+}
+
+void TMainForm::AvsluttMaanedenExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    TAvsluttMaanedenForm dialog(this);
+    dialog.Init(valgte, InnloggetAnsatt);
+    dialog.visModalt();
+}
+
+void TMainForm::SperrTimelisteExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    QStringList navn;
+    for (int i = 0; i < m_ansatte->listView1()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* rad = m_ansatte->listView1()->topLevelItem(i);
+        if (rad->isSelected())
+            navn << rad->text(0);
+    }
+    TSperrEndringPaaTimelisteForm dialog(this);
+    dialog.Oppsett(valgte, navn, InnloggetAnsatt);
+    dialog.settStatusmelder([this](const QString& tekst) { statusBar()->showMessage(tekst); });
+    dialog.visModalt();
 }
 
 namespace {

@@ -53,6 +53,10 @@ public:
     // Commands.
     void FileRefresh();
     void EditDelete();
+    // Save: the selected group's name and comment while the group window is active.
+    void FileSave();
+    // The rota weeks of the selected group.
+    void NySlettTurnusuke();
     void MerkAnsatteExecute();
     // The gender field check; false (the field cleared and focused) for anything but M, K or blank.
     bool KjonnExit(QLineEdit* felt);
@@ -64,9 +68,12 @@ public:
     void GjenopprettVindusInnstillinger();
     // Restores the layout stored under the three keys, or maximises and tiles when there is none.
     void GjenopprettVindusoppsett();
-    void HjelpInnhold();
+    // The help pages: every window of the program opens the same contents, whatever its topic.
+    static void HjelpInnhold();
     // The rights window for the selected employees.
     void TilgangerExecute();
+    void SperrTimelisteExecute();
+    void AvsluttMaanedenExecute();
     // Search and search next in the employee list or the group list, by the active window.
     void SokExecute();
     void SokNesteExecute();
@@ -159,6 +166,8 @@ private:
     QAction* m_endreFridager = nullptr;
     QAction* m_nySlettTurnusuke = nullptr;
     QAction* m_tilganger = nullptr;
+    QAction* m_sperrTimeliste = nullptr;
+    QAction* m_avsluttMaaneden = nullptr;
     TSokForm* m_sokForm = nullptr;
     QAction* m_egenskaper = nullptr;
     QAction* m_visTimeliste = nullptr;

@@ -67,8 +67,7 @@ public:
     // The system clock was set: the offset to the server clock is measured again.
     void WMTimeChange();
     void SpillMeldingslyd();
-    // "&Ja" in the new-mail question: the employee's own mailbox. Does nothing until this program
-    // has the mailbox window.
+    // "&Ja" in the new-mail question: the employee's own mailbox.
     void AapneEgenPostkasse();
     // "&Hjelp" → "&Om ...": the about box with the logged-in employee's tab.
     void OmKorvanta1Click();

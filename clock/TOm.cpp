@@ -123,9 +123,9 @@ void TOm::VisSomSplash()
     if (m_timer1Paa)
         m_timer1->start();
     // Tests drive the start-up without nested event loops; the box then closes by its timer or
-    // "&OK" like any window.
+    // "&OK" like any window, and blocks no other window while it waits for a timer that no event
+    // loop runs.
     if (TForm4::visesUtenAaVente()) {
-        setModal(true);
         show();
         return;
     }

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -29,25 +31,36 @@
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
+#include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Logg.h"
+#include "core/data/Systemposter.h"
+#include "core/data/TProsjekt.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Tekstverktoy.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattkalender.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Arbeidstid.h"
+#include "core/engine/Dagtotaler.h"
+#include "core/engine/Dagvalidering.h"
 #include "core/engine/PaalagtOvertid.h"
 #include "core/engine/Rekalkulering.h"
+#include "core/engine/Stempling.h"
+#include "windows/Lagrespoersmaal.h"
 #include "windows/Lydsignal.h"
 #include "windows/Maanedsliste.h"
 #include "windows/Prosjektvelger.h"
 #include "windows/TForm11.h"
 #include "windows/TForm14.h"
 #include "windows/TimelisteLaasVakt.h"
+#include "windows/Timelistegrid.h"
+#include "windows/Timelistelagring.h"
 #include "windows/Timelistemodell.h"
 #include "windows/Timelistenavigasjon.h"
 #include "windows/Timelisteoppsett.h"
+#include "windows/Timelisteredigering.h"
 #include "windows/Timelistespor.h"
 #include "windows/Timelistetegner.h"
 
@@ -131,6 +144,7 @@ TVisetid::TVisetid(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Vise/endre timeliste"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     lagHandlinger();
+    OppdaterAngre();
     lagOppsett();
     resize(1012, 746);
 }
@@ -159,8 +173,21 @@ void TVisetid::lagHandlinger()
     const int alt = Qt::ALT;
 
     QMenu* fil = m_menyer->addMenu(QStringLiteral("&Fil"));
-    lag(fil, QStringLiteral("Lagre timelisten"), {K(ctrl | Qt::Key_S)}, false);
-    lag(fil, QStringLiteral("Send til godkjenning/lønn"), {}, false);
+    connect(lag(fil, QStringLiteral("Lagre timelisten"), {K(ctrl | Qt::Key_S)}, true), &QAction::triggered, this,
+            [this] { Utfoer([this] { TimeListeLukkOk(false); }); });
+    connect(lag(fil, QStringLiteral("Send til godkjenning/lønn"), {}, true), &QAction::triggered, this,
+            [this] { Utfoer([this] { SendTilGodkjActionExecute(); }); });
+    // Saves the month even when nothing changed, and reads it back.
+    auto* lagreOgLes = new QAction(this);
+    lagreOgLes->setShortcut(QKeySequence(ctrl | shift | Qt::Key_S));
+    addAction(lagreOgLes);
+    connect(lagreOgLes, &QAction::triggered, this, [this] {
+        Utfoer([this] {
+            m_TimelisteEndret = true;
+            if (TimeListeLukkOk(false))
+                visMaaned(m_M, m_Aa, m_D, m_Sisterad);
+        });
+    });
     lag(fil, QStringLiteral("&Skriv ut..."), {K(ctrl | Qt::Key_P)}, false);
     fil->addSeparator();
     connect(lag(fil, QStringLiteral("Lagre vindusinnstillinger"), {}, true), &QAction::triggered, this,
@@ -176,8 +203,10 @@ void TVisetid::lagHandlinger()
     lag(rediger, QStringLiteral("Klipp &ut"), {K(ctrl | Qt::Key_X), K(shift | Qt::Key_Delete)}, false);
     lag(rediger, QStringLiteral("&Kopier"), {K(ctrl | Qt::Key_C), K(ctrl | Qt::Key_Insert)}, false);
     lag(rediger, QStringLiteral("&Lim inn"), {K(ctrl | Qt::Key_V), K(shift | Qt::Key_Insert)}, false);
-    lag(rediger, QStringLiteral("Slett registrering"), {K(ctrl | Qt::Key_D)}, false);
-    lag(rediger, QStringLiteral("Angre"), {K(ctrl | Qt::Key_Z)}, false);
+    connect(lag(rediger, QStringLiteral("Slett registrering"), {K(ctrl | Qt::Key_D)}, true), &QAction::triggered, this,
+            [this] { Utfoer([this] { SlettRegistrering(true); }); });
+    connect(lag(rediger, QStringLiteral("Angre"), {K(ctrl | Qt::Key_Z)}, true), &QAction::triggered, this,
+            [this] { Utfoer([this] { AngreExecute(); }); });
 
     QMenu* vis = m_menyer->addMenu(QStringLiteral("&Vis"));
     lag(vis, QStringLiteral("Vis arbeidstid..."), {K(ctrl | Qt::Key_T)}, false);
@@ -282,7 +311,7 @@ void TVisetid::lagOppsett()
     auto* toppOppsett = new QHBoxLayout(topp);
     toppOppsett->setContentsMargins(0, 0, 0, 0);
     m_modell = new Timelistemodell(this);
-    m_drawGrid1 = new QTableView(topp);
+    m_drawGrid1 = new Timelistegrid(topp);
     m_drawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     m_drawGrid1->setModel(m_modell);
     m_drawGrid1->setItemDelegate(new Timelistetegner(*m_modell, m_drawGrid1));
@@ -293,7 +322,18 @@ void TVisetid::lagOppsett()
     m_drawGrid1->horizontalHeader()->setHighlightSections(false);
     m_drawGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     m_drawGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_drawGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_drawGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    m_drawGrid1->foerRedigering = [this](const QModelIndex& celle) {
+        bool aapnes = false;
+        Utfoer([&] { aapnes = DrawGrid1GetEditText(celle); });
+        return aapnes;
+    };
+    // Month changes come back when the editor closes, whatever it wrote.
+    m_drawGrid1->etterRedigering = [this] { GodtaMndSkifte(); };
+    connect(m_modell, &Timelistemodell::tekstRedigert, this, [this](const QModelIndex& celle, const QString& tekst) {
+        Utfoer([&] { DrawGrid1SetEditText(celle, tekst); });
+    });
     m_drawGrid1->setTabKeyNavigation(true);
     m_drawGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     m_drawGrid1->setMouseTracking(true);
@@ -304,11 +344,11 @@ void TVisetid::lagOppsett()
     m_drawGrid1->setColumnWidth(2, Merknadsbredde);
     m_alltidVisEditor =
         LesInnstilling(QStringLiteral("TimelisteRedigerModus")).compare(u"JA", Qt::CaseInsensitive) == 0;
+    if (m_alltidVisEditor)
+        m_drawGrid1->setEditTriggers(m_drawGrid1->editTriggers() | QAbstractItemView::CurrentChanged);
     toppOppsett->addWidget(m_drawGrid1, 1);
     connect(m_drawGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        const QModelIndex i = m_drawGrid1->indexAt(p);
-        if (i.isValid() && i.column() == 0)
-            m_datoMeny->popup(m_drawGrid1->viewport()->mapToGlobal(p));
+        Utfoer([&] { VisPopup(m_drawGrid1->indexAt(p), m_drawGrid1->viewport()->mapToGlobal(p), false); });
     });
 
     // The manual-corrections panel and the project panel are kept hidden here.
@@ -330,11 +370,22 @@ void TVisetid::lagOppsett()
     m_columnCBProjectMain->setObjectName(QStringLiteral("ColumnCBProjectMain"));
     m_columnCBProjectMain->setEditable(true);
     m_columnCBProjectMain->setFixedHeight(25);
+    m_varighetLabel = new QLabel(QStringLiteral("Varighet"), m_prosjektPanel);
+    m_varighetLabel->setObjectName(QStringLiteral("VarighetLabel"));
+    m_startLabel = new QLabel(QStringLiteral("Start "), m_prosjektPanel);
+    m_startLabel->setObjectName(QStringLiteral("StartLabel"));
     prosjekt->addWidget(m_prosjektLabel);
     prosjekt->addWidget(new QLabel(m_prosjektPanel));
     prosjekt->addWidget(m_columnCBProjectMain);
-    prosjekt->addWidget(new QLabel(m_prosjektPanel));
-    prosjekt->addWidget(new QLabel(m_prosjektPanel));
+    prosjekt->addWidget(m_varighetLabel);
+    prosjekt->addWidget(m_startLabel);
+    connect(m_columnCBProjectMain, &QComboBox::activated, this, [this] {
+        Utfoer([this] {
+            FlyttProsjektInniCelle(false);
+            m_TimelisteEndret = true;
+        });
+    });
+    m_columnCBProjectMain->installEventFilter(this);
     m_prosjektPanel->hide();
     toppOppsett->addWidget(m_prosjektPanel);
 
@@ -372,16 +423,20 @@ void TVisetid::lagOppsett()
     m_memo1->hide();
 
     connect(m_drawGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& ny, const QModelIndex& gammel) {
-                if (!ny.isValid() || ny.row() == gammel.row())
+            [this](const QModelIndex& ny, const QModelIndex&) {
+                if (!ny.isValid() || m_velgerIgjen || !m_AnsattP)
                     return;
                 Utfoer([this, ny] {
-                    if (!ForlatRad())
+                    if (!DrawGrid1Click(true))
                         return;
-                    m_Sisterad = ny.row() + 1;
-                    oppdaterTotaler();
+                    DrawGrid1SelectCell(m_drawGrid1->currentIndex());
                 });
             });
+}
+
+QTableView* TVisetid::drawGrid1() const
+{
+    return m_drawGrid1;
 }
 
 QAction* TVisetid::handling(const QString& navn) const
@@ -405,22 +460,191 @@ bool TVisetid::HarRett(int rett) const
     return m_Systemansvarlig || HarTilgang(*m_AnsattP, rett);
 }
 
-bool TVisetid::TimeListeLukkOk(bool /*SpoerOmLagring*/)
+bool TVisetid::TimeListeLukkOk(bool SpoerOmLagring)
 {
-    // Until the month can be edited there is never anything to save.
+    if (!m_TimelisteEndret)
+        return true;
+    if (!ForlatRad()) {
+        Pip();
+        m_statusBar1->showMessage(QStringLiteral("Du må avslutte endringen før du kan lagre timelisten."));
+        return false;
+    }
+    if (SpoerOmLagring) {
+        const int svar = Lagrespoersmaal::Spoer(this);
+        if (svar == QMessageBox::Cancel)
+            return false;
+        if (svar == QMessageBox::No)
+            return true;
+    }
+    return UtfoerLagring();
+}
+
+bool TVisetid::UtfoerLagring()
+{
+    Ansatt& a = *m_AnsattP;
+    AnsattStatus& s = a.Status;
+    HentDagensDato();
+    // Locked or approved by someone else while the window was open: the month is theirs now.
+    const auto filStatus = static_cast<std::uint16_t>(HentPayxferStatus(a, m_M, m_Aa));
+    switch (Timelistelagring::SammenlignPayxfer(TimelisteBuffer.PayxferStatus, filStatus)) {
+    case Timelistelagring::Statusutfall::Sperret:
+        Pip();
+        Brukergrensesnitt::aktivt().melding(
+            QStringLiteral("Timelisten er blitt sperret eller godkjent mens den var åpen. Endringene er ikke lagret."));
+        return false;
+    case Timelistelagring::Statusutfall::TaFilens:
+        SkrivLogg(StemplingsNavn(a), TekstTilLagret(QStringLiteral(
+                                         "Endring foretatt på timelisten etter at den var blitt sperret/godkjent.")));
+        TimelisteBuffer.PayxferStatus = filStatus;
+        break;
+    case Timelistelagring::Statusutfall::Uendret:
+        break;
+    }
+
+    const bool denneMaaned = m_M == DagensMaaned && m_Aa == DagensAar;
+    if (denneMaaned) {
+        const DagTider& idag = TimelisteBuffer.Dato[static_cast<std::size_t>(DagensDag - 1)];
+        const DagTider* imorgen =
+            DagensDag < DagerIMnd(m_M, m_Aa) ? &TimelisteBuffer.Dato[static_cast<std::size_t>(DagensDag)] : nullptr;
+        const Timelistelagring::Tavlefelter t = Timelistelagring::Tavle(idag, imorgen);
+        s.Inne = t.inne ? 1 : 0;
+        if (t.endreProsjekt)
+            s.Prosjektnr = t.prosjektnr;
+        s.Statustegn = t.statustegn;
+        s.DagensFravaerskode = t.fravaerskode;
+        if (t.oppdaterSystemKontroll)
+            OppdaterSystemKontroll(Systemkontroll, a.AnsattNr, t.inne, false);
+    }
+    TimelisteBuffer.PayxferStatus = Timelistelagring::MedGodkjenning(
+        TimelisteBuffer.PayxferStatus, m_flag_BrukerSendtTilGodkjenning, m_flag_LederAttestert);
+
+    if (s.Avspasering != m_OrgAvspasering) {
+        QString navn = HentNavn(&a);
+        if (m_Systemansvarlig && m_redigerer)
+            navn += QStringLiteral(" Adm: ") + TekstFraLagret(m_redigerer->Etternavn);
+        SkrivLogg(TekstTilLagret(navn),
+                  TekstTilLagret(QStringLiteral("Avspasering endret fra ") + TimerTekst(m_OrgAvspasering) +
+                                 QStringLiteral(" til ") + TimerTekst(s.Avspasering) +
+                                 QStringLiteral(" under endring av timeliste for ") + MaanedNavn(m_M).toLower() + u' ' +
+                                 QString::number(m_Aa)));
+        m_OrgAvspasering = s.Avspasering;
+    }
+
+    QString kategori;
+    if (Oppsett.AUTOREKALK_VED_TIMELISTEENDRING && m_TimelisteEndret && denneMaaned &&
+        TrengerRekalkulering(a, m_M, m_Aa, kategori)) {
+        RekalkulerMaaned(a, m_M, m_Aa, TimelisteBuffer);
+        LagreTimeliste(a, m_M, m_Aa);
+        LesAnsattAarstotal(a, m_Aa);
+        SummerAarstotal(a, m_Aa, AarstotalBuffer);
+        Brukergrensesnitt::aktivt().melding(
+            QStringLiteral("Auto rekalkulering er skrudd på for denne timelisten: Endringene i timelisten ble lagret, "
+                           "og måned/år ble rekalkulert. Justert: ") +
+            kategori + u'.');
+    }
+
+    // Month and year totals first, then the fields of the status record this window changed, all
+    // under one journal.
+    LagreStempling(a, m_M, m_Aa);
+    m_TimelisteEndret = false;
+
+    if (FastData.UtvidetLogging)
+        LoggTimelisteEndringer(a.AnsattNr, m_OrgStemplingsdata, TimelisteBuffer, m_M, 0, m_Systemansvarlig,
+                               TekstTilLagret(HentFulltNavn(m_redigerer ? *m_redigerer : a)));
+    // What is saved is the base of the next save's change log.
+    m_OrgStemplingsdata = TimelisteBuffer;
+
+    if (Timelistespor::Aktiv()) {
+        const QString katalog = Timelistespor::Katalog();
+        QFile spor(katalog + u'/' + Timelistespor::Filnavn(a.AnsattNr, 1));
+        if (!katalog.isEmpty() && spor.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            spor.write(m_memo1->toPlainText().toUtf8());
+    }
+
+    if (TimelisteBuffer.FlexitidHitilMnd != m_OrgFlexitid)
+        OverfoerFleksitidTilSenereMaaneder();
+    m_modell->Oppdater(a, m_M, m_Aa, DagensDag, DagensMaaned, DagensAar);
+    oppdaterTotaler();
     return true;
+}
+
+void TVisetid::SendTilGodkjActionExecute()
+{
+    Ansatt& a = *m_AnsattP;
+    if (MndNr(m_M, m_Aa) >= MndNr(a.Status.SisteStemplingMnd, a.Status.SisteStemplingAar)) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(QStringLiteral(
+            "Feil. Denne måneden er ikke avsluttet ennå. (En måned blir automatisk avsluttet når en gyldig "
+            "innstempling "
+            "er foretatt i måneden etter. I en avsluttet måned er alle dager i timelisten krysset av med en grønn "
+            "hake.)"));
+        return;
+    }
+    if (!Brukergrensesnitt::aktivt().spoersmaal(
+            QStringLiteral("Ønsker du å sende denne timelisten til godkjenning? Timelisten vil deretter kunne bli "
+                           "attestert av leder. Timelisten kan ikke lenger endres etter at den er sendt til "
+                           "godkjenning.")))
+        return;
+    m_TimelisteEndret = true;
+    // Only someone else who manages him attests; the employee himself always sends.
+    const Ansatt* bruker = m_redigerer ? m_redigerer : m_AnsattP;
+    if (bruker->AnsattNr != a.AnsattNr && ErLederFor(a, bruker)) {
+        SkrivLogg(StemplingsNavn(a), TekstTilLagret(QStringLiteral("Timelisten ble attestert av leder:")));
+        m_flag_LederAttestert = true;
+    } else {
+        SkrivLogg(StemplingsNavn(a), TekstTilLagret(QStringLiteral("Timelisten ble sendt til godkjenning/lønn.")));
+        m_flag_BrukerSendtTilGodkjenning = true;
+    }
+    if (!TimeListeLukkOk(false))
+        return;
+    Brukergrensesnitt::aktivt().melding(
+        QStringLiteral("Timelisten er nå sendt til godkjenning. Senere endringer på timelisten må avtales med leder."));
+    m_modell->Oppdater(a, m_M, m_Aa, DagensDag, DagensMaaned, DagensAar);
+    settTilgjengelig(handling(QStringLiteral("Send til godkjenning/lønn")), false);
+}
+
+void TVisetid::OverfoerFleksitidTilSenereMaaneder()
+{
+    Ansatt& a = *m_AnsattP;
+    int m = m_M;
+    int aar = m_Aa;
+    double ny = TimelisteBuffer.FlexitidHitilMnd;
+    double org = m_OrgFlexitid;
+    bool flyttet = false;
+    while (MndNr(m, aar) < MndNr(a.Status.SisteStemplingMnd, a.Status.SisteStemplingAar)) {
+        const double maks = HentMaksFleksitidOverfoering(a, DagerIMnd(m, aar), m, aar);
+        const double min = HentMinFleksitidOverfoering(a, DagerIMnd(m, aar), m, aar);
+        ny = std::max(std::min(ny, maks), min);
+        org = std::min(org, maks);
+        if (org < min) {
+            org = min;
+            SkrivLogg(TekstTilLagret(TekstFraLagret(a.Fornavn) + u' ' + TekstFraLagret(a.Etternavn)),
+                      TekstTilLagret(QStringLiteral("Fleksitid overført er mindre enn tillatt verdi.")));
+        }
+        const double diff = ny - org;
+        NesteMnd(m, aar);
+        AapneTimeliste(a, m, aar);
+        flyttet = true;
+        org = TimelisteBuffer.FlexitidHitilMnd;
+        TimelisteBuffer.FlexitidHitilMnd = org + diff;
+        ny = TimelisteBuffer.FlexitidHitilMnd;
+        LagreTimeliste(a, m, aar);
+    }
+    if (flyttet)
+        AapneTimeliste(a, m_M, m_Aa);
+    m_OrgFlexitid = TimelisteBuffer.FlexitidHitilMnd;
 }
 
 bool TVisetid::ForlatRad()
 {
-    return !m_RadEndret;
+    return DrawGrid1Click(false) && !m_RadEndret;
 }
 
 void TVisetid::Init(AnsattPtr AP, int DD, int MM, int AAAA, bool KorvantaAnsvarlig)
 {
     lesVindusinnstillinger();
-    m_AngreFIFO.clear();
-    m_FIFODagArrayIndex = 49;
+    m_angre.Nullstill();
+    OppdaterAngre();
     m_M = MM;
     m_Aa = AAAA;
     m_D = Timelistenavigasjon::BegrensDag(DD, MM, AAAA);
@@ -434,7 +658,8 @@ void TVisetid::Init(AnsattPtr AP, int DD, int MM, int AAAA, bool KorvantaAnsvarl
         tittel += QStringLiteral("  Avdeling: ") + TekstFraLagret(a.Avdeling) + u' ' + TekstFraLagret(a.Seksjon);
     setWindowTitle(tittel);
 
-    LesStatus(*m_AnsattP);
+    // Read as a stamping reads it, so that a stamp-in made here writes only what it changed.
+    LesStemplingsstatus(*m_AnsattP);
     m_OrgAvspasering = m_AnsattP->Status.Avspasering;
     LesInnMaaned();
 
@@ -444,6 +669,8 @@ void TVisetid::Init(AnsattPtr AP, int DD, int MM, int AAAA, bool KorvantaAnsvarl
     plasserIGrid();
     m_Feilmelding.clear();
     byggGaaTil();
+    FKPopupInit();
+    InnUtPopupInit();
 
     settTilgjengelig(handling(QStringLiteral("Vakt...")), false);
     settTilgjengelig(handling(QStringLiteral("Utkalling...")), false);
@@ -571,9 +798,10 @@ void TVisetid::plasserIGrid()
     if (m_D != DagensDag)
         kolonne = Timelistenavigasjon::StartKolonne(
             AntallStemplinger(TimelisteBuffer.Dato[static_cast<std::size_t>(m_D - 1)]));
-    m_drawGrid1->setCurrentIndex(m_modell->index(rad - 1, kolonne));
     m_Sisterad = rad;
-    oppdaterTotaler();
+    m_OrgTider = TimelisteBuffer.Dato[static_cast<std::size_t>(rad - 1)];
+    m_drawGrid1->setCurrentIndex(m_modell->index(rad - 1, kolonne));
+    DrawGrid1SelectCell(m_drawGrid1->currentIndex());
 }
 
 void TVisetid::showEvent(QShowEvent* hendelse)
@@ -625,19 +853,25 @@ void TVisetid::visMaaned(int mnd, int aar, int dag, int rad)
     m_M = mnd;
     m_Aa = aar;
     m_D = dag;
+    m_angre.Toem();
+    OppdaterAngre();
     LesInnMaaned();
     const int r = std::clamp(rad, 1, m_modell->antallDager());
-    m_drawGrid1->setCurrentIndex(m_modell->index(r - 1, kolonne));
-    m_drawGrid1->scrollTo(m_drawGrid1->currentIndex());
     m_Sisterad = r;
-    oppdaterTotaler();
+    m_OrgTider = TimelisteBuffer.Dato[static_cast<std::size_t>(r - 1)];
+    m_velgerIgjen = true;
+    m_drawGrid1->setCurrentIndex(m_modell->index(r - 1, kolonne));
+    m_velgerIgjen = false;
+    m_drawGrid1->scrollTo(m_drawGrid1->currentIndex());
+    DrawGrid1SelectCell(m_drawGrid1->currentIndex());
 }
 
 void TVisetid::ForrigeMaaned()
 {
     if (!ForlatRad() || !TimeListeLukkOk(true))
         return;
-    m_AngreFIFO.clear();
+    m_angre.Toem();
+    OppdaterAngre();
     const auto maal = Timelistenavigasjon::Forrige(*m_AnsattP, m_M, m_Aa, m_D,
                                                    [](int m, int a) { return FilFinnes(HentMaanedsfilnavn(m, a)); });
     if (!maal) {
@@ -651,7 +885,8 @@ void TVisetid::NesteMaaned()
 {
     if (!ForlatRad() || !TimeListeLukkOk(true))
         return;
-    m_AngreFIFO.clear();
+    m_angre.Toem();
+    OppdaterAngre();
     HentDagensDato();
     const auto neste =
         Timelistenavigasjon::NesteMaaned(m_M, m_Aa, DagensDag, DagensMaaned, DagensAar,
@@ -674,7 +909,7 @@ void TVisetid::VelgMaaned(const QString& navn)
 {
     int mnd = 0;
     int aar = 0;
-    if (!Maanedsliste::TolkNavn(navn, mnd, aar) || !TimeListeLukkOk(true))
+    if (!Maanedsliste::TolkNavn(navn, mnd, aar) || !ForlatRad() || !TimeListeLukkOk(true))
         return;
     if (Maanedsliste::ErValgbar(*m_AnsattP, mnd, aar)) {
         visMaaned(mnd, aar, Timelistenavigasjon::BegrensDag(m_D, mnd, aar),
@@ -781,6 +1016,23 @@ bool TVisetid::eventFilter(QObject* objekt, QEvent* hendelse)
     if (objekt == m_drawGrid1 && hendelse->type() == QEvent::KeyPress &&
         Prosjekttast(static_cast<QKeyEvent*>(hendelse)))
         return true;
+    if (objekt == m_drawGrid1 && hendelse->type() == QEvent::KeyPress && !m_drawGrid1->iRedigering()) {
+        bool brukt = false;
+        Utfoer([&] { brukt = DrawGrid1KeyDown(static_cast<QKeyEvent*>(hendelse)); });
+        if (brukt)
+            return true;
+    }
+    if (objekt == m_drawGrid1->viewport() && hendelse->type() == QEvent::MouseButtonDblClick && Oppsett.TOUCHSCREEN) {
+        // On a touch screen a double tap opens the pop-up menus, as a right click does.
+        const QPoint p = static_cast<QMouseEvent*>(hendelse)->position().toPoint();
+        Utfoer([&] { VisPopup(m_drawGrid1->indexAt(p), m_drawGrid1->viewport()->mapToGlobal(p), false); });
+        return true;
+    }
+    if (objekt == m_columnCBProjectMain && hendelse->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(hendelse)->key() == Qt::Key_Delete) {
+        Utfoer([this] { ProsjektSlettetIVelger(); });
+        return true;
+    }
     if (objekt == m_drawGrid1->viewport() && hendelse->type() == QEvent::MouseMove) {
         // Over the day rows the hints are off, and a passing notice goes away.
         if (!m_statusBar1->currentMessage().startsWith(QStringLiteral("MERK")))
@@ -846,6 +1098,654 @@ void TVisetid::Utfoer(const std::function<void()>& operasjon)
     }
 }
 
+// ---- Editing of the day grid ----
+
+Timelisteredigering::Dagssituasjon TVisetid::Dagssituasjon(int dag) const
+{
+    const Ansatt& a = *m_AnsattP;
+    Timelisteredigering::Dagssituasjon s;
+    s.sperregrunn = HentSperreGrunn(dag, m_M, m_Aa);
+    if (s.sperregrunn > 0)
+        HentSperreTekst(s.sperregrunn, s.sperretekst);
+    s.syk100 = HentSykeprosent(a, dag, m_M, m_Aa) >= 100.0;
+    s.dagensdato = DagNr(DagensDag, DagensMaaned, DagensAar);
+    s.endredato = DagNr(dag, m_M, m_Aa);
+    s.statusdato = DagNr(a.Status.SisteStemplingDag, a.Status.SisteStemplingMnd, a.Status.SisteStemplingAar);
+    s.administrator = m_Systemansvarlig;
+    s.kode = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)].DagsStatus;
+    s.kodeLaastForAnsatt = AlleFravaerskoder.ErLaastForAnsatt(s.kode);
+    return s;
+}
+
+void TVisetid::VisDag(int dag)
+{
+    m_modell->OppdaterDag(*m_AnsattP, dag, DagensDag, DagensMaaned, DagensAar);
+}
+
+void TVisetid::AvsluttRedigering()
+{
+    m_drawGrid1->avsluttRedigering();
+}
+
+void TVisetid::VisBeroeringstastatur()
+{
+    // The shared touch keyboard of the windows library takes this over; until then the desktop's
+    // own input method serves.
+}
+
+void TVisetid::VisAvslag(const QString& avslag)
+{
+    if (avslag.isEmpty())
+        return;
+    if (avslag == Timelisteredigering::TilbyInnstemplingMarkoer) {
+        TilbyInnstempling();
+        return;
+    }
+    Pip();
+    Brukergrensesnitt::aktivt().melding(avslag);
+}
+
+void TVisetid::DrawGrid1SelectCell(const QModelIndex& celle)
+{
+    GodtaMndSkifte();
+    if (!celle.isValid())
+        return;
+    const Ansatt& a = *m_AnsattP;
+    const int dag = celle.row() + 1;
+    const int k = celle.column();
+    bool redigerbar = false;
+    if (k == Timelisteceller::Fravaerskolonne)
+        redigerbar = HarEndringstilgang(a, m_Systemansvarlig, FravaerskodeTilgang, dag, m_M, m_Aa);
+    else if (k == Timelisteceller::Merknadskolonne)
+        redigerbar = true;
+    else if (Timelisteredigering::Slot(k) > 0)
+        redigerbar = HarRett(KlokkeslettTilgang);
+    m_modell->SettRedigerbarKolonne(redigerbar ? k : -1);
+    oppdaterTotaler();
+
+    const int slot = Timelisteredigering::Slot(k);
+    if (slot == 0) {
+        CBColumnLesinnAlle(m_columnCBProjectMain, QString());
+        m_columnCBProjectMain->setCurrentIndex(-1);
+        return;
+    }
+    const DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+    const auto i = static_cast<std::size_t>(slot - 1);
+    const std::int32_t prosjekt = d.Prosjektnr[i];
+    if (prosjekt != 0) {
+        SetCBText(m_columnCBProjectMain, prosjekt);
+        m_varighetLabel->setText(QStringLiteral("Varighet ") +
+                                 TimerTekstBred(SummerProsjektTimer(a, d, prosjekt, dag, m_M, m_Aa)));
+        const double start = TProsjekt::StartPaaProsjektetIdag(d, prosjekt);
+        m_startLabel->setText(start > 0.0 ? QStringLiteral("Start ") + TimerTekst(start) : QStringLiteral("Start "));
+    } else {
+        m_columnCBProjectMain->setCurrentIndex(-1);
+        if (slot >= 3 && d.Stemplingstider[i] == 0.0)
+            SetCBText(m_columnCBProjectMain, d.Prosjektnr[i - 2]);
+        m_varighetLabel->setText(QStringLiteral("Varighet"));
+    }
+}
+
+bool TVisetid::DrawGrid1GetEditText(const QModelIndex& celle)
+{
+    if (Oppsett.TOUCHSCREEN_TASTATUR)
+        VisBeroeringstastatur();
+    ForhindreMndSkifte();
+    HentDagensDato();
+    const int dag = celle.row() + 1;
+    const int k = celle.column();
+    m_Feilmelding = Timelisteredigering::Redigeringsavslag(k, Dagssituasjon(dag));
+    if (!m_Feilmelding.isEmpty()) {
+        GodtaMndSkifte();
+        const QString avslag = m_Feilmelding;
+        m_Feilmelding.clear();
+        if (avslag != Timelisteredigering::TilbyInnstemplingMarkoer)
+            VisAvslag(avslag);
+        else {
+            Pip();
+            TilbyInnstempling();
+        }
+        return false;
+    }
+    const Timelisteceller celler(*m_AnsattP, m_M, m_Aa);
+    QString tekst;
+    if (k == Timelisteceller::Fravaerskolonne) {
+        tekst = celler.CelletekstFravaerskode(dag);
+    } else if (k == Timelisteceller::Merknadskolonne) {
+        tekst = celler.CelletekstMerknad(dag, -1);
+        if (tekst.startsWith(u'@'))
+            tekst.clear();
+    } else {
+        tekst = celler.CelletekstStempling(dag, k);
+        m_OrgStemplingTilCelle = tekst;
+    }
+    m_modell->SettRedigeringstekst(tekst);
+    return true;
+}
+
+void TVisetid::DrawGrid1SetEditText(const QModelIndex& celle, const QString& tekst)
+{
+    const int dag = celle.row() + 1;
+    const int k = celle.column();
+    AngreFIFOLeggTil(k, dag, OrgCelletekst(dag, k));
+    DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+    m_TimelisteEndret = true;
+    m_RadEndret = true;
+    if (k == Timelisteceller::Fravaerskolonne) {
+        const Ansatt& a = *m_AnsattP;
+        const bool etterSiste = DagNr(dag, m_M, m_Aa) > DagNr(a.Status.SisteStemplingDag, a.Status.SisteStemplingMnd,
+                                                              a.Status.SisteStemplingAar);
+        const QString feil = Timelisteredigering::SettFravaerskodeFraTekst(
+            d, tekst, etterSiste, HarRett(FravaerNesteArbeidsdagTilgang), m_Systemansvarlig);
+        VisDag(dag);
+        if (!feil.isEmpty()) {
+            Pip();
+            Brukergrensesnitt::aktivt().melding(feil);
+        }
+        return;
+    }
+    if (k == Timelisteceller::Merknadskolonne)
+        Timelisteredigering::SettMerknadFraTekst(d, tekst);
+    else if (Timelisteredigering::SettStemplingFraTekst(d, tekst, k, m_OrgStemplingTilCelle,
+                                                        m_columnCBProjectMain->currentIndex() >= 0) == 0.0)
+        m_prosjektPanel->hide();
+    VisDag(dag);
+}
+
+bool TVisetid::DrawGrid1Click(bool fraGrid)
+{
+    const QModelIndex naa = m_drawGrid1->currentIndex();
+    const int rad = naa.isValid() ? naa.row() + 1 : m_Sisterad;
+    if (fraGrid && rad == m_Sisterad)
+        return true;
+    if (m_RadEndret) {
+        DagTider& dag = TimelisteBuffer.Dato[static_cast<std::size_t>(m_Sisterad - 1)];
+        const double natt = HentNattskiftTimer(*m_AnsattP, m_Sisterad, m_M, m_Aa);
+        if (Sjekk_og_OppdaterOk(m_OrgTider, dag, natt, m_Sisterad, m_M, m_Aa)) {
+            oppdaterTotaler();
+        } else {
+            m_velgerIgjen = true;
+            m_drawGrid1->setCurrentIndex(m_modell->index(m_Sisterad - 1, naa.isValid() ? naa.column() : 2));
+            m_velgerIgjen = false;
+            VisDag(m_Sisterad);
+            if (m_RadEndret)
+                return false;
+        }
+    }
+    const QModelIndex valgt = m_drawGrid1->currentIndex();
+    m_Sisterad = valgt.isValid() ? valgt.row() + 1 : m_Sisterad;
+    m_OrgTider = TimelisteBuffer.Dato[static_cast<std::size_t>(m_Sisterad - 1)];
+    m_RadEndret = false;
+    return true;
+}
+
+bool TVisetid::Sjekk_og_OppdaterOk(const DagTider& gammel, DagTider& endret, double nattTimer, int d, int m, int a)
+{
+    Ansatt& ansatt = *m_AnsattP;
+    const Ansatt* bruker = m_redigerer ? m_redigerer : m_AnsattP;
+    const Dagsjekk sjekk = SjekkDagsStemplinger(ansatt, endret, d, m, a, nattTimer, bruker);
+    if (sjekk.godkjent) {
+        const AnsattStatus& s = ansatt.Status;
+        if (DagNr(d, m, a) > DagNr(s.SisteStemplingDag, s.SisteStemplingMnd, s.SisteStemplingAar)) {
+            m_statusBar1->showMessage(QStringLiteral("MERK: Akkumulering av timetotaler/saldo for ") +
+                                      UkedagNavn(Ukedag(d, m, a)).toLower() + u' ' + DagMndTekst(d, m) +
+                                      QStringLiteral(" vil først skje ved neste innstempling."));
+            return true;
+        }
+        m_statusBar1->clearMessage();
+        OppdaterDagTotaler(ansatt, gammel, endret, false, d, m, a, TimelisteBuffer, AarstotalBuffer);
+        if (TimelisteBuffer.OvertidHitilMndI < 0.0 || TimelisteBuffer.OvertidHitilMndII < 0.0 ||
+            TimelisteBuffer.OvertidHitilMndIII < 0.0)
+            SkrivLogg(StemplingsNavn(ansatt),
+                      TekstTilLagret(QStringLiteral("Overtidstotal er negativ. Mulig programfeil. Notèr feilen. "
+                                                    "Timelisten må rekalkuleres.")));
+        VisDag(d);
+        oppdaterTotaler();
+        return true;
+    }
+    Pip();
+    const QString spoersmaal =
+        sjekk.melding + QStringLiteral("\n\r\n\rVil du sette tilbake til de opprinnelige verdiene?");
+    if (Brukergrensesnitt::aktivt().spoersmaal(spoersmaal)) {
+        endret = gammel;
+        m_RadEndret = false;
+    }
+    return false;
+}
+
+bool TVisetid::DagOkForEndring()
+{
+    HentDagensDato();
+    const auto svar = Timelisteredigering::DagOkForEndring(HarRett(KlokkeslettTilgang), Dagssituasjon(m_Sisterad));
+    if (!svar.melding.isEmpty()) {
+        Pip();
+        if (svar.iStatuslinjen)
+            m_statusBar1->showMessage(svar.melding);
+        else
+            Brukergrensesnitt::aktivt().melding(svar.melding);
+    }
+    if (svar.avsluttRedigering)
+        AvsluttRedigering();
+    if (svar.utfall == Timelisteredigering::Endringssvar::TilbyInnstemping)
+        return TilbyInnstempling();
+    return svar.utfall == Timelisteredigering::Endringssvar::Ja;
+}
+
+bool TVisetid::TilbyInnstempling()
+{
+    if (!Brukergrensesnitt::aktivt().spoersmaal(
+            QStringLiteral("Du må først stemple deg inn før du kan endre på dagens inn-/utstemplinger. Vil du stemple "
+                           "deg inn nå?")))
+        return false;
+    Ansatt& a = *m_AnsattP;
+    // What a failed stamp-in puts back, so that edits of other days are never lost to it.
+    const Tider maanedFoer = TimelisteBuffer;
+    const AarsTotal aarFoer = AarstotalBuffer;
+    const AnsattStatus statusFoer = a.Status;
+    TimelisteBuffer.Dato[static_cast<std::size_t>(m_Sisterad - 1)].DagsStatus = ' ';
+    m_TimelisteEndret = true;
+    if (!ForlatRad())
+        return false;
+    m_angre.Toem();
+    OppdaterAngre();
+    const bool annenMaaned = a.Status.SisteStemplingMnd != DagensMaaned || a.Status.SisteStemplingAar != DagensAar;
+    if (annenMaaned && !UtfoerLagring())
+        return false;
+    HentKlokken();
+    const double t = AvrundKlokkeslett(KlokkeTime, KlokkeMinutt, HentAvrundingsmodus(a));
+    bool gjort = false;
+    if (StartNyDag(a, FraTimelisten, t)) {
+        OppdaterSystemKontroll(Systemkontroll, a.AnsattNr, true, false);
+        m_TimelisteEndret = true;
+        if (annenMaaned)
+            UtfoerLagring();
+        gjort = true;
+    } else {
+        TimelisteBuffer = maanedFoer;
+        AarstotalBuffer = aarFoer;
+        a.Status = statusFoer;
+    }
+    m_modell->Oppdater(a, m_M, m_Aa, DagensDag, DagensMaaned, DagensAar);
+    m_OrgTider = TimelisteBuffer.Dato[static_cast<std::size_t>(m_Sisterad - 1)];
+    m_RadEndret = false;
+    oppdaterTotaler();
+    return gjort;
+}
+
+void TVisetid::VisPopup(const QModelIndex& celle, const QPoint& klikk, bool avTastatur)
+{
+    if (!celle.isValid())
+        return;
+    const int k = celle.column();
+    QPoint sted = klikk + QPoint(20, 0);
+    if (avTastatur) {
+        const QRect r = m_drawGrid1->visualRect(celle);
+        sted = m_drawGrid1->viewport()->mapToGlobal(QPoint(r.center().x(), r.top()));
+    }
+    if (k == Timelisteceller::Datokolonne) {
+        m_datoMeny->popup(avTastatur ? sted : QPoint(geometry().left() + 5, klikk.y() - 18));
+        return;
+    }
+    const int dag = celle.row() + 1;
+    const int slot = Timelisteredigering::Slot(k);
+    if (slot > 0 &&
+        TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)].Stemplingstider[std::size_t(slot - 1)] == 0.0)
+        return;
+    if (k == Timelisteceller::Merknadskolonne)
+        return;
+    m_drawGrid1->setCurrentIndex(celle);
+    if (m_drawGrid1->currentIndex() != celle)
+        return; // the row could not be left
+    m_popupRad = dag;
+    m_popupKolonne = k;
+    if (k == Timelisteceller::Fravaerskolonne) {
+        m_fkPopup->popup(sted);
+        return;
+    }
+    const Ansatt& a = *m_AnsattP;
+    if (HarRett(KlokkeslettTilgang)) {
+        Timelisteredigering::InnUtRettigheter r;
+        r.rett0 = HarRett(BetaltFravaerTilgang);
+        r.rett2 = HarRett(PaalagtOvertidTilgang);
+        r.rett4 = true;
+        r.reisebokstav = Koder.ReiseKode != ' ' && Koder.ReiseKode != '\0';
+        int aarsak = 0;
+        r.kanSyk = slot % 2 == 0 && KanStartePaalagtOvertid(a, TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)],
+                                                            slot, dag, m_M, m_Aa, aarsak);
+        r.vaktordning = HentVaktordning(a, dag, m_M, m_Aa);
+        Timelisteredigering::InnUtValg foer;
+        auto hent = [this](const QString& navn) { return m_innUtPopup->findChild<QAction*>(navn); };
+        auto bokstavnavn = [](char c) { return QString(QChar::fromLatin1(c)); };
+        QAction* vakt = hent(bokstavnavn(Koder.VaktKode));
+        QAction* utkalling = hent(bokstavnavn(Koder.UtkallingKode));
+        foer.vakt = vakt && vakt->isEnabled();
+        foer.utkalling = utkalling && utkalling->isEnabled();
+        const auto v = Timelisteredigering::InnUtTilgjengelig(slot, r, foer);
+        const auto sett = [](QAction* h, bool paa) {
+            if (h)
+                h->setEnabled(paa);
+        };
+        sett(hent(bokstavnavn(Koder.BetaltFravaerKode)), v.betaltFravaer);
+        sett(hent(QStringLiteral("RTid") + bokstavnavn(Koder.ReiseKode)), v.reisetid);
+        sett(hent(bokstavnavn(Koder.SykKode)), v.syk);
+        sett(hent(bokstavnavn(Koder.LunsjKode)), v.lunsj);
+        sett(hent(bokstavnavn(Koder.PaalagtOvertidKode)), v.startOvertid);
+        sett(vakt, v.vakt);
+        sett(utkalling, v.utkalling);
+    }
+    m_innUtPopup->popup(sted);
+}
+
+bool TVisetid::DrawGrid1KeyDown(QKeyEvent* hendelse)
+{
+    const QModelIndex celle = m_drawGrid1->currentIndex();
+    if (hendelse->key() == Qt::Key_Menu ||
+        (hendelse->key() == Qt::Key_F10 && hendelse->modifiers() == Qt::ShiftModifier)) {
+        VisPopup(celle, QPoint(), true);
+        return true;
+    }
+    if (!celle.isValid() || hendelse->key() != Qt::Key_Delete || hendelse->modifiers() != Qt::NoModifier)
+        return false;
+    const int k = celle.column();
+    if (k == Timelisteceller::Fravaerskolonne &&
+        !HarEndringstilgang(*m_AnsattP, m_Systemansvarlig, FravaerskodeTilgang, celle.row() + 1, m_M, m_Aa))
+        return true;
+    if (Timelisteredigering::Slot(k) > 0 && !HarRett(KlokkeslettTilgang))
+        return true;
+    SlettRegistrering(true);
+    return true;
+}
+
+void TVisetid::FKPopupInit()
+{
+    m_fkPopup = new QMenu(this);
+    m_fkPopup->setObjectName(QStringLiteral("FKPopup"));
+    QStringList liste;
+    AlleFravaerskoder.LagMenyliste(liste, HarRett(SentralbordTilgang) || HarRett(SystemansvarligTilgang), 0);
+    // The menu has room for 98 codes.
+    for (const QString& tekst : liste.mid(0, 98)) {
+        QAction* h = m_fkPopup->addAction(tekst);
+        connect(h, &QAction::triggered, this, [this, h] { Utfoer([this, h] { FKPopupHandler(h); }); });
+    }
+    m_fkPopup->addSeparator();
+    QAction* slett = m_fkPopup->addAction(QStringLiteral("Slett fraværskode"));
+    slett->setObjectName(QStringLiteral("FRSLETT"));
+    connect(slett, &QAction::triggered, this, [this] { Utfoer([this] { SlettRegistrering(true); }); });
+}
+
+void TVisetid::FKPopupHandler(const QAction* valg)
+{
+    const int dag = m_popupRad;
+    const int grunn = HentSperreGrunn(dag, m_M, m_Aa);
+    if (grunn > 0 || !HarEndringstilgang(*m_AnsattP, m_Systemansvarlig, FravaerskodeTilgang, dag, m_M, m_Aa)) {
+        QString tekst;
+        if (grunn > 0)
+            HentSperreTekst(grunn, tekst);
+        VisAvslag(tekst);
+        return;
+    }
+    AvsluttRedigering();
+    const QString tekst = valg->text();
+    const qsizetype fra = tekst.lastIndexOf(u'(');
+    const qsizetype til = tekst.lastIndexOf(u')');
+    const QString kortnavn = fra >= 0 && til > fra ? tekst.mid(fra + 1, til - fra - 1) : QString();
+    DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+    const Ansatt& a = *m_AnsattP;
+    const bool etterSiste = DagNr(dag, m_M, m_Aa) >
+                            DagNr(a.Status.SisteStemplingDag, a.Status.SisteStemplingMnd, a.Status.SisteStemplingAar);
+    const QString feil = Timelisteredigering::SettFravaerskodeFraTekst(
+        d, kortnavn, etterSiste, HarRett(FravaerNesteArbeidsdagTilgang), m_Systemansvarlig);
+    VisDag(dag);
+    m_TimelisteEndret = true;
+    m_RadEndret = true;
+    if (!feil.isEmpty()) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(feil);
+    }
+}
+
+void TVisetid::InnUtPopupInit()
+{
+    m_innUtPopup = new QMenu(this);
+    m_innUtPopup->setObjectName(QStringLiteral("InnUtPopup"));
+    const bool rett4 = HarRett(KlokkeslettTilgang);
+    auto punkt = [this, rett4](const QString& tekst, const QString& navn, char bokstav) {
+        QAction* h = m_innUtPopup->addAction(tekst);
+        h->setObjectName(navn);
+        h->setEnabled(rett4);
+        connect(h, &QAction::triggered, this,
+                [this, bokstav] { Utfoer([this, bokstav] { InnUtPopupHandler(bokstav); }); });
+        return h;
+    };
+    auto b = [](char c) { return QString(QChar::fromLatin1(c)); };
+    const bool reise = Koder.ReiseKode != ' ' && Koder.ReiseKode != '\0';
+    punkt(QStringLiteral("Betalt fravær (") + b(Koder.BetaltFravaerKode) + u')', b(Koder.BetaltFravaerKode),
+          Koder.BetaltFravaerKode);
+    punkt(reise ? QStringLiteral("Reisetid (") + b(Koder.ReiseKode) + u')' : QStringLiteral("-"),
+          QStringLiteral("RTid") + b(Koder.ReiseKode), Koder.ReiseKode);
+    punkt(QStringLiteral("Syk (") + b(Koder.SykKode) + u')', b(Koder.SykKode), Koder.SykKode);
+    punkt(QStringLiteral("Lunsj (") + b(Koder.LunsjKode) + u')', b(Koder.LunsjKode), Koder.LunsjKode);
+    punkt(QStringLiteral("Start overtid (") + b(Koder.PaalagtOvertidKode) + u')', b(Koder.PaalagtOvertidKode),
+          Koder.PaalagtOvertidKode);
+    m_innUtPopup->addSeparator();
+    QAction* slett =
+        m_innUtPopup->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Slett klokkeslett"));
+    slett->setObjectName(QStringLiteral("SLETT"));
+    connect(slett, &QAction::triggered, this, [this] { Utfoer([this] { SlettRegistrering(true); }); });
+    const int vakt = HentVaktordning(*m_AnsattP, m_D, m_M, m_Aa);
+    if (vakt > 0) {
+        m_innUtPopup->addSeparator();
+        punkt(QStringLiteral("Vakt (") + b(Koder.VaktKode) + u')', b(Koder.VaktKode), Koder.VaktKode);
+        if (vakt == 1)
+            punkt(QStringLiteral("Utkalling (") + b(Koder.UtkallingKode) + u')', b(Koder.UtkallingKode),
+                  Koder.UtkallingKode);
+    }
+}
+
+void TVisetid::InnUtPopupHandler(char bokstav)
+{
+    const int dag = m_popupRad;
+    m_drawGrid1->setCurrentIndex(m_modell->index(dag - 1, m_popupKolonne));
+    const int grunn = HentSperreGrunn(dag, m_M, m_Aa);
+    if (grunn > 0) {
+        QString tekst;
+        HentSperreTekst(grunn, tekst);
+        VisAvslag(tekst);
+        return;
+    }
+    m_TimelisteEndret = true;
+    m_RadEndret = true;
+    AvsluttRedigering();
+    const int slot = Timelisteredigering::Slot(m_popupKolonne);
+    TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)].Statuskoder[static_cast<std::size_t>(slot - 1)] =
+        MerkSomEndret(bokstav);
+    VisDag(dag);
+}
+
+void TVisetid::SlettRegistrering(bool avBruker)
+{
+    const QModelIndex celle = m_drawGrid1->currentIndex();
+    if (!celle.isValid())
+        return;
+    const int dag = celle.row() + 1;
+    const int k = celle.column();
+    DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+    const Timelisteredigering::Dagssituasjon s = Dagssituasjon(dag);
+    QString spoersmaal;
+    if (k == Timelisteceller::Fravaerskolonne || k == Timelisteceller::Merknadskolonne) {
+        // Deleting obeys the day's lock as typing does.
+        if (s.sperregrunn > 0) {
+            VisAvslag(s.sperretekst);
+            return;
+        }
+    }
+    if (k == Timelisteceller::Fravaerskolonne) {
+        if (d.DagsStatus == ' ' || d.DagsStatus == '\0' || d.DagsStatus == 'e') {
+            AvsluttRedigering();
+            VisDag(dag);
+            return;
+        }
+        if (!HarEndringstilgang(*m_AnsattP, m_Systemansvarlig, FravaerskodeTilgang, dag, m_M, m_Aa))
+            return;
+        if (s.syk100) {
+            VisAvslag(QStringLiteral("Du kan ikke slette fraværskode når du er 100% sykemeldt."));
+            return;
+        }
+        spoersmaal = QStringLiteral("Vil du slette denne fraværskoden?");
+    } else if (k == Timelisteceller::Merknadskolonne) {
+        if (d.merknad.isEmpty())
+            return;
+        spoersmaal = QStringLiteral("Vil du slette denne merknaden?");
+    } else if (Timelisteredigering::Slot(k) > 0) {
+        if (!HarRett(KlokkeslettTilgang) || !DagOkForEndring() ||
+            Timelisteceller(*m_AnsattP, m_M, m_Aa).CelletekstStempling(dag, k).isEmpty())
+            return;
+        spoersmaal = QStringLiteral("Vil du slette dette klokkeslettet?");
+    } else {
+        return;
+    }
+    if (avBruker) {
+        Pip();
+        if (!Brukergrensesnitt::aktivt().spoersmaal(spoersmaal))
+            return;
+    }
+    QString tekst;
+    if (k == Timelisteceller::Fravaerskolonne) {
+        tekst = OrgCelletekst(dag, k);
+    } else {
+        const Timelisteceller celler(*m_AnsattP, m_M, m_Aa);
+        tekst = k == Timelisteceller::Merknadskolonne ? celler.CelletekstMerknad(dag, -1)
+                                                      : celler.CelletekstStempling(dag, k);
+        if (tekst.startsWith(u'@'))
+            tekst.clear();
+    }
+    AngreFIFOLeggTil(k, dag, tekst);
+    AvsluttRedigering();
+    m_TimelisteEndret = true;
+    m_RadEndret = true;
+    if (k == Timelisteceller::Fravaerskolonne)
+        d.DagsStatus = ' ';
+    else if (k == Timelisteceller::Merknadskolonne)
+        d.merknad.clear();
+    else
+        Timelisteredigering::SlettSlot(d, Timelisteredigering::Slot(k));
+    VisDag(dag);
+}
+
+QString TVisetid::OrgCelletekst(int dag, int kolonne)
+{
+    DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+    if (dag != m_Sisterad)
+        return {};
+    // The cell texts are read from the month, so the row's entry copy stands in for a moment.
+    const DagTider naa = d;
+    d = m_OrgTider;
+    const Timelisteceller celler(*m_AnsattP, m_M, m_Aa);
+    QString tekst;
+    if (kolonne == Timelisteceller::Fravaerskolonne)
+        tekst = celler.CelletekstFravaerskode(dag);
+    else if (kolonne == Timelisteceller::Merknadskolonne)
+        tekst = celler.CelletekstMerknad(dag, -1);
+    else
+        tekst = celler.CelletekstStempling(dag, kolonne);
+    d = naa;
+    return tekst.startsWith(u'@') ? QString() : tekst;
+}
+
+void TVisetid::AngreFIFOLeggTil(int kolonne, int rad, const QString& tekst)
+{
+    if (m_angre.LeggTil(kolonne, rad, tekst)) {
+        QStringList linjer = m_memo1->toPlainText().split(u'\n');
+        if (!linjer.isEmpty())
+            linjer.removeLast();
+        m_memo1->setPlainText(linjer.join(u'\n'));
+    }
+    m_memo1->appendPlainText(m_angre.linjer().last());
+    OppdaterAngre();
+}
+
+void TVisetid::OppdaterAngre()
+{
+    QAction* angre = handling(QStringLiteral("Angre"));
+    angre->setText(m_angre.tom() ? QStringLiteral("Kan ikke angre") : QStringLiteral("Angre"));
+    settTilgjengelig(angre, !m_angre.tom());
+}
+
+void TVisetid::AngreExecute()
+{
+    if (m_angre.tom())
+        return;
+    const Angreliste::Oppfoering e = m_angre.Siste();
+    if (e.rad < 1 || e.rad > m_modell->antallDager()) {
+        m_angre.FjernSiste();
+        OppdaterAngre();
+        return;
+    }
+    const QModelIndex naa = m_drawGrid1->currentIndex();
+    const int kolonne = e.kolonne < Angreliste::FoersteDag ? e.kolonne : (naa.isValid() ? naa.column() : 2);
+    m_drawGrid1->setCurrentIndex(m_modell->index(e.rad - 1, kolonne));
+    if (m_drawGrid1->currentIndex().row() != e.rad - 1)
+        return; // the row that was being edited could not be left
+    AvsluttRedigering();
+    DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(e.rad - 1)];
+    m_TimelisteEndret = true;
+    m_RadEndret = true;
+    QString feil;
+    if (e.kolonne >= Angreliste::FoersteDag) {
+        d = e.dag;
+        m_memo1->appendPlainText(QStringLiteral("Angre Sett inn foretatt."));
+    } else {
+        if (e.kolonne == Timelisteceller::Fravaerskolonne) {
+            const Ansatt& a = *m_AnsattP;
+            const bool etterSiste =
+                DagNr(e.rad, m_M, m_Aa) >
+                DagNr(a.Status.SisteStemplingDag, a.Status.SisteStemplingMnd, a.Status.SisteStemplingAar);
+            feil = Timelisteredigering::SettFravaerskodeFraTekst(
+                d, e.tekst, etterSiste, HarRett(FravaerNesteArbeidsdagTilgang), m_Systemansvarlig);
+        } else if (e.kolonne == Timelisteceller::Merknadskolonne) {
+            Timelisteredigering::SettMerknadFraTekst(d, e.tekst);
+        } else {
+            Timelisteredigering::SettStemplingFraAngretekst(d, e.tekst, e.kolonne);
+        }
+        m_memo1->appendPlainText(QStringLiteral("Angre foretatt."));
+    }
+    m_angre.FjernSiste();
+    OppdaterAngre();
+    VisDag(e.rad);
+    if (!feil.isEmpty()) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(feil);
+    }
+}
+
+void TVisetid::FlyttProsjektInniCelle(bool SlettProsjekt)
+{
+    const QModelIndex celle = m_drawGrid1->currentIndex();
+    const int slot = celle.isValid() ? Timelisteredigering::Slot(celle.column()) : 0;
+    if (slot == 0)
+        return;
+    std::int32_t nummer = 0;
+    const int valgt = m_columnCBProjectMain->currentIndex();
+    if (!SlettProsjekt && valgt >= 0)
+        nummer = m_columnCBProjectMain->model()->index(valgt, 0).data().toString().toInt();
+    TimelisteBuffer.Dato[static_cast<std::size_t>(celle.row())].Prosjektnr[static_cast<std::size_t>(slot - 1)] = nummer;
+    m_RadEndret = true;
+}
+
+void TVisetid::ProsjektSlettetIVelger()
+{
+    const QModelIndex celle = m_drawGrid1->currentIndex();
+    if (!celle.isValid() || !HarRett(KlokkeslettTilgang) || HentSperreGrunn(celle.row() + 1, m_M, m_Aa) > 0 ||
+        KreverProsjektnummer(*m_AnsattP))
+        return;
+    m_statusBar1->showMessage(QStringLiteral("Registrering på ") + m_columnCBProjectMain->currentText() +
+                              QStringLiteral(" fjernet."));
+    m_columnCBProjectMain->setCurrentIndex(-1);
+    m_columnCBProjectMain->setEditText(QString());
+    FlyttProsjektInniCelle(true);
+    m_TimelisteEndret = true;
+}
+
 void VisTimeliste(AnsattPtr AP, const Ansatt* redigerer, int DD, int MM, int AAAA)
 {
     const bool administrator = redigerer != nullptr;
@@ -856,6 +1756,7 @@ void VisTimeliste(AnsattPtr AP, const Ansatt* redigerer, int DD, int MM, int AAA
     }
     try {
         TVisetid vindu(QApplication::activeWindow());
+        vindu.SettRedigerer(redigerer);
         {
             Ventepeker peker;
             vindu.Init(AP, DD, MM, AAAA, administrator);

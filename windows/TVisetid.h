@@ -8,6 +8,7 @@
 
 #include "core/data/Tider.h"
 #include "core/engine/Ansatt.h"
+#include "windows/Angreliste.h"
 #include "windows/SkriptbarDialog.h"
 #include "windows/Timelistetotaler.h"
 
@@ -25,8 +26,12 @@ class QTableWidget;
 class QToolBar;
 class QToolButton;
 class QWidget;
+class Timelistegrid;
 class Timelistemodell;
 class TForm14;
+namespace Timelisteredigering {
+struct Dagssituasjon;
+}
 
 // The timesheet window "Vise/endre timeliste": one employee's month as a day grid with the hour and
 // whole-day totals under it, and the moves between months. Opened through VisTimeliste only, which
@@ -43,8 +48,29 @@ public:
 
     // Asked before anything that leaves the shown month or the window; false cancels the step.
     bool TimeListeLukkOk(bool SpoerOmLagring);
+    // Writes the shown month; false when it may no longer be written.
+    bool UtfoerLagring();
+    // "Angre": puts back the newest undo entry.
+    void AngreExecute();
+    const Angreliste& angreliste() const { return m_angre; }
+    // "Send til godkjenning/lønn": locks a finished month against the employee's changes.
+    void SendTilGodkjActionExecute();
     // Accepts the current row before the selection leaves it; false while it holds invalid changes.
     bool ForlatRad();
+
+    // Editing of the day grid.
+    bool DagOkForEndring();
+    bool TilbyInnstempling();
+    // Validates the changed day and books the change in the totals; false when it was refused.
+    bool Sjekk_og_OppdaterOk(const DagTider& gammel, DagTider& endret, double nattTimer, int d, int m, int a);
+    // "Slett registrering" on the current cell; avBruker asks first.
+    void SlettRegistrering(bool avBruker);
+    void FlyttProsjektInniCelle(bool SlettProsjekt);
+    // Who edits: another employee in administrator mode; the employee himself when not set.
+    void SettRedigerer(const Ansatt* redigerer) { m_redigerer = redigerer; }
+    bool TimelisteEndret() const { return m_TimelisteEndret; }
+    bool RadEndret() const { return m_RadEndret; }
+    const DagTider& OrgTider() const { return m_OrgTider; }
 
     // While a cell is being edited the month may not change.
     void ForhindreMndSkifte();
@@ -80,7 +106,10 @@ public:
     static bool OenskerPaa(const QAction* handling);
     QMenu* gaaTilMeny() const { return m_gaaTil; }
     QMenu* settInnMeny() const { return m_settInn; }
-    QTableView* drawGrid1() const { return m_drawGrid1; }
+    QMenu* datoMeny() const { return m_datoMeny; }
+    QMenu* fkPopup() const { return m_fkPopup; }
+    QMenu* innUtPopup() const { return m_innUtPopup; }
+    QTableView* drawGrid1() const;
     QTableWidget* drawGrid2() const { return m_drawGrid2; }
     QTableWidget* drawGrid3() const { return m_drawGrid3; }
     QStatusBar* statusBar1() const { return m_statusBar1; }
@@ -118,6 +147,33 @@ private:
     // Ctrl+Shift+P and the keypad "*": true when the key was one of them (and is used up).
     bool Prosjekttast(QKeyEvent* hendelse);
 
+    void DrawGrid1SelectCell(const QModelIndex& celle);
+    bool DrawGrid1GetEditText(const QModelIndex& celle);
+    void DrawGrid1SetEditText(const QModelIndex& celle, const QString& tekst);
+    // Leaves row Sisterad for the current row; fraGrid: the selection moved in the grid.
+    bool DrawGrid1Click(bool fraGrid);
+    bool DrawGrid1KeyDown(QKeyEvent* hendelse);
+    void VisPopup(const QModelIndex& celle, const QPoint& klikk, bool avTastatur);
+    void FKPopupInit();
+    void FKPopupHandler(const QAction* valg);
+    void InnUtPopupInit();
+    void InnUtPopupHandler(char bokstav);
+    Timelisteredigering::Dagssituasjon Dagssituasjon(int dag) const;
+    // Shows a refusal with its beep; the stamp-in marker offers the stamp-in.
+    void VisAvslag(const QString& avslag);
+    void VisDag(int dag);
+    void AvsluttRedigering();
+    // The touch keyboard for the cell editor, with the on-screen keyboard setting on.
+    void VisBeroeringstastatur();
+    void ProsjektSlettetIVelger();
+    // Adds the cell's earlier text to the undo list and the trace memo.
+    void AngreFIFOLeggTil(int kolonne, int rad, const QString& tekst);
+    void OppdaterAngre();
+    // The cell's text as it was when its row was entered.
+    QString OrgCelletekst(int dag, int kolonne);
+    // Carries a changed flexitime balance into the later months up to his last stamping month.
+    void OverfoerFleksitidTilSenereMaaneder();
+
     // Window state.
     AnsattPtr m_AnsattP = nullptr;
     bool m_Systemansvarlig = false;
@@ -139,8 +195,13 @@ private:
     bool m_flag_LederAttestert = false;
     int m_ZoomHuskKommentarL = 240;
     bool m_TimelisteFullSkjerm = false;
-    QStringList m_AngreFIFO;
-    int m_FIFODagArrayIndex = 49;
+    Angreliste m_angre;
+    DagTider m_OrgTider;
+    QString m_OrgStemplingTilCelle;
+    const Ansatt* m_redigerer = nullptr;
+    bool m_velgerIgjen = false; // the selection is being put back on a refused row
+    int m_popupRad = 0;
+    int m_popupKolonne = 0;
     bool m_FleksitidDefinertDenneMnd = false;
     bool m_alltidVisEditor = false; // TimelisteRedigerModus=JA: the cell editor shows at once
 
@@ -151,7 +212,7 @@ private:
     QMenuBar* m_menyer = nullptr;
     QToolBar* m_toolBar1 = nullptr;
     QToolButton* m_vaktButton = nullptr;
-    QTableView* m_drawGrid1 = nullptr;
+    Timelistegrid* m_drawGrid1 = nullptr;
     QWidget* m_panelManuelleEndringer = nullptr;
     QLabel* m_manuelleKorrigeringerLabel = nullptr;
     QSplitter* m_splitter2 = nullptr;
@@ -173,6 +234,10 @@ private:
     QMenu* m_datoMeny = nullptr;
     QMenu* m_timetotalMeny = nullptr;
     QMenu* m_dagtotalMeny = nullptr;
+    QMenu* m_fkPopup = nullptr;
+    QMenu* m_innUtPopup = nullptr;
+    QLabel* m_varighetLabel = nullptr;
+    QLabel* m_startLabel = nullptr;
     QAction* m_visTimerMin = nullptr;
     QAction* m_visDesimal = nullptr;
     TForm14* m_form14 = nullptr;

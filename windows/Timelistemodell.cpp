@@ -4,6 +4,23 @@
 
 #include "core/data/DatoKlokke.h"
 
+namespace {
+
+Timelisterad LagRad(const Timelisteceller& celler, int d, int mnd, int aar, int dagensDag, int dagensMnd, int dagensAar)
+{
+    Timelisterad r;
+    r.tekst[Timelisteceller::Datokolonne] = Timelisteceller::Datotekst(d, mnd, aar);
+    r.tekst[Timelisteceller::Fravaerskolonne] = celler.CelletekstFravaerskode(d);
+    r.tekst[Timelisteceller::Merknadskolonne] = celler.CelletekstMerknad(d, -1);
+    for (int k = Timelisteceller::FoersteSlotkolonne; k < Timelisteceller::Kolonner; ++k)
+        r.tekst[static_cast<std::size_t>(k)] = celler.CelletekstStempling(d, k);
+    r.farge = celler.Farge(d);
+    r.merker = celler.Merker(d, dagensDag, dagensMnd, dagensAar);
+    return r;
+}
+
+} // namespace
+
 QList<Timelisterad> Timelistemodell::LagRader(const Ansatt& ansatt, int mnd, int aar, int dagensDag, int dagensMnd,
                                               int dagensAar)
 {
@@ -11,18 +28,34 @@ QList<Timelisterad> Timelistemodell::LagRader(const Ansatt& ansatt, int mnd, int
     QList<Timelisterad> rader;
     const int dager = DagerIMnd(mnd, aar);
     rader.reserve(dager);
-    for (int d = 1; d <= dager; ++d) {
-        Timelisterad r;
-        r.tekst[Timelisteceller::Datokolonne] = Timelisteceller::Datotekst(d, mnd, aar);
-        r.tekst[Timelisteceller::Fravaerskolonne] = celler.CelletekstFravaerskode(d);
-        r.tekst[Timelisteceller::Merknadskolonne] = celler.CelletekstMerknad(d, -1);
-        for (int k = Timelisteceller::FoersteSlotkolonne; k < Timelisteceller::Kolonner; ++k)
-            r.tekst[static_cast<std::size_t>(k)] = celler.CelletekstStempling(d, k);
-        r.farge = celler.Farge(d);
-        r.merker = celler.Merker(d, dagensDag, dagensMnd, dagensAar);
-        rader.append(r);
-    }
+    for (int d = 1; d <= dager; ++d)
+        rader.append(LagRad(celler, d, mnd, aar, dagensDag, dagensMnd, dagensAar));
     return rader;
+}
+
+void Timelistemodell::OppdaterDag(const Ansatt& ansatt, int dag, int dagensDag, int dagensMnd, int dagensAar)
+{
+    if (dag < 1 || dag > m_rader.size())
+        return;
+    m_rader[dag - 1] =
+        LagRad(Timelisteceller(ansatt, m_mnd, m_aar), dag, m_mnd, m_aar, dagensDag, dagensMnd, dagensAar);
+    emit dataChanged(index(dag - 1, 0), index(dag - 1, Timelisteceller::Kolonner - 1));
+}
+
+Qt::ItemFlags Timelistemodell::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == m_redigerbarKolonne)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool Timelistemodell::setData(const QModelIndex& index, const QVariant& verdi, int role)
+{
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    emit tekstRedigert(index, verdi.toString());
+    return true;
 }
 
 void Timelistemodell::Oppdater(const Ansatt& ansatt, int mnd, int aar, int dagensDag, int dagensMnd, int dagensAar)
@@ -52,6 +85,8 @@ QVariant Timelistemodell::data(const QModelIndex& index, int role) const
     const int k = index.column();
     const QString& tekst = r.tekst[static_cast<std::size_t>(k)];
     switch (role) {
+    case Qt::EditRole:
+        return m_redigeringstekst;
     case Qt::DisplayRole:
         // A remark that only repeats the code's description or the special day is shown grey.
         if (k == Timelisteceller::Merknadskolonne && tekst.startsWith(u'@'))

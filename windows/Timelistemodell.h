@@ -38,9 +38,26 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& verdi, int role) override;
+
+    // Editing is switched on for one column at a time, as the selection moves.
+    void SettRedigerbarKolonne(int kolonne) { m_redigerbarKolonne = kolonne; }
+    int redigerbarKolonne() const { return m_redigerbarKolonne; }
+    // The text the cell editor starts with.
+    void SettRedigeringstekst(const QString& tekst) { m_redigeringstekst = tekst; }
+    const QString& redigeringstekst() const { return m_redigeringstekst; }
+    // Repaints a day after the day in TimelisteBuffer changed.
+    void OppdaterDag(const Ansatt& ansatt, int dag, int dagensDag, int dagensMnd, int dagensAar);
+
+signals:
+    // The cell editor closed with this text.
+    void tekstRedigert(const QModelIndex& index, const QString& tekst);
 
 private:
     QList<Timelisterad> m_rader;
     int m_mnd = 1;
     int m_aar = 2000;
+    int m_redigerbarKolonne = -1;
+    QString m_redigeringstekst;
 };

@@ -1,9 +1,11 @@
 #include "windows/Timelistetegner.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 
 #include "windows/Timelistemodell.h"
+#include "windows/Timelisteredigering.h"
 
 void Timelistetegner::paint(QPainter* maler, const QStyleOptionViewItem& valg, const QModelIndex& index) const
 {
@@ -89,4 +91,22 @@ void Timelistetegner::paint(QPainter* maler, const QStyleOptionViewItem& valg, c
         maler->drawPolyline(punkter, 3);
         maler->restore();
     }
+}
+
+QWidget* Timelistetegner::createEditor(QWidget* parent, const QStyleOptionViewItem& valg,
+                                       const QModelIndex& index) const
+{
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setMaxLength(Timelisteredigering::Maksimallengde(index.column()));
+    Q_UNUSED(valg);
+    return editor;
+}
+
+void Timelistetegner::setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& index) const
+{
+    auto* linje = qobject_cast<QLineEdit*>(editor);
+    if (!linje || !linje->isModified())
+        return;
+    modell->setData(index, linje->text(), Qt::EditRole);
 }

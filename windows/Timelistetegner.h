@@ -12,6 +12,10 @@ public:
     Timelistetegner(const Timelistemodell& modell, QObject* parent) : QStyledItemDelegate(parent), m_modell(modell) {}
 
     void paint(QPainter* maler, const QStyleOptionViewItem& valg, const QModelIndex& index) const override;
+    // The cell editor takes as many characters as its column holds.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& valg, const QModelIndex& index) const override;
+    // Only a changed text is written back.
+    void setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& index) const override;
 
 private:
     const Timelistemodell& m_modell;

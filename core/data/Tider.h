@@ -17,6 +17,10 @@ struct DagTider {
     bool operator==(const DagTider&) const = default;
 };
 
+// A first arrival at midnight: an empty slot holds 0.0, so midnight is kept just above it. The
+// month file holds hundredths, so its reader puts this back for a day whose one stamping reads 0.00.
+constexpr double MidnattsankomstTid = 0.000001;
+
 // One employee-month in memory.
 struct Tider {
     std::array<DagTider, 31> Dato{}; // day 1 is index 0

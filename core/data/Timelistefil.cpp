@@ -291,6 +291,10 @@ bool PakkUtTimeliste(const unsigned char* data, int lengde, Tider& t)
                     dag.Statuskoder[s] = filbokstavTilKode(bokstav, kjent);
                     helt = helt && kjent;
                 }
+                // A first arrival at midnight is kept in memory just above 0.00, which the file's
+                // hundredths cannot hold; alone on its day it is known by the day's count.
+                if (antall == 1 && AntallStemplinger(dag) == 0)
+                    dag.Stemplingstider[0] = MidnattsankomstTid;
             }
         }
         if (harMerknader && merknadPos < TimelisteFilRec::MerknadsPool) {

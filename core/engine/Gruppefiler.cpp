@@ -405,7 +405,9 @@ void LeggTilUkeplan(Lagring& lagring, const List& g)
             }
         }
     }
-    if (innhold.isEmpty())
+    // A rota week's file is what makes it a week: an empty one stays, so that the weeks after it
+    // keep their numbers. The ordinary week plan needs no file when it is empty.
+    if (innhold.isEmpty() && g.Variant == 0)
         lagring.slett(navn);
     else
         lagring.skriv(navn, innhold, FeilLaast);

@@ -41,7 +41,8 @@ void LesFridager(List& liste);
 
 // Header, per-month limits (per-month mode only) and the settings file.
 void LagreGruppe(const List& liste);
-// Writes the weekly plan file of the group's variant, or deletes it when every plan is empty.
+// Writes the weekly plan file of the group's variant. An empty ordinary week plan deletes its file;
+// an empty rota week keeps an empty file, so that the following weeks keep their numbers.
 void LagreUkeplan(const List& liste);
 // Writes "FRIDAG<n>.DTA", or deletes it when there are no special days.
 void LagreFridager(const List& liste);

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "core/data/Tegnsett.h"
+#include "core/engine/Ansatt.h"
 #include "reports/frame/Rapportrutiner.h"
 #include "reports/frame/TExcelKolonne.h"
 #include "reports/frame/TRapportramme.h"
@@ -48,4 +50,23 @@ void SkrivFeltrad(const Ansatt& ansatt, const QList<TExcelKolonne*>& kolonner, c
     }
     if (!utdata.excel)
         utdata.csv.skrivLinje(felt.join(u','));
+}
+
+bool AnsattFeltverdi(const Ansatt& ansatt, const QString& tittel, int mnd, int aar, Feltverdi& verdi)
+{
+    if (tittel == u"Lønnsnr")
+        verdi = Feltverdi::Tekst(TekstFraLagret(ansatt.Lonnsnr));
+    else if (tittel == u"Fornavn")
+        verdi = Feltverdi::Tekst(TekstFraLagret(ansatt.Fornavn));
+    else if (tittel == u"Etternavn")
+        verdi = Feltverdi::Tekst(TekstFraLagret(ansatt.Etternavn));
+    else if (tittel == u"Kjønn")
+        verdi = Feltverdi::Tekst(KjonnTegn(ansatt.Kjonn));
+    else if (tittel == u"Avdeling")
+        verdi = Feltverdi::Tekst(TekstFraLagret(ansatt.Avdeling + ' ' + ansatt.Seksjon).trimmed());
+    else if (tittel == u"Arbeidstidgruppe")
+        verdi = Feltverdi::Tekst(HentGruppenavnPaaDato(ansatt, 1, mnd, aar));
+    else
+        return false;
+    return true;
 }

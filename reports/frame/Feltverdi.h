@@ -23,6 +23,10 @@ struct Feltverdi {
     static Feltverdi Dager(int d) { return {Art::Dager, QString(), 0, d, 0}; }
 };
 
+// The employee's own fields that the reports show alike (pay number, names, gender, department,
+// working-time group on the first of the month); false when the title is none of them.
+bool AnsattFeltverdi(const Ansatt& ansatt, const QString& tittel, int mnd, int aar, Feltverdi& verdi);
+
 // One value per column, in column order. The rate texts are those of the date d.m.aar.
 void SkrivFeltrad(const Ansatt& ansatt, const QList<TExcelKolonne*>& kolonner, const QList<Feltverdi>& verdier, int d,
                   int m, int aar, Rapportutdata& utdata);

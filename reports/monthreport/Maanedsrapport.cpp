@@ -80,7 +80,6 @@ void Maanedsrapport::SkrivRad(const Ansatt& ansatt, int mnd, int aar, const QLis
         }
         return s;
     };
-    const auto tekst = [](const QString& t) { return Feltverdi::Tekst(t); };
     const auto timer = [](double t, int klasse = 0) { return Feltverdi::Timer(t, klasse); };
     const auto dager = [](int d) { return Feltverdi::Dager(d); };
 
@@ -88,19 +87,9 @@ void Maanedsrapport::SkrivRad(const Ansatt& ansatt, int mnd, int aar, const QLis
     for (TExcelKolonne* k : kolonner) {
         const QString& f = k->Tittel;
         Feltverdi v;
-        if (f == u"Lønnsnr")
-            v = tekst(TekstFraLagret(ansatt.Lonnsnr));
-        else if (f == u"Fornavn")
-            v = tekst(TekstFraLagret(ansatt.Fornavn));
-        else if (f == u"Etternavn")
-            v = tekst(TekstFraLagret(ansatt.Etternavn));
-        else if (f == u"Kjønn")
-            v = tekst(KjonnTegn(ansatt.Kjonn));
-        else if (f == u"Avdeling")
-            v = tekst(TekstFraLagret(ansatt.Avdeling + ' ' + ansatt.Seksjon).trimmed());
-        else if (f == u"Arbeidstidgruppe")
-            v = tekst(HentGruppenavnPaaDato(ansatt, 1, mnd, aar));
-        else if (f == u"Normaltid d.m.")
+        if (AnsattFeltverdi(ansatt, f, mnd, aar, v)) {
+            // The employee's own fields, alike in every report.
+        } else if (f == u"Normaltid d.m.")
             v = timer(SummerNormaltidMaaned(ansatt, mnd, aar));
         else if (f == u"Timer totalt")
             v = timer(b.SyketimerHitilMnd + b.BetfravaerHitilMnd + b.TimerHitilMnd);

@@ -69,26 +69,15 @@ void Aarsrapport::SkrivRad(const Ansatt& ansatt, int aar, int dagensMnd, const M
                            const QList<TExcelKolonne*>& kolonner, Rapportutdata& utdata)
 {
     const AarsTotal& y = AarstotalBuffer;
-    const auto tekst = [](const QString& t) { return Feltverdi::Tekst(t); };
     const auto timer = [](double t) { return Feltverdi::Timer(t); };
     const auto dager = [](int d) { return Feltverdi::Dager(d); };
     QList<Feltverdi> verdier;
     for (TExcelKolonne* k : kolonner) {
         const QString& f = k->Tittel;
         Feltverdi v;
-        if (f == u"Lønnsnr")
-            v = tekst(TekstFraLagret(ansatt.Lonnsnr));
-        else if (f == u"Fornavn")
-            v = tekst(TekstFraLagret(ansatt.Fornavn));
-        else if (f == u"Etternavn")
-            v = tekst(TekstFraLagret(ansatt.Etternavn));
-        else if (f == u"Kjønn")
-            v = tekst(KjonnTegn(ansatt.Kjonn));
-        else if (f == u"Avdeling")
-            v = tekst(TekstFraLagret(ansatt.Avdeling + ' ' + ansatt.Seksjon).trimmed());
-        else if (f == u"Arbeidstidgruppe")
-            v = tekst(HentGruppenavnPaaDato(ansatt, 1, dagensMnd, aar));
-        else if (f == u"Normaltid")
+        if (AnsattFeltverdi(ansatt, f, dagensMnd, aar, v)) {
+            // The employee's own fields, alike in every report.
+        } else if (f == u"Normaltid")
             v = timer(summer.normaltid);
         else if (f == u"Saldo fleksitid")
             v = timer(summer.fleksitid);

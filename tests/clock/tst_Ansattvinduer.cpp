@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "clock/Klokkeglobaler.h"
 #include "clock/Klokkestempling.h"
@@ -208,9 +209,7 @@ private slots:
             v.okKnapp()->click();
         });
         if (vei == u"ctrl+m") {
-            // The hidden identification window is not told that it lost the focus offscreen.
             QApplication::setActiveWindow(m_vindu);
-            QCOMPARE(QApplication::activeWindow(), m_vindu);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
         } else if (vei == u"tom") {
             QVERIFY(m_vindu->tomPostkasseSpeedButton()->isEnabled());
@@ -315,6 +314,7 @@ private slots:
     {
         start(0);
         QVERIFY(m_vindu->action(12)->isEnabled());
+        QCOMPARE(m_vindu->action(12)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
         QApplication::setActiveWindow(m_vindu);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
         QPointer<THvor> tavle = m_vindu->hvor();

@@ -318,9 +318,9 @@ private slots:
         QTest::addColumn<QString>("taster");
         QTest::addColumn<bool>("paa");
         QTest::newRow("lagre") << "Lagre timelisten"
-                               << "Ctrl+S" << false;
+                               << "Ctrl+S" << true;
         QTest::newRow("send") << "Send til godkjenning/lønn"
-                              << "" << false;
+                              << "" << true;
         QTest::newRow("skriv ut") << "Skriv ut..."
                                   << "Ctrl+P" << false;
         QTest::newRow("lagre innstillinger") << "Lagre vindusinnstillinger"
@@ -336,7 +336,7 @@ private slots:
         QTest::newRow("lim inn") << "Lim inn"
                                  << "Ctrl+V, Shift+Ins" << false;
         QTest::newRow("slett") << "Slett registrering"
-                               << "Ctrl+D" << false;
+                               << "Ctrl+D" << true;
         QTest::newRow("angre") << "Angre"
                                << "Ctrl+Z" << false;
         QTest::newRow("arbeidstid") << "Vis arbeidstid..."
@@ -674,13 +674,12 @@ private slots:
         TVisetid v;
         v.Init(ansatt(), 12, 5, 2026, false);
         v.ForhindreMndSkifte();
-        for (const char* navn : {"Forrige måned", "Neste måned", "Lukk timelisten"})
+        for (const char* navn : {"Forrige måned", "Neste måned", "Lukk timelisten", "Lagre timelisten"})
             QVERIFY(!v.handling(QString::fromUtf8(navn))->isEnabled());
         QVERIFY(!v.gaaTilMeny()->menuAction()->isEnabled());
         v.GodtaMndSkifte();
-        for (const char* navn : {"Forrige måned", "Neste måned", "Lukk timelisten"})
+        for (const char* navn : {"Forrige måned", "Neste måned", "Lukk timelisten", "Lagre timelisten"})
             QVERIFY(v.handling(QString::fromUtf8(navn))->isEnabled());
-        QVERIFY(!v.handling(QStringLiteral("Lagre timelisten"))->isEnabled()); // not built yet
         QVERIFY(v.gaaTilMeny()->menuAction()->isEnabled());
     }
 

@@ -7,11 +7,13 @@
 #include <QThread>
 #include <cmath>
 
+#include "core/data/DatoKlokke.h"
 #include "core/data/Fremdrift.h"
 #include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
 #include "core/data/Klokkevinduskroker.h"
 #include "core/data/Motortjenester.h"
+#include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "tests/support/TestMiljoe.h"
 
@@ -416,6 +418,47 @@ private slots:
         NullstillTider(tom);
         QCOMPARE(TimelisteBuffer, tom);
         QCOMPARE(HentMaanedsfilnavn(3, 2026), fil(QStringLiteral("M2026-3.DTA")));
+    }
+
+    void midnattsankomstOverleverLagring_data()
+    {
+        QTest::addColumn<char>("endretKode");
+        QTest::addColumn<QList<double>>("tider");
+        QTest::addColumn<QList<double>>("lest");
+        const double midnatt = MidnattsankomstTid;
+        QTest::newRow("midnatt alene") << ' ' << QList<double>{midnatt} << QList<double>{midnatt};
+        QTest::newRow("midnatt alene med endretkode") << 'E' << QList<double>{midnatt} << QList<double>{midnatt};
+        // With a later slot the day's count keeps the slot; it reads as 0.00, as it always has.
+        QTest::newRow("midnatt med avgang") << ' ' << QList<double>{midnatt, 8.0} << QList<double>{0.0, 8.0};
+        QTest::newRow("dag som ender 24.00") << ' ' << QList<double>{22.0, 24.0} << QList<double>{22.0, 24.0};
+        QTest::newRow("natt fra midnatt til 24.00") << ' ' << QList<double>{midnatt, 24.0} << QList<double>{0.0, 24.0};
+    }
+
+    void midnattsankomstOverleverLagring()
+    {
+        QFETCH(char, endretKode);
+        QFETCH(QList<double>, tider);
+        QFETCH(QList<double>, lest);
+        Koder.EndretKode = endretKode;
+        QVERIFY(!LesTimeliste(2, 3, 2026));
+        DagTider& dag = TimelisteBuffer.Dato[9];
+        for (int i = 0; i < tider.size(); ++i) {
+            dag.Stemplingstider[std::size_t(i)] = tider[i];
+            dag.Statuskoder[std::size_t(i)] = MerkSomEndret(endretKode);
+        }
+        QCOMPARE(AntallStemplinger(dag), int(tider.size()));
+        QVERIFY(!SkrivTimeliste(2, 3, 2026).noeTapt());
+        NullstillTider(TimelisteBuffer);
+        QVERIFY(!LesTimeliste(2, 3, 2026));
+        const DagTider& etter = TimelisteBuffer.Dato[9];
+        QCOMPARE(AntallStemplinger(etter), int(lest.size()));
+        for (int i = 0; i < lest.size(); ++i)
+            QCOMPARE(etter.Stemplingstider[std::size_t(i)], lest[i]);
+        QCOMPARE(TimerTekst(etter.Stemplingstider[0]).trimmed(), TimerTekst(tider[0]).trimmed());
+        // The days around it stay empty.
+        QCOMPARE(AntallStemplinger(TimelisteBuffer.Dato[8]), 0);
+        QCOMPARE(AntallStemplinger(TimelisteBuffer.Dato[10]), 0);
+        Koder = Stemplingskoder();
     }
 
     void skrivKreverSammePostSomBleLest_data()

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "core/data/Globalt.h"
@@ -481,6 +482,25 @@ private slots:
         QCOMPARE(lest->OpptrappingAktiv, false);
         QCOMPARE(lest->OpptrappingIII, 20.5);
         QCOMPARE(lest->Vakt2Aktiv, true);
+    }
+
+    // An empty rota week is still a week: its file stays (empty), and the week count with it.
+    void tomTurnusukeBestaar()
+    {
+        auto uke2 = FullGruppe(3, 1);
+        auto uke3 = FullGruppe(3, 2);
+        LagreUkeplan(*uke2);
+        LagreUkeplan(*uke3);
+        QCOMPARE(AntallTurnusUker(3), 3);
+        for (auto& plan : uke2->Ukeplan)
+            TomArbeidsDag(plan);
+        LagreUkeplan(*uke2);
+        QVERIFY(QFile::exists(GruppeFilNavn(3, 1)));
+        QCOMPARE(QFileInfo(GruppeFilNavn(3, 1)).size(), 0);
+        QCOMPARE(AntallTurnusUker(3), 3);
+        const auto lest = InitGruppe(3, 2);
+        LesUkeplan(*lest);
+        QVERIFY(!lest->Ukeplan[1].Ordinaer.empty());
     }
 
     void tommeFilerSlettes()
