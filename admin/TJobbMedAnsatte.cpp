@@ -1,23 +1,87 @@
 #include "admin/TJobbMedAnsatte.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTextCharFormat>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "admin/Ansattfeltkontroll.h"
+#include "admin/Periodetekster.h"
 #include "admin/Soekeregler.h"
 #include "core/data/Brukergrensesnitt.h"
+#include "core/data/Klokke.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "core/engine/Dagtotaler.h"
+#include "windows/Lydsignal.h"
+#include "windows/Vindusgrensesnitt.h"
 
 namespace {
 
 constexpr int AnsattRolle = Qt::UserRole;
+
+QLineEdit* lagFelt(QWidget* eier, const char* navn, int maks, const QString& hint = {})
+{
+    auto* felt = new QLineEdit(eier);
+    felt->setObjectName(QLatin1String(navn));
+    felt->setMaxLength(maks);
+    felt->setToolTip(hint);
+    return felt;
+}
+
+QComboBox* lagListefelt(QWidget* eier, const char* navn, int maks)
+{
+    auto* felt = new QComboBox(eier);
+    felt->setObjectName(QLatin1String(navn));
+    felt->setEditable(true);
+    felt->setInsertPolicy(QComboBox::NoInsert);
+    felt->lineEdit()->setMaxLength(maks);
+    return felt;
+}
+
+QTreeWidget* lagPeriodeliste(QWidget* eier, const char* navn, const QStringList& kolonner)
+{
+    auto* liste = new QTreeWidget(eier);
+    liste->setObjectName(QLatin1String(navn));
+    liste->setHeaderLabels(kolonner);
+    liste->setRootIsDecorated(false);
+    liste->setAllColumnsShowFocus(true);
+    liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return liste;
+}
+
+void fyllPeriodeliste(QTreeWidget* liste, Gruppeliste& perioder, const std::function<QString(int)>& gruppenavn)
+{
+    liste->clear();
+    for (Gruppe& p : perioder) {
+        auto* element = new QTreeWidgetItem(PeriodeTekster(p, gruppenavn ? gruppenavn(p.GruppeNr) : QString()));
+        // The list's nodes stay put while the employee lives, so the row may point at its period.
+        element->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&p)));
+        liste->addTopLevelItem(element);
+    }
+}
+
+void leggTil(QFormLayout* skjema, const QString& ledetekst, QWidget* felt)
+{
+    auto* etikett = new QLabel(ledetekst, skjema->parentWidget());
+    etikett->setBuddy(felt);
+    skjema->addRow(etikett, felt);
+}
 
 } // namespace
 
@@ -48,8 +112,393 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
     }
     m_listView1->setColumnWidth(0, 170);
     rad->addWidget(m_listView1, 1);
+
+    m_sider = new QTabWidget(this);
+    m_sider->setObjectName(QStringLiteral("Sider"));
+    auto* info = new QWidget(m_sider);
+    auto* infoSkjema = new QFormLayout(info);
+    m_fornavn = lagFelt(info, "Fornavn", MaksNavn);
+    m_etternavn = lagFelt(info, "Etternavn", MaksNavn);
+    m_avdeling = lagListefelt(info, "Avdeling", MaksAvdelingOgSeksjon);
+    m_seksjon = lagListefelt(info, "Seksjon", MaksAvdelingOgSeksjon);
+    m_kode = lagFelt(info, "Kode", MaksKode, QStringLiteral("Pin kode tastatur eller strekkode"));
+    m_kode->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*" whatever the style
+    m_kjoenn = new QComboBox(info);
+    m_kjoenn->setObjectName(QStringLiteral("Kjoenn"));
+    m_kjoenn->addItems({QString(), QStringLiteral("K"), QStringLiteral("M")});
+    m_kjoenn->setToolTip(QStringLiteral("K=Kvinne M=Mann"));
+    m_eksternId = lagFelt(info, "IdKort", MaksEksternId,
+                          QStringLiteral("Identitet på RFID, magnetkort eller AD brukerident (domene\\uid)"));
+    leggTil(infoSkjema, QStringLiteral("F&ornavn:"), m_fornavn);
+    leggTil(infoSkjema, QStringLiteral("&Etternavn:"), m_etternavn);
+    leggTil(infoSkjema, QStringLiteral("Av&deling:"), m_avdeling);
+    leggTil(infoSkjema, QStringLiteral("&Seksjon:"), m_seksjon);
+    leggTil(infoSkjema, QStringLiteral("&Kode:"), m_kode);
+    leggTil(infoSkjema, QStringLiteral("Kj&ønn:"), m_kjoenn);
+    leggTil(infoSkjema, QStringLiteral("&ID-kort/AD:"), m_eksternId);
+    m_inaktiv = new QLabel(QStringLiteral(" Ansatt inaktiv "), info);
+    m_inaktiv->setObjectName(QStringLiteral("AnsattInaktiv"));
+    m_inaktiv->setVisible(false);
+    infoSkjema->addRow(m_inaktiv);
+    m_sider->addTab(info, QStringLiteral("Ansattinformasjon"));
+
+    auto* loenn = new QWidget(m_sider);
+    auto* loennSkjema = new QFormLayout(loenn);
+    m_lonnsnr = lagFelt(loenn, "Lonnsnr", MaksLoennsfelt);
+    m_kostnadssted = lagFelt(loenn, "Kostnadssted", MaksLoennsfelt);
+    m_prosjekt = lagFelt(loenn, "Prosjekt", MaksLoennsfelt);
+    leggTil(loennSkjema, QStringLiteral("&Lønnsnr:"), m_lonnsnr);
+    leggTil(loennSkjema, QStringLiteral("&Kostnadssted:"), m_kostnadssted);
+    leggTil(loennSkjema, QStringLiteral("&Prosjekt:"), m_prosjekt);
+    m_sider->addTab(loenn, QStringLiteral("Lønnsinformasjon"));
+
+    const QStringList arbeidstidKolonner{QStringLiteral("Fra dato"), QStringLiteral("Til dato"),
+                                         QStringLiteral("Arbeidstidgruppe"), QStringLiteral("Turnus start")};
+    auto* arbeidstid = new QWidget(m_sider);
+    auto* arbeidstidKolonne = new QVBoxLayout(arbeidstid);
+    m_hovedarbeidstid = lagPeriodeliste(arbeidstid, "ListViewHovedarbeidstid", arbeidstidKolonner);
+    m_tidsavgrenset = lagPeriodeliste(arbeidstid, "ListViewTidsavgrenset", arbeidstidKolonner);
+    auto* hovedEtikett = new QLabel(QStringLiteral("&Hovedarbeidstid"), arbeidstid);
+    hovedEtikett->setBuddy(m_hovedarbeidstid);
+    auto* tidsavgrensetEtikett = new QLabel(QStringLiteral("&Tidsavgrenset arbeidstid"), arbeidstid);
+    tidsavgrensetEtikett->setBuddy(m_tidsavgrenset);
+    arbeidstidKolonne->addWidget(hovedEtikett);
+    arbeidstidKolonne->addWidget(m_hovedarbeidstid);
+    arbeidstidKolonne->addWidget(tidsavgrensetEtikett);
+    arbeidstidKolonne->addWidget(m_tidsavgrenset);
+    m_sider->addTab(arbeidstid, QStringLiteral("Arbeidstid"));
+
+    auto* syk = new QWidget(m_sider);
+    auto* sykKolonne = new QVBoxLayout(syk);
+    m_sykemeldinger = lagPeriodeliste(syk, "ListViewSykemeldinger",
+                                      {QStringLiteral("Fra dato"), QStringLiteral("Til dato"),
+                                       QStringLiteral("Sykemeldt prosent"), QStringLiteral("Arbeidstidgruppe")});
+    sykKolonne->addWidget(m_sykemeldinger);
+    m_sider->addTab(syk, QStringLiteral("Sykemeldinger"));
+
+    m_kalender = new QCalendarWidget(m_sider);
+    m_kalender->setObjectName(QStringLiteral("Kalender"));
+    m_kalender->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+    m_kalender->setFirstDayOfWeek(Qt::Monday);
+    m_sider->addTab(m_kalender, QStringLiteral("Kalender"));
+    connect(m_sider, &QTabWidget::currentChanged, this, [this] { oppdaterKalender(); });
+    connect(m_kalender, &QCalendarWidget::currentPageChanged, this, [this](int aar, int) {
+        if (aar != m_kalenderAar)
+            oppdaterKalender();
+    });
+    rad->addWidget(m_sider, 1);
+    settKodeSkjult(true);
+
+    auto* kodevisning = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_K), this);
+    kodevisning->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kodevisning, &QShortcut::activated, this, &TJobbMedAnsatte::VekslKodevisning);
     connect(m_listView1->header(), &QHeaderView::sectionClicked, this, &TJobbMedAnsatte::KolonneKlikk);
     connect(m_listView1, &QTreeWidget::itemSelectionChanged, this, &TJobbMedAnsatte::valgEndret);
+    connect(this, &TJobbMedAnsatte::valgEndret, this, &TJobbMedAnsatte::visValgtAnsatt);
+    for (QLineEdit* felt : {m_fornavn, m_etternavn, m_kode, m_eksternId, m_lonnsnr, m_kostnadssted, m_prosjekt,
+                            m_avdeling->lineEdit(), m_seksjon->lineEdit()})
+        connect(felt, &QLineEdit::textEdited, this, &TJobbMedAnsatte::feltEndret);
+    connect(m_kjoenn, &QComboBox::activated, this, &TJobbMedAnsatte::feltEndret);
+}
+
+void TJobbMedAnsatte::feltEndret()
+{
+    if (m_listView1->hasFocus())
+        return;
+    AnsattEndret = true;
+    emit endringEndret(true);
+}
+
+int TJobbMedAnsatte::FelterOK()
+{
+    const AnsattDetaljer f = detaljer();
+    const AnsattPtr valgt = valgtAnsatt();
+    AnsattFelter kontroll;
+    kontroll.etternavn = f.etternavn;
+    kontroll.kode = f.kode;
+    kontroll.avdeling = f.avdeling;
+    kontroll.seksjon = f.seksjon;
+    AnsattPtr funnet = nullptr;
+    kontroll.kodeFinnes =
+        f.kode.trimmed().isEmpty() || (FinnAnsattMedKode(f.kode.trimmed(), funnet, QString(), true) && funnet != valgt);
+    const QString navn = f.fornavn.trimmed() + QLatin1Char(' ') + f.etternavn.trimmed();
+    kontroll.navnFinnes = FinnAnsattMedNavn(navn, funnet, QString()) && funnet != valgt &&
+                          (!valgt || StoreBokstaver(HentFulltNavn(*funnet)) != StoreBokstaver(HentFulltNavn(*valgt)));
+    return AnsattFeltfeil(kontroll);
+}
+
+void TJobbMedAnsatte::VisAnsattRegistreringsfeil(int feilNr)
+{
+    Pip();
+    Brukergrensesnitt::aktivt().melding(AnsattRegistreringsfeilTekst(feilNr));
+}
+
+bool TJobbMedAnsatte::LagreEndretAnsatt()
+{
+    const AnsattPtr valgt = valgtAnsatt();
+    if (!valgt || !AnsattEndret)
+        return false;
+    const AnsattDetaljer f = detaljer();
+    const int feil = FelterOK();
+    if (feil != 0) {
+        VisAnsattRegistreringsfeil(feil);
+        return false;
+    }
+    Ansatt endret = *valgt;
+    FelterInniAnsatt(f, endret);
+    if (!KanEndreBeskyttedeFelter(*valgt, InnloggetAnsatt))
+        endret.Kode = valgt->Kode; // the field is read-only, but the rule holds whatever the screen did
+    *valgt = std::move(endret);
+    LagreAnsattRecord(*valgt, 0);
+    AnsattInniItem(valgt);
+    AnsattEndret = false;
+    emit endringEndret(false);
+    return true;
+}
+
+bool TJobbMedAnsatte::SettInaktiv(AnsattPtr ansatt, bool inaktiv)
+{
+    if (!ansatt || (ansatt->Inaktiv != 0) == inaktiv)
+        return false;
+    if (inaktiv && ansatt == InnloggetAnsatt) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(QStringLiteral("Feil: Du kan ikke sette deg selv inaktiv!"));
+        return false;
+    }
+    if (!KanEndreBeskyttedeFelter(*ansatt, InnloggetAnsatt)) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(
+            QStringLiteral("Feil! Bare Korvanta systemansvarlig kan slette, sette inaktiv, endre koden til eller "
+                           "fjerne arbeidstid for ") +
+            HentFulltNavn(*ansatt) + QLatin1Char('.'));
+        return false;
+    }
+    if (inaktiv) {
+        ansatt->Inaktiv = 1;
+        ansatt->Fornavn = ('[' + ansatt->Fornavn + ']').left(MaksNavn);
+        ansatt->Etternavn = ('[' + ansatt->Etternavn + ']').left(MaksNavn);
+        ++AntallInaktive;
+    } else {
+        ansatt->Inaktiv = 0;
+        for (QByteArray* navn : {&ansatt->Fornavn, &ansatt->Etternavn}) {
+            navn->replace('[', QByteArray());
+            navn->replace(']', QByteArray());
+        }
+        --AntallInaktive;
+    }
+    LagreAnsattRecord(*ansatt, 0);
+    AnsattEndret = false;
+    emit endringEndret(false);
+    lesinndataAnsatte();
+    velgAnsatte({ansatt});
+    return true;
+}
+
+bool TJobbMedAnsatte::SlettPerioder(QTreeWidget* liste)
+{
+    const AnsattPtr ansatt = valgtAnsatt();
+    const QList<QTreeWidgetItem*> valgte = liste ? liste->selectedItems() : QList<QTreeWidgetItem*>{};
+    if (!ansatt || valgte.isEmpty())
+        return false;
+    if (!KanEndreBeskyttedeFelter(*ansatt, InnloggetAnsatt)) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(
+            QStringLiteral("Feil! Bare Korvanta systemansvarlig kan slette, sette inaktiv, endre koden til eller "
+                           "fjerne arbeidstid for ") +
+            HentFulltNavn(*ansatt) + QLatin1Char('.'));
+        return false;
+    }
+    const bool en = valgte.size() < 2;
+    QString spoersmaal;
+    if (liste == m_hovedarbeidstid)
+        spoersmaal = en ? QStringLiteral("Vil du slette hovedarbeidstid?")
+                        : QStringLiteral("Vil du slette merkede hovedarbeidstidsforhold?");
+    else if (liste == m_tidsavgrenset)
+        spoersmaal = en ? QStringLiteral("Vil du slette tidsavgrenset arbeidstid?")
+                        : QStringLiteral("Vil du slette merkede \"tidsavgrenset arbeidstid\"?");
+    else if (liste == m_sykemeldinger)
+        spoersmaal = en ? QStringLiteral("Vil du slette denne sykemeldingen?")
+                        : QStringLiteral("Vil du slette disse merkede sykemeldingene?");
+    else
+        return false;
+    if (!Vindusgrensesnitt::spoerMedTittel(spoersmaal, QStringLiteral("AVSLUTTE MEDLEMSKAP"), true))
+        return false;
+    std::vector<GruppePtr> perioder;
+    for (const QTreeWidgetItem* element : valgte)
+        perioder.push_back(reinterpret_cast<GruppePtr>(element->data(0, Qt::UserRole).value<quintptr>()));
+    // The rows point into the lists being shortened: empty them before the first period goes.
+    for (QTreeWidget* l : {m_hovedarbeidstid, m_tidsavgrenset, m_sykemeldinger})
+        l->clear();
+    for (const GruppePtr p : perioder) {
+        TaUtGruppe(*ansatt, p);
+        LagreAnsattRecord(*ansatt, 0);
+    }
+    lesinndataGrupper();
+    AnsattEndret = false;
+    emit endringEndret(false);
+    return true;
+}
+
+void TJobbMedAnsatte::AnsattInniItem(AnsattPtr ansatt)
+{
+    const QStringList tekster = AnsattRadTekster(*ansatt);
+    for (Ansattrad& r : m_rader) {
+        if (r.ansatt == ansatt)
+            r.tekster = tekster;
+    }
+    for (int i = 0; i < m_listView1->topLevelItemCount(); ++i) {
+        if (ansattIRad(i) != ansatt)
+            continue;
+        for (int k = 0; k < AntallAnsattKolonner; ++k)
+            m_listView1->topLevelItem(i)->setText(k, tekster.value(k));
+    }
+}
+
+void TJobbMedAnsatte::BlankSkjerm()
+{
+    for (QLineEdit* felt : {m_fornavn, m_etternavn, m_kode, m_eksternId, m_lonnsnr, m_kostnadssted, m_prosjekt}) {
+        felt->clear();
+        felt->setReadOnly(false);
+    }
+    m_avdeling->setEditText(QString());
+    m_seksjon->setEditText(QString());
+    m_kjoenn->setCurrentIndex(0);
+    m_inaktiv->setVisible(false);
+    m_sider->setEnabled(true);
+    m_hovedarbeidstid->clear();
+    m_tidsavgrenset->clear();
+    m_sykemeldinger->clear();
+    m_kalender->setDateTextFormat(QDate(), QTextCharFormat());
+    m_kalenderAar = 0;
+    settKodeSkjult(true);
+    const Ansatt* admin = InnloggetAnsatt;
+    const bool system = admin && HarTilgang(*admin, SystemansvarligTilgang);
+    m_avdeling->setEnabled(true);
+    m_seksjon->setEnabled(true);
+    if (admin && !system && HarTilgang(*admin, AvdelingsansvarligTilgang)) {
+        // A department administrator only adds people to his own department.
+        m_avdeling->setEditText(TekstFraLagret(admin->Avdeling));
+        m_seksjon->setEditText(TekstFraLagret(admin->Seksjon));
+        m_avdeling->setEnabled(false);
+        m_seksjon->setEnabled(admin->Seksjon.trimmed().isEmpty());
+    }
+}
+
+void TJobbMedAnsatte::visValgtAnsatt()
+{
+    if (AnsattEndret)
+        emit endringEndret(false);
+    AnsattEndret = false;
+    const AnsattPtr a = valgtAnsatt();
+    if (!a) {
+        BlankSkjerm();
+        return;
+    }
+    visAnsatt(*a);
+}
+
+void TJobbMedAnsatte::visAnsatt(const Ansatt& ansatt)
+{
+    const AnsattDetaljer f = HentAnsattDetaljer(ansatt);
+    QStringList avdelinger;
+    HentAvdelinger(avdelinger);
+    QStringList seksjoner;
+    HentSeksjoner(f.avdeling, seksjoner);
+    const QSignalBlocker b1(m_avdeling);
+    const QSignalBlocker b2(m_seksjon);
+    m_avdeling->clear();
+    m_avdeling->addItems(avdelinger);
+    m_seksjon->clear();
+    m_seksjon->addItems(seksjoner);
+    m_fornavn->setText(f.fornavn);
+    m_etternavn->setText(f.etternavn);
+    m_avdeling->setEditText(f.avdeling);
+    m_seksjon->setEditText(f.seksjon);
+    m_kode->setText(f.kode);
+    m_kjoenn->setCurrentText(f.kjoenn);
+    m_eksternId->setText(f.eksternId);
+    m_lonnsnr->setText(f.lonnsnr);
+    m_kostnadssted->setText(f.kostnadssted);
+    m_prosjekt->setText(f.prosjekt);
+    settKodeSkjult(true);
+    m_kode->setReadOnly(!KanEndreBeskyttedeFelter(ansatt, InnloggetAnsatt));
+    const bool inaktiv = ansatt.Inaktiv != 0;
+    m_inaktiv->setVisible(inaktiv);
+    if (inaktiv)
+        m_sider->setCurrentIndex(0);
+    m_sider->setEnabled(!inaktiv);
+    lesinndataGrupper();
+    m_kalenderAar = 0;
+    if (!inaktiv)
+        m_kalender->setSelectedDate(Klokke::aktiv().naa().date());
+    oppdaterKalender();
+}
+
+void TJobbMedAnsatte::oppdaterKalender()
+{
+    if (m_sider->currentWidget() != m_kalender)
+        return;
+    m_kalender->setDateTextFormat(QDate(), QTextCharFormat());
+    m_kalenderAar = m_kalender->yearShown();
+    const AnsattPtr a = valgtAnsatt();
+    if (!a)
+        return;
+    QTextCharFormat fet;
+    fet.setFontWeight(QFont::Bold);
+    const QDate slutt(m_kalenderAar + 1, 12, 31);
+    for (QDate d(m_kalenderAar - 1, 1, 1); d <= slutt; d = d.addDays(1)) {
+        if (HentNormaltidDato(*a, d) > 0)
+            m_kalender->setDateTextFormat(d, fet);
+    }
+}
+
+void TJobbMedAnsatte::lesinndataGrupper()
+{
+    const AnsattPtr a = valgtAnsatt();
+    if (!a) {
+        m_hovedarbeidstid->clear();
+        m_tidsavgrenset->clear();
+        m_sykemeldinger->clear();
+        return;
+    }
+    fyllPeriodeliste(m_hovedarbeidstid, a->Hovedarbeidstider, m_gruppenavn);
+    fyllPeriodeliste(m_tidsavgrenset, a->Tidsavgrensede, m_gruppenavn);
+    fyllPeriodeliste(m_sykemeldinger, a->Sykemeldinger, m_gruppenavn);
+}
+
+AnsattDetaljer TJobbMedAnsatte::detaljer() const
+{
+    AnsattDetaljer f;
+    f.fornavn = m_fornavn->text();
+    f.etternavn = m_etternavn->text();
+    f.avdeling = m_avdeling->currentText();
+    f.seksjon = m_seksjon->currentText();
+    f.kode = m_kode->text();
+    f.kjoenn = m_kjoenn->currentText();
+    f.eksternId = m_eksternId->text();
+    f.lonnsnr = m_lonnsnr->text();
+    f.kostnadssted = m_kostnadssted->text();
+    f.prosjekt = m_prosjekt->text();
+    return f;
+}
+
+bool TJobbMedAnsatte::kodeVises() const
+{
+    return m_kode->echoMode() == QLineEdit::Normal;
+}
+
+void TJobbMedAnsatte::settKodeSkjult(bool skjult)
+{
+    m_kode->setEchoMode(skjult ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TJobbMedAnsatte::VekslKodevisning()
+{
+    if (!InnloggetAnsatt || !HarTilgang(*InnloggetAnsatt, SystemansvarligTilgang)) {
+        settKodeSkjult(true);
+        return;
+    }
+    settKodeSkjult(kodeVises());
 }
 
 void TJobbMedAnsatte::lesinndataAnsatte()

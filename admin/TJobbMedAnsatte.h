@@ -1,15 +1,22 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
+#include "admin/Ansattdetaljer.h"
 #include "admin/Ansattrader.h"
 
+class QCalendarWidget;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // The employee window of the administration program ("Ansatte"): the list of the employees the
-// logged-in administrator manages. The detail pages come with the employee editing.
+// logged-in administrator manages, and the selected employee's details beside it.
 class TJobbMedAnsatte : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +51,43 @@ public:
     // Ctrl+F10: his number, last stamping and start date, after his status record is read again.
     void VisAnsattInfo();
 
+    // Rebuilds the selected employee's period lists.
+    void lesinndataGrupper();
+    // Where the period lists take a group's caption from (the group window); empty when not listed.
+    void settGruppenavn(std::function<QString(int)> gruppenavn) { m_gruppenavn = std::move(gruppenavn); }
+    QTreeWidget* hovedarbeidstidListe() const { return m_hovedarbeidstid; }
+    QTreeWidget* tidsavgrensetListe() const { return m_tidsavgrenset; }
+    QTreeWidget* sykemeldingListe() const { return m_sykemeldinger; }
+    QCalendarWidget* kalender() const { return m_kalender; }
+    // Marks in bold the working days of the shown year and the years beside it; only while the
+    // calendar page is shown, so that selecting stays quick.
+    void oppdaterKalender();
+
+    // Clears the detail fields and sets department and section as the administrator's rights allow.
+    void BlankSkjerm();
+    // The detail fields as typed.
+    AnsattDetaljer detaljer() const;
+    QTabWidget* sider() const { return m_sider; }
+    QLineEdit* kodefelt() const { return m_kode; }
+    bool kodeVises() const;
+    // The field check of the typed fields for the selected employee: 0 or the error's number.
+    int FelterOK();
+    // Beep and the error's message; what was typed stays for mending.
+    void VisAnsattRegistreringsfeil(int feilNr);
+    // Saves the edited fields into the selected employee after the field check; false (the fields
+    // kept) on an error.
+    bool LagreEndretAnsatt();
+    // Makes the employee inactive (his names in brackets) or active again, saves him and selects him
+    // again; false when the administrator may not.
+    bool SettInaktiv(AnsattPtr ansatt, bool inaktiv);
+    // Unlinks the periods selected in one of the period lists from the selected employee after the
+    // question, saving him after each; false when nothing was unlinked.
+    bool SlettPerioder(QTreeWidget* liste);
+    // Rewrites the row of the employee after his fields were saved.
+    void AnsattInniItem(AnsattPtr ansatt);
+    // Ctrl+Shift+Alt+K: only a system administrator may see codes in the clear.
+    void VekslKodevisning();
+
     int sorteringSisteKolonneNr() const { return m_sorteringSisteKolonneNr; }
     bool sorteringSisteKolonneStigende() const { return m_sorteringSisteKolonneStigende; }
 
@@ -52,6 +96,8 @@ public:
 
 signals:
     void valgEndret();
+    // A detail field was edited (true) or the edits were saved or dropped (false).
+    void endringEndret(bool endret);
     void listeEndret();
     void slettOensket();
     void merkAlleOensket();
@@ -63,6 +109,29 @@ protected:
 
 private:
     void fyll();
+    void visValgtAnsatt();
+    void visAnsatt(const Ansatt& ansatt);
+    void settKodeSkjult(bool skjult);
+    void feltEndret();
+
+    QTabWidget* m_sider = nullptr;
+    QLineEdit* m_fornavn = nullptr;
+    QLineEdit* m_etternavn = nullptr;
+    QComboBox* m_avdeling = nullptr;
+    QComboBox* m_seksjon = nullptr;
+    QLineEdit* m_kode = nullptr;
+    QComboBox* m_kjoenn = nullptr;
+    QLineEdit* m_eksternId = nullptr;
+    QLabel* m_inaktiv = nullptr;
+    QLineEdit* m_lonnsnr = nullptr;
+    QLineEdit* m_kostnadssted = nullptr;
+    QLineEdit* m_prosjekt = nullptr;
+    QTreeWidget* m_hovedarbeidstid = nullptr;
+    QTreeWidget* m_tidsavgrenset = nullptr;
+    QTreeWidget* m_sykemeldinger = nullptr;
+    std::function<QString(int)> m_gruppenavn;
+    QCalendarWidget* m_kalender = nullptr;
+    int m_kalenderAar = 0;
 
     QTreeWidget* m_listView1 = nullptr;
     std::vector<Ansattrad> m_rader;

@@ -166,6 +166,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         }
     });
     connect(m_ansatte, &TJobbMedAnsatte::valgEndret, this, [this] { OppdaterMenyer(); });
+    m_ansatte->settGruppenavn([this](int gruppeNr) {
+        const int rad = m_arbeidstid->FinnListViewGruppe(gruppeNr);
+        return rad < 0 ? QString() : m_arbeidstid->listViewArbtid()->topLevelItem(rad)->text(0);
+    });
     connect(m_ansatte, &TJobbMedAnsatte::listeEndret, this, &TMainForm::OppdaterDublettMerknad);
     connect(m_ansatte, &TJobbMedAnsatte::slettOensket, this, [this] { UtfoerOperasjon([this] { EditDelete(); }); });
     connect(m_ansatte, &TJobbMedAnsatte::merkAlleOensket, this, [this] { MerkAnsatteExecute(); });
@@ -272,7 +276,17 @@ void TMainForm::byggKontekstmeny()
     henvisning(ansattMeny, "PopupAvsluttMaaneden", QStringLiteral("Avslutt måneden..."), m_avsluttMaaneden);
     henvisning(ansattMeny, "PopupSperr", QStringLiteral("Godkjenn/sperr for endringer i timelisten..."),
                m_sperrTimeliste);
-    uten("PopupInaktiv", QStringLiteral("Ansatt inaktiv (sluttet/permisjon)"))->setCheckable(true);
+    m_inaktiv = ansattMeny->addAction(QStringLiteral("Ansatt inaktiv (sluttet/permisjon)"));
+    m_inaktiv->setObjectName(QStringLiteral("PopupInaktiv"));
+    m_inaktiv->setCheckable(true);
+    m_inaktiv->setEnabled(false);
+    connect(m_inaktiv, &QAction::triggered, this, [this](bool paa) {
+        UtfoerOperasjon([this, paa] {
+            const AnsattPtr a = m_ansatte->valgtAnsatt();
+            if (!m_ansatte->SettInaktiv(a, paa))
+                OppdaterMenyer();
+        });
+    });
     ansattMeny->addSeparator();
     henvisning(ansattMeny, "PopupAnsattSlett", QStringLiteral("&Slett"), m_editDelete1);
     ansattMeny->addSeparator();
@@ -329,6 +343,9 @@ void TMainForm::byggMenyer()
     m_fileNew1 = utenVindu(handling("FileNew1", QStringLiteral("&Ny..."), QKeySequence(Qt::CTRL | Qt::Key_N)));
     m_fileOpen1 = utenVindu(handling("FileOpen1", QStringLiteral("Å&pne..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
     m_fileSave1 = utenVindu(handling("FileSave1", QStringLiteral("La&gre"), QKeySequence(Qt::CTRL | Qt::Key_S)));
+    connect(m_fileSave1, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { m_ansatte->LagreEndretAnsatt(); }); });
+    connect(m_ansatte, &TJobbMedAnsatte::endringEndret, m_fileSave1, &QAction::setEnabled);
     m_oppdater = handling("Oppdater", QStringLiteral("Oppdater"), QKeySequence(Qt::Key_F5),
                           QStringLiteral("Oppdaterer/oppfrisker dataene fra serveren"));
     m_editCut1 = handling("EditCut1", QStringLiteral("Klipp &ut"), QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -684,6 +701,11 @@ void TMainForm::OppdaterMenyer()
     m_nySlettTurnusuke->setEnabled(v.endreArbeidstidgrupper);
     m_sok->setEnabled(InnloggetAnsatt != nullptr);
     m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
+    if (m_inaktiv) {
+        const AnsattPtr valgt = m_ansatte->valgtAnsatt();
+        m_inaktiv->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
+        m_inaktiv->setChecked(valgt && valgt->Inaktiv != 0);
+    }
     m_sokNeste->setEnabled(InnloggetAnsatt != nullptr);
     m_tilganger->setEnabled(v.ansatt);
     m_sperrTimeliste->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
@@ -778,7 +800,12 @@ void TMainForm::EditDelete()
             statusBar()->clearMessage();
         return;
     }
-    if (aktivtBarn() == AktivtBarn::Ansatte && m_ansatte->antallValgte() > 0)
+    auto* periodeliste = qobject_cast<QTreeWidget*>(fokus);
+    if (aktivtBarn() == AktivtBarn::Ansatte && periodeliste && periodeliste != m_ansatte->listView1() &&
+        m_ansatte->isAncestorOf(periodeliste)) {
+        if (m_ansatte->SlettPerioder(periodeliste))
+            FileRefresh();
+    } else if (aktivtBarn() == AktivtBarn::Ansatte && m_ansatte->antallValgte() > 0)
         SlettAnsatte();
     else if (aktivtBarn() == AktivtBarn::Arbeidstid && m_arbeidstid->antallValgte() > 0)
         SlettGrupper();

@@ -152,6 +152,7 @@ private:
     QAction* m_fileNew1 = nullptr;
     QAction* m_fileOpen1 = nullptr;
     QAction* m_fileSave1 = nullptr;
+    QAction* m_inaktiv = nullptr;
     QAction* m_oppdater = nullptr;
     QAction* m_editCut1 = nullptr;
     QAction* m_editCopy1 = nullptr;

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QTreeWidget>
 
 #include "admin/Adminglobaler.h"
+#include "admin/Ansattfeltkontroll.h"
 #include "admin/TAdminKode.h"
 #include "admin/TAnsattEgenskaperForm.h"
 #include "admin/TJobbMedAnsatte.h"
@@ -44,6 +46,7 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Arbeidstid.h"
+#include "core/engine/Dagtotaler.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
 #include "tests/support/TestMiljoe.h"
@@ -749,6 +752,333 @@ private slots:
         QVERIFY(ansatte()->valgtAnsatt() == FinnAnsatt(5) || ansatte()->valgtAnsatt() == FinnAnsatt(7));
         QTest::keyClick(liste, Qt::Key_F3, Qt::ControlModifier);
         QCOMPARE(m_miljoe->grensesnitt.meldinger.last(), u"Ingen flere dubletter!"_qs);
+    }
+
+    // A selected row fills the detail pages; the code stays hidden and, for a system administrator
+    // seen by one without that right, cannot be changed; only a system administrator may show it.
+    void detaljsider_data()
+    {
+        QTest::addColumn<int>("adminTilgang");
+        QTest::addColumn<int>("ansattTilgang");
+        QTest::addColumn<bool>("inaktiv");
+        QTest::addColumn<bool>("kodeLaast");
+        QTest::addColumn<bool>("kodeKanVises");
+        QTest::newRow("system ser vanlig") << Sys << 0 << false << false << true;
+        QTest::newRow("system ser system") << Sys << Sys << false << false << true;
+        QTest::newRow("avdeling ser vanlig") << Avd << 0 << false << false << false;
+        QTest::newRow("avdeling ser system") << Avd << Sys << false << true << false;
+        QTest::newRow("inaktiv") << Sys << 0 << true << false << true;
+    }
+
+    void detaljsider()
+    {
+        QFETCH(int, adminTilgang);
+        QFETCH(int, ansattTilgang);
+        QFETCH(bool, inaktiv);
+        QFETCH(bool, kodeLaast);
+        QFETCH(bool, kodeKanVises);
+        LesAnsatte();
+        endreIRegisteret(1, [&](Ansatt& a) {
+            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | adminTilgang);
+            a.Avdeling = "SALG";
+            a.Seksjon = "";
+        });
+        endreIRegisteret(5, [&](Ansatt& a) {
+            a.Fornavn = TekstTilLagret(u"Åse"_qs);
+            a.Etternavn = inaktiv ? "[Berg]" : "Berg";
+            a.Avdeling = "SALG";
+            a.Seksjon = "nord";
+            a.Kode = "AB12";
+            a.Kjonn = 2;
+            a.EksternId = "dom\\aberg";
+            a.Lonnsnr = "777";
+            a.Kostnadssted = "K1";
+            a.Prosjekt = "P9";
+            a.Inaktiv = inaktiv ? 1 : 0;
+            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | ansattTilgang);
+        });
+        GlemAlt();
+        start();
+        loggInn(1);
+        velgAnsatte({5});
+        QCOMPARE(ansatte()->valgtAnsatt(), FinnAnsatt(5));
+        const AnsattDetaljer f = ansatte()->detaljer();
+        QCOMPARE(f.fornavn, u"Åse"_qs);
+        QCOMPARE(f.etternavn, inaktiv ? u"[Berg]"_qs : u"Berg"_qs);
+        QCOMPARE(f.avdeling + u'/' + f.seksjon, u"SALG/nord"_qs);
+        QCOMPARE(f.kode, u"AB12"_qs);
+        QCOMPARE(f.kjoenn, u"K"_qs);
+        QCOMPARE(f.eksternId, u"dom\\aberg"_qs);
+        QCOMPARE(f.lonnsnr + u'/' + f.kostnadssted + u'/' + f.prosjekt, u"777/K1/P9"_qs);
+        QLineEdit* kode = ansatte()->kodefelt();
+        QCOMPARE(kode->echoMode(), QLineEdit::Password);
+        QCOMPARE(kode->isReadOnly(), kodeLaast);
+        QCOMPARE(ansatte()->findChild<QLabel*>(u"AnsattInaktiv"_qs)->isVisibleTo(ansatte()), inaktiv);
+        QCOMPARE(ansatte()->sider()->isEnabled(), !inaktiv);
+        QCOMPARE(ansatte()->sider()->tabText(0) + u'|' + ansatte()->sider()->tabText(1),
+                 u"Ansattinformasjon|Lønnsinformasjon"_qs);
+        QCOMPARE(ansatte()->hovedarbeidstidListe()->topLevelItemCount(), int(FinnAnsatt(5)->Hovedarbeidstider.size()));
+        QCOMPARE(ansatte()->sykemeldingListe()->topLevelItemCount(), int(FinnAnsatt(5)->Sykemeldinger.size()));
+        if (!FinnAnsatt(5)->Hovedarbeidstider.empty()) {
+            const int gruppeNr = FinnAnsatt(5)->Hovedarbeidstider.front().GruppeNr;
+            const int rad = grupper()->FinnListViewGruppe(gruppeNr);
+            QCOMPARE(ansatte()->hovedarbeidstidListe()->topLevelItem(0)->text(2),
+                     rad < 0 ? u"Mangler fil"_qs : grupper()->listViewArbtid()->topLevelItem(rad)->text(0));
+        }
+        ansatte()->VekslKodevisning();
+        QCOMPARE(ansatte()->kodeVises(), kodeKanVises);
+        ansatte()->VekslKodevisning();
+        QVERIFY(!ansatte()->kodeVises());
+        // Another row hides the code again; no row empties the pages.
+        ansatte()->VekslKodevisning();
+        velgAnsatte({1});
+        QVERIFY(!ansatte()->kodeVises());
+        velgAnsatte({});
+        QCOMPARE(ansatte()->detaljer().etternavn, QString());
+        QCOMPARE(ansatte()->detaljer().kode, QString());
+        QCOMPARE(ansatte()->hovedarbeidstidListe()->topLevelItemCount(), 0);
+        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+    }
+
+    // Save writes the edited fields into the selected employee; a field-check error beeps, says why
+    // and keeps both what was typed and the unsaved state.
+    void lagreEndretAnsatt_data()
+    {
+        QTest::addColumn<QString>("felt");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("feil");
+        QTest::newRow("lønnsnr") << u"Lonnsnr"_qs << u"4711"_qs << 0;
+        QTest::newRow("kode med små bokstaver") << u"Kode"_qs << u"zq9"_qs << 0;
+        QTest::newRow("etternavn blankt") << u"Etternavn"_qs << QString() << 1;
+        QTest::newRow("kode blank") << u"Kode"_qs << QString() << 2;
+        QTest::newRow("kode i bruk") << u"Kode"_qs << u"annen"_qs << 3;
+        QTest::newRow("navn i bruk") << u"Etternavn"_qs << u"annen"_qs << 4;
+        QTest::newRow("avdeling for lang") << u"Avdeling"_qs << QString(27, u'A') << 5;
+    }
+
+    void lagreEndretAnsatt()
+    {
+        QFETCH(QString, felt);
+        QFETCH(QString, tekst);
+        QFETCH(int, feil);
+        LesAnsatte();
+        endreIRegisteret(1, [](Ansatt& a) { a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | Sys); });
+        endreIRegisteret(5, [](Ansatt& a) {
+            a.Seksjon = "nord";
+            a.Kode = "AB12";
+        });
+        endreIRegisteret(6, [](Ansatt& a) {
+            a.Fornavn = "Ola";
+            a.Etternavn = "Annen";
+            a.Kode = "XY77";
+        });
+        GlemAlt();
+        start();
+        loggInn(1);
+        velgAnsatte({5});
+        QLineEdit* fornavn = ansatte()->findChild<QLineEdit*>(u"Fornavn"_qs);
+        QLineEdit* redigert = felt == u"Avdeling"_qs ? ansatte()->findChild<QComboBox*>(u"Avdeling"_qs)->lineEdit()
+                                                     : ansatte()->findChild<QLineEdit*>(felt);
+        QVERIFY(redigert);
+        if (tekst == u"annen"_qs && felt == u"Kode"_qs)
+            tekst = u"XY77"_qs;
+        if (tekst == u"annen"_qs) {
+            fornavn->selectAll();
+            QTest::keyClicks(fornavn, u"ola"_qs);
+            tekst = u"ANNEN"_qs;
+        }
+        redigert->setFocus();
+        redigert->selectAll();
+        QTest::keyClick(redigert, Qt::Key_Delete);
+        QTest::keyClicks(redigert, tekst);
+        QVERIFY(ansatte()->AnsattEndret);
+        QVERIFY(handling("FileSave1")->isEnabled());
+        handling("FileSave1")->trigger();
+        QCOMPARE(redigert->text(), tekst);
+        if (feil != 0) {
+            QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{AnsattRegistreringsfeilTekst(feil)});
+            QCOMPARE(m_lyd.antall, 1);
+            QVERIFY(ansatte()->AnsattEndret);
+            QVERIFY(handling("FileSave1")->isEnabled());
+            QCOMPARE(FinnAnsatt(5)->Kode, QByteArray("AB12"));
+            return;
+        }
+        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+        QVERIFY(!ansatte()->AnsattEndret);
+        QVERIFY(!handling("FileSave1")->isEnabled());
+        ansatte()->toemListe();
+        FrigiAlleAnsatte();
+        LesAnsatte();
+        const Ansatt& lagret = *FinnAnsatt(5);
+        QCOMPARE(felt == u"Kode"_qs ? lagret.Kode : lagret.Lonnsnr, TekstTilLagret(tekst.toUpper()));
+        QCOMPARE(lagret.Seksjon, QByteArray("nord"));
+    }
+
+    // The inactive item brackets the names and back, saves and selects the employee again; nobody
+    // deactivates himself, and only a system administrator deactivates another.
+    void inaktivValg_data()
+    {
+        QTest::addColumn<int>("adminTilgang");
+        QTest::addColumn<int>("ansattNr");
+        QTest::addColumn<int>("ansattTilgang");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("system, vanlig ansatt") << Sys << 5 << 0 << QString();
+        QTest::newRow("seg selv") << Sys << 1 << 0 << u"Feil: Du kan ikke sette deg selv inaktiv!"_qs;
+        QTest::newRow("avdeling, systemansvarlig")
+            << Avd << 5 << Sys
+            << u"Feil! Bare Korvanta systemansvarlig kan slette, sette inaktiv, endre koden til eller fjerne "
+               u"arbeidstid for Åse Berg."_qs;
+    }
+
+    void inaktivValg()
+    {
+        QFETCH(int, adminTilgang);
+        QFETCH(int, ansattNr);
+        QFETCH(int, ansattTilgang);
+        QFETCH(QString, melding);
+        LesAnsatte();
+        endreIRegisteret(1, [&](Ansatt& a) {
+            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | adminTilgang);
+            a.Avdeling = "SALG";
+            a.Seksjon = "";
+        });
+        if (ansattNr != 1)
+            endreIRegisteret(ansattNr, [&](Ansatt& a) {
+                a.Fornavn = TekstTilLagret(u"Åse"_qs);
+                a.Etternavn = "Berg";
+                a.Avdeling = "SALG";
+                a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | ansattTilgang);
+            });
+        GlemAlt();
+        start();
+        loggInn(1);
+        velgAnsatte({ansattNr});
+        QAction* inaktiv = m_vindu->findChild<QAction*>(u"PopupInaktiv"_qs);
+        QVERIFY(inaktiv->isEnabled());
+        QVERIFY(!inaktiv->isChecked());
+        const int foer = AntallInaktive;
+        const QByteArray etternavn = FinnAnsatt(ansattNr)->Etternavn;
+        inaktiv->trigger();
+        if (!melding.isEmpty()) {
+            QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{melding});
+            QCOMPARE(m_lyd.antall, 1);
+            QCOMPARE(FinnAnsatt(ansattNr)->Inaktiv, std::uint8_t(0));
+            QCOMPARE(FinnAnsatt(ansattNr)->Etternavn, etternavn);
+            QVERIFY(!inaktiv->isChecked());
+            return;
+        }
+        QCOMPARE(AntallInaktive, foer + 1);
+        QCOMPARE(ansatte()->valgtAnsatt(), FinnAnsatt(ansattNr));
+        QVERIFY(inaktiv->isChecked());
+        QCOMPARE(ansatte()->detaljer().fornavn + u' ' + ansatte()->detaljer().etternavn, u"[Åse] [Berg]"_qs);
+        QVERIFY(!ansatte()->sider()->isEnabled());
+        inaktiv->trigger();
+        QCOMPARE(AntallInaktive, foer);
+        QVERIFY(!inaktiv->isChecked());
+        QVERIFY(ansatte()->sider()->isEnabled());
+        ansatte()->toemListe();
+        FrigiAlleAnsatte();
+        LesAnsatte();
+        QCOMPARE(FinnAnsatt(ansattNr)->Etternavn, QByteArray("Berg"));
+        QCOMPARE(FinnAnsatt(ansattNr)->Inaktiv, std::uint8_t(0));
+        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+    }
+
+    // Delete in a period list asks by list and count, unlinks the selected periods and saves; a
+    // system administrator's periods are left alone for an administrator without that right.
+    void slettPerioder_data()
+    {
+        QTest::addColumn<int>("adminTilgang");
+        QTest::addColumn<int>("liste"); // 0 main, 1 time-limited, 2 sick leave
+        QTest::addColumn<int>("antall");
+        QTest::addColumn<bool>("svar");
+        QTest::addColumn<QString>("spoersmaal");
+        QTest::addColumn<int>("igjen");
+        QTest::newRow("hoved, en") << Sys << 0 << 1 << true << u"Vil du slette hovedarbeidstid?"_qs << 0;
+        QTest::newRow("tidsavgrenset, to")
+            << Sys << 1 << 2 << true << u"Vil du slette merkede \"tidsavgrenset arbeidstid\"?"_qs << 0;
+        QTest::newRow("tidsavgrenset, en")
+            << Sys << 1 << 1 << true << u"Vil du slette tidsavgrenset arbeidstid?"_qs << 1;
+        QTest::newRow("syk, en") << Sys << 2 << 1 << true << u"Vil du slette denne sykemeldingen?"_qs << 1;
+        QTest::newRow("syk, to, nei") << Sys << 2 << 2 << false << u"Vil du slette disse merkede sykemeldingene?"_qs
+                                      << 2;
+        QTest::newRow("systemansvarlig, avdelingsadmin") << Avd << 2 << 2 << true << QString() << 2;
+    }
+
+    void slettPerioder()
+    {
+        QFETCH(int, adminTilgang);
+        QFETCH(int, liste);
+        QFETCH(int, antall);
+        QFETCH(bool, svar);
+        QFETCH(QString, spoersmaal);
+        QFETCH(int, igjen);
+        LesAnsatte();
+        endreIRegisteret(1, [&](Ansatt& a) {
+            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | adminTilgang);
+            a.Avdeling = "SALG";
+            a.Seksjon = "";
+        });
+        endreIRegisteret(5, [&](Ansatt& a) {
+            a.Avdeling = "SALG";
+            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | (adminTilgang == Avd ? Sys : 0));
+        });
+        GlemAlt();
+        start();
+        loggInn(1);
+        Ansatt& a = *FinnAnsatt(5);
+        a.Hovedarbeidstider.clear();
+        LeggTilGruppe(a, 1, 1, 1, 0, 31, 12, 0, 0, Hovedarbeidstid, 0);
+        LeggTilGruppe(a, 2, 1, 1, 2025, 31, 12, 2025, 0, Tidsavgrenset, 0);
+        LeggTilGruppe(a, 2, 1, 1, 2026, 31, 12, 2026, 0, Tidsavgrenset, 0);
+        LeggTilGruppe(a, 1, 1, 2, 2026, 28, 2, 2026, 0, Sykemelding, 50);
+        LeggTilGruppe(a, 1, 1, 3, 2026, 31, 3, 2026, 0, Sykemelding, 0);
+        LagreAnsattRecord(a, 0);
+        velgAnsatte({5});
+        QTreeWidget* lister[] = {ansatte()->hovedarbeidstidListe(), ansatte()->tidsavgrensetListe(),
+                                 ansatte()->sykemeldingListe()};
+        QTreeWidget* l = lister[liste];
+        QCOMPARE(l->topLevelItemCount(), liste == 0 ? 1 : 2);
+        for (int i = 0; i < antall; ++i)
+            l->topLevelItem(i)->setSelected(true);
+        Vindusgrensesnitt::settNesteSvar(svar);
+        QCOMPARE(ansatte()->SlettPerioder(l), svar && !spoersmaal.isEmpty());
+        QCOMPARE(Vindusgrensesnitt::visteTekster(), spoersmaal.isEmpty() ? QStringList{} : QStringList{spoersmaal});
+        QCOMPARE(m_miljoe->grensesnitt.meldinger.size(), spoersmaal.isEmpty() ? 1 : 0);
+        QCOMPARE(lister[liste]->topLevelItemCount(), igjen);
+        ansatte()->toemListe();
+        FrigiAlleAnsatte();
+        LesAnsatte();
+        const Ansatt& lagret = *FinnAnsatt(5);
+        const size_t paaDisk[] = {lagret.Hovedarbeidstider.size(), lagret.Tidsavgrensede.size(),
+                                  lagret.Sykemeldinger.size()};
+        QCOMPARE(int(paaDisk[liste]), igjen);
+    }
+
+    // The calendar page marks in bold exactly the days with normal time, in the shown year and the
+    // years before and after it; no row leaves nothing bold.
+    void kalenderFeteArbeidsdager()
+    {
+        start();
+        loggInn(1);
+        velgAnsatte({5});
+        ansatte()->sider()->setCurrentWidget(ansatte()->kalender());
+        QCalendarWidget* k = ansatte()->kalender();
+        const Ansatt& a = *FinnAnsatt(5);
+        const int aar = k->yearShown();
+        int fete = 0;
+        for (const QDate& d : {QDate(aar - 1, 1, 5), QDate(aar, 3, 1), QDate(aar + 1, 12, 31)}) {
+            for (QDate dag = d.addDays(-3); dag <= d.addDays(3); dag = dag.addDays(1)) {
+                const bool fet = k->dateTextFormat(dag).fontWeight() == QFont::Bold;
+                const bool innenfor = dag.year() >= aar - 1 && dag.year() <= aar + 1;
+                QVERIFY2(fet == (innenfor && HentNormaltidDato(a, dag) > 0), qPrintable(dag.toString()));
+                fete += fet ? 1 : 0;
+            }
+        }
+        QVERIFY(fete > 0);
+        QCOMPARE(k->dateTextFormat(QDate(aar + 2, 1, 3)).fontWeight() == QFont::Bold, false);
+        velgAnsatte({});
+        QVERIFY(k->dateTextFormat().isEmpty());
     }
 
     // The timesheet opens for exactly one selected employee on the server's today, from the menu,
