@@ -59,3 +59,70 @@ protected:
         return false;
     }
 };
+
+#include <QDateTime>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+#include "core/data/DatoKlokke.h"
+#include "core/data/Globalt.h"
+#include "core/data/Innstillinger.h"
+#include "core/data/Klokke.h"
+#include "core/data/Rapportstart.h"
+#include "reports/frame/TFeltListeDlg.h"
+#include "tests/support/Stemplingsfikstur.h"
+#include "tests/support/TestMiljoe.h"
+
+// What a report program's test runs in: a data directory, a home folder for the user's settings
+// and reports, a fixed clock on 12 May 2026, the start token and an opener that only records.
+class Rapportmiljoe {
+public:
+    Rapportmiljoe()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, hjem.fil(QStringLiteral("config")));
+        qputenv("XDG_DATA_HOME", hjem.fil(QStringLiteral("data")).toLocal8Bit());
+        qputenv(RapportStartnokkelMiljoe, StandardRapportStartnokkel);
+        Klokke::settAktiv(&klokke);
+        Dokumentaapner::settAktiv(&aapner);
+        SettKommandolinje({});
+        Programkatalog = katalog.sti();
+        Datakatalog = katalog.sti();
+        DataPrefiks = katalog.sti() + QLatin1Char('/');
+        LoggKatalog = katalog.sti();
+        ProgramAvsluttes = false;
+        HentDagensDato();
+    }
+    ~Rapportmiljoe()
+    {
+        Dokumentaapner::settAktiv(nullptr);
+        Stemplingsfikstur::lukk();
+        Klokke::settAktiv(nullptr);
+        NullstillKommandolinje();
+        qunsetenv(RapportStartnokkelMiljoe);
+    }
+    Rapportmiljoe(const Rapportmiljoe&) = delete;
+    Rapportmiljoe& operator=(const Rapportmiljoe&) = delete;
+
+    QString rapportmappe() const { return hjem.fil(QStringLiteral("data/Korvanta/Rapporter")); }
+
+    TestMiljoe miljoe;
+    TempKatalog katalog;
+    TempKatalog hjem;
+    OpptakAapner aapner;
+    FastKlokke klokke{QDateTime(QDate(2026, 5, 12), QTime(10, 0))};
+};
+
+// Ticks the given fields (all when the list is empty) in the field dialog that the window's
+// "&Velg felt" opens, and presses OK.
+template <class Vindu> void VelgFelt(Vindu& vindu, const QStringList& felt)
+{
+    TFeltListeDlg::settNesteSvar([felt](TFeltListeDlg& d) {
+        for (int i = 0; i < d.ListView1()->count(); ++i)
+            d.ListView1()->item(i)->setCheckState(
+                felt.isEmpty() || felt.contains(d.ListView1()->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
+        d.OKBtn()->click();
+    });
+    QTest::mouseClick(vindu.VelgFeltBtn(), Qt::LeftButton);
+}

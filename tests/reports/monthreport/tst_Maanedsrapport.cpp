@@ -49,14 +49,10 @@ Q_DECLARE_METATYPE(DagTider)
 class TestMaanedsrapport : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    TempKatalog* m_hjem = nullptr;
-    OpptakAapner m_aapner;
-    FastKlokke m_klokke{QDateTime(QDate(2026, 5, 12), QTime(10, 0))};
+    Rapportmiljoe* m_r = nullptr;
     TMonthreportForm1* m_vindu = nullptr;
 
-    QString rapportmappe() const { return m_hjem->fil(QStringLiteral("data/Korvanta/Rapporter")); }
+    QString rapportmappe() const { return m_r->rapportmappe(); }
 
     void start(const QStringList& argumenter = {})
     {
@@ -71,49 +67,19 @@ class TestMaanedsrapport : public QObject {
     void kjoerApril(const QStringList& felt)
     {
         m_vindu->ListBox1()->setCurrentRow(1);
-        TFeltListeDlg::settNesteSvar([felt](TFeltListeDlg& d) {
-            for (int i = 0; i < d.ListView1()->count(); ++i)
-                d.ListView1()->item(i)->setCheckState(
-                    felt.isEmpty() || felt.contains(d.ListView1()->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
-            d.OKBtn()->click();
-        });
-        QTest::mouseClick(m_vindu->VelgFeltBtn(), Qt::LeftButton);
+        VelgFelt(*m_vindu, felt);
         m_vindu->Start();
     }
 
 private slots:
-    void init()
-    {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        m_hjem = new TempKatalog;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_hjem->fil(QStringLiteral("config")));
-        qputenv("XDG_DATA_HOME", m_hjem->fil(QStringLiteral("data")).toLocal8Bit());
-        qputenv(RapportStartnokkelMiljoe, StandardRapportStartnokkel);
-        Klokke::settAktiv(&m_klokke);
-        m_aapner = OpptakAapner();
-        Dokumentaapner::settAktiv(&m_aapner);
-        SettKommandolinje({});
-        Programkatalog = m_katalog->sti();
-        Datakatalog = m_katalog->sti();
-        DataPrefiks = m_katalog->sti() + QLatin1Char('/');
-        LoggKatalog = m_katalog->sti();
-        ProgramAvsluttes = false;
-        HentDagensDato();
-    }
+    void init() { m_r = new Rapportmiljoe; }
 
     void cleanup()
     {
         delete m_vindu;
         m_vindu = nullptr;
-        Dokumentaapner::settAktiv(nullptr);
-        Stemplingsfikstur::lukk();
-        Klokke::settAktiv(nullptr);
-        NullstillKommandolinje();
-        qunsetenv(RapportStartnokkelMiljoe);
-        delete m_hjem;
-        delete m_katalog;
-        delete m_miljoe;
+        delete m_r;
+        m_r = nullptr;
     }
 
     void monthList_data()
@@ -213,9 +179,9 @@ private slots:
         QCOMPARE(m_vindu->ListBox1()->count(), 3);
         QCOMPARE(m_vindu->ListBox1()->currentItem()->text(), QStringLiteral("Mai 2026"));
         kjoerApril(felt);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{});
+        QCOMPARE(m_r->miljoe.grensesnitt.meldinger, QStringList{});
         const QString fil = rapportmappe() + QStringLiteral("/MONTHREPORT.CSV");
-        QCOMPARE(m_aapner.aapnet, QStringList{fil});
+        QCOMPARE(m_r->aapner.aapnet, QStringList{fil});
         QCOMPARE(m_vindu->fremdriftsvindu(), nullptr);
         QCOMPARE(LesFil(fil), linjer.join("\r\n") + "\r\n");
     }
@@ -223,11 +189,11 @@ private slots:
     void workbookWithRewrittenTitles()
     {
         start();
-        m_aapner.arbeidsbok = true;
+        m_r->aapner.arbeidsbok = true;
         kjoerApril({});
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{});
-        QCOMPARE(m_aapner.aapnet.size(), 1);
-        const QString bok = m_aapner.aapnet.first();
+        QCOMPARE(m_r->miljoe.grensesnitt.meldinger, QStringList{});
+        QCOMPARE(m_r->aapner.aapnet.size(), 1);
+        const QString bok = m_r->aapner.aapnet.first();
         QVERIFY(bok.endsWith(QStringLiteral("/MONTHREPORT 2026-05-12 10.00.00.xlsx")));
         const QByteArray ark = LesArkivdel(bok, QStringLiteral("xl/worksheets/sheet1.xml"));
         const QByteArray tekster = LesArkivdel(bok, QStringLiteral("xl/sharedStrings.xml"));
@@ -282,9 +248,9 @@ private slots:
     void workbookSheetOfShortList()
     {
         start();
-        m_aapner.arbeidsbok = true;
+        m_r->aapner.arbeidsbok = true;
         kjoerApril({QStringLiteral("Overtid II"), QStringLiteral("Lønnsnr"), QStringLiteral("Ferie m/lønn")});
-        const QString bok = m_aapner.aapnet.value(0);
+        const QString bok = m_r->aapner.aapnet.value(0);
         const QByteArray ark = LesArkivdel(bok, QStringLiteral("xl/worksheets/sheet1.xml"));
         const qsizetype fra = ark.indexOf("<sheetData>");
         const QByteArray data = ark.mid(fra, ark.indexOf("</sheetData>") - fra + 12);
@@ -324,9 +290,9 @@ private slots:
         start({QStringLiteral("NOEXCEL")});
         QVERIFY(QFile::remove(HentMaanedsfilnavn(4, 2026)));
         kjoerApril({QStringLiteral("Etternavn")});
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_r->miljoe.grensesnitt.meldinger,
                  QStringList{QStringLiteral("[44] Feil: Finner ikke månedsfil.4-2026.DTA")});
-        QVERIFY(m_miljoe->grensesnitt.alvorligeFeil.isEmpty());
+        QVERIFY(m_r->miljoe.grensesnitt.alvorligeFeil.isEmpty());
         QCOMPARE(LesFil(rapportmappe() + QStringLiteral("/MONTHREPORT.CSV")), QByteArray("\"Etternavn\"\r\n"));
         QVERIFY(m_vindu->StartBtn()->isEnabled());
     }
@@ -339,7 +305,7 @@ private slots:
         QCOMPARE(LesFil(rapportmappe() + QStringLiteral("/MONTHREPORT.CSV")),
                  QByteArray("\"Etternavn\"\r\n\"Nordmann\"\r\n\"Inaktiv\"\r\n\"Berg\"\r\n\"Aldri\"\r\n"
                             "\"Sluttet\"\r\n"));
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_r->miljoe.grensesnitt.meldinger,
                  QStringList{QStringLiteral("Disse timelistene er korrupte og ble ikke tatt med i rapporten:\n"
                                             "Per \"Kvikk\" Hansen: 04/2026")});
     }

@@ -24,14 +24,10 @@
 class TestAarsrapport : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    TempKatalog* m_hjem = nullptr;
-    OpptakAapner m_aapner;
-    FastKlokke m_klokke{QDateTime(QDate(2026, 5, 12), QTime(10, 0))};
+    Rapportmiljoe* m_r = nullptr;
     TYearreportForm1* m_vindu = nullptr;
 
-    QString rapportmappe() const { return m_hjem->fil(QStringLiteral("data/Korvanta/Rapporter")); }
+    QString rapportmappe() const { return m_r->rapportmappe(); }
 
     void start()
     {
@@ -45,49 +41,19 @@ class TestAarsrapport : public QObject {
     void kjoer(int valg, const QStringList& felt)
     {
         m_vindu->ListBox1()->setCurrentRow(valg);
-        TFeltListeDlg::settNesteSvar([felt](TFeltListeDlg& d) {
-            for (int i = 0; i < d.ListView1()->count(); ++i)
-                d.ListView1()->item(i)->setCheckState(
-                    felt.isEmpty() || felt.contains(d.ListView1()->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
-            d.OKBtn()->click();
-        });
-        QTest::mouseClick(m_vindu->VelgFeltBtn(), Qt::LeftButton);
+        VelgFelt(*m_vindu, felt);
         m_vindu->Start();
     }
 
 private slots:
-    void init()
-    {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        m_hjem = new TempKatalog;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_hjem->fil(QStringLiteral("config")));
-        qputenv("XDG_DATA_HOME", m_hjem->fil(QStringLiteral("data")).toLocal8Bit());
-        qputenv(RapportStartnokkelMiljoe, StandardRapportStartnokkel);
-        Klokke::settAktiv(&m_klokke);
-        m_aapner = OpptakAapner();
-        Dokumentaapner::settAktiv(&m_aapner);
-        SettKommandolinje({});
-        Programkatalog = m_katalog->sti();
-        Datakatalog = m_katalog->sti();
-        DataPrefiks = m_katalog->sti() + QLatin1Char('/');
-        LoggKatalog = m_katalog->sti();
-        ProgramAvsluttes = false;
-        HentDagensDato();
-    }
+    void init() { m_r = new Rapportmiljoe; }
 
     void cleanup()
     {
         delete m_vindu;
         m_vindu = nullptr;
-        Dokumentaapner::settAktiv(nullptr);
-        Stemplingsfikstur::lukk();
-        Klokke::settAktiv(nullptr);
-        NullstillKommandolinje();
-        qunsetenv(RapportStartnokkelMiljoe);
-        delete m_hjem;
-        delete m_katalog;
-        delete m_miljoe;
+        delete m_r;
+        m_r = nullptr;
     }
 
     void yearListAndTitle()
@@ -204,9 +170,9 @@ private slots:
         QCOMPARE(m_vindu->OverskriftLabel()->font().pointSize(), 11);
         QCOMPARE(m_vindu->ListBox1()->count(), 2);
         kjoer(valg, felt);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{});
+        QCOMPARE(m_r->miljoe.grensesnitt.meldinger, QStringList{});
         const QString fil = rapportmappe() + QStringLiteral("/YEARREPORT.CSV");
-        QCOMPARE(m_aapner.aapnet, QStringList{fil});
+        QCOMPARE(m_r->aapner.aapnet, QStringList{fil});
         QCOMPARE(m_vindu->fremdriftsvindu(), nullptr);
         QCOMPARE(LesFil(fil), linjer.join("\r\n") + "\r\n");
     }
@@ -224,10 +190,10 @@ private slots:
     void workbookKeepsCaptions()
     {
         start();
-        m_aapner.arbeidsbok = true;
+        m_r->aapner.arbeidsbok = true;
         kjoer(0, {QStringLiteral("Lønnsnr"), QStringLiteral("Overtid I"), QStringLiteral("Ferie tilgode")});
-        QCOMPARE(m_aapner.aapnet.size(), 1);
-        const QString bok = m_aapner.aapnet.first();
+        QCOMPARE(m_r->aapner.aapnet.size(), 1);
+        const QString bok = m_r->aapner.aapnet.first();
         QVERIFY(bok.endsWith(QStringLiteral("/YEARREPORT 2026-05-12 10.00.00.xlsx")));
         const QByteArray ark = LesArkivdel(bok, QStringLiteral("xl/worksheets/sheet1.xml"));
         const QByteArray tekster = LesArkivdel(bok, QStringLiteral("xl/sharedStrings.xml"));
