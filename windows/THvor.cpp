@@ -595,7 +595,7 @@ void THvor::visKontekstmeny(const QPoint& pos)
         vis = meny;
     } else if (data && kol == 2) {
         QAction* a = meny->addAction(QStringLiteral("Vise/endre telefonnr"), this,
-                                    [this] { UtfoerOperasjon([this] { Ac_VisTelefonVindu(); }); });
+                                     [this] { UtfoerOperasjon([this] { Ac_VisTelefonVindu(); }); });
         a->setObjectName(QStringLiteral("EndreTlfMeny"));
         vis = meny;
     } else if (data && (kol == 3 || kol == 4)) {
