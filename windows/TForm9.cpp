@@ -254,6 +254,14 @@ void TForm9::VisFravaersInfo()
     }
 }
 
+void TForm9::showEvent(QShowEvent* hendelse)
+{
+    QDialog::showEvent(hendelse);
+    m_grid->setFocus();
+    if (QTableWidgetItem* celle = m_grid->currentItem(); celle && (celle->flags() & Qt::ItemIsEditable))
+        m_grid->editItem(celle);
+}
+
 int TForm9::visModalt()
 {
     return visModaltEllerSkript(*this, [this] { reject(); });

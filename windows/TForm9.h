@@ -56,6 +56,9 @@ public:
     int antMeldingeriGrid() const { return m_antMeldingeriGrid; }
     bool giNyMeldingsVarsel() const { return m_giNyMeldingsVarsel; }
 
+protected:
+    void showEvent(QShowEvent* hendelse) override;
+
 private:
     void StringGrid1SetEditText(QTableWidgetItem* celle);
     QString tekst(int rad, int kolonne) const;
