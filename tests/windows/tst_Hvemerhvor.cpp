@@ -30,6 +30,7 @@
 #include "windows/Hvorregler.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm8.h"
+#include "windows/TForm9.h"
 #include "windows/THvor.h"
 
 using namespace Qt::StringLiterals;
@@ -647,11 +648,14 @@ private slots:
         QTest::keyClick(b->stringGrid1(), Qt::Key_Return);
         QVERIFY(vist);
         QCOMPARE(b->stringGrid1()->item(1, 8)->text(), QStringLiteral("Lunsj"));
-        // Another employee's mailbox is not part of the program yet: nothing opens.
-        SkriptbarDialog<TForm8>::settNesteSvar([](TForm8&) { QFAIL("ingen postkasse"); });
+        // Another employee's row opens his mailbox as seen by the logged-in employee.
+        SkriptbarDialog<TForm8>::settNesteSvar([](TForm8&) { QFAIL("ikke egen postkasse"); });
+        QString kollega;
+        SkriptbarDialog<TForm9>::settNesteSvar([&kollega](TForm9& v) { kollega = v.windowTitle(); });
         b->stringGrid1()->setCurrentCell(2, 0);
         b->Ac_VisPostkasse();
         SkriptbarDialog<TForm8>::settNesteSvar({});
+        QCOMPARE(kollega, QStringLiteral("Per Haugens postkasse"));
     }
 
     void synkroniserMotTimelister()
