@@ -733,3 +733,11 @@ void THvor::SlettVindusinnstillinger()
 {
     SlettRegisterNoekkel(Vindusnoekkel);
 }
+
+void VisHvemErHvorModalt(bool maksimert, QWidget* forelder)
+{
+    THvor tavle(false, forelder);
+    if (maksimert)
+        tavle.setWindowState(tavle.windowState() | Qt::WindowMaximized);
+    tavle.exec();
+}

@@ -116,3 +116,7 @@ private:
     QMenu* m_fkMeny = nullptr;
     QList<QAction*> m_handlinger;
 };
+
+// The administration program's board: modal, maximised when asked (a small desktop), and F5 only
+// refills, since that program keeps its own register.
+void VisHvemErHvorModalt(bool maksimert, QWidget* forelder);

@@ -665,6 +665,29 @@ private slots:
         QCOMPARE(b->statusBar1()->text(), QStringLiteral("Synkronisering mot timelister utført."));
     }
 
+    // The administration program shows the board modally, maximised on a small desktop, with F5
+    // only refilling.
+    void modalTavle()
+    {
+        InnloggetAnsatt = FinnAnsatt(1);
+        for (bool maksimert : {false, true}) {
+            bool sett = false;
+            QTimer::singleShot(0, [&] {
+                auto* tavle = qobject_cast<THvor*>(QApplication::activeModalWidget());
+                QVERIFY(tavle);
+                sett = true;
+                QCOMPARE(tavle->isMaximized(), maksimert);
+                QCOMPARE(Navn(*tavle).size(), 4);
+                const Ansatt* foer = FinnAnsatt(1);
+                tavle->Ac_Oppdater();
+                QCOMPARE(FinnAnsatt(1), foer);
+                tavle->reject();
+            });
+            VisHvemErHvorModalt(maksimert, nullptr);
+            QVERIFY(sett);
+        }
+    }
+
     void utskriftTittel()
     {
         FastData.Firmanavn = QByteArray("Fjellst\x9b AS");
