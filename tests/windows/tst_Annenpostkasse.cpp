@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -736,6 +737,26 @@ private slots:
             QCOMPARE(TekstFraLagret(p.Meldinger().back().Melding.Tekst), u"Møte i kantina kl 12"_s);
             QCOMPARE(LesStatusFil(nr).NyMelding, std::uint8_t(1));
         }
+    }
+
+    // A step that fails still closes the progress window and gives the cursor back.
+    void kortMeldingFeilRyddes()
+    {
+        THvor b(false);
+        b.stringGrid1()->setCurrentCell(1, 0);
+        b.stringGrid1()->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 8), true);
+        SkriptbarDialog<TKortMelding>::settNesteSvar([](TKortMelding& v) {
+            v.melding()->setText(u"Hei"_s);
+            v.sendKnapp()->click();
+        });
+        // The message file cannot be opened: the send ends the program.
+        QVERIFY(QFile::remove(DataFilNavn(QStringLiteral("MESSAGE.DTA"))));
+        QVERIFY(QDir().mkdir(DataFilNavn(QStringLiteral("MESSAGE.DTA"))));
+        QVERIFY_THROWS_EXCEPTION(ProgramSlutt, b.Ac_VisPostkasse());
+        ProgramAvsluttes = false;
+        QVERIFY(!QApplication::overrideCursor());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(w->objectName() != u"Form11");
     }
 
     // The recipients are listed by full name, top to bottom.
