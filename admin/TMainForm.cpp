@@ -361,8 +361,7 @@ void TMainForm::byggMenyer()
     m_fileNew1 = utenVindu(handling("FileNew1", QStringLiteral("&Ny..."), QKeySequence(Qt::CTRL | Qt::Key_N)));
     m_fileOpen1 = utenVindu(handling("FileOpen1", QStringLiteral("Å&pne..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
     m_fileSave1 = utenVindu(handling("FileSave1", QStringLiteral("La&gre"), QKeySequence(Qt::CTRL | Qt::Key_S)));
-    connect(m_fileSave1, &QAction::triggered, this,
-            [this] { UtfoerOperasjon([this] { m_ansatte->Lagre(); }); });
+    connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { m_ansatte->Lagre(); }); });
     connect(m_ansatte, &TJobbMedAnsatte::endringEndret, m_fileSave1, &QAction::setEnabled);
     m_oppdater = handling("Oppdater", QStringLiteral("Oppdater"), QKeySequence(Qt::Key_F5),
                           QStringLiteral("Oppdaterer/oppfrisker dataene fra serveren"));
