@@ -478,11 +478,8 @@ bool TJobbMedAnsatte::LagreEndretAnsatt()
     if (!KanEndreBeskyttedeFelter(*valgt, InnloggetAnsatt))
         endret.Kode = valgt->Kode; // the field is read-only, but the rule holds whatever the screen did
     *valgt = std::move(endret);
-    LagreAnsattRecord(*valgt, 0);
     AnsattInniItem(valgt);
-    AnsattEndret = false;
-    emit endringEndret(false);
-    return true;
+    return LagreAnsatt(*valgt, false);
 }
 
 bool TJobbMedAnsatte::LagreNyAnsatt()
@@ -494,20 +491,28 @@ bool TJobbMedAnsatte::LagreNyAnsatt()
         VisAnsattRegistreringsfeil(feil);
         return false;
     }
-    std::unique_ptr<Ansatt> ny = NyAnsatt();
-    FelterInniAnsatt(detaljer(), *ny);
-    const QByteArray kode = ny->Kode;
-    const NyAnsattUtfall utfall =
-        LeggTilNyAnsatt(std::move(ny), m_registerleser, TekstTilLagret(HentNavn(InnloggetAnsatt)));
-    if (!utfall.ansatt) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(utfall.feil);
-        return false;
+    Ansatt ny = *NyAnsatt();
+    FelterInniAnsatt(detaljer(), ny);
+    return LagreAnsatt(ny, true);
+}
+
+bool TJobbMedAnsatte::LagreAnsatt(Ansatt& EndretAP, bool Ny)
+{
+    if (!Ny) {
+        LagreAnsattRecord(EndretAP, 0);
+    } else {
+        const NyAnsattUtfall utfall = LeggTilNyAnsatt(std::make_unique<Ansatt>(EndretAP), m_registerleser,
+                                                      TekstTilLagret(HentNavn(InnloggetAnsatt)));
+        if (!utfall.ansatt) {
+            Pip();
+            Brukergrensesnitt::aktivt().melding(utfall.feil);
+            return false;
+        }
+        lesinndataAnsatte();
+        velgAnsatte({utfall.ansatt});
     }
     AnsattEndret = false;
     emit endringEndret(false);
-    lesinndataAnsatte();
-    MarkerAnsattMedDenneKoden(kode);
     return true;
 }
 

@@ -109,6 +109,9 @@ public:
     bool LagreEndretAnsatt();
     // Adds an employee from the fields when no row is selected; false (the fields kept) on an error.
     bool LagreNyAnsatt();
+    // Writes a changed employee, or adds a new one (he gets his number, his data files and his place
+    // in the register and the list, and is selected); false with the message when he could not be.
+    bool LagreAnsatt(Ansatt& EndretAP, bool Ny);
     // Save: the selected employee, or a new one when no row is selected.
     bool Lagre();
     // The question when the focus leaves the detail pages with unsaved edits; false when the edits
