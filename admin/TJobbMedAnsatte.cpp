@@ -199,6 +199,7 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
     m_kalender->setObjectName(QStringLiteral("Kalender"));
     m_kalender->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     m_kalender->setFirstDayOfWeek(Qt::Monday);
+    m_kalender->setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
     kalenderKolonne->addWidget(m_kalender);
     m_oppfrisk = new QPushButton(QStringLiteral("Oppfrisk kalender mht arb/fridager"), m_kalenderside);
     m_oppfrisk->setObjectName(QStringLiteral("OppfriskKalender"));
@@ -694,14 +695,10 @@ void TJobbMedAnsatte::visValgtAnsatt()
         emit endringEndret(false);
     AnsattEndret = false;
     const AnsattPtr a = valgtAnsatt();
-    QTreeWidgetItem* rad = m_listView1->currentItem();
-    if (rad && !rad->isSelected())
-        rad = nullptr;
     if (!a) {
         BlankSkjerm();
         Vis_DagenEtterkalenderklikk(nullptr, QDate());
         emit statustekst(QString());
-        ForrigeSelected = nullptr;
         return;
     }
     visAnsatt(*a);
@@ -711,8 +708,6 @@ void TJobbMedAnsatte::visValgtAnsatt()
         emit statustekst(QStringLiteral("Antall ansatte valgt: ") + QString::number(antallValgte()));
     else
         emit statustekst(QString());
-    NoDrag = rad != ForrigeSelected;
-    ForrigeSelected = rad;
 }
 
 void TJobbMedAnsatte::visAnsatt(const Ansatt& ansatt)

@@ -203,7 +203,6 @@ private:
     bool m_spoer = false;        // the save question is up
     bool m_seksjonshint = false; // the section-needs-department hint is on its way
     bool m_forkastTrykk = false; // a press that took the focus from unsavable edits goes no further
-    QTreeWidgetItem* ForrigeSelected = nullptr;
 
     QTreeWidget* m_listView1 = nullptr;
     std::vector<Ansattrad> m_rader;

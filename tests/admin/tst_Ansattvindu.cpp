@@ -19,6 +19,7 @@
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
+#include "admin/TSokForm.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
@@ -338,6 +339,72 @@ private slots:
         meny->actions()[3]->trigger();
         QCOMPARE(m_vindu->aktivtBarn(), AktivtBarn::Arbeidstid);
         QCOMPARE(m_vindu->jobbMedArbeidstidgrupper()->valgtGruppe()->GruppeNr, gruppeNr);
+    }
+
+    // A new user's way through the window on the demo data: find an employee, change his payroll
+    // number, save, make him inactive and find him again. With KORVANTA_SKJERMBILDER set, every
+    // page is saved as a picture there.
+    void brukergang()
+    {
+        start();
+        const QByteArray mappe = qgetenv("KORVANTA_SKJERMBILDER");
+        m_vindu->resize(1200, 760);
+        m_vindu->ansatteVindu()->showMaximized();
+        const QString etternavn = TekstFraLagret(FinnAnsatt(5)->Etternavn);
+        TSokForm::settNesteSvar([&](TSokForm& f) {
+            f.sokEtterOrd()->setCurrentText(etternavn);
+            f.startSok()->click();
+        });
+        handling("Sok")->trigger();
+        QCOMPARE(ansatte()->valgtAnsatt(), FinnAnsatt(5));
+        for (int side = 0; side < ansatte()->sider()->count(); ++side) {
+            ansatte()->sider()->setCurrentIndex(side);
+            if (!mappe.isEmpty())
+                m_vindu->grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/ansatte%1.png").arg(side));
+        }
+        ansatte()->sider()->setCurrentIndex(1);
+        skriv(u"Lonnsnr"_s, u"77001"_s);
+        QVERIFY(handling("FileSave1")->isEnabled());
+        handling("FileSave1")->trigger();
+        QVERIFY(meldinger().isEmpty());
+        QCOMPARE(ansatte()->listView1()->currentItem()->text(2), u"77001"_s);
+        ansatte()->listView1()->setFocus();
+        m_vindu->findChild<QAction*>(u"PopupInaktiv"_s)->trigger();
+        QCOMPARE(ansatte()->valgtAnsatt(), FinnAnsatt(5));
+        QVERIFY(FinnAnsatt(5)->Inaktiv != 0);
+        QVERIFY(barn<QLabel>(u"AnsattInaktiv"_s)->isVisible());
+        if (!mappe.isEmpty())
+            m_vindu->grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/ansatte_inaktiv.png"));
+        ansatte()->velgIngen();
+        TSokForm::settNesteSvar([&](TSokForm& f) {
+            f.sokEtterOrd()->setCurrentText(etternavn);
+            f.startSok()->click();
+        });
+        handling("Sok")->trigger();
+        QCOMPARE(ansatte()->valgtAnsatt(), FinnAnsatt(5));
+        const Ansatt disk = lagret(5);
+        QCOMPARE(disk.Lonnsnr, QByteArray("77001"));
+        QVERIFY(disk.Inaktiv != 0);
+    }
+
+    // A press on a selected row may start dragging the selection towards the group window; a press
+    // on another row selects it instead, and so does the first press after a row was chosen.
+    void dragFraValgtRad()
+    {
+        start();
+        QTreeWidget* liste = ansatte()->listView1();
+        const auto trykk = [liste](int rad) {
+            const QPoint punkt(5, liste->visualItemRect(liste->topLevelItem(rad)).center().y());
+            QTest::mousePress(liste->viewport(), Qt::LeftButton, Qt::NoModifier, punkt);
+            QTest::mouseRelease(liste->viewport(), Qt::LeftButton, Qt::NoModifier, punkt);
+            return liste->dragEnabled();
+        };
+        QVERIFY(!trykk(2));
+        QCOMPARE(ansatte()->valgtAnsatt(), ansatte()->ansattIRad(2));
+        QVERIFY(trykk(2));
+        ansatte()->NoDrag = true;
+        QVERIFY(!trykk(2));
+        QVERIFY(trykk(2));
     }
 
     // Several selected employees are counted in the status bar.
