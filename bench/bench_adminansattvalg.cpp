@@ -1,13 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCharFormat>
 #include <algorithm>
 
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TMainForm.h"
+#include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/engine/Ansattregister.h"
@@ -48,6 +51,8 @@ void BM_VelgAnsatt(benchmark::State& state)
     }
     state.counters["ansatte"] = rader;
     state.counters["lengste_ms"] = lengst * 1000;
+    // Days marked bold after the last selection: the calendar was really filled on its page.
+    state.counters["fete_dager"] = static_cast<double>(ansatte->kalender()->dateTextFormat().size());
     ProgramAvsluttes = true;
     vindu.close();
     ProgramAvsluttes = false;
