@@ -318,12 +318,8 @@ void TJobbMedAnsatte::byggPeriodemeny(QTreeWidget* liste, const QString& nyTekst
     if (gaaTil) {
         gaa = meny->addAction(QStringLiteral("&Gå til"));
         gaa->setObjectName(QStringLiteral("PeriodeGaaTil"));
-        connect(gaa, &QAction::triggered, this, [this, liste] {
-            UtfoerOperasjon([this, liste] {
-                if (const QTreeWidgetItem* rad = liste->currentItem())
-                    Gaatil(reinterpret_cast<const Gruppe*>(rad->data(0, Qt::UserRole).value<quintptr>()));
-            });
-        });
+        connect(gaa, &QAction::triggered, this,
+                [this, liste] { UtfoerOperasjon([this, liste] { Gaatil(valgtPeriode(liste)); }); });
     }
     connect(meny, &QMenu::aboutToShow, this, [this, liste, aapne, ny, slett, gaa] {
         const bool valgt = !liste->selectedItems().isEmpty();
@@ -368,6 +364,14 @@ void TJobbMedAnsatte::NyPeriode(QTreeWidget* liste)
     if (!m_tilknytning || !valgtAnsatt())
         return;
     m_tilknytning(liste == m_sykemeldinger ? 11 : liste == m_tidsavgrenset ? 12 : 1, 3);
+}
+
+GruppePtr TJobbMedAnsatte::valgtPeriode(QTreeWidget* liste) const
+{
+    const QTreeWidgetItem* rad = liste ? liste->currentItem() : nullptr;
+    if (!rad || !rad->isSelected())
+        return nullptr;
+    return reinterpret_cast<GruppePtr>(rad->data(0, Qt::UserRole).value<quintptr>());
 }
 
 void TJobbMedAnsatte::Gaatil(const Gruppe* periode)

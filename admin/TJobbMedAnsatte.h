@@ -80,6 +80,8 @@ public:
     // The period lists' commands. Open and New go to the attach dialog through the hook below.
     void AapnePeriode(QTreeWidget* liste);
     void NyPeriode(QTreeWidget* liste);
+    // The period of the list's current row when it is selected; none otherwise.
+    GruppePtr valgtPeriode(QTreeWidget* liste) const;
     // Selects the period's group in the group window.
     void Gaatil(const Gruppe* periode);
     QMenu* periodemeny(QTreeWidget* liste) const;
