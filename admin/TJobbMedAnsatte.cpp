@@ -153,6 +153,8 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
     leggTil(infoSkjema, QStringLiteral("&ID-kort/AD:"), m_eksternId);
     m_inaktiv = new QLabel(QStringLiteral(" Ansatt inaktiv "), info);
     m_inaktiv->setObjectName(QStringLiteral("AnsattInaktiv"));
+    // It stands out on the greyed pages of an inactive employee.
+    m_inaktiv->setStyleSheet(QStringLiteral("QLabel { color: white; background: #b00000; font-weight: bold; }"));
     m_inaktiv->setVisible(false);
     infoSkjema->addRow(m_inaktiv);
     m_sider->addTab(info, QStringLiteral("Ansattinformasjon"));

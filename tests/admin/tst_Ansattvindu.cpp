@@ -335,7 +335,18 @@ private slots:
         QCOMPARE(tidsavgrenset->selectedItems().size(), 2);
         QCOMPARE(ansatte()->antallValgte(), 1);
 
+        // Delete from the menu unlinks the selected periods of the list, after the question.
+        Vindusgrensesnitt::settNesteSvar(true);
+        tidsavgrenset->setFocus();
+        emit ansatte()->periodemeny(tidsavgrenset)->aboutToShow();
+        ansatte()->periodemeny(tidsavgrenset)->actions()[2]->trigger();
+        QCOMPARE(Vindusgrensesnitt::visteTekster().value(0), u"Vil du slette merkede \"tidsavgrenset arbeidstid\"?"_s);
+        QVERIFY(FinnAnsatt(5)->Tidsavgrensede.empty());
+        QCOMPARE(tidsavgrenset->topLevelItemCount(), 0);
+
         const int gruppeNr = FinnAnsatt(5)->Hovedarbeidstider.front().GruppeNr;
+        hoved->setCurrentItem(hoved->topLevelItem(0));
+        hoved->topLevelItem(0)->setSelected(true);
         meny->actions()[3]->trigger();
         QCOMPARE(m_vindu->aktivtBarn(), AktivtBarn::Arbeidstid);
         QCOMPARE(m_vindu->jobbMedArbeidstidgrupper()->valgtGruppe()->GruppeNr, gruppeNr);
