@@ -21,16 +21,11 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "tests/support/TelleLyd.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 #include "windows/Lydsignal.h"
 #include "windows/Vindusgrensesnitt.h"
-
-// Counts the beeps instead of sounding them.
-struct TelleLyd final : Lydsignal {
-    int antall = 0;
-    void pip() override { ++antall; }
-};
 
 // Forgets everything the generator or a test left in the program-wide state.
 inline void GlemAlt()
