@@ -786,6 +786,8 @@ void TMainForm::LesAnsatteOgFinnAdministrator()
     m_ansatte->toemListe();
     FrigiAlleAnsatte();
     LesAnsatte();
+    // The members tree points into the register as well.
+    m_arbeidstid->LesInnDataMedlemmer();
     InnloggetAnsatt = m_innloggetNr >= 0 ? FinnAnsatt(m_innloggetNr) : nullptr;
     if (m_innloggetNr < 0)
         return;

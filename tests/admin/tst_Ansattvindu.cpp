@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "admin/Ansattfeltkontroll.h"
+#include "admin/Medlemstre.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
@@ -154,6 +155,32 @@ private slots:
         barn<QPushButton>(u"OppfriskKalender"_s)->click();
         QCOMPARE(ansatte()->valgtAnsatt()->AnsattNr, 5);
         QCOMPARE(felt(u"Lonnsnr"_s)->text(), u"99123"_s);
+    }
+
+    // Re-reading the register renews the group window's members tree too, which points into it.
+    void oppfriskFornyerMedlemstreet()
+    {
+        start();
+        TJobbMedArbeidstidgrupper* grupper = m_vindu->jobbMedArbeidstidgrupper();
+        grupper->velgRad(grupper->FinnListViewGruppe(FinnAnsatt(5)->Hovedarbeidstider.front().GruppeNr));
+        velg(5);
+        barn<QPushButton>(u"OppfriskKalender"_s)->click();
+        int medlemmer = 0;
+        int gamle = 0;
+        std::function<void(QTreeWidgetItem*)> gaaGjennom = [&](QTreeWidgetItem* element) {
+            if (const Medlemsnode* n = grupper->node(element); n && n->ansatt) {
+                ++medlemmer;
+                if (std::none_of(AnsattListe.begin(), AnsattListe.end(),
+                                 [n](const auto& a) { return a.get() == n->ansatt; }))
+                    ++gamle;
+            }
+            for (int i = 0; i < element->childCount(); ++i)
+                gaaGjennom(element->child(i));
+        };
+        for (int i = 0; i < grupper->treeView1()->topLevelItemCount(); ++i)
+            gaaGjennom(grupper->treeView1()->topLevelItem(i));
+        QVERIFY(medlemmer > 0);
+        QCOMPARE(gamle, 0);
     }
 
     // Leaving the detail pages with edits asks whether to save, captioned with the employee's name
