@@ -184,8 +184,9 @@ TJusterTotaler::TJusterTotaler(QWidget* parent) : QDialog(parent)
     m_dager->verticalHeader()->hide();
     m_dager->setSelectionMode(QAbstractItemView::SingleSelection);
     m_dager->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    m_dager->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    m_dager->setMinimumWidth(360);
+    m_dager->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_dager->horizontalHeader()->setStretchLastSection(true);
+    m_dager->setMinimumWidth(400);
     dl->addWidget(m_dager);
     connect(m_dager, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* celle) {
         if (m_fyller || celle->column() != AntallKolonne)
