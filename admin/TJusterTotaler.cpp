@@ -551,7 +551,7 @@ Justeringsfelter TJusterTotaler::felter() const
     return f;
 }
 
-bool TJusterTotaler::nesteMaanedErEnAnnen() const
+bool TJusterTotaler::erIkkeDenneMaaneden() const
 {
     HentDagensDato();
     return MndNr(M, Aa) != MndNr(DagensMaaned, DagensAar);
@@ -594,7 +594,7 @@ bool TJusterTotaler::anvendEn()
         return false;
     }
     TotalerEndret = false;
-    if (MndTotVises && r.fleksitidEndret && nesteMaanedErEnAnnen() &&
+    if (MndTotVises && r.fleksitidEndret && erIkkeDenneMaaneden() &&
         Vindusgrensesnitt::spoerMedTittel(QStringLiteral("Vil du rekalkulere senere måneder automatisk?"),
                                           QStringLiteral("Det er foretatt endring i fleksitidssaldo"), true)) {
         QString melding;
@@ -627,7 +627,7 @@ bool TJusterTotaler::anvendFlere()
     const Flerantall antall = JusterFlereAnsatte(m_valgte, j, *m_administrator, fleksitidEndret);
     TotalerEndret = false;
     // One question for all of them: the answer is the same for each.
-    if (MndTotVises && !fleksitidEndret.empty() && nesteMaanedErEnAnnen() &&
+    if (MndTotVises && !fleksitidEndret.empty() && erIkkeDenneMaaneden() &&
         Vindusgrensesnitt::spoerMedTittel(QStringLiteral("Vil du rekalkulere senere måneder automatisk?"),
                                           QStringLiteral("Det er foretatt endring i fleksitidssaldo"), true)) {
         for (AnsattPtr a : fleksitidEndret) {

@@ -82,7 +82,8 @@ private:
     bool anvend();
     bool anvendEn();
     bool anvendFlere();
-    bool nesteMaanedErEnAnnen() const;
+    // Whether the month shown is another than the current one (its later months may need recounting).
+    bool erIkkeDenneMaaneden() const;
     Justeringsfelter felter() const;
 
     AnsattPtr m_ansatt = nullptr;
