@@ -167,6 +167,7 @@ TJusterTotaler::TJusterTotaler(QWidget* parent) : QDialog(parent)
         });
         connect(m_total[i], &QLineEdit::editingFinished, this,
                 [this, rad] { UtfoerOperasjon([this, rad] { totalForlatt(rad); }); });
+        connect(m_endring[i], &QLineEdit::textEdited, this, [this] { merkEndret(); });
         connect(m_endring[i], &QLineEdit::textChanged, this, [this, i](const QString& tekst) {
             m_utfoer[i]->setEnabled(!FlereAnsatte && !KunLes && m_endring[i]->isEnabled() &&
                                     !tekst.trimmed().isEmpty());
@@ -461,6 +462,7 @@ void TJusterTotaler::vis()
     settLesetilstand();
     TotalerEndret = false;
     RekalkulertAkkuratKjoertFlagg = false;
+    m_rekalkulerteFelter.reset();
 }
 
 void TJusterTotaler::settLesetilstand()
@@ -568,6 +570,23 @@ bool TJusterTotaler::anvendEn()
 {
     if (!m_ansatt || !m_administrator)
         return false;
+    if (m_rekalkulerteFelter && !RekalkulertAkkuratKjoertFlagg) {
+        // Edited after a recalculation: the recalculation is stored first as what it is, so that only
+        // the edits made afterwards become corrections. Stored together as corrections, the
+        // recalculated totals would be counted twice by the next recalculation.
+        Totaljustering rekalkulert;
+        QStringList ingen;
+        LesJusteringsfelter(*m_rekalkulerteFelter, rekalkulert, ingen);
+        rekalkulert.mnd = M;
+        rekalkulert.aar = Aa;
+        rekalkulert.rekalkulert = true;
+        const Justeringsresultat r = JusterTotaler(*m_ansatt, rekalkulert, *m_administrator);
+        if (r.utfall != Justeringsutfall::Oppdatert) {
+            Brukergrensesnitt::aktivt().melding(r.melding.isEmpty() ? QStringLiteral("Timeliste sperret") : r.melding);
+            return false;
+        }
+    }
+    m_rekalkulerteFelter.reset();
     Totaljustering j;
     QStringList feil;
     LesJusteringsfelter(felter(), j, feil);
@@ -708,6 +727,7 @@ void TJusterTotaler::RekalkulerClick()
         m_celleRedigert.fill(true);
         TotalerEndret = true;
         RekalkulertAkkuratKjoertFlagg = true;
+        m_rekalkulerteFelter = felter();
         return;
     }
     if (!Vindusgrensesnitt::spoerMedTittel(

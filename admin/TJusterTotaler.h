@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/engine/Ansatt.h"
@@ -97,6 +98,8 @@ private:
     bool m_forlater = false;
     std::array<bool, AntallTimerader> m_totalRedigert{};
     std::array<bool, AntallDagsarter> m_celleRedigert{};
+    // The totals a recalculation showed, until they are stored.
+    std::optional<Justeringsfelter> m_rekalkulerteFelter;
 
     QRadioButton* m_visMaaned = nullptr;
     QRadioButton* m_visAar = nullptr;

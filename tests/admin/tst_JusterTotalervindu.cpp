@@ -22,6 +22,7 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/Rekalkulering.h"
 #include "platform/DelingsFil.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
@@ -375,6 +376,37 @@ private slots:
                  TimerTekst(Maaned(1, 2, 2026).TimerHitilMnd + Maaned(1, 3, 2026).TimerHitilMnd).trimmed());
         QCOMPARE(aar.dagrutenett()->item(2, 2)->text(), saldo);
         QVERIFY(aar.TotalerEndret);
+    }
+
+    // An edit after "&Rekalkulèr!": the recalculation is stored as one, and only the edit becomes a
+    // correction, so the next recalculation counts nothing twice.
+    void endringEtterRekalkulering()
+    {
+        Bygg(1);
+        QVERIFY(!LesTimeliste(1, 2, 2026));
+        const double riktig = TimelisteBuffer.TimerHitilMnd;
+        const double overtid = TimelisteBuffer.OvertidHitilMndI;
+        TimelisteBuffer.TimerHitilMnd = 1;
+        SkrivTimeliste(1, 2, 2026);
+        TJusterTotaler vindu;
+        vindu.Init(FinnAnsatt(1), Ansatte(1), &m_admin, 3, 2026);
+        vindu.VelgMaaned(2);
+        Vindusgrensesnitt::settNesteSvar(true);
+        vindu.RekalkulerClick();
+        QTest::keyClicks(vindu.endringFelt(OvertidIRad), QStringLiteral("+1"));
+        QVERIFY(!vindu.RekalkulertAkkuratKjoertFlagg);
+        Vindusgrensesnitt::settNesteSvar(false);
+        QTest::mouseClick(vindu.okKnapp(), Qt::LeftButton);
+        const QList<Korreksjon> k = HentKorreksjoner(1, 2, 2026);
+        QCOMPARE(k.size(), 1);
+        QCOMPARE(k.first().Timer, 0.0);
+        QCOMPARE(k.first().OvertidI, 1.0);
+        QVERIFY(BitErSatt(Maaned(1, 2, 2026).PayxferStatus, 6));
+        Tider t = Maaned(1, 2, 2026);
+        RekalkulerMaaned(*FinnAnsatt(1), 2, 2026, t);
+        QVERIFY(std::fabs(t.TimerHitilMnd - riktig) < 0.01);
+        QVERIFY(std::fabs(t.OvertidHitilMndI - (overtid + 1)) < 0.01);
+        QVERIFY(std::fabs(Maaned(1, 2, 2026).TimerHitilMnd - riktig) < 0.01);
     }
 };
 
