@@ -444,10 +444,16 @@ Flerantall JusterFlereAnsatte(const std::vector<AnsattPtr>& ansatte, const Total
     Flerantall antall;
     antall.valgte = int(ansatte.size());
     for (AnsattPtr ansatt : ansatte) {
-        const Justeringsresultat r = JusterTotaler(*ansatt, justering, administrator);
-        antall.tell(r.utfall);
-        if (r.fleksitidEndret)
-            fleksitidEndret.push_back(ansatt);
+        // A timesheet that cannot be read stops only its own employee; the others are still done
+        // and counted.
+        try {
+            const Justeringsresultat r = JusterTotaler(*ansatt, justering, administrator);
+            antall.tell(r.utfall);
+            if (r.fleksitidEndret)
+                fleksitidEndret.push_back(ansatt);
+        } catch (const TimelisteFeil&) {
+            ++antall.uleselig;
+        }
     }
     return antall;
 }
@@ -576,5 +582,6 @@ QString FlerAnsatteMelding(const Flerantall& n)
     del(n.sperret, QStringLiteral("timelisten er godkjent, plukket ut for lønn eller lønnskjørt!"));
     del(n.iBruk, QStringLiteral("timelisten er i bruk på en annen arbeidsstasjon!"));
     del(n.avvist, QStringLiteral("endringen av antall dager var for stor!"));
+    del(n.uleselig, QStringLiteral("timelisten ikke kunne leses!"));
     return tekst;
 }

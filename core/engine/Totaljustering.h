@@ -102,6 +102,7 @@ struct Flerantall {
     int sperret = 0;
     int iBruk = 0;
     int avvist = 0;
+    int uleselig = 0; // his timesheet could not be read
     void tell(Justeringsutfall utfall);
 };
 // Applies the same correction to each; those whose flexitime changed are handed back.

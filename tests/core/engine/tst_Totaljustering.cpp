@@ -697,6 +697,22 @@ private slots:
         QCOMPARE(melding, r.melding);
     }
 
+    // A month out of reach stops each employee alone; the message says why none was updated.
+    void uleseligMaaned()
+    {
+        Bygg(2);
+        const QString feb = HentMaanedsfilnavn(2, 2026);
+        QVERIFY(QFile::remove(feb));
+        QVERIFY(QDir().mkdir(feb));
+        std::vector<AnsattPtr> fleksitidEndret;
+        const Flerantall n = JusterFlereAnsatte({FinnAnsatt(1), FinnAnsatt(2)},
+                                                Justering(Felter().e(FleksitidRad, "+1")), m_admin, fleksitidEndret);
+        QCOMPARE(n.uleselig, 2);
+        QCOMPARE(FlerAnsatteMelding(n), QStringLiteral("Totalt 0 ansatt(e) ble oppdatert. 2 ansatt(e) ble ikke "
+                                                       "oppdatert fordi timelisten ikke kunne leses!"));
+        QVERIFY(!HarLaas(1, 0) && !HarLaas(2, 0));
+    }
+
     // "&Rekalkulèr!" in the month view: the totals counted from the days replace the stored ones
     // without a correction, and the month loses its adjusted mark.
     void rekalkuleringAvMaaneden()
