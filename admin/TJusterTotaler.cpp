@@ -3,7 +3,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -137,30 +136,49 @@ TJusterTotaler::TJusterTotaler(QWidget* parent) : QDialog(parent)
 
     auto* midt = new QHBoxLayout;
     auto* timer = new QGroupBox(QStringLiteral("&Timetotaler"), this);
-    auto* tg = new QGridLayout(timer);
+    auto* tg = new QVBoxLayout(timer);
+    // One widget per row, so that a row hidden in the year view leaves no gap.
+    const int etikettBredde = fontMetrics().horizontalAdvance(QStringLiteral("Betalt fravær")) + 12;
+    const int feltBredde = fontMetrics().horizontalAdvance(QStringLiteral("Totalt denne mnd.")) + 12;
+    const auto leggTilRad = [&](QWidget* a, QWidget* b, QWidget* c, QWidget* d) {
+        auto* w = new QWidget(timer);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* del : {a, b, c, d}) {
+            if (del)
+                l->addWidget(del);
+            else
+                l->addSpacing(etikettBredde);
+        }
+        l->addStretch();
+        tg->addWidget(w);
+        return w;
+    };
     m_kolonne = new QLabel(QStringLiteral("Totalt denne mnd."), timer);
     m_kolonne->setObjectName(QStringLiteral("Kolonne"));
-    tg->addWidget(m_kolonne, 0, 1);
-    tg->addWidget(new QLabel(QStringLiteral("Endring (+/-)"), timer), 0, 2);
+    m_kolonne->setFixedWidth(feltBredde);
+    auto* endringKolonne = new QLabel(QStringLiteral("Endring (+/-)"), timer);
+    endringKolonne->setFixedWidth(feltBredde);
+    leggTilRad(nullptr, m_kolonne, endringKolonne, new QWidget(timer));
     for (int rad = 0; rad < AntallTimerader; ++rad) {
         const auto i = std::size_t(rad);
         m_etikett[i] = new QLabel(u16(Radnavn[i]), timer);
+        m_etikett[i]->setFixedWidth(etikettBredde);
         m_total[i] = new QLineEdit(timer);
         m_total[i]->setObjectName(QStringLiteral("Total%1").arg(rad));
         m_total[i]->setMaxLength(10);
         m_total[i]->setAlignment(Qt::AlignRight);
+        m_total[i]->setFixedWidth(feltBredde);
         m_etikett[i]->setBuddy(m_total[i]);
         m_endring[i] = new QLineEdit(timer);
         m_endring[i]->setObjectName(QStringLiteral("Endring%1").arg(rad));
         m_endring[i]->setAlignment(Qt::AlignRight);
+        m_endring[i]->setFixedWidth(feltBredde);
         m_utfoer[i] = new QPushButton(QStringLiteral("&Utfør endring"), timer);
         m_utfoer[i]->setObjectName(QStringLiteral("Utfoer%1").arg(rad));
         m_utfoer[i]->setAutoDefault(false);
         m_utfoer[i]->setEnabled(false);
-        tg->addWidget(m_etikett[i], rad + 1, 0);
-        tg->addWidget(m_total[i], rad + 1, 1);
-        tg->addWidget(m_endring[i], rad + 1, 2);
-        tg->addWidget(m_utfoer[i], rad + 1, 3);
+        m_rad[i] = leggTilRad(m_etikett[i], m_total[i], m_endring[i], m_utfoer[i]);
         connect(m_total[i], &QLineEdit::textEdited, this, [this, i] {
             m_totalRedigert[i] = true;
             merkEndret();
@@ -175,6 +193,7 @@ TJusterTotaler::TJusterTotaler(QWidget* parent) : QDialog(parent)
         connect(m_utfoer[i], &QPushButton::clicked, this,
                 [this, rad] { UtfoerOperasjon([this, rad] { UtfoerEndring(rad); }); });
     }
+    tg->addStretch();
     midt->addWidget(timer);
 
     auto* dager = new QGroupBox(QStringLiteral("Saldo/fravær hele dager"), this);
@@ -416,10 +435,8 @@ void TJusterTotaler::vis()
     m_maaneder->setVisible(maaned);
     m_maanedEtikett->setVisible(maaned);
     m_overtid->setVisible(maaned);
-    for (Timerad rad : {FleksitidRad, AvspaseringRad}) {
-        for (QWidget* w : std::initializer_list<QWidget*>{m_etikett[rad], m_total[rad], m_endring[rad], m_utfoer[rad]})
-            w->setVisible(maaned);
-    }
+    for (Timerad rad : {FleksitidRad, AvspaseringRad})
+        m_rad[rad]->setVisible(maaned);
 
     const bool visVerdier = !FlereAnsatte && m_harTimeliste;
     if (visVerdier) {
@@ -536,7 +553,7 @@ Justeringsfelter TJusterTotaler::felter() const
     Justeringsfelter f;
     for (int rad = 0; rad < AntallTimerader; ++rad) {
         const auto i = std::size_t(rad);
-        if (m_total[i]->isHidden())
+        if (m_rad[i]->isHidden())
             continue;
         f.endring[i] = m_endring[i]->text();
         // A total nobody touched keeps its stored value, not the value it is shown as.

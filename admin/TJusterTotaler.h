@@ -109,6 +109,7 @@ private:
     QLabel* m_aarstall = nullptr;
     QLabel* m_merknad = nullptr;
     QLabel* m_kolonne = nullptr;
+    std::array<QWidget*, AntallTimerader> m_rad{};
     std::array<QLabel*, AntallTimerader> m_etikett{};
     std::array<QLineEdit*, AntallTimerader> m_total{};
     std::array<QLineEdit*, AntallTimerader> m_endring{};

@@ -181,9 +181,10 @@ private slots:
         QTest::mouseClick(vindu.aarsknapp(), Qt::LeftButton);
         QCOMPARE(spm.sett, QStringList{u"Endringer foretatt|Vil du lagre endringer?|&Nei"_qs});
         QVERIFY(!vindu.MndTotVises);
-        QVERIFY(vindu.totalFelt(FleksitidRad)->isHidden());
+        QVERIFY(!vindu.totalFelt(FleksitidRad)->isVisibleTo(&vindu));
         QVERIFY(vindu.maanedsliste()->isHidden());
         QCOMPARE(vindu.overskrift()->text(), QStringLiteral("Årstotaler for ") + HentFulltNavn(*ansatt));
+        QApplication::processEvents();
         vindu.grab().save(QStringLiteral("/tmp/i36-demo-aar.png"));
         QTest::mouseClick(vindu.maanedsknapp(), Qt::LeftButton);
         QCOMPARE(vindu.totalFelt(FleksitidRad)->text(), TimerTekst(foer).trimmed());
