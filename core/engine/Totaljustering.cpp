@@ -198,6 +198,10 @@ void justerMaaned(Ansatt& ansatt, const Totaljustering& j, const Ansatt& adminis
             ny.*Timefelt[rad] = gammel.*Timefelt[rad] + v.verdi;
         else if (v.art == Justering::Ny)
             ny.*Timefelt[rad] = v.verdi;
+        // A total typed as the value it is shown as is no change: the stored value stays exactly,
+        // so the month and the year do not drift apart by what the display rounds away.
+        if (erUendret(fortegnetTimer(ny.*Timefelt[rad] - gammel.*Timefelt[rad])))
+            ny.*Timefelt[rad] = gammel.*Timefelt[rad];
     }
     for (const Dagkategori& k : Dagkategorier) {
         const Justering& v = j.dager[std::size_t(k.art)];

@@ -461,8 +461,7 @@ private slots:
                            u"Timeliste 2/2026: Syk dager justert fra 1 til 4   (Endring: +3)"_qs,
                            u"Timeliste 2/2026: Perm u/lønn justert fra 0 til 2   (Endring: +2)"_qs};
         QTest::newRow("total lik den viste er ingen endring")
-            << Justeringsfelter(Felter().t(FleksitidRad, "7.20").t(TimerRad, "140.30"))
-            << med([](PeriodeTotaler& p) { p.Fleksitid = TimeMinTilDesimal(7.20); }) << false << QStringList();
+            << Justeringsfelter(Felter().t(FleksitidRad, "7.20").t(TimerRad, "140.30")) << l << false << QStringList();
     }
     void maanedsvisning()
     {
@@ -484,7 +483,7 @@ private slots:
         const PeriodeTotaler etter = Maanedstotaler(1, 2, 2026);
         QCOMPARE(Forskjell(etter, ny), QString());
         QCOMPARE(Forskjell(Aar(1, 2026), Flyttet(foerAar, foer, etter)), QString());
-        if (QByteArray(QTest::currentDataTag()) == "ingen endring") {
+        if (linjer.isEmpty()) {
             // Not a bit of an unedited total moves, though it is no whole number of minutes.
             QCOMPARE(etter.Fleksitid, foer.Fleksitid);
         }
