@@ -199,6 +199,34 @@ private slots:
         QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
     }
 
+    // Leaving a month with unapplied edits asks first; yes applies them to the month left.
+    void maanedsvalgMedEndringer_data()
+    {
+        QTest::addColumn<bool>("lagre");
+        QTest::newRow("ja") << true;
+        QTest::newRow("nei") << false;
+    }
+    void maanedsvalgMedEndringer()
+    {
+        QFETCH(bool, lagre);
+        Bygg(1);
+        const double foer = Maaned(1, 3, 2026).TimerHitilMnd;
+        TJusterTotaler vindu;
+        vindu.Init(FinnAnsatt(1), Ansatte(1), &m_admin, 3, 2026);
+        QTest::keyClicks(vindu.endringFelt(TimerRad), QStringLiteral("+2"));
+        QVERIFY(vindu.TotalerEndret);
+        Spoersmaalslogg spm;
+        Vindusgrensesnitt::settNesteSvar(lagre);
+        vindu.maanedsliste()->setCurrentIndex(2);
+        emit vindu.maanedsliste()->activated(2);
+        QCOMPARE(spm.sett, QStringList{u"Totaler er endret|Vil du lagre endringer?|&Nei"_qs});
+        QCOMPARE(vindu.M, 2);
+        QVERIFY(!vindu.TotalerEndret);
+        QVERIFY(vindu.endringFelt(TimerRad)->text().isEmpty());
+        QCOMPARE(std::fabs(Maaned(1, 3, 2026).TimerHitilMnd - (foer + 2)) < 1e-9, lagre);
+        QCOMPARE(TellKorreksjoner(1, 3, 2026), lagre ? 1 : 0);
+    }
+
     // Somebody has his timesheet open: told who, and nothing can be changed.
     void timelisteIBrukGirKunLes()
     {
