@@ -28,6 +28,7 @@
 #include "admin/TAvsluttMaanedenForm.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TJusterTotaler.h"
 #include "admin/TSokForm.h"
 #include "admin/TSperrEndringPaaTimelisteForm.h"
 #include "admin/TTilganger.h"
@@ -287,7 +288,7 @@ void TMainForm::byggKontekstmeny()
     henvisning(ansattMeny, "PopupAnsattNy", QStringLiteral("&Ny"), m_fileNew1);
     ansattMeny->addSeparator();
     uten("PopupSkrivUt", QStringLiteral("&Skriv ut timeliste..."));
-    uten("PopupJusterTotaler", QStringLiteral("Justèr totaler..."));
+    henvisning(ansattMeny, "PopupJusterTotaler", QStringLiteral("Justèr totaler..."), m_justerTotaler);
     henvisning(ansattMeny, "PopupTilganger", QStringLiteral("&Tilganger..."), m_tilganger);
     ansattMeny->addSeparator();
     henvisning(ansattMeny, "PopupAvsluttMaaneden", QStringLiteral("Avslutt måneden..."), m_avsluttMaaneden);
@@ -430,8 +431,11 @@ void TMainForm::byggMenyer()
     m_ansattMeny->addAction(m_visTimeliste);
     m_ansattMeny->addAction(utenVindu(
         handling("SkrivUtTimeliste", QStringLiteral("&Skriv ut timeliste..."), QKeySequence(Qt::CTRL | Qt::Key_P))));
-    m_ansattMeny->addAction(
-        utenVindu(handling("JusterTotaler", QStringLiteral("Justèr totaler..."), QKeySequence(Qt::CTRL | Qt::Key_J))));
+    m_justerTotaler =
+        handling("JusterTotaler", QStringLiteral("Justèr totaler..."), QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(m_justerTotaler, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { JusterTotalerExecute(); }); });
+    m_ansattMeny->addAction(m_justerTotaler);
     m_tilganger = handling("Tilganger", QStringLiteral("&Tilganger..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     connect(m_tilganger, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { TilgangerExecute(); }); });
     m_ansattMeny->addAction(m_tilganger);
@@ -728,6 +732,7 @@ void TMainForm::OppdaterMenyer()
     m_tilganger->setEnabled(v.ansatt);
     m_sperrTimeliste->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_avsluttMaaneden->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
+    m_justerTotaler->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_merkAnsatte->setEnabled(v.merkAnsatte);
     m_editCut1->setEnabled(v.klippUt);
     m_editCopy1->setEnabled(v.kopier);
@@ -1144,6 +1149,22 @@ void TMainForm::AvsluttMaanedenExecute()
     TAvsluttMaanedenForm dialog(this);
     dialog.Init(valgte, InnloggetAnsatt);
     dialog.visModalt();
+}
+
+void TMainForm::JusterTotalerExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    AnsattPtr ansatt = m_ansatte->valgtAnsatt();
+    if (!ansatt)
+        ansatt = valgte.front();
+    // The current month is the server's.
+    HentServertid();
+    HentDagensDato();
+    TJusterTotaler vindu(this);
+    vindu.Init(ansatt, valgte, InnloggetAnsatt, DagensMaaned, DagensAar);
+    vindu.visModalt();
 }
 
 void TMainForm::SperrTimelisteExecute()
