@@ -153,7 +153,9 @@ void RekalkulerMaaned(const Ansatt& ansatt, int mnd, int aar, Tider& t)
     t.UBetPermisjonHitilMnd = Dager(ubetPerm);
 }
 
-void SummerAarstotal(const Ansatt& ansatt, int aar, AarsTotal& a)
+namespace {
+
+void SummerInn(const Ansatt& ansatt, int aar, AarsTotal& a)
 {
     a.Timer = a.Betfravaer = a.OvertidI = a.OvertidII = a.OvertidIII = 0;
     a.Syketimer = 0;
@@ -181,4 +183,15 @@ void SummerAarstotal(const Ansatt& ansatt, int aar, AarsTotal& a)
         a.BetPermisjonDager = static_cast<std::uint16_t>(a.BetPermisjonDager + t.BetPermisjonHitilMnd);
         a.UBetPermisjonDager = static_cast<std::uint16_t>(a.UBetPermisjonDager + t.UBetPermisjonHitilMnd);
     }
+}
+
+} // namespace
+
+void SummerAarstotal(const Ansatt& ansatt, int aar, AarsTotal& aarstotal)
+{
+    // Summed in a copy: the caller may pass AarstotalBuffer itself, which reading the months
+    // replaces and the buffer guard then puts back as it was.
+    AarsTotal sum = aarstotal;
+    SummerInn(ansatt, aar, sum);
+    aarstotal = sum;
 }
