@@ -167,6 +167,32 @@ int Lagrebarn(const QStringList& argumenter)
     return 3;
 }
 
+// Another program at work while the timesheet is open: the switchboard leaves him a message, or
+// payroll marks the month (a bit of its payroll status).
+int Annetprogram(const QStringList& argumenter)
+{
+    TestMiljoe miljoe;
+    FastKlokke klokke(QDateTime(F::Idag, QTime(10, 5)));
+    Klokke::settAktiv(&klokke);
+    Arbeidsstasjon = QStringLiteral("SENTRAL");
+    Stemplingsfikstur::lastProgram(argumenter.value(2), 2, 1, QDate(2026, 3, 1));
+    const int bit = argumenter.value(3).toInt();
+    if (bit < 0) {
+        Ansatt a = *FinnAnsatt(F::Ansatt1);
+        LesStatus(a);
+        a.Status.NyMelding = 1;
+        a.Status.Melding = QByteArrayLiteral("Ring sjefen");
+        SkrivStatus(a);
+    } else {
+        LesTimeliste(F::Ansatt1, 5, 2026);
+        TimelisteBuffer.PayxferStatus = std::uint16_t(TimelisteBuffer.PayxferStatus | (1u << bit));
+        SkrivTimeliste(F::Ansatt1, 5, 2026);
+    }
+    Stemplingsfikstur::lukk();
+    Klokke::settAktiv(nullptr);
+    return 0;
+}
+
 // Runs the saving child on the directory; true when it ended as asked (killed, or not).
 bool KjoerLagrebarn(const QString& katalog, const QString& hva, QByteArray& ut)
 {
@@ -623,6 +649,66 @@ private slots:
         }));
     }
 
+    // Another program changes his records while the window is open; a save keeps what it did, and
+    // a month locked or approved meanwhile is not written at all.
+    void annetProgramImens_data()
+    {
+        QTest::addColumn<int>("bit"); // -1: a message from the switchboard
+        QTest::addColumn<bool>("lagret");
+        QTest::addColumn<QString>("logg");
+        QTest::newRow("ny melding") << -1 << true << "";
+        QTest::newRow("attestert imens") << 4 << true
+                                         << "Endring foretatt på timelisten etter at den var blitt sperret/godkjent.";
+        QTest::newRow("godkjent imens") << 5 << false << "";
+        QTest::newRow("plukket ut for lønn imens") << 2 << false << "";
+    }
+
+    void annetProgramImens()
+    {
+        QFETCH(int, bit);
+        QFETCH(bool, lagret);
+        QFETCH(QString, logg);
+        QVERIFY(Aapne(4, 5, [&](TVisetid& v) {
+            QVERIFY(Skriv(v, 4, 4, QStringLiteral("1145")));
+            QProcess annet;
+            annet.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--annetprogram"), m_katalog->sti(), QString::number(bit)});
+            QVERIFY(annet.waitForFinished(60000));
+            QCOMPARE(annet.exitCode(), 0);
+            QCOMPARE(v.TimeListeLukkOk(false), lagret);
+            QCOMPARE(v.TimelisteEndret(), !lagret);
+        }));
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 lagret ? QStringList()
+                        : QStringList{u"Timelisten er blitt sperret eller godkjent mens den var åpen. Endringene er "
+                                      u"ikke lagret."_s});
+        const Tider t = Maaned(5);
+        QCOMPARE(t.Dato[3].Stemplingstider[1], lagret ? 11.75 : 11.5);
+        if (bit >= 0)
+            QVERIFY(t.PayxferStatus & (1u << bit));
+        const AnsattStatus s = Status();
+        QCOMPARE(int(s.NyMelding), bit < 0 ? 1 : 0);
+        QCOMPARE(s.Melding, bit < 0 ? QByteArrayLiteral("Ring sjefen") : QByteArray());
+        QCOMPARE(Logg().count(u"Endring foretatt på timelisten"_s), logg.isEmpty() ? 0 : 1);
+    }
+
+    // A row that still holds an edit the window refused blocks every save.
+    void uavsluttetRadHindrerLagring()
+    {
+        QVERIFY(Aapne(4, 5, [&](TVisetid& v) {
+            v.show();
+            QVERIFY(QTest::qWaitForWindowActive(&v));
+            // A paid absence started without its end; he declines to put the row back.
+            QVERIFY(Skriv(v, 4, 6, QStringLiteral("16.00B")));
+            QTest::keyClick(v.drawGrid1(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(v.statusBar1()->currentMessage(),
+                     QStringLiteral("Du må avslutte endringen før du kan lagre timelisten."));
+            QVERIFY(v.TimelisteEndret());
+            QCOMPARE(Celle(v, 4, 6), QStringLiteral("16.00B"));
+        }));
+        QCOMPARE(Maaned(5).Dato[3].Statuskoder[3], ' ');
+    }
+
     // A second program saving the month is killed in the middle of one of its writes (the journal,
     // the month, the year totals, the status record). Whoever takes the timesheet next finds the
     // save whole or not at all; the status record never runs ahead of the month.
@@ -667,6 +753,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc > 3 && QByteArray(argv[1]) == "--lagrebarn")
         return Lagrebarn(app.arguments());
+    if (argc > 3 && QByteArray(argv[1]) == "--annetprogram")
+        return Annetprogram(app.arguments());
     TestTimelistelagringsvindu test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
