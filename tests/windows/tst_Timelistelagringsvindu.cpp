@@ -38,6 +38,7 @@
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
+#include "tests/windows/Timelistevindufikstur.h"
 #include "windows/Lydsignal.h"
 #include "windows/TVisetid.h"
 #include "windows/TimelisteLaasVakt.h"
@@ -223,66 +224,23 @@ QByteArray FilerEtterLaas(const QString& katalog)
     return innhold;
 }
 
-struct StilleLyd final : Lydsignal {
-    void pip() override {}
-};
-
 } // namespace
 
 class TestTimelistelagringsvindu : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    FastKlokke m_klokke{QDateTime(F::Idag, QTime(10, 0))};
-    Oppstartsinnstillinger m_oppsett;
-    QTemporaryDir m_konfig;
-    StilleLyd m_lyd;
-
-    // Builds the data directory afresh with other choices.
-    void byggPaaNytt(const F::Valg& valg)
-    {
-        Stemplingsfikstur::lukk();
-        delete m_katalog;
-        m_katalog = new TempKatalog;
-        F::bygg(m_katalog->sti(), valg);
-    }
+    Timelistevindufikstur m_f;
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", m_konfig.filePath(QStringLiteral("config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", m_konfig.filePath(QStringLiteral("data")).toLocal8Bit());
-        m_oppsett = Oppsett;
-        Lydsignal::settAktivt(&m_lyd);
-    }
-
-    void cleanupTestCase() { Lydsignal::settAktivt(nullptr); }
-
-    void init()
-    {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        m_klokke.sett(QDateTime(F::Idag, QTime(10, 0)));
-        Klokke::settAktiv(&m_klokke);
-        Oppsett = m_oppsett;
-        Arbeidsstasjon = QStringLiteral("PC17");
-        F::bygg(m_katalog->sti());
-    }
+    void initTestCase() { m_f.foerAlle(); }
+    void cleanupTestCase() { m_f.etterAlle(); }
+    void init() { m_f.start(); }
 
     void cleanup()
     {
-        TVisetid::settNesteSvar({});
         Vindusgrensesnitt::nullstillSkript();
-        Stemplingsfikstur::lukk();
-        FastData = FastDataPost();
-        Koder = Stemplingskoder();
-        Oppsett = m_oppsett;
-        Klokke::settAktiv(nullptr);
-        Timelisteoppsett::Slett();
         qunsetenv("KVDEBUG");
-        delete m_katalog;
-        delete m_miljoe;
+        m_f.rydd();
     }
 
     // What the who-is-where board and the clock learn from a save of the current month.
@@ -384,7 +342,7 @@ private slots:
                 QVERIFY(!v.handling(QStringLiteral("Send til godkjenning/lønn"))->isEnabled());
             },
             bruker ? &*bruker : nullptr));
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  QStringList{u"Timelisten er nå sendt til godkjenning. Senere endringer på timelisten må avtales med "
                              u"leder."_s});
         QCOMPARE(int(Maaned(4).PayxferStatus), biter);
@@ -468,7 +426,7 @@ private slots:
             }
             QVERIFY(!v.TimelisteEndret());
         }));
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  rekalkulert ? QStringList{u"Auto rekalkulering er skrudd på for denne timelisten: Endringene i "
                                            u"timelisten ble lagret, og måned/år ble rekalkulert. Justert: Timer."_s}
                              : QStringList());
@@ -508,7 +466,8 @@ private slots:
         F::Valg valg;
         valg.fleksMin = -grense;
         valg.fleksMaks = grense;
-        byggPaaNytt(valg);
+        m_f.rydd();
+        m_f.start(valg);
         FastData.SperreDato = 0;
         LesTimeliste(F::Ansatt1, 3, 2026);
         TimelisteBuffer.FlexitidHitilMnd = marsFoer;
@@ -596,7 +555,7 @@ private slots:
         FastData.Kundenavn = kundenavn;
         if (!kvdebug.isEmpty())
             qputenv("KVDEBUG", kvdebug);
-        const QString katalog = m_konfig.filePath(QStringLiteral("data/Korvanta/timelistespor"));
+        const QString katalog = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Korvanta/timelistespor");
         QFile::remove(katalog + QStringLiteral("/$$1$$.TMP"));
         QVERIFY(Aapne(4, 5, [&](TVisetid& v) {
             QVERIFY(Skriv(v, 4, 4, QStringLiteral("1145")));
@@ -672,13 +631,13 @@ private slots:
             QVERIFY(Skriv(v, 4, 4, QStringLiteral("1145")));
             QProcess annet;
             annet.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--annetprogram"), m_katalog->sti(), QString::number(bit)});
+                        {QStringLiteral("--annetprogram"), m_f.katalog->sti(), QString::number(bit)});
             QVERIFY(annet.waitForFinished(60000));
             QCOMPARE(annet.exitCode(), 0);
             QCOMPARE(v.TimeListeLukkOk(false), lagret);
             QCOMPARE(v.TimelisteEndret(), !lagret);
         }));
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  lagret ? QStringList()
                         : QStringList{u"Timelisten er blitt sperret eller godkjent mens den var åpen. Endringene er "
                                       u"ikke lagret."_s});
@@ -726,11 +685,11 @@ private slots:
     {
         QFETCH(QString, hva);
         QFETCH(bool, lagret);
-        const QByteArray foer = FilerEtterLaas(m_katalog->sti());
+        const QByteArray foer = FilerEtterLaas(m_f.katalog->sti());
         Stemplingsfikstur::lukk();
         // The same save, not killed, in a copy of the directory.
         TempKatalog kopi;
-        for (const QFileInfo& fil : QDir(m_katalog->sti()).entryInfoList(QDir::Files))
+        for (const QFileInfo& fil : QDir(m_f.katalog->sti()).entryInfoList(QDir::Files))
             QVERIFY(QFile::copy(fil.filePath(), kopi.fil(fil.fileName())));
         QByteArray ut;
         QVERIFY2(KjoerLagrebarn(kopi.sti(), QStringLiteral("ingen"), ut), ut.constData());
@@ -738,8 +697,8 @@ private slots:
         Stemplingsfikstur::lukk();
         QVERIFY(helLagring != foer);
 
-        QVERIFY2(KjoerLagrebarn(m_katalog->sti(), hva, ut), ut.constData());
-        const QByteArray etter = FilerEtterLaas(m_katalog->sti());
+        QVERIFY2(KjoerLagrebarn(m_f.katalog->sti(), hva, ut), ut.constData());
+        const QByteArray etter = FilerEtterLaas(m_f.katalog->sti());
         QVERIFY(etter == (lagret ? helLagring : foer));
         const char kode = Maaned(5).Dato[12].DagsStatus;
         const AnsattStatus s = Status();
