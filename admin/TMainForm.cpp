@@ -190,6 +190,23 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         m_ansatte->AnsattEndret = false;
     });
     connect(qApp, &QApplication::focusChanged, this, &TMainForm::fokusEndret);
+    connect(m_ansatte, &TJobbMedAnsatte::statustekst, this, [this](const QString& tekst) {
+        // Only what the selection put there is cleared: the duplicate notice stays.
+        const QString naa = statusBar()->currentMessage();
+        if (!tekst.isEmpty())
+            statusBar()->showMessage(tekst);
+        else if (naa == QLatin1String("Ansatt inaktiv") || naa.startsWith(QLatin1String("Antall ansatte valgt: ")))
+            statusBar()->clearMessage();
+    });
+    connect(m_ansatte, &TJobbMedAnsatte::oppfriskOensket, this, [this] {
+        aktiverBarn(AktivtBarn::Ansatte);
+        FileRefresh();
+    });
+    connect(m_ansatte, &TJobbMedAnsatte::gaaTilGruppe, this, [this](int gruppeNr) {
+        aktiverBarn(AktivtBarn::Arbeidstid);
+        m_arbeidstid->MarkerGruppe(gruppeNr);
+    });
+    m_ansatte->settRegisterleser([this] { LesAnsatteOgFinnAdministrator(); });
     OppdaterMenyer();
 }
 
@@ -314,6 +331,7 @@ void TMainForm::VisTimelisteExecute()
     HentServertid();
     HentDagensDato();
     VisTimeliste(ansatt, InnloggetAnsatt, DagensDag, DagensMaaned, DagensAar);
+    m_ansatte->NoDrag = true;
 }
 
 void TMainForm::EgenskaperExecute()
@@ -343,8 +361,7 @@ void TMainForm::byggMenyer()
     m_fileNew1 = utenVindu(handling("FileNew1", QStringLiteral("&Ny..."), QKeySequence(Qt::CTRL | Qt::Key_N)));
     m_fileOpen1 = utenVindu(handling("FileOpen1", QStringLiteral("Å&pne..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
     m_fileSave1 = utenVindu(handling("FileSave1", QStringLiteral("La&gre"), QKeySequence(Qt::CTRL | Qt::Key_S)));
-    connect(m_fileSave1, &QAction::triggered, this,
-            [this] { UtfoerOperasjon([this] { m_ansatte->LagreEndretAnsatt(); }); });
+    connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { m_ansatte->Lagre(); }); });
     connect(m_ansatte, &TJobbMedAnsatte::endringEndret, m_fileSave1, &QAction::setEnabled);
     m_oppdater = handling("Oppdater", QStringLiteral("Oppdater"), QKeySequence(Qt::Key_F5),
                           QStringLiteral("Oppdaterer/oppfrisker dataene fra serveren"));
@@ -619,6 +636,7 @@ void TMainForm::SettInnloggetAdministrator(AnsattPtr administrator)
     m_innloggetNr = administrator ? administrator->AnsattNr : -1;
     m_innloggetNavn = administrator ? HentFulltNavn(*administrator) : QString();
     m_ansatte->lesinndataAnsatte();
+    m_ansatte->SettAvdelingsfelter();
     // The group name and comment are editable for those who may change groups.
     m_arbeidstid->ListViewArbtidSelectItem();
     OppdaterMenyer();
@@ -769,6 +787,8 @@ void TMainForm::LesAnsatteOgFinnAdministrator()
     m_ansatte->toemListe();
     FrigiAlleAnsatte();
     LesAnsatte();
+    // The members tree points into the register as well.
+    m_arbeidstid->LesInnDataMedlemmer();
     InnloggetAnsatt = m_innloggetNr >= 0 ? FinnAnsatt(m_innloggetNr) : nullptr;
     if (m_innloggetNr < 0)
         return;
