@@ -23,8 +23,10 @@
 
 #include "admin/Adminglobaler.h"
 #include "admin/Gruppehoder.h"
+#include "admin/Gruppeplaner.h"
 #include "admin/TAdminKode.h"
 #include "admin/TAnsattEgenskaperForm.h"
+#include "admin/TArbeidsdagDlg.h"
 #include "admin/TAvsluttMaanedenForm.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
@@ -38,6 +40,7 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Klokke.h"
 #include "core/data/LaasFil.h"
 #include "core/data/Logg.h"
 #include "core/data/Registerinnstillinger.h"
@@ -49,6 +52,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Arbeidstid.h"
+#include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
 #include "windows/Lydsignal.h"
 #include "windows/TVisetid.h"
@@ -154,6 +158,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         barn->resize(640, 360);
     }
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    m_arbeidsdagDlg = new TArbeidsdagDlg(this);
 
     byggMenyer();
 
@@ -450,8 +455,10 @@ void TMainForm::byggMenyer()
     for (int i = 0; i < 7; ++i) {
         QAction* dag = m_ukeplanMeny->addAction(ukedager[i]);
         dag->setObjectName(QStringLiteral("Ukedag%1").arg(i + 1));
-        dag->setData((i + 1) % 7);
-        dag->setEnabled(false); // the day-plan editor
+        const int ukedag = (i + 1) % 7;
+        dag->setData(ukedag);
+        connect(dag, &QAction::triggered, this,
+                [this, ukedag] { UtfoerOperasjon([this, ukedag] { UkedagClick(ukedag); }); });
     }
     m_ukeplanMeny->addSeparator();
     m_ukeplanMeny->addAction(utenVindu(handling("Oversikt", QStringLiteral("Over&sikt"))));
@@ -821,6 +828,50 @@ void TMainForm::NySlettTurnusuke()
     dialog.visModalt();
 }
 
+void TMainForm::UkedagClick(int ukedag)
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe)
+        return;
+    LesUkeplanPaaNytt(*gruppe);
+    if (m_arbeidsdagDlg->VisUkedag(gruppe->Ukeplan[static_cast<std::size_t>(ukedag)], ukedag,
+                                   TArbeidsdagDlg::UkedagTidsrom(ukedag))) {
+        LagreUkeplan(*gruppe);
+        GrupperEndret();
+    }
+}
+
+void TMainForm::TurnusukeClick(int uke, int d)
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe || uke < 1)
+        return;
+    gruppe->Variant = static_cast<std::uint8_t>(uke - 1);
+    LesUkeplanPaaNytt(*gruppe);
+    if (d == 7 || d < 0)
+        return; // the overview
+    if (m_arbeidsdagDlg->VisUkedag(gruppe->Ukeplan[static_cast<std::size_t>(d)], d,
+                                   TArbeidsdagDlg::UkedagTidsrom(d) + QStringLiteral(" i uke ") +
+                                       QString::number(uke))) {
+        LagreUkeplan(*gruppe);
+        GrupperEndret();
+    }
+}
+
+void TMainForm::VisFridagVindu(int k)
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe)
+        return;
+    const FriDagPtr fridag = HentFridag(*gruppe, k);
+    if (!fridag)
+        return;
+    if (m_arbeidsdagDlg->VisFridag(*gruppe, *fridag, Klokke::aktiv().naa().date().year())) {
+        LagreFridager(*gruppe);
+        GrupperEndret();
+    }
+}
+
 void TMainForm::FileSave()
 {
     // Saving an employee belongs to the employee window's detail pages.
@@ -967,7 +1018,7 @@ void TMainForm::ByggArbeidstidMeny()
         return;
     SisteGruppeP = gruppe;
 
-    LesFridager(*gruppe);
+    LesFridagerPaaNytt(*gruppe);
     bool skilt = false;
     int k = 1;
     for (const Fridag& f : gruppe->Fridager) {
@@ -976,8 +1027,9 @@ void TMainForm::ByggArbeidstidMeny()
             skilt = true;
         }
         QAction* a = m_fridagerMeny->addAction(TekstFraLagret(f.Navn));
-        a->setObjectName(QStringLiteral("F%1").arg(k++));
-        a->setEnabled(false); // the day-plan editor
+        a->setObjectName(QStringLiteral("F%1").arg(k));
+        connect(a, &QAction::triggered, this, [this, k] { UtfoerOperasjon([this, k] { VisFridagVindu(k); }); });
+        ++k;
     }
 
     const int n = AntallTurnusUker(gruppe->GruppeNr);
@@ -991,7 +1043,8 @@ void TMainForm::ByggArbeidstidMeny()
         for (const int d : {1, 2, 3, 4, 5, 6, 0}) {
             QAction* dag = turnus->addAction(UkedagNavn(d));
             dag->setObjectName(QStringLiteral("T%1_%2").arg(uke).arg(d));
-            dag->setEnabled(false); // the day-plan editor
+            connect(dag, &QAction::triggered, this,
+                    [this, uke, d] { UtfoerOperasjon([this, uke, d] { TurnusukeClick(uke, d); }); });
         }
         turnus->addSeparator();
         QAction* oversikt = turnus->addAction(QStringLiteral("Oversikt"));
