@@ -101,7 +101,8 @@ TArbeidsdagDlg::TArbeidsdagDlg(QWidget* parent) : QDialog(parent)
     navnEtikett->setBuddy(m_edit1);
     eg->addWidget(navnEtikett, 0, 0);
     eg->addWidget(m_edit1, 0, 1);
-    eg->addWidget(new QLabel(QStringLiteral("&Tidsrom"), egenskaper), 1, 0);
+    auto* tidsromEtikett = new QLabel(QStringLiteral("&Tidsrom"), egenskaper);
+    eg->addWidget(tidsromEtikett, 1, 0);
     m_tidsromLabel = new QLabel(egenskaper);
     m_tidsromLabel->setObjectName(QStringLiteral("TidsromLabel"));
     eg->addWidget(m_tidsromLabel, 1, 1);
@@ -133,6 +134,7 @@ TArbeidsdagDlg::TArbeidsdagDlg(QWidget* parent) : QDialog(parent)
     panel->addWidget(m_comboTilMnd);
     panel->addStretch(1);
     eg->addWidget(m_panel1, 1, 1);
+    tidsromEtikett->setBuddy(m_spinEdit1);
     hoved->addWidget(egenskaper);
 
     auto* gridRad = new QHBoxLayout;
