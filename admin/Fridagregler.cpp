@@ -59,3 +59,12 @@ QString FridagTidsromTekst(const Fridag& fridag, int aar)
     }
     return {};
 }
+
+const QStringList& MaanedListe()
+{
+    static const QStringList liste{QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"),
+                                   QStringLiteral("apr"), QStringLiteral("mai"), QStringLiteral("jun"),
+                                   QStringLiteral("jul"), QStringLiteral("aug"), QStringLiteral("sep"),
+                                   QStringLiteral("okt"), QStringLiteral("nov"), QStringLiteral("des")};
+    return liste;
+}

@@ -34,3 +34,6 @@ QStringList BevegeligeDatoer(const Fridag& fridag, const List& gruppe, int aar);
 // and the date for an Easter-relative day, the day's name for a working-day-only date, empty for a
 // calendar range.
 QString FridagTidsromTekst(const Fridag& fridag, int aar);
+
+// The month lists of the date fields: "jan" .. "des".
+const QStringList& MaanedListe();

@@ -31,10 +31,6 @@
 
 namespace {
 
-const QStringList Maaneder{QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"), QStringLiteral("apr"),
-                           QStringLiteral("mai"), QStringLiteral("jun"), QStringLiteral("jul"), QStringLiteral("aug"),
-                           QStringLiteral("sep"), QStringLiteral("okt"), QStringLiteral("nov"), QStringLiteral("des")};
-
 void Avvis(const QString& melding)
 {
     Pip();
@@ -120,7 +116,7 @@ TArbeidsdagDlg::TArbeidsdagDlg(QWidget* parent) : QDialog(parent)
     const auto mnd = [this](const char* navn) {
         auto* c = new QComboBox(m_panel1);
         c->setObjectName(QLatin1String(navn));
-        c->addItems(Maaneder);
+        c->addItems(MaanedListe());
         return c;
     };
     m_spinEdit1 = dag("SpinEdit1", 1);

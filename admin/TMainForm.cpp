@@ -28,6 +28,7 @@
 #include "admin/TAnsattEgenskaperForm.h"
 #include "admin/TArbeidsdagDlg.h"
 #include "admin/TAvsluttMaanedenForm.h"
+#include "admin/TEndreFridager.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TSokForm.h"
@@ -465,7 +466,9 @@ void TMainForm::byggMenyer()
     m_fridagerMeny = m_arbeidstidMeny->addMenu(QStringLiteral("&Fridager"));
     m_fridagerMeny->setObjectName(QStringLiteral("Fridager"));
     // Ctrl+F belongs to "&Søk"; the special-day editor has no key of its own.
-    m_endreFridager = utenVindu(handling("EndreFridager", QStringLiteral("Fridager... (endre/slette/legge til)")));
+    m_endreFridager = handling("EndreFridager", QStringLiteral("Fridager... (endre/slette/legge til)"));
+    connect(m_endreFridager, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { EndreFridagerExecute(); }); });
     m_fridagerMeny->addAction(m_endreFridager);
     m_fridagerMeny->addSeparator();
     m_arbeidstidMeny->addSeparator();
@@ -706,6 +709,7 @@ void TMainForm::OppdaterMenyer()
     m_ansattMeny->menuAction()->setEnabled(v.ansatt);
     m_editDelete1->setEnabled(v.slett);
     m_nySlettTurnusuke->setEnabled(v.endreArbeidstidgrupper);
+    m_endreFridager->setEnabled(v.endreArbeidstidgrupper);
     m_sok->setEnabled(InnloggetAnsatt != nullptr);
     m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
     if (m_inaktiv) {
@@ -870,6 +874,16 @@ void TMainForm::VisFridagVindu(int k)
         LagreFridager(*gruppe);
         GrupperEndret();
     }
+}
+
+void TMainForm::EndreFridagerExecute()
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe)
+        return;
+    TEndreFridager vindu(*m_arbeidsdagDlg, this);
+    vindu.init(*gruppe);
+    vindu.visModalt();
 }
 
 void TMainForm::FileSave()

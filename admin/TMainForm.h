@@ -67,6 +67,8 @@ public:
     // The day-plan editor on the k-th special day (from 1) of the selected group; a change is
     // written at once.
     void VisFridagVindu(int k);
+    // The special days of the selected group: "Fridager... (endre/slette/legge til)".
+    void EndreFridagerExecute();
     // The program's one day-plan editor.
     TArbeidsdagDlg* arbeidsdagDlg() const { return m_arbeidsdagDlg; }
     void MerkAnsatteExecute();
