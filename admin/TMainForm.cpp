@@ -31,6 +31,7 @@
 #include "admin/TEndreFridager.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TOversikt.h"
 #include "admin/TSokForm.h"
 #include "admin/TSperrEndringPaaTimelisteForm.h"
 #include "admin/TTilganger.h"
@@ -191,6 +192,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     m_arbeidstid->settHandlinger(m_fileOpen1, m_editDelete1);
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::endringEndret, m_fileSave1, &QAction::setEnabled);
     connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileSave(); }); });
+    connect(m_fileOpen1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileOpen(); }); });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::gaaTilAnsatt, this, [this](AnsattPtr ansatt) {
         m_ansatte->velgAnsatte({ansatt});
         m_ansatte->AnsattEndret = false;
@@ -462,7 +464,9 @@ void TMainForm::byggMenyer()
                 [this, ukedag] { UtfoerOperasjon([this, ukedag] { UkedagClick(ukedag); }); });
     }
     m_ukeplanMeny->addSeparator();
-    m_ukeplanMeny->addAction(utenVindu(handling("Oversikt", QStringLiteral("Over&sikt"))));
+    QAction* oversikt = m_ukeplanMeny->addAction(QStringLiteral("Over&sikt"));
+    oversikt->setObjectName(QStringLiteral("Oversikt"));
+    connect(oversikt, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { OversiktExecute(); }); });
     m_fridagerMeny = m_arbeidstidMeny->addMenu(QStringLiteral("&Fridager"));
     m_fridagerMeny->setObjectName(QStringLiteral("Fridager"));
     // Ctrl+F belongs to "&Søk"; the special-day editor has no key of its own.
@@ -710,6 +714,8 @@ void TMainForm::OppdaterMenyer()
     m_editDelete1->setEnabled(v.slett);
     m_nySlettTurnusuke->setEnabled(v.endreArbeidstidgrupper);
     m_endreFridager->setEnabled(v.endreArbeidstidgrupper);
+    m_fileOpen1->setEnabled(InnloggetAnsatt &&
+                            (aktivtBarn() == AktivtBarn::Ansatte ? m_ansatte->antallValgte() == 1 : v.arbeidstid));
     m_sok->setEnabled(InnloggetAnsatt != nullptr);
     m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
     if (m_inaktiv) {
@@ -852,8 +858,10 @@ void TMainForm::TurnusukeClick(int uke, int d)
         return;
     gruppe->Variant = static_cast<std::uint8_t>(uke - 1);
     LesUkeplanPaaNytt(*gruppe);
-    if (d == 7 || d < 0)
-        return; // the overview
+    if (d == 7 || d < 0) {
+        OversiktExecute();
+        return;
+    }
     if (m_arbeidsdagDlg->VisUkedag(gruppe->Ukeplan[static_cast<std::size_t>(d)], d,
                                    TArbeidsdagDlg::UkedagTidsrom(d) + QStringLiteral(" i uke ") +
                                        QString::number(uke))) {
@@ -884,6 +892,26 @@ void TMainForm::EndreFridagerExecute()
     TEndreFridager vindu(*m_arbeidsdagDlg, this);
     vindu.init(*gruppe);
     vindu.visModalt();
+}
+
+void TMainForm::OversiktExecute()
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe)
+        return;
+    TOversikt oversikt(*m_arbeidsdagDlg, this);
+    oversikt.settFridager([this] { EndreFridagerExecute(); });
+    oversikt.settAvtale([this] { m_arbeidstid->c_AvtaleExecute(); });
+    oversikt.FormCreate(gruppe);
+    oversikt.visModalt();
+}
+
+void TMainForm::FileOpen()
+{
+    if (aktivtBarn() == AktivtBarn::Ansatte)
+        VisTimelisteExecute();
+    else
+        OversiktExecute();
 }
 
 void TMainForm::FileSave()
@@ -1063,7 +1091,8 @@ void TMainForm::ByggArbeidstidMeny()
         turnus->addSeparator();
         QAction* oversikt = turnus->addAction(QStringLiteral("Oversikt"));
         oversikt->setObjectName(QStringLiteral("T%1_7").arg(uke));
-        oversikt->setEnabled(false); // the week-plan overview
+        connect(oversikt, &QAction::triggered, this,
+                [this, uke] { UtfoerOperasjon([this, uke] { TurnusukeClick(uke, 7); }); });
     }
     m_ukeplanMeny->menuAction()->setEnabled(false);
 }

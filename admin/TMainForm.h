@@ -69,6 +69,10 @@ public:
     void VisFridagVindu(int k);
     // The special days of the selected group: "Fridager... (endre/slette/legge til)".
     void EndreFridagerExecute();
+    // The week-plan overview of the selected group, on the group's current rota week.
+    void OversiktExecute();
+    // "Å&pne...": the selected employee's timesheet, or the selected group's week-plan overview.
+    void FileOpen();
     // The program's one day-plan editor.
     TArbeidsdagDlg* arbeidsdagDlg() const { return m_arbeidsdagDlg; }
     void MerkAnsatteExecute();
