@@ -470,6 +470,35 @@ private slots:
         QVERIFY(f->Ordinaer.empty());
     }
 
+    // The date panel of a calendar range: a to-date before the from-date and an empty name are
+    // refused, each with a beep and its message, and what was typed stays.
+    void fridagDatoAvvisning()
+    {
+        start(1);
+        velgGruppe(1);
+        const QMap<QString, QByteArray> foer = m_f.filer();
+        QAction* grunnlovsdag = nullptr;
+        for (QAction* a : m_vindu->fridagerMeny()->actions())
+            if (a->text() == u"Grunnlovsdag"_qs)
+                grunnlovsdag = a;
+        QVERIFY(grunnlovsdag);
+        TArbeidsdagDlg::settNesteSvar([&](TArbeidsdagDlg& d) {
+            d.spinEdit2()->setValue(16);
+            QVERIFY(!d.Button1Click());
+            QCOMPARE(d.spinEdit2()->value(), 16);
+            d.comboTilMnd()->setCurrentIndex(5);
+            d.edit1()->setText(u"  "_qs);
+            QVERIFY(!d.Button1Click());
+            QVERIFY(d.isVisible());
+            d.Button2Click();
+        });
+        grunnlovsdag->trigger();
+        QCOMPARE(m_f.lyd.antall, 2);
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
+                 (QStringList{u"Feil. Til dato er mindre enn fra dato!"_qs, u"Navn på fridag må fylles ut!"_qs}));
+        QVERIFY(m_f.filer() == foer);
+    }
+
     // A rota week's weekday shows its week in the period text and is written to that week's file.
     void turnusukedag()
     {
