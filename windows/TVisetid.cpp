@@ -1529,6 +1529,11 @@ bool TVisetid::DrawGrid1KeyDown(QKeyEvent* hendelse)
         VisPopup(celle, QPoint(), true);
         return true;
     }
+    if (celle.isValid() && hendelse->key() == Qt::Key_Insert && hendelse->modifiers() == Qt::NoModifier) {
+        if (Timelisteredigering::Slot(celle.column()) > 0)
+            SettInnBlanke();
+        return true;
+    }
     if (!celle.isValid() || hendelse->key() != Qt::Key_Delete || hendelse->modifiers() != Qt::NoModifier)
         return false;
     const int k = celle.column();
@@ -2063,8 +2068,12 @@ void TVisetid::SettInnPaalagtOvertid()
         ny, markoer, HentNormaltidStart(a, dag, m, aar), HentNormaltidSlutt(a, dag, m, aar),
         HentNormaltid(a, dag, m, aar), BrukPaalagtOvertidVedUtstempling(a, dag, m, aar),
         [&](const DagTider& kopi, int slot, int& aarsak) {
+            // The engine answers from when the overtime may count; the slot is accepted once its time
+            // has reached that, so the search stops where the normal hours are done.
             double sluttid = 0;
-            return SjekkPaalagtOvertid(a, kopi, slot, natt, dag, m, aar, sluttid, aarsak);
+            return SjekkPaalagtOvertid(a, kopi, slot, natt, dag, m, aar, sluttid, aarsak) &&
+                   Timelisteinnsetting::Tekst(kopi.Stemplingstider[static_cast<std::size_t>(slot - 1)]) >=
+                       Timelisteinnsetting::Tekst(sluttid);
         });
     if (!svar.melding.isEmpty()) {
         Pip();

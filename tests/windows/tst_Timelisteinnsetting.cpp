@@ -10,20 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A day as the grid shows it, with "-" for an emptied slot and "#n" for a project.
 QString Vis(const DagTider& d)
 {
-    QStringList deler;
-    for (int s = 1; s <= AntallStemplinger(d); ++s) {
-        const auto i = static_cast<std::size_t>(s - 1);
-        QString del = d.Stemplingstider[i] == 0 ? QStringLiteral("-") : Tekst(d.Stemplingstider[i]);
-        if (d.Statuskoder[i] != ' ')
-            del += QChar::fromLatin1(d.Statuskoder[i]);
-        if (d.Prosjektnr[i] != 0)
-            del += u'#' + QString::number(d.Prosjektnr[i]);
-        deler << del;
-    }
-    return deler.join(u' ');
+    return DagTekst(d);
 }
 
 const QString Tolv = QStringLiteral("7 8 9 10 11 12 13 14 15 16 17 18");
