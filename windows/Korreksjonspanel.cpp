@@ -51,6 +51,10 @@ Korreksjonspanel::Korreksjonspanel(QWidget* parent) : QWidget(parent)
     m_endre = knapp(QStringLiteral("Endre"), QStringLiteral("EndreSpeedButton"), [this] { EndreSpeedButtonClick(); });
     m_slett = knapp(QStringLiteral("Slett"), QStringLiteral("SlettSpeedButton"), [this] { SlettSpeedButtonClick(); });
     m_lagre = knapp(QStringLiteral("Lagre"), QStringLiteral("LagreSpeedButton"), [this] { LagreSpeedButtonClick(); });
+    // Reachable with Tab as well, so the panel works without a mouse.
+    for (QAction* h : {m_ny, m_endre, m_slett, m_lagre})
+        if (QWidget* w = m_verktoey->widgetForAction(h))
+            w->setFocusPolicy(Qt::TabFocus);
     auto* topp = new QHBoxLayout;
     topp->addWidget(m_overskrift);
     topp->addWidget(m_verktoey);
@@ -68,10 +72,7 @@ Korreksjonspanel::Korreksjonspanel(QWidget* parent) : QWidget(parent)
     m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_liste->setWordWrap(false);
     m_liste->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_liste->horizontalHeader()->setDefaultSectionSize(70);
-    m_liste->setColumnWidth(1, 120);
-    m_liste->setColumnWidth(2, 160);
-    m_liste->setColumnWidth(3, 90);
+    m_liste->resizeColumnsToContents();
     oppsett->addWidget(m_liste, 1);
     connect(m_liste, &QTableWidget::cellDoubleClicked, this,
             [this] { Utfoer([this] { EndreSpeedButtonClick(false); }); });
@@ -105,6 +106,7 @@ void Korreksjonspanel::Fyll(const QList<QStringList>& linjer)
     m_liste->setRowCount(0);
     for (const QStringList& l : linjer)
         leggTilLinje(l);
+    m_liste->resizeColumnsToContents();
     m_liste->setUpdatesEnabled(true);
 }
 
@@ -151,6 +153,7 @@ QStringList Korreksjonspanel::linje(int rad) const
 
 void Korreksjonspanel::merkEndret()
 {
+    m_liste->resizeColumnsToContents();
     SettLagreAktiv(true);
     if (m_vert.endret)
         m_vert.endret();

@@ -2139,6 +2139,13 @@ void TVisetid::VisManuelleKorrigeringer()
         m_statusBar1->showMessage(QStringLiteral("Timelisten er sperret for endringer."));
     handling(QStringLiteral("Vis manuelle korrigeringer"))->setChecked(true);
     p->show();
+    // A panel shown again after being hidden would otherwise come back without height.
+    const QList<int> hoeyder = m_splitter2->sizes();
+    const int totalt = hoeyder.value(0) + hoeyder.value(1);
+    if (hoeyder.value(1) < p->minimumSizeHint().height() && totalt > 0) {
+        const int panel = std::min(totalt / 3, 160);
+        m_splitter2->setSizes({totalt - panel, panel});
+    }
     p->SettLagreAktiv(false);
     QList<QStringList> linjer;
     for (const Korreksjon& k : HentKorreksjoner(m_AnsattP->AnsattNr, m_M, m_Aa))
@@ -2187,7 +2194,11 @@ bool TVisetid::LagreManuelleKorrigeringer()
     TimeListeLukkOk(false);
     // Administrators change year totals directly, so they are summed afresh from the saved months.
     LesAnsattAarstotal(a, m_Aa);
-    SummerAarstotal(a, m_Aa, AarstotalBuffer);
+    // Summed into a copy: the sum reads the other months through a guard that puts the year-totals
+    // buffer back as it found it.
+    AarsTotal aar = AarstotalBuffer;
+    SummerAarstotal(a, m_Aa, aar);
+    AarstotalBuffer = aar;
     SkrivAnsattAarstotal(a, m_Aa);
     oppdaterTotaler();
     return true;
