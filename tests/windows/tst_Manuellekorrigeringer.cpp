@@ -5,7 +5,6 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -13,7 +12,6 @@
 #include "core/data/Aarstotaler.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
-#include "core/data/Klokke.h"
 #include "core/data/Korreksjoner.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
@@ -22,23 +20,15 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Rekalkulering.h"
-#include "tests/support/Stemplingsfikstur.h"
-#include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
+#include "tests/windows/Timelistevindufikstur.h"
 #include "windows/Korreksjonslinjer.h"
 #include "windows/Korreksjonspanel.h"
 #include "windows/Lagrespoersmaal.h"
-#include "windows/Lydsignal.h"
 #include "windows/TVisetid.h"
-#include "windows/Timelisteoppsett.h"
 #include "windows/Vindusgrensesnitt.h"
 
 namespace {
-
-struct TelleLyd final : Lydsignal {
-    void pip() override { ++antall; }
-    int antall = 0;
-};
 
 Korreksjon Post(int ansattnr, int mnd, double fleks, double timer, const char* kommentar)
 {
@@ -86,12 +76,7 @@ QStringList Svar(const QString& kommentar, const QString& dager = QStringLiteral
 class TestManuellekorrigeringer : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    FastKlokke m_klokke{QDateTime(Timelistefikstur::Idag, QTime(10, 0))};
-    Oppstartsinnstillinger m_oppsett;
-    QTemporaryDir m_konfig;
-    TelleLyd m_lyd;
+    Timelistevindufikstur m_f;
     QList<int> m_modi; // the modes the correction window was opened in
 
     Ansatt* ansatt() { return FinnAnsatt(Timelistefikstur::Ansatt1); }
@@ -118,27 +103,14 @@ class TestManuellekorrigeringer : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", m_konfig.filePath(QStringLiteral("config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", m_konfig.filePath(QStringLiteral("data")).toLocal8Bit());
-        m_oppsett = Oppsett;
-        Lydsignal::settAktivt(&m_lyd);
-    }
+    void initTestCase() { m_f.foerAlle(); }
 
-    void cleanupTestCase() { Lydsignal::settAktivt(nullptr); }
+    void cleanupTestCase() { m_f.etterAlle(); }
 
     void init()
     {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        m_klokke.sett(QDateTime(Timelistefikstur::Idag, QTime(10, 0)));
-        Klokke::settAktiv(&m_klokke);
-        Oppsett = m_oppsett;
-        Arbeidsstasjon = QStringLiteral("PC17");
-        m_lyd.antall = 0;
         m_modi.clear();
-        Timelistefikstur::bygg(m_katalog->sti());
+        m_f.start();
         LeggTilKorreksjon(Post(1, 5, 2.0, 3.0, "Glemt stempling"), 5, 2026);
         LeggTilKorreksjon(Post(2, 5, 1.0, 0.0, "Annen ansatt"), 5, 2026);
         LeggTilKorreksjon(Post(1, 4, 0.5, 0.0, "April"), 4, 2026);
@@ -146,18 +118,10 @@ private slots:
 
     void cleanup()
     {
-        TVisetid::settNesteSvar({});
         Lagrespoersmaal::settNesteSvar({});
         Korreksjonspanel::SettRedigering({});
         Vindusgrensesnitt::nullstillSkript();
-        Stemplingsfikstur::lukk();
-        FastData = FastDataPost();
-        Koder = Stemplingskoder();
-        Oppsett = m_oppsett;
-        Klokke::settAktiv(nullptr);
-        Timelisteoppsett::Slett();
-        delete m_katalog;
-        delete m_miljoe;
+        m_f.rydd();
     }
 
     void panelFraMenyen()
@@ -353,8 +317,8 @@ private slots:
             Korreksjonspanel* p = v.korreksjonspanel();
             p->nyKnapp()->trigger();
             p->lagreKnapp()->trigger();
-            QCOMPARE(m_miljoe->grensesnitt.meldinger.size(), 1);
-            QVERIFY(m_miljoe->grensesnitt.meldinger.first().contains(u"40"));
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger.size(), 1);
+            QVERIFY(m_f.miljoe->grensesnitt.meldinger.first().contains(u"40"));
             QVERIFY(p->LagreAktiv());
             QCOMPARE(p->liste()->rowCount(), 2);
             // Nothing lost on closing either: the question comes, and No leaves the file alone.

@@ -4,33 +4,23 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
-#include "core/data/Klokke.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "tests/support/Dagsoppsett.h"
-#include "tests/support/Stemplingsfikstur.h"
-#include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
-#include "windows/Lydsignal.h"
+#include "tests/windows/Timelistevindufikstur.h"
 #include "windows/TSettInn.h"
 #include "windows/TVisetid.h"
 #include "windows/Timelisteinnsetting.h"
-#include "windows/Timelisteoppsett.h"
 
 namespace {
-
-struct TelleLyd final : Lydsignal {
-    void pip() override { ++antall; }
-    int antall = 0;
-};
 
 void Velg(TVisetid& v, int dag, int kolonne)
 {
@@ -47,12 +37,7 @@ QString Dagen(int dag)
 class TestTimelisteinnsettingsvindu : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    FastKlokke m_klokke{QDateTime(Timelistefikstur::Idag, QTime(10, 0))};
-    Oppstartsinnstillinger m_oppsett;
-    QTemporaryDir m_konfig;
-    TelleLyd m_lyd;
+    Timelistevindufikstur m_f;
 
     Ansatt* ansatt() { return FinnAnsatt(Timelistefikstur::Ansatt1); }
 
@@ -70,42 +55,21 @@ class TestTimelisteinnsettingsvindu : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", m_konfig.filePath(QStringLiteral("config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", m_konfig.filePath(QStringLiteral("data")).toLocal8Bit());
-        m_oppsett = Oppsett;
-        Lydsignal::settAktivt(&m_lyd);
-    }
+    void initTestCase() { m_f.foerAlle(); }
 
-    void cleanupTestCase() { Lydsignal::settAktivt(nullptr); }
+    void cleanupTestCase() { m_f.etterAlle(); }
 
     void init()
     {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        m_klokke.sett(QDateTime(Timelistefikstur::Idag, QTime(10, 0)));
-        Klokke::settAktiv(&m_klokke);
-        Oppsett = m_oppsett;
-        Arbeidsstasjon = QStringLiteral("PC17");
-        m_lyd.antall = 0;
         Timelistefikstur::Valg valg;
         valg.vakt = true;
-        Timelistefikstur::bygg(m_katalog->sti(), valg);
+        m_f.start(valg);
     }
 
     void cleanup()
     {
-        TVisetid::settNesteSvar({});
         TSettInn::settNesteSvar({});
-        Stemplingsfikstur::lukk();
-        FastData = FastDataPost();
-        Koder = Stemplingskoder();
-        Oppsett = m_oppsett;
-        Klokke::settAktiv(nullptr);
-        Timelisteoppsett::Slett();
-        delete m_katalog;
-        delete m_miljoe;
+        m_f.rydd();
     }
 
     // Each action asks for its interval with its own label and proposal, writes the day behind one
@@ -204,7 +168,7 @@ private slots:
             QCOMPARE(v.angreliste().linjer(), QStringList{angre});
             QVERIFY(v.RadEndret());
             QVERIFY(v.TimelisteEndret());
-            QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList());
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList());
             QVERIFY(v.memo1()->toPlainText().endsWith(angre));
             v.AngreExecute();
             QCOMPARE(Dagen(dag), foer);
@@ -254,8 +218,8 @@ private slots:
             QVERIFY(v.angreliste().tom());
             QVERIFY(!v.RadEndret());
             QVERIFY(!v.TimelisteEndret());
-            QCOMPARE(m_miljoe->grensesnitt.meldinger, melding.isEmpty() ? QStringList() : QStringList{melding});
-            QCOMPARE(m_lyd.antall, melding.isEmpty() ? 0 : 1);
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger, melding.isEmpty() ? QStringList() : QStringList{melding});
+            QCOMPARE(m_f.lyd.antall, melding.isEmpty() ? 0 : 1);
         }));
     }
 
@@ -313,8 +277,8 @@ private slots:
             v.handling(QStringLiteral("Sett inn vakt"))->trigger();
             QCOMPARE(Dagen(4), foer);
             // Both windows are refused; the refusal is shown once.
-            QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{Timelisteinnsetting::IkkePlassAvslag});
-            QCOMPARE(m_lyd.antall, 1);
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{Timelisteinnsetting::IkkePlassAvslag});
+            QCOMPARE(m_f.lyd.antall, 1);
             QVERIFY(v.angreliste().tom());
             TimelisteBuffer.Dato[3] = v.OrgTider();
         }));
@@ -328,7 +292,7 @@ private slots:
             TSettInn::settNesteSvar([&](TSettInn&) { spurt = true; });
             v.handling(QStringLiteral("Betalt fravær..."))->trigger();
             QVERIFY(!spurt);
-            QCOMPARE(m_miljoe->grensesnitt.meldinger.size(), 1);
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger.size(), 1);
             QVERIFY(v.angreliste().tom());
         }));
     }
