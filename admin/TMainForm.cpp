@@ -28,6 +28,7 @@
 #include "admin/TAvsluttMaanedenForm.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TJusterTotaler.h"
 #include "admin/TSokForm.h"
 #include "admin/TSperrEndringPaaTimelisteForm.h"
 #include "admin/TTilganger.h"
@@ -190,6 +191,23 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         m_ansatte->AnsattEndret = false;
     });
     connect(qApp, &QApplication::focusChanged, this, &TMainForm::fokusEndret);
+    connect(m_ansatte, &TJobbMedAnsatte::statustekst, this, [this](const QString& tekst) {
+        // Only what the selection put there is cleared: the duplicate notice stays.
+        const QString naa = statusBar()->currentMessage();
+        if (!tekst.isEmpty())
+            statusBar()->showMessage(tekst);
+        else if (naa == QLatin1String("Ansatt inaktiv") || naa.startsWith(QLatin1String("Antall ansatte valgt: ")))
+            statusBar()->clearMessage();
+    });
+    connect(m_ansatte, &TJobbMedAnsatte::oppfriskOensket, this, [this] {
+        aktiverBarn(AktivtBarn::Ansatte);
+        FileRefresh();
+    });
+    connect(m_ansatte, &TJobbMedAnsatte::gaaTilGruppe, this, [this](int gruppeNr) {
+        aktiverBarn(AktivtBarn::Arbeidstid);
+        m_arbeidstid->MarkerGruppe(gruppeNr);
+    });
+    m_ansatte->settRegisterleser([this] { LesAnsatteOgFinnAdministrator(); });
     OppdaterMenyer();
 }
 
@@ -270,7 +288,7 @@ void TMainForm::byggKontekstmeny()
     henvisning(ansattMeny, "PopupAnsattNy", QStringLiteral("&Ny"), m_fileNew1);
     ansattMeny->addSeparator();
     uten("PopupSkrivUt", QStringLiteral("&Skriv ut timeliste..."));
-    uten("PopupJusterTotaler", QStringLiteral("Justèr totaler..."));
+    henvisning(ansattMeny, "PopupJusterTotaler", QStringLiteral("Justèr totaler..."), m_justerTotaler);
     henvisning(ansattMeny, "PopupTilganger", QStringLiteral("&Tilganger..."), m_tilganger);
     ansattMeny->addSeparator();
     henvisning(ansattMeny, "PopupAvsluttMaaneden", QStringLiteral("Avslutt måneden..."), m_avsluttMaaneden);
@@ -314,6 +332,7 @@ void TMainForm::VisTimelisteExecute()
     HentServertid();
     HentDagensDato();
     VisTimeliste(ansatt, InnloggetAnsatt, DagensDag, DagensMaaned, DagensAar);
+    m_ansatte->NoDrag = true;
 }
 
 void TMainForm::EgenskaperExecute()
@@ -343,8 +362,7 @@ void TMainForm::byggMenyer()
     m_fileNew1 = utenVindu(handling("FileNew1", QStringLiteral("&Ny..."), QKeySequence(Qt::CTRL | Qt::Key_N)));
     m_fileOpen1 = utenVindu(handling("FileOpen1", QStringLiteral("Å&pne..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
     m_fileSave1 = utenVindu(handling("FileSave1", QStringLiteral("La&gre"), QKeySequence(Qt::CTRL | Qt::Key_S)));
-    connect(m_fileSave1, &QAction::triggered, this,
-            [this] { UtfoerOperasjon([this] { m_ansatte->LagreEndretAnsatt(); }); });
+    connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { m_ansatte->Lagre(); }); });
     connect(m_ansatte, &TJobbMedAnsatte::endringEndret, m_fileSave1, &QAction::setEnabled);
     m_oppdater = handling("Oppdater", QStringLiteral("Oppdater"), QKeySequence(Qt::Key_F5),
                           QStringLiteral("Oppdaterer/oppfrisker dataene fra serveren"));
@@ -413,8 +431,11 @@ void TMainForm::byggMenyer()
     m_ansattMeny->addAction(m_visTimeliste);
     m_ansattMeny->addAction(utenVindu(
         handling("SkrivUtTimeliste", QStringLiteral("&Skriv ut timeliste..."), QKeySequence(Qt::CTRL | Qt::Key_P))));
-    m_ansattMeny->addAction(
-        utenVindu(handling("JusterTotaler", QStringLiteral("Justèr totaler..."), QKeySequence(Qt::CTRL | Qt::Key_J))));
+    m_justerTotaler =
+        handling("JusterTotaler", QStringLiteral("Justèr totaler..."), QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(m_justerTotaler, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { JusterTotalerExecute(); }); });
+    m_ansattMeny->addAction(m_justerTotaler);
     m_tilganger = handling("Tilganger", QStringLiteral("&Tilganger..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     connect(m_tilganger, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { TilgangerExecute(); }); });
     m_ansattMeny->addAction(m_tilganger);
@@ -619,6 +640,7 @@ void TMainForm::SettInnloggetAdministrator(AnsattPtr administrator)
     m_innloggetNr = administrator ? administrator->AnsattNr : -1;
     m_innloggetNavn = administrator ? HentFulltNavn(*administrator) : QString();
     m_ansatte->lesinndataAnsatte();
+    m_ansatte->SettAvdelingsfelter();
     // The group name and comment are editable for those who may change groups.
     m_arbeidstid->ListViewArbtidSelectItem();
     OppdaterMenyer();
@@ -710,6 +732,7 @@ void TMainForm::OppdaterMenyer()
     m_tilganger->setEnabled(v.ansatt);
     m_sperrTimeliste->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_avsluttMaaneden->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
+    m_justerTotaler->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_merkAnsatte->setEnabled(v.merkAnsatte);
     m_editCut1->setEnabled(v.klippUt);
     m_editCopy1->setEnabled(v.kopier);
@@ -769,6 +792,8 @@ void TMainForm::LesAnsatteOgFinnAdministrator()
     m_ansatte->toemListe();
     FrigiAlleAnsatte();
     LesAnsatte();
+    // The members tree points into the register as well.
+    m_arbeidstid->LesInnDataMedlemmer();
     InnloggetAnsatt = m_innloggetNr >= 0 ? FinnAnsatt(m_innloggetNr) : nullptr;
     if (m_innloggetNr < 0)
         return;
@@ -1124,6 +1149,22 @@ void TMainForm::AvsluttMaanedenExecute()
     TAvsluttMaanedenForm dialog(this);
     dialog.Init(valgte, InnloggetAnsatt);
     dialog.visModalt();
+}
+
+void TMainForm::JusterTotalerExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    AnsattPtr ansatt = m_ansatte->valgtAnsatt();
+    if (!ansatt)
+        ansatt = valgte.front();
+    // The current month is the server's.
+    HentServertid();
+    HentDagensDato();
+    TJusterTotaler vindu(this);
+    vindu.Init(ansatt, valgte, InnloggetAnsatt, DagensMaaned, DagensAar);
+    vindu.visModalt();
 }
 
 void TMainForm::SperrTimelisteExecute()
