@@ -9,6 +9,7 @@
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "platform/sql/SqlProsjektdatabase.h"
 #include "windows/Fokusvakt.h"
+#include "windows/THvor.h"
 #include "windows/Vindusgrensesnitt.h"
 #include "windows/Vindusventing.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
 
     TMainForm hovedvindu;
     hovedvindu.FormCreate();
+    hovedvindu.settHvemErHvor([&hovedvindu](bool maksimert) { VisHvemErHvorModalt(maksimert, &hovedvindu); });
     hovedvindu.show();
     // Without a window manager (a bare X server, a VNC session) nothing activates the window or
     // its children, and the log-in waits for the employee window's activation.

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -31,11 +32,17 @@
 #include "core/data/Opptattmerke.h"
 #include "core/data/Registerinnstillinger.h"
 #include "core/data/Sistevakt.h"
+#include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "windows/Annenpostkasse.h"
 #include "windows/Lydsignal.h"
+#include "windows/TForm10.h"
+#include "windows/TForm11.h"
 #include "windows/TForm8.h"
+#include "windows/TForm9.h"
+#include "windows/TKortMelding.h"
 
 namespace {
 
@@ -109,12 +116,13 @@ THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegist
                                    QStringLiteral("Skriv ut \"Hvem er Hvor\" oversikten"));
     QAction* slettKode = lagHandling("Ac_SlettFrKode", QStringLiteral("Slett fraværskode"), ingen, QString());
     QAction* merkAlle = lagHandling("Ac_MerkAlle", QString(), QKeySequence(Qt::CTRL | Qt::Key_A), QString());
-    // The telephone dialog, the calendar and printing are not part of the program yet.
-    for (QAction* a : {telefon, ledig, skrivUt})
+    // The calendar and printing are not part of the program yet.
+    for (QAction* a : {ledig, skrivUt})
         a->setEnabled(false);
     for (QAction* a : {postkasse, telefon, ledig, oppdater, skrivUt})
         m_verktoy->addAction(a);
     connect(postkasse, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_VisPostkasse(); }); });
+    connect(telefon, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_VisTelefonVindu(); }); });
     connect(inneUte, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_InneUteStatus(); }); });
     connect(synk, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_SynkroniserMotTimeliste(); }); });
     connect(oppdater, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_Oppdater(); }); });
@@ -403,22 +411,106 @@ void THvor::Ac_SynkroniserMotTimeliste()
                               : QStringLiteral("Synkronisering mot timelister feilet. Ingen status er endret."));
 }
 
+QList<int> THvor::valgteRader() const
+{
+    QList<int> valgte;
+    for (const QModelIndex& i : m_grid->selectionModel()->selectedIndexes())
+        if (gyldigRad(i.row()) && !valgte.contains(i.row()))
+            valgte << i.row();
+    std::sort(valgte.begin(), valgte.end());
+    return valgte;
+}
+
 void THvor::Ac_VisPostkasse()
 {
     const int rad = m_grid->currentRow();
-    if (!m_grid->isEnabled() || !gyldigRad(rad))
+    if (!m_grid->isEnabled() || !gyldigRad(rad) || !InnloggetAnsatt)
         return;
-    QList<int> valgte;
-    for (const QModelIndex& i : m_grid->selectionModel()->selectedIndexes())
-        if (!valgte.contains(i.row()))
-            valgte << i.row();
-    if (valgte.size() > 1)
-        return; // the short message to several employees is not part of the program yet
+    const QList<int> valgte = valgteRader();
+    if (valgte.size() > 1) {
+        sendKortMelding(valgte);
+        return;
+    }
     AnsattPtr ansatt = Grid_AnsattP(rad);
-    if (ansatt != InnloggetAnsatt)
-        return; // another employee's mailbox is not part of the program yet
+    if (ansatt != InnloggetAnsatt) {
+        VisAnnenPostkasse(ansatt, this);
+        return;
+    }
     VisPostkasse(ansatt, 1);
     LesInnData();
+}
+
+void THvor::sendKortMelding(const QList<int>& valgte)
+{
+    QStringList navn;
+    QList<Annenpostkasse::Mottaker> mottakere;
+    for (int r : valgte) {
+        AnsattPtr a = Grid_AnsattP(r);
+        navn << HentFulltNavn(*a);
+        // Rows count from 1 below the header, as the progress bar reckons them.
+        mottakere << Annenpostkasse::Mottaker{r + 1, a->AnsattNr};
+    }
+    TKortMelding& kort = TKortMelding::instans();
+    kort.Forbered(HentFulltNavn(*InnloggetAnsatt), navn);
+    if (!kort.visModalt())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The window and the cursor go back to normal however the sending ends.
+    struct Markoer {
+        ~Markoer() { QApplication::restoreOverrideCursor(); }
+    } markoer;
+    TForm11 vent(this);
+    vent.setWindowModality(Qt::ApplicationModal);
+    vent.settOverskrift(QStringLiteral("Vennligst vent. Sender meldinger..."));
+    vent.label2()->clear();
+    vent.show();
+    Annenpostkasse::SendKortMelding(mottakere, kort.meldingstekst(), *InnloggetAnsatt,
+                                    [&vent](const QString& mottaker, int prosent) {
+                                        vent.label2()->setText(mottaker);
+                                        vent.progressBar1()->setValue(prosent);
+                                        QCoreApplication::processEvents();
+                                    });
+}
+
+void THvor::Ac_VisTelefonVindu()
+{
+    const int rad = m_grid->currentRow();
+    if (!m_grid->isEnabled() || !gyldigRad(rad) || !InnloggetAnsatt)
+        return;
+    AnsattPtr ansatt = Grid_AnsattP(rad);
+    const int nr = ansatt->AnsattNr;
+    const bool kanEndre = m_sentralbord || ansatt == InnloggetAnsatt;
+    TForm10 vindu(this);
+    LesStatus(*ansatt);
+    vindu.setWindowTitle(QStringLiteral("Telefonnummer for ") + HentFulltNavn(*ansatt));
+    vindu.edit1()->setText(Annenpostkasse::TelefonTekst(ansatt->Status.TelefonNr1));
+    vindu.edit2()->setText(Annenpostkasse::TelefonTekst(ansatt->Status.TelefonNr2));
+    vindu.settRedigerbar(kanEndre);
+    vindu.visModalt();
+    if (!vindu.godkjent())
+        return;
+    // The right is asked again where the numbers are stored: the dialog may have outlived the user.
+    ansatt = FinnAnsatt(nr);
+    if (!ansatt || !InnloggetAnsatt || !((m_sentralbord && sentralbordNaa()) || ansatt == InnloggetAnsatt))
+        return;
+    Annenpostkasse::LagreTelefon(*ansatt, vindu.edit1()->text(), vindu.edit2()->text(), *InnloggetAnsatt);
+    const int naa = radForAnsatt(nr);
+    if (naa < 0)
+        return;
+    const QString celle = TekstFraLagret(ansatt->Status.TelefonNr1);
+    m_rader[naa].Celler[2] = celle;
+    m_fyller = true;
+    if (QTableWidgetItem* c = m_grid->item(naa, 2))
+        c->setText(celle);
+    m_fyller = false;
+}
+
+int THvor::radForAnsatt(int nr) const
+{
+    for (int r = 0; r < m_rader.size(); ++r)
+        if (m_rader[r].AnsattNr == nr)
+            return r;
+    return -1;
 }
 
 void THvor::Ac_InneUteStatus()
@@ -491,38 +583,45 @@ void THvor::visKontekstmeny(const QPoint& pos)
     const int rad = indeks.row();
     const int kol = indeks.column();
     m_grid->setCurrentCell(rad, kol);
-    QMenu meny;
+    // The menu outlives this call: it pops up and goes away when closed.
+    auto* meny = new QMenu(this);
+    meny->setObjectName(QStringLiteral("Kontekstmeny"));
     const bool data = gyldigRad(rad);
     QMenu* vis = nullptr;
     if (data && (kol == 0 || kol == 1)) {
-        meny.addAction(handling(QStringLiteral("Ac_VisPostkasse")));
-        meny.addSeparator();
-        meny.addAction(handling(QStringLiteral("Ac_NesteGangLedig")));
-        vis = &meny;
+        meny->addAction(handling(QStringLiteral("Ac_VisPostkasse")));
+        meny->addSeparator();
+        meny->addAction(handling(QStringLiteral("Ac_NesteGangLedig")));
+        vis = meny;
     } else if (data && kol == 2) {
-        QAction* a = meny.addAction(QStringLiteral("Vise/endre telefonnr"));
-        a->setEnabled(false);
-        vis = &meny;
+        QAction* a = meny->addAction(QStringLiteral("Vise/endre telefonnr"), this,
+                                     [this] { UtfoerOperasjon([this] { Ac_VisTelefonVindu(); }); });
+        a->setObjectName(QStringLiteral("EndreTlfMeny"));
+        vis = meny;
     } else if (data && (kol == 3 || kol == 4)) {
         QAction* a = handling(QStringLiteral("Ac_InneUteStatus"));
         a->setEnabled(m_sentralbord);
-        meny.addAction(a);
-        vis = &meny;
+        meny->addAction(a);
+        vis = meny;
     } else if (data && kol == 7) {
         vis = m_fkMeny;
     } else if (kol == 8) {
-        meny.addAction(handling(QStringLiteral("Ac_NesteGangLedig")));
-        meny.addSeparator();
-        QAction* melding = meny.addAction(QStringLiteral("Vis kolonne for melding"));
+        meny->addAction(handling(QStringLiteral("Ac_NesteGangLedig")));
+        meny->addSeparator();
+        QAction* melding = meny->addAction(QStringLiteral("Vis kolonne for melding"));
         melding->setCheckable(true);
         melding->setChecked(!m_nesteGangLedig);
         melding->setToolTip(QStringLiteral("La kolonnen lengst til høyre vise meldinger fra den ansatte"));
-        QAction* nesteLedig = meny.addAction(QStringLiteral("Vis kolonne for neste gang ledig"));
+        QAction* nesteLedig = meny->addAction(QStringLiteral("Vis kolonne for neste gang ledig"));
         nesteLedig->setToolTip(QStringLiteral("La kolonnen lengst til høyre vise når vedkommende er ledig neste gang"));
         // The next free time needs the calendar window, which is not part of the program yet.
         nesteLedig->setEnabled(false);
-        vis = &meny;
+        vis = meny;
     }
+    if (vis == meny)
+        meny->setAttribute(Qt::WA_DeleteOnClose);
+    else
+        delete meny;
     if (vis)
         vis->popup(m_grid->viewport()->mapToGlobal(pos) + QPoint(20, 0));
 }
@@ -577,6 +676,8 @@ void THvor::dobbeltklikk(int rad, int kolonne)
         }
         if (kolonne == 0)
             Ac_VisPostkasse();
+        else if (kolonne == 2)
+            Ac_VisTelefonVindu();
         else if ((kolonne == 3 || kolonne == 4) && m_rader[rad].Celler.value(kolonne).trimmed().isEmpty())
             Ac_InneUteStatus();
     });
@@ -586,12 +687,7 @@ void THvor::oppdaterValg()
 {
     if (!m_sentralbord)
         return;
-    QList<int> valgte;
-    for (const QModelIndex& i : m_grid->selectionModel()->selectedIndexes())
-        if (!valgte.contains(i.row()))
-            valgte << i.row();
-    // The telephone dialog is not part of the program yet; it stays disabled whatever the choice.
-    handling(QStringLiteral("Ac_VisTelefonVindu"))->setEnabled(false);
+    handling(QStringLiteral("Ac_VisTelefonVindu"))->setEnabled(valgteRader().size() <= 1);
 }
 
 void THvor::SorterKolonne(int kolonne)
@@ -636,4 +732,12 @@ void THvor::LesVindusinnstillinger()
 void THvor::SlettVindusinnstillinger()
 {
     SlettRegisterNoekkel(Vindusnoekkel);
+}
+
+void VisHvemErHvorModalt(bool maksimert, QWidget* forelder)
+{
+    THvor tavle(false, forelder);
+    if (maksimert)
+        tavle.setWindowState(tavle.windowState() | Qt::WindowMaximized);
+    tavle.exec();
 }

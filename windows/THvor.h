@@ -43,7 +43,10 @@ public:
 
     void Ac_Oppdater();
     void Ac_SynkroniserMotTimeliste();
+    // One row: his own mailbox, or a colleague's; several rows: a short message to all of them.
     void Ac_VisPostkasse();
+    // The telephone numbers of the current row's employee.
+    void Ac_VisTelefonVindu();
     void Ac_InneUteStatus();
     void Ac_SlettFrKode();
     void Ac_MerkAlle();
@@ -87,6 +90,10 @@ private:
     // The switchboard right of whoever is logged in now; every store checks it again, since a board
     // left open may outlive the user it was opened for.
     bool sentralbordNaa() const;
+    // The data rows of the selection, top to bottom.
+    QList<int> valgteRader() const;
+    void sendKortMelding(const QList<int>& valgte);
+    int radForAnsatt(int nr) const;
     bool gyldigRad(int rad) const { return rad >= 0 && rad < m_rader.size(); }
 
     bool m_lastRegister;
@@ -109,3 +116,7 @@ private:
     QMenu* m_fkMeny = nullptr;
     QList<QAction*> m_handlinger;
 };
+
+// The administration program's board: modal, maximised when asked (a small desktop), and F5 only
+// refills, since that program keeps its own register.
+void VisHvemErHvorModalt(bool maksimert, QWidget* forelder);

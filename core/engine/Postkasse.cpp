@@ -272,6 +272,49 @@ bool Postkasse::FrigiMeldingsplass(int i)
     return true;
 }
 
+Postkasse::Ulestsjekk Postkasse::sjekkUlest(const Postkassemelding& melding) const
+{
+    std::uint16_t eier = 0;
+    if (!m_eier || !lesIndeksord(melding.Plass, eier) || eier != m_eier->AnsattNr)
+        return Ulestsjekk::Borte;
+    MeldingRec paaFil;
+    lesMelding(melding.Plass, paaFil);
+    if (!sammeMelding(paaFil, melding.Melding))
+        return Ulestsjekk::Borte;
+    return paaFil.Lest != 0 ? Ulestsjekk::AlleredeLest : Ulestsjekk::Gjort;
+}
+
+Postkasse::Ulestsjekk Postkasse::SkrivUlestMelding(int i)
+{
+    if (i < 0 || i >= Antall())
+        return Ulestsjekk::Borte;
+    Postkassemelding& m = m_meldinger[static_cast<size_t>(i)];
+    const PostLaas laas(m_indeksFil, m.Plass);
+    const Ulestsjekk svar = sjekkUlest(m);
+    if (svar == Ulestsjekk::Gjort) {
+        m.Melding.Lest = 0;
+        skrivMelding(m.Plass, m.Melding);
+    }
+    return svar;
+}
+
+Postkasse::Ulestsjekk Postkasse::FrigiUlestMeldingsplass(int i)
+{
+    if (i < 0 || i >= Antall())
+        return Ulestsjekk::Borte;
+    Postkassemelding& m = m_meldinger[static_cast<size_t>(i)];
+    const PostLaas laas(m_indeksFil, m.Plass);
+    const Ulestsjekk svar = sjekkUlest(m);
+    if (svar == Ulestsjekk::AlleredeLest)
+        return svar;
+    m.Melding.Avsender = LedigPlass;
+    if (svar == Ulestsjekk::Gjort) {
+        skrivIndeksord(m.Plass, LedigPlass);
+        skrivMelding(m.Plass, m.Melding);
+    }
+    return svar;
+}
+
 bool Postkasse::SlettMelding(int i)
 {
     if (i < 0 || i >= Antall())

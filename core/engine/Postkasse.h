@@ -58,6 +58,12 @@ public:
     // Marks message i's slot free on file; the list is not changed. False when the slot no longer
     // holds that message.
     bool FrigiMeldingsplass(int i);
+    // What a sender's change of a message he left found on file.
+    enum class Ulestsjekk { Gjort, AlleredeLest, Borte };
+    // Writes message i back, or frees its slot, only while the slot still holds it unread: the
+    // owner may have read it since the list was loaded, and a read message stays as he read it.
+    Ulestsjekk SkrivUlestMelding(int i);
+    Ulestsjekk FrigiUlestMeldingsplass(int i);
     // Deletes message i on file and from the list. False for a number outside the list.
     bool SlettMelding(int i);
     // Marks every message read on file and clears the owner's new-message flag.
@@ -82,6 +88,8 @@ private:
     void skrivIndeksord(int plass, std::uint16_t eier);
     // Under the slot's lock: the slot still belongs to the owner and holds this message.
     bool holderFortsatt(const Postkassemelding& melding) const;
+    // The same, and the message on file is still unread.
+    Ulestsjekk sjekkUlest(const Postkassemelding& melding) const;
 
     AnsattPtr m_eier = nullptr;
     bool m_erEgen = false;

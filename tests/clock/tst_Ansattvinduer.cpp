@@ -31,6 +31,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "core/engine/Stempling.h"
+#include "platform/DelingsFil.h"
 #include "tests/clock/tst_Klokkestempling_Datakatalog.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Testarbeidsstasjon.h"
@@ -365,6 +366,29 @@ private slots:
         QCOMPARE(o.Kolonnebredder.value(8), 222);
         m_vindu->findChild<QAction*>(QStringLiteral("GjenopprettVindusInnstillinger"))->trigger();
         QVERIFY(!HentVindusPosisjon(QStringLiteral("HvemErHvorVinduinnstillinger"), QRect(0, 0, 1920, 1080), 9, -1, o));
+    }
+
+    // The clock does not close while the board is reading the status file.
+    void lukkingNektesMensTavlaLeser()
+    {
+        start(0);
+        m_vindu->action(12)->trigger();
+        THvor* tavle = m_vindu->hvor();
+        bool proevd = false;
+        bool lukket = true;
+        DelingsFil::settFeilinnsproyting([&](const QString& sti, int) {
+            if (!proevd && sti.endsWith(QStringLiteral("STATUS3.DTA")) && tavle->lesinndataPaagaar()) {
+                proevd = true;
+                lukket = m_vindu->close();
+            }
+            return 0;
+        });
+        tavle->LesInnData();
+        DelingsFil::settFeilinnsproyting({});
+        QVERIFY(proevd);
+        QVERIFY(!lukket);
+        QVERIFY(m_vindu->isVisible());
+        QVERIFY(!tavle->lesinndataPaagaar());
     }
 };
 

@@ -30,6 +30,7 @@
 #include "windows/Hvorregler.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm8.h"
+#include "windows/TForm9.h"
 #include "windows/THvor.h"
 
 using namespace Qt::StringLiterals;
@@ -647,11 +648,14 @@ private slots:
         QTest::keyClick(b->stringGrid1(), Qt::Key_Return);
         QVERIFY(vist);
         QCOMPARE(b->stringGrid1()->item(1, 8)->text(), QStringLiteral("Lunsj"));
-        // Another employee's mailbox is not part of the program yet: nothing opens.
-        SkriptbarDialog<TForm8>::settNesteSvar([](TForm8&) { QFAIL("ingen postkasse"); });
+        // Another employee's row opens his mailbox as seen by the logged-in employee.
+        SkriptbarDialog<TForm8>::settNesteSvar([](TForm8&) { QFAIL("ikke egen postkasse"); });
+        QString kollega;
+        SkriptbarDialog<TForm9>::settNesteSvar([&kollega](TForm9& v) { kollega = v.windowTitle(); });
         b->stringGrid1()->setCurrentCell(2, 0);
         b->Ac_VisPostkasse();
         SkriptbarDialog<TForm8>::settNesteSvar({});
+        QCOMPARE(kollega, QStringLiteral("Per Haugens postkasse"));
     }
 
     void synkroniserMotTimelister()
@@ -659,6 +663,29 @@ private slots:
         auto b = aapne(1, true);
         b->handling(QStringLiteral("Ac_SynkroniserMotTimeliste"))->trigger();
         QCOMPARE(b->statusBar1()->text(), QStringLiteral("Synkronisering mot timelister utført."));
+    }
+
+    // The administration program shows the board modally, maximised on a small desktop, with F5
+    // only refilling.
+    void modalTavle()
+    {
+        InnloggetAnsatt = FinnAnsatt(1);
+        for (bool maksimert : {false, true}) {
+            bool sett = false;
+            QTimer::singleShot(0, [&] {
+                auto* tavle = qobject_cast<THvor*>(QApplication::activeModalWidget());
+                QVERIFY(tavle);
+                sett = true;
+                QCOMPARE(tavle->isMaximized(), maksimert);
+                QCOMPARE(Navn(*tavle).size(), 4);
+                const Ansatt* foer = FinnAnsatt(1);
+                tavle->Ac_Oppdater();
+                QCOMPARE(FinnAnsatt(1), foer);
+                tavle->reject();
+            });
+            VisHvemErHvorModalt(maksimert, nullptr);
+            QVERIFY(sett);
+        }
     }
 
     void utskriftTittel()
