@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "admin/Adminglobaler.h"
+#include "admin/Arbeidstidveiviser.h"
 #include "admin/Gruppehoder.h"
 #include "admin/TAdminKode.h"
 #include "admin/TAnsattEgenskaperForm.h"
@@ -345,6 +346,7 @@ void TMainForm::byggMenyer()
     m_fileSave1 = utenVindu(handling("FileSave1", QStringLiteral("La&gre"), QKeySequence(Qt::CTRL | Qt::Key_S)));
     connect(m_fileSave1, &QAction::triggered, this,
             [this] { UtfoerOperasjon([this] { m_ansatte->LagreEndretAnsatt(); }); });
+    connect(m_fileNew1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileNew(); }); });
     connect(m_ansatte, &TJobbMedAnsatte::endringEndret, m_fileSave1, &QAction::setEnabled);
     m_oppdater = handling("Oppdater", QStringLiteral("Oppdater"), QKeySequence(Qt::Key_F5),
                           QStringLiteral("Oppdaterer/oppfrisker dataene fra serveren"));
@@ -699,6 +701,8 @@ void TMainForm::OppdaterMenyer()
     m_ansattMeny->menuAction()->setEnabled(v.ansatt);
     m_editDelete1->setEnabled(v.slett);
     m_nySlettTurnusuke->setEnabled(v.endreArbeidstidgrupper);
+    // New in the employee context is the new-employee wizard, not part of the program yet.
+    m_fileNew1->setEnabled(InnloggetAnsatt && aktivtBarn() != AktivtBarn::Ansatte);
     m_sok->setEnabled(InnloggetAnsatt != nullptr);
     m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
     if (m_inaktiv) {
@@ -819,6 +823,40 @@ void TMainForm::NySlettTurnusuke()
     TTurnusDlg dialog(this);
     dialog.init(gruppe->GruppeNr);
     dialog.visModalt();
+}
+
+void TMainForm::FileNew()
+{
+    if (!InnloggetAnsatt || aktivtBarn() == AktivtBarn::Ansatte)
+        return;
+    if (!KanEndreArbeidstidgrupper(*InnloggetAnsatt)) {
+        Pip();
+        Melding(QStringLiteral("Du har ikke adgang til å opprette eller endre arbeidstidgrupper. Ta kontakt med "
+                               "Korvanta systemansvarlig."));
+        return;
+    }
+    const int rad = m_arbeidstid->FinnListViewGruppe(m_arbeidstid->valgtGruppe() ? m_arbeidstid->valgtGruppe()->GruppeNr : -1);
+    if (rad >= 0 && m_arbeidstid->listViewArbtid()->topLevelItem(rad)->text(0) != m_arbeidstid->edit1()->text())
+        FileSave();
+    m_fileSave1->setEnabled(false);
+    ArbeidstidWizzard(1);
+}
+
+Arbeidstidveiviser* TMainForm::gruppeveiviser()
+{
+    // The pages are made once and remember their choices from one run to the next.
+    if (!m_gruppeveiviser) {
+        m_gruppeveiviser = std::make_unique<Arbeidstidveiviser>(*m_arbeidstid, this);
+        m_gruppeveiviser->innloggetNavn = [] {
+            return InnloggetAnsatt ? TekstTilLagret(HentFulltNavn(*InnloggetAnsatt)) : QByteArray();
+        };
+    }
+    return m_gruppeveiviser.get();
+}
+
+QString TMainForm::ArbeidstidWizzard(int startside)
+{
+    return gruppeveiviser()->ArbeidstidWizzard(startside);
 }
 
 void TMainForm::FileSave()

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 #include "admin/Menyvalg.h"
 #include "admin/Rapportmeny.h"
@@ -18,6 +19,7 @@ class QToolBar;
 class TJobbMedAnsatte;
 class TSokForm;
 class TJobbMedArbeidstidgrupper;
+class Arbeidstidveiviser;
 
 // The main window of the administration program ("Korvanta Admin"): menus, tool bar and status
 // bar around the two child windows that stay open for the whole run, the employee window and the
@@ -55,6 +57,11 @@ public:
     void EditDelete();
     // Save: the selected group's name and comment while the group window is active.
     void FileSave();
+    // New in the group context: the new-group wizard after the rights test.
+    void FileNew();
+    // Runs the new-group wizard from the page; the guided group's name, else empty.
+    QString ArbeidstidWizzard(int startside);
+    Arbeidstidveiviser* gruppeveiviser();
     // The rota weeks of the selected group.
     void NySlettTurnusuke();
     void MerkAnsatteExecute();
@@ -169,6 +176,7 @@ private:
     QAction* m_sperrTimeliste = nullptr;
     QAction* m_avsluttMaaneden = nullptr;
     TSokForm* m_sokForm = nullptr;
+    std::unique_ptr<Arbeidstidveiviser> m_gruppeveiviser;
     QAction* m_egenskaper = nullptr;
     QAction* m_visTimeliste = nullptr;
 
