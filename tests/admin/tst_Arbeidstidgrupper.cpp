@@ -38,28 +38,13 @@
 #include "core/engine/Arbeidstid.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
+#include "tests/admin/Adminfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 #include "windows/Lydsignal.h"
 #include "windows/Vindusgrensesnitt.h"
 
 namespace {
-
-struct TelleLyd final : Lydsignal {
-    int antall = 0;
-    void pip() override { ++antall; }
-};
-
-void GlemAlt()
-{
-    FrigiAlleAnsatte();
-    InnloggetAnsatt = nullptr;
-    AlleFravaerskoder.Done();
-    FastData = FastDataPost();
-    Systemkontroll = SystemKontroll();
-    TimelisteBuffer = Tider();
-    TomGruppeHurtigbuffer();
-}
 
 using Endring = std::function<void(TAvtale&)>;
 
@@ -70,15 +55,11 @@ Q_DECLARE_METATYPE(Endring)
 class TestArbeidstidgrupper : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    QTemporaryDir m_mal;
-    TelleLyd m_lyd;
-    FastKlokke m_klokke{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
+    Adminfikstur m_f;
     TMainForm* m_vindu = nullptr;
 
-    QString data() const { return m_katalog->fil(QStringLiteral("data")); }
-    QString datafil(const QString& navn) const { return data() + u'/' + navn; }
+    QString data() const { return m_f.data(); }
+    QString datafil(const QString& navn) const { return m_f.datafil(navn); }
     TJobbMedArbeidstidgrupper* grupper() const { return m_vindu->jobbMedArbeidstidgrupper(); }
 
     void start(int innlogget)
@@ -96,81 +77,26 @@ class TestArbeidstidgrupper : public QObject {
         return grupper()->valgtGruppe();
     }
 
-    // Every file of the data directory with its bytes; the log is left out.
-    QMap<QString, QByteArray> filer() const
-    {
-        QMap<QString, QByteArray> innhold;
-        for (const QString& navn : QDir(data()).entryList(QDir::Files)) {
-            if (navn.endsWith(QStringLiteral(".LOG")))
-                continue;
-            QFile f(datafil(navn));
-            if (f.open(QIODevice::ReadOnly))
-                innhold[navn] = f.readAll();
-        }
-        return innhold;
-    }
-
-    QByteArray logg() const
-    {
-        QFile f(datafil(QStringLiteral("KV-2026.LOG")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QMap<QString, QByteArray> filer() const { return m_f.filer(); }
+    QByteArray logg() const { return m_f.logg(); }
 
 private slots:
     void initTestCase()
     {
-        Lydsignal::settAktivt(&m_lyd);
-        Klokke::settAktiv(&m_klokke);
-        TestMiljoe miljoe;
-        Generatorvalg valg;
-        valg.katalog = m_mal.filePath(QStringLiteral("data"));
-        valg.antallAnsatte = 12;
-        valg.froe = 3;
-        const Genereringsresultat res = GenererDatakatalog(valg);
-        QVERIFY2(res.ok, qPrintable(res.feil));
-        GlemAlt();
+        const QString feil = m_f.lagMal();
+        QVERIFY2(feil.isEmpty(), qPrintable(feil));
     }
 
-    void cleanupTestCase()
-    {
-        Lydsignal::settAktivt(nullptr);
-        Klokke::settAktiv(nullptr);
-    }
+    void cleanupTestCase() { m_f.fjernMal(); }
 
-    void init()
-    {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        QDir().mkpath(data());
-        for (const QString& navn : QDir(m_mal.filePath(QStringLiteral("data"))).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_mal.filePath(QStringLiteral("data/")) + navn, datafil(navn)));
-        qputenv("XDG_CONFIG_HOME", m_katalog->fil(QStringLiteral("config")).toLocal8Bit());
-        SettKommandolinje({});
-        Programkatalog = m_katalog->sti();
-        Datakatalog = data();
-        DataPrefiks = data() + u'/';
-        LoggKatalog = data();
-        ServertidKatalog = m_katalog->fil(QStringLiteral("ingen"));
-        Arbeidsstasjon = QStringLiteral("PC17");
-        Oppsett = Oppstartsinnstillinger{};
-        ProgramAvsluttes = false;
-        InstallerAnsattregisterTjenester();
-        m_lyd.antall = 0;
-    }
+    void init() { QVERIFY(m_f.start()); }
 
     void cleanup()
     {
         ProgramAvsluttes = true;
         delete m_vindu;
         m_vindu = nullptr;
-        Vindusgrensesnitt::nullstillSkript();
-        GlemAlt();
-        NullstillKommandolinje();
-        DataPrefiks.clear();
-        delete m_katalog;
-        m_katalog = nullptr;
-        delete m_miljoe;
-        m_miljoe = nullptr;
+        m_f.rydd();
     }
 
     // Opening the agreement and pressing OK unchanged stores the same bytes, logs the change
@@ -260,7 +186,7 @@ private slots:
         avtale.show();
         QVERIFY(!avtale.Button1Click());
         QVERIFY(avtale.isVisible());
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{melding});
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{melding});
         QCOMPARE(avtale.sider->currentIndex(), side);
         QVERIFY(filer() == foer);
         QCOMPARE(g->Stillingstype, stilling);
@@ -390,8 +316,8 @@ private slots:
         QVERIFY(grupper()->memo1()->isReadOnly());
         grupper()->edit1()->setText(u"Nytt navn"_qs);
         QVERIFY(!grupper()->Lagre());
-        QCOMPARE(m_miljoe->grensesnitt.meldinger.size(), 1);
-        QVERIFY(m_miljoe->grensesnitt.meldinger[0].startsWith(u"Du har ikke adgang til å opprette eller endre"_qs));
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger.size(), 1);
+        QVERIFY(m_f.miljoe->grensesnitt.meldinger[0].startsWith(u"Du har ikke adgang til å opprette eller endre"_qs));
         QVERIFY(filer() == foer);
     }
 
@@ -486,9 +412,9 @@ private slots:
         avtale.UBSkiftAktivCheckBox->setChecked(false);
         avtale.UBSkiftAktivCheckBox->click();
         QVERIFY(avtale.UBSkiftAktivCheckBox->isChecked());
-        QCOMPARE(m_lyd.antall, 1);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger.size(), 1);
-        QVERIFY(m_miljoe->grensesnitt.meldinger[0].contains(u"SKIFT_TILLEGG_TYPE= QRT. Det anbefales"_qs));
+        QCOMPARE(m_f.lyd.antall, 1);
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger.size(), 1);
+        QVERIFY(m_f.miljoe->grensesnitt.meldinger[0].contains(u"SKIFT_TILLEGG_TYPE= QRT. Det anbefales"_qs));
     }
 
     // Properties: the group's files up to the tenth rota week, members and administrators.
@@ -593,19 +519,19 @@ private slots:
         QTest::keyClick(tre, Qt::Key_A);
         QTest::keyClick(tre, Qt::Key_Return);
         QCOMPARE(tre->currentItem(), ansatt);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{});
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{});
 
         QTest::keyClick(tre, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(tre->selectedItems(), QList<QTreeWidgetItem*>{tre->topLevelItem(0)});
         QVERIFY(!tre->topLevelItem(0)->isExpanded());
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  QStringList{u"Du har trykket Ctrl+A og alle medlemmer for denne arbeidstidgruppen er nå valgt."_qs});
-        m_miljoe->grensesnitt.meldinger.clear();
+        m_f.miljoe->grensesnitt.meldinger.clear();
         grupper()->c_FjernerCtrlALyd()->trigger();
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{});
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{});
 
         QTest::keyClick(grupper()->listViewArbtid(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  QStringList{u"Arbeidstidgruppen \""_qs + TekstFraLagret(g->Navn) + u"\" har filnummer: 1"_qs});
 
         tre->expandAll();
@@ -714,8 +640,8 @@ private slots:
         }
         dialog.listView1()->topLevelItem(0)->setSelected(true);
         dialog.ToolButton3Click();
-        QCOMPARE(m_lyd.antall, 1);
-        QVERIFY(m_miljoe->grensesnitt.meldinger.last().startsWith(u"Du kan ikke slette den siste turnusuken"_qs));
+        QCOMPARE(m_f.lyd.antall, 1);
+        QVERIFY(m_f.miljoe->grensesnitt.meldinger.last().startsWith(u"Du kan ikke slette den siste turnusuken"_qs));
         QCOMPARE(AntallTurnusUker(3), 1);
         QAction* meny = m_vindu->findChild<QAction*>(QStringLiteral("NySlettTurnusuke"));
         QVERIFY(meny->isEnabled());

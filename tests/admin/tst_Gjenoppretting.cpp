@@ -17,6 +17,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Gjenoppretting.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "tests/admin/Adminfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 
@@ -27,16 +28,6 @@ namespace {
 constexpr int Nr = 3;
 const char* const HoldArg = "--hold";
 const QDateTime Naa(QDate(2026, 12, 10), QTime(10, 0));
-
-void GlemAlt()
-{
-    FrigiAlleAnsatte();
-    AlleFravaerskoder.Done();
-    FastData = FastDataPost();
-    Systemkontroll = SystemKontroll();
-    TimelisteBuffer = Tider();
-    TomGruppeHurtigbuffer();
-}
 
 // A program that holds employee Nr's timesheet until told to let go.
 int hold(const QString& katalog)

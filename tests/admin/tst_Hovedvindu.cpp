@@ -49,6 +49,7 @@
 #include "core/engine/Dagtotaler.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
+#include "tests/admin/Adminfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 #include "windows/Lydsignal.h"
@@ -57,27 +58,10 @@
 
 namespace {
 
-struct TelleLyd final : Lydsignal {
-    int antall = 0;
-    void pip() override { ++antall; }
-};
-
 using Fridagliste = QList<QPair<QString, int>>; // name, from-month code
 
 constexpr int Sys = 1 << SystemansvarligTilgang;
 constexpr int Avd = 1 << AvdelingsansvarligTilgang;
-
-// Forgets everything the generator or a test left in the program-wide state.
-void GlemAlt()
-{
-    FrigiAlleAnsatte();
-    InnloggetAnsatt = nullptr;
-    AlleFravaerskoder.Done();
-    FastData = FastDataPost();
-    Systemkontroll = SystemKontroll();
-    TimelisteBuffer = Tider();
-    TomGruppeHurtigbuffer();
-}
 
 // One line per item: caption, key and hint; "-" for a separator; a sub-menu's items follow it
 // indented.
@@ -125,16 +109,12 @@ QStringList Arbeidstidlinjer(const TMainForm& vindu)
 class TestHovedvindu : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    QTemporaryDir m_mal;
-    TelleLyd m_lyd;
-    FastKlokke m_klokke{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
+    Adminfikstur m_f;
     TMainForm* m_vindu = nullptr;
     QList<QUrl> m_aapnet;
 
-    QString data() const { return m_katalog->fil(QStringLiteral("data")); }
-    QString datafil(const QString& navn) const { return data() + u'/' + navn; }
+    QString data() const { return m_f.data(); }
+    QString datafil(const QString& navn) const { return m_f.datafil(navn); }
 
     void start()
     {
@@ -201,43 +181,15 @@ class TestHovedvindu : public QObject {
 private slots:
     void initTestCase()
     {
-        Lydsignal::settAktivt(&m_lyd);
-        Klokke::settAktiv(&m_klokke);
-        TestMiljoe miljoe;
-        Generatorvalg valg;
-        valg.katalog = m_mal.filePath(QStringLiteral("data"));
-        valg.antallAnsatte = 12;
-        valg.froe = 3;
-        const Genereringsresultat res = GenererDatakatalog(valg);
-        QVERIFY2(res.ok, qPrintable(res.feil));
-        GlemAlt();
+        const QString feil = m_f.lagMal();
+        QVERIFY2(feil.isEmpty(), qPrintable(feil));
     }
 
-    void cleanupTestCase()
-    {
-        Lydsignal::settAktivt(nullptr);
-        Klokke::settAktiv(nullptr);
-    }
+    void cleanupTestCase() { m_f.fjernMal(); }
 
     void init()
     {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        QDir().mkpath(data());
-        for (const QString& navn : QDir(m_mal.filePath(QStringLiteral("data"))).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_mal.filePath(QStringLiteral("data/")) + navn, datafil(navn)));
-        qputenv("XDG_CONFIG_HOME", m_katalog->fil(QStringLiteral("config")).toLocal8Bit());
-        SettKommandolinje({});
-        Programkatalog = m_katalog->sti();
-        Datakatalog = data();
-        DataPrefiks = data() + u'/';
-        LoggKatalog = data();
-        ServertidKatalog = m_katalog->fil(QStringLiteral("ingen"));
-        Arbeidsstasjon = QStringLiteral("PC17");
-        Oppsett = Oppstartsinnstillinger{};
-        ProgramAvsluttes = false;
-        InstallerAnsattregisterTjenester();
-        m_lyd.antall = 0;
+        QVERIFY(m_f.start());
         m_aapnet.clear();
         TMainForm::settUrlAapner([this](const QUrl& url) { m_aapnet << url; });
     }
@@ -247,15 +199,8 @@ private slots:
         ProgramAvsluttes = true;
         delete m_vindu;
         m_vindu = nullptr;
-        Vindusgrensesnitt::nullstillSkript();
         TMainForm::settUrlAapner({});
-        GlemAlt();
-        NullstillKommandolinje();
-        DataPrefiks.clear();
-        delete m_katalog;
-        m_katalog = nullptr;
-        delete m_miljoe;
-        m_miljoe = nullptr;
+        m_f.rydd();
     }
 
     // The two children are open from the start; the group list holds the data directory's groups,
@@ -279,7 +224,7 @@ private slots:
         QVERIFY(KladdAnsatt);
         QVERIFY(!handling("FileSave1")->isEnabled());
         QVERIFY(!meny("Verktoey")->menuAction()->isEnabled());
-        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+        QVERIFY(m_f.miljoe->grensesnitt.meldinger.isEmpty());
 
         loggInn(1);
         QCOMPARE(ansatte()->antallRader(), AntallAnsatte);
@@ -307,8 +252,8 @@ private slots:
         QVERIFY(SkrivFastDataTil(QStringLiteral("FASTDATA.DTA")));
         m_vindu = new TMainForm;
         QVERIFY_THROWS_EXCEPTION(ProgramSlutt, m_vindu->FormCreate());
-        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil.size(), 1);
-        QVERIFY(m_miljoe->grensesnitt.alvorligeFeil[0].startsWith(QStringLiteral("Databasen er ikke oppgradert")));
+        QCOMPARE(m_f.miljoe->grensesnitt.alvorligeFeil.size(), 1);
+        QVERIFY(m_f.miljoe->grensesnitt.alvorligeFeil[0].startsWith(QStringLiteral("Databasen er ikke oppgradert")));
         QCOMPARE(grupper()->antallRader(), 0);
         QVERIFY(AnsattListe.empty());
     }
@@ -673,8 +618,8 @@ private slots:
         QCOMPARE(Vindusgrensesnitt::visteTekster(), QStringList{u"Vil du slette de(n) valgte ansatte?"_qs});
         for (QString& m : meldinger)
             m.replace(QStringLiteral("%5"), navn5);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, meldinger);
-        QCOMPARE(m_lyd.antall, meldinger.size());
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, meldinger);
+        QCOMPARE(m_f.lyd.antall, meldinger.size());
         // What is left is read from the register file again.
         FrigiAlleAnsatte();
         LesAnsatte();
@@ -712,11 +657,11 @@ private slots:
         QCOMPARE(m_vindu->statusBar()->currentMessage(), u"Ingen forekomst. (Totalt funnet: 2)"_qs);
 
         ansatte()->AnsattEndret = true;
-        const int pip = m_lyd.antall;
+        const int pip = m_f.lyd.antall;
         handling("SokNeste")->trigger();
-        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(),
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger.last(),
                  u"Ansatt er endret. Du må først lagre endringer før du kan benytte denne funksjonen."_qs);
-        QCOMPARE(m_lyd.antall, pip + 1);
+        QCOMPARE(m_f.lyd.antall, pip + 1);
         ansatte()->AnsattEndret = false;
     }
 
@@ -742,16 +687,16 @@ private slots:
         QTreeWidget* liste = ansatte()->listView1();
         QTest::keyClick(liste, Qt::Key_F10, Qt::ControlModifier);
         const Ansatt& a = *FinnAnsatt(5);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(),
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger.last(),
                  u"Ansatt \"Abakk\" har recordnummer: 5. Siste inn-/utstempling foretatt: 09/12/2026. Opprettet: "_qs +
                      QDate(a.StartAar, a.StartMnd, a.StartDag).toString(u"dd/MM/yyyy"_qs));
         ansatte()->velgRad(0);
         QTest::keyClick(liste, Qt::Key_F3, Qt::ControlModifier);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(), u"Dublett funnet!"_qs);
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger.last(), u"Dublett funnet!"_qs);
         QCOMPARE(ansatte()->antallValgte(), 1);
         QVERIFY(ansatte()->valgtAnsatt() == FinnAnsatt(5) || ansatte()->valgtAnsatt() == FinnAnsatt(7));
         QTest::keyClick(liste, Qt::Key_F3, Qt::ControlModifier);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(), u"Ingen flere dubletter!"_qs);
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger.last(), u"Ingen flere dubletter!"_qs);
     }
 
     // A selected row fills the detail pages; the code stays hidden and, for a system administrator
@@ -837,7 +782,7 @@ private slots:
         QCOMPARE(ansatte()->detaljer().etternavn, QString());
         QCOMPARE(ansatte()->detaljer().kode, QString());
         QCOMPARE(ansatte()->hovedarbeidstidListe()->topLevelItemCount(), 0);
-        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+        QVERIFY(m_f.miljoe->grensesnitt.meldinger.isEmpty());
     }
 
     // Save writes the edited fields into the selected employee; a field-check error beeps, says why
@@ -896,14 +841,14 @@ private slots:
         handling("FileSave1")->trigger();
         QCOMPARE(redigert->text(), tekst);
         if (feil != 0) {
-            QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{AnsattRegistreringsfeilTekst(feil)});
-            QCOMPARE(m_lyd.antall, 1);
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{AnsattRegistreringsfeilTekst(feil)});
+            QCOMPARE(m_f.lyd.antall, 1);
             QVERIFY(ansatte()->AnsattEndret);
             QVERIFY(handling("FileSave1")->isEnabled());
             QCOMPARE(FinnAnsatt(5)->Kode, QByteArray("AB12"));
             return;
         }
-        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+        QVERIFY(m_f.miljoe->grensesnitt.meldinger.isEmpty());
         QVERIFY(!ansatte()->AnsattEndret);
         QVERIFY(!handling("FileSave1")->isEnabled());
         ansatte()->toemListe();
@@ -960,8 +905,8 @@ private slots:
         const QByteArray etternavn = FinnAnsatt(ansattNr)->Etternavn;
         inaktiv->trigger();
         if (!melding.isEmpty()) {
-            QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{melding});
-            QCOMPARE(m_lyd.antall, 1);
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{melding});
+            QCOMPARE(m_f.lyd.antall, 1);
             QCOMPARE(FinnAnsatt(ansattNr)->Inaktiv, std::uint8_t(0));
             QCOMPARE(FinnAnsatt(ansattNr)->Etternavn, etternavn);
             QVERIFY(!inaktiv->isChecked());
@@ -981,7 +926,7 @@ private slots:
         LesAnsatte();
         QCOMPARE(FinnAnsatt(ansattNr)->Etternavn, QByteArray("Berg"));
         QCOMPARE(FinnAnsatt(ansattNr)->Inaktiv, std::uint8_t(0));
-        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+        QVERIFY(m_f.miljoe->grensesnitt.meldinger.isEmpty());
     }
 
     // Delete in a period list asks by list and count, unlinks the selected periods and saves; a
@@ -1044,7 +989,7 @@ private slots:
         Vindusgrensesnitt::settNesteSvar(svar);
         QCOMPARE(ansatte()->SlettPerioder(l), svar && !spoersmaal.isEmpty());
         QCOMPARE(Vindusgrensesnitt::visteTekster(), spoersmaal.isEmpty() ? QStringList{} : QStringList{spoersmaal});
-        QCOMPARE(m_miljoe->grensesnitt.meldinger.size(), spoersmaal.isEmpty() ? 1 : 0);
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger.size(), spoersmaal.isEmpty() ? 1 : 0);
         QCOMPARE(lister[liste]->topLevelItemCount(), igjen);
         ansatte()->toemListe();
         FrigiAlleAnsatte();
@@ -1113,7 +1058,7 @@ private slots:
     // the folder picked, after the question.
     void egenskaperOgGjenoppretting()
     {
-        const QString backup = m_katalog->fil(u"Backup"_qs);
+        const QString backup = m_f.katalog->fil(u"Backup"_qs);
         QVERIFY(QDir().mkpath(backup));
         LesAnsatte();
         OpprettMaanedsfil(12, 2026);
@@ -1143,7 +1088,7 @@ private slots:
         QCOMPARE(felter, (QStringList{u"Egenskaper for "_qs + HentFulltNavn(*a), HentFulltNavn(*a),
                                       u"Record 3 i ANSATTE.DTA"_qs, u"Generelt"_qs}));
         QCOMPARE(valgtTittel, u"Velg gjenopprettingsmappe"_qs);
-        const QStringList& m = m_miljoe->grensesnitt.meldinger;
+        const QStringList& m = m_f.miljoe->grensesnitt.meldinger;
         QVERIFY2(m.size() == 2, qPrintable(m.join(u'|')));
         QVERIFY(m[0].startsWith(u"Det vil nå utføres en sjekk av tilgjengelige timelister"_qs));
         QVERIFY2(QRegularExpression(u"^[1-9]\\d* timeliste\\(r\\) ble gjenopprettet. Antall feil: 0$"_qs)
@@ -1206,8 +1151,8 @@ private slots:
         velgGrupper(valgte);
         Vindusgrensesnitt::settNesteSvar(svar);
         m_vindu->EditDelete();
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, meldinger);
-        QCOMPARE(m_lyd.antall, meldinger.size());
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, meldinger);
+        QCOMPARE(m_f.lyd.antall, meldinger.size());
         QList<int> liste;
         for (int i = 0; i < grupper()->antallRader(); ++i)
             liste << grupper()->gruppeIRad(i)->GruppeNr;
@@ -1304,12 +1249,12 @@ private slots:
         }
         if (avsluttes) {
             QVERIFY_THROWS_EXCEPTION(ProgramSlutt, m_vindu->FileRefresh());
-            QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
+            QCOMPARE(m_f.miljoe->grensesnitt.alvorligeFeil,
                      QStringList{u"Administratoren som er logget på finnes ikke lenger i ansattregisteret. Korvanta "
                                  "Admin avsluttes."_qs});
         } else {
             m_vindu->FileRefresh();
-            QVERIFY(m_miljoe->grensesnitt.alvorligeFeil.isEmpty());
+            QVERIFY(m_f.miljoe->grensesnitt.alvorligeFeil.isEmpty());
             QCOMPARE(InnloggetAnsatt, FinnAnsatt(1));
         }
     }
@@ -1365,9 +1310,9 @@ private slots:
         felt.setText(tekst);
         QCOMPARE(m_vindu->KjonnExit(&felt), godtatt);
         QCOMPARE(felt.text(), godtatt ? tekst : QString());
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  godtatt ? QStringList{} : QStringList{u"Ukjent kjønn. Må være \"M\",\"K\" eller blankt!"_qs});
-        QCOMPARE(m_lyd.antall, godtatt ? 0 : 1);
+        QCOMPARE(m_f.lyd.antall, godtatt ? 0 : 1);
     }
 
     // The absence-code editor runs only under the lock "0-1"; a held lock names its holder.
@@ -1387,9 +1332,9 @@ private slots:
         QVERIFY(TaLaas(0, navn, 1, stasjon));
         m_vindu->FravaerskoderExecute();
         QCOMPARE(kjort, 0);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  QStringList{u"Fraværskodefilen er i bruk av Kåre Annen på arbeidsstasjon: PC99"_qs});
-        QCOMPARE(m_lyd.antall, 1);
+        QCOMPARE(m_f.lyd.antall, 1);
         FrigiLaas(0, 1);
         m_vindu->FravaerskoderExecute();
         QCOMPARE(kjort, 1);
@@ -1412,7 +1357,7 @@ private slots:
         QVERIFY(QFile::remove(datafil(QStringLiteral("STATUS3.DTA"))));
         m_vindu->HvemErHvorExecute();
         QCOMPARE(vist, 1);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  QStringList{u"Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!"_qs});
     }
 
@@ -1441,7 +1386,7 @@ private slots:
         QFETCH(QString, melding);
         QVERIFY(QFile::copy(datafil(QStringLiteral("ARBTID1.HDR")), datafil(filnavn)));
         start();
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{melding});
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{melding});
         QList<int> liste;
         for (int i = 0; i < grupper()->antallRader(); ++i)
             liste << grupper()->gruppeIRad(i)->GruppeNr;
@@ -1629,12 +1574,12 @@ private slots:
             QCOMPARE(dialog.FeilKodeTeller, i);
         }
         const int vanlige = avsluttes ? forsoek - 1 : forsoek;
-        QCOMPARE(m_miljoe->grensesnitt.meldinger.size(), vanlige);
-        QCOMPARE(m_lyd.antall, vanlige);
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger.size(), vanlige);
+        QCOMPARE(m_f.lyd.antall, vanlige);
         if (vanlige > 0)
-            QCOMPARE(m_miljoe->grensesnitt.meldinger.last(),
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger.last(),
                      QStringLiteral("Feil navn eller kode er angitt. Prøv på nytt!"));
-        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
+        QCOMPARE(m_f.miljoe->grensesnitt.alvorligeFeil,
                  avsluttes ? QStringList{u"Du har benyttet feil kode for mange ganger. Programmet avbrytes. Hendelsen "
                                          "vil bli logget."_qs}
                            : QStringList{});
@@ -1667,7 +1612,7 @@ private slots:
         }
         QProcess barn;
         QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
-        miljoe.insert(QStringLiteral("KORVANTA_BARN_LOGG"), m_katalog->sti());
+        miljoe.insert(QStringLiteral("KORVANTA_BARN_LOGG"), m_f.katalog->sti());
         miljoe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // What a process still holds when it exits in the middle is no leak of the program.
         miljoe.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
@@ -1676,7 +1621,7 @@ private slots:
         QVERIFY(barn.waitForFinished(120000));
         QCOMPARE(barn.exitStatus(), QProcess::NormalExit);
         QCOMPARE(barn.exitCode(), 1);
-        QFile logg(m_katalog->fil(QStringLiteral("KV-2026.LOG")));
+        QFile logg(m_f.katalog->fil(QStringLiteral("KV-2026.LOG")));
         QVERIFY(logg.open(QIODevice::ReadOnly));
         const QByteArray innhold = logg.readAll();
         QCOMPARE(innhold.count("Feil navn eller kode ved p"), 3);
@@ -1758,24 +1703,24 @@ private slots:
             d.edit2()->setText(QStringLiteral("0000"));
             d.okKnapp()->click();
             QVERIFY(d.isVisible());
-            QCOMPARE(m_lyd.antall, 1);
+            QCOMPARE(m_f.lyd.antall, 1);
             d.edit2()->setText(QStringLiteral("1001"));
             d.okKnapp()->click();
         });
         m_vindu->Innlogging();
         QCOMPARE(InnloggetAnsatt, FinnAnsatt(1));
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{u"Feil navn eller kode er angitt. Prøv på nytt!"_qs});
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{u"Feil navn eller kode er angitt. Prøv på nytt!"_qs});
     }
 
     // The report menu holds one item per report file; a command that names no program of the
     // program folder starts nothing and says why, also in the log.
     void rapportmeny()
     {
-        QFile a(m_katalog->fil(QStringLiteral("A.RUN")));
+        QFile a(m_f.katalog->fil(QStringLiteral("A.RUN")));
         QVERIFY(a.open(QIODevice::WriteOnly));
         a.write("Utenfor\r\n../x\r\n");
         a.close();
-        QVERIFY(QFile::link(m_katalog->fil(QStringLiteral("borte")), m_katalog->fil(QStringLiteral("B.RUN"))));
+        QVERIFY(QFile::link(m_f.katalog->fil(QStringLiteral("borte")), m_f.katalog->fil(QStringLiteral("B.RUN"))));
         start();
         loggInn(1);
         const QList<QAction*> punkter = m_vindu->rapporterMeny()->actions();
@@ -1785,7 +1730,7 @@ private slots:
         QCOMPARE(punkter[1]->text(), QStringLiteral(" Feil klarer ikke åpne B.RUN"));
         QVERIFY(!punkter[1]->isEnabled());
         punkter[0]->trigger();
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{u"Klarer ikke å starte rapportprogrammet ../x."_qs});
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{u"Klarer ikke å starte rapportprogrammet ../x."_qs});
         QFile logg(datafil(QStringLiteral("KV-2026.LOG")));
         QVERIFY(logg.open(QIODevice::ReadOnly));
         const QByteArray innhold = logg.readAll();

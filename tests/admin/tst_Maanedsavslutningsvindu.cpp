@@ -44,16 +44,9 @@ public:
     int antall = 0;
 };
 
-AnsattStatus Status(int nr)
-{
-    AnsattStatus s;
-    LesStatusRecord(nr, s);
-    return s;
-}
-
 int SisteMaaned(int nr)
 {
-    return Status(nr).SisteStemplingMnd;
+    return F::status(nr).SisteStemplingMnd;
 }
 
 QMap<QString, QByteArray> Datafiler(const QString& katalog)

@@ -21,6 +21,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/NyAnsattRegistrering.h"
+#include "tests/admin/Adminfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 
@@ -33,16 +34,6 @@ constexpr int AntallPerProsess = 6;
 const char* const LeggTilArg = "--legg-til";
 const char* const HoldArg = "--hold";
 const QDateTime Naa(QDate(2026, 12, 10), QTime(10, 0));
-
-void GlemAlt()
-{
-    FrigiAlleAnsatte();
-    AlleFravaerskoder.Done();
-    FastData = FastDataPost();
-    Systemkontroll = SystemKontroll();
-    TimelisteBuffer = Tider();
-    TomGruppeHurtigbuffer();
-}
 
 void BrukKatalog(const QString& katalog)
 {

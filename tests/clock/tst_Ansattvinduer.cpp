@@ -33,6 +33,7 @@
 #include "core/engine/Stempling.h"
 #include "tests/clock/tst_Klokkestempling_Datakatalog.h"
 #include "tests/support/TestMiljoe.h"
+#include "tests/support/Testarbeidsstasjon.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm3.h"
 #include "windows/TForm8.h"
@@ -152,20 +153,7 @@ private slots:
         m_katalog = new TempKatalog;
         Klokke::settAktiv(&m_klokke);
         m_klokke.sett(QDateTime(Onsdag, QTime(13, 0)));
-        qputenv("XDG_CONFIG_HOME", (m_katalog->sti() + QStringLiteral("/config")).toLocal8Bit());
-        qunsetenv("KORVANTA_KODE");
-        SettKommandolinje({});
-        Programkatalog = m_katalog->sti();
-        Datakatalog = m_katalog->sti();
-        DataPrefiks = m_katalog->sti() + QLatin1Char('/');
-        LoggKatalog = m_katalog->sti();
-        ServertidKatalog = m_katalog->sti() + QStringLiteral("/ingen");
-        Arbeidsstasjon = QStringLiteral("PC17");
-        ErStemplingsurFlagg = false;
-        ErFjernokt = false;
-        Oppsett = Oppstartsinnstillinger{};
-        ProgramAvsluttes = false;
-        GlemtStemplingAnsattNr = IngenGlemtStempling;
+        BrukTestarbeidsstasjon(m_katalog->sti(), QStringLiteral("PC17"));
         InstallerArbeidstidstjenester();
         m_viste.clear();
     }

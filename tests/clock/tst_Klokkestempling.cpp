@@ -42,6 +42,7 @@
 #include "platform/DelingsFil.h"
 #include "tests/clock/tst_Klokkestempling_Datakatalog.h"
 #include "tests/support/TestMiljoe.h"
+#include "tests/support/Testarbeidsstasjon.h"
 #include "windows/Lydsignal.h"
 #include "windows/Meldingsvinduer.h"
 #include "windows/TForm3.h"
@@ -294,20 +295,7 @@ void SkrivDag(int nr, const QDate& dato, const QList<double>& tider, const QByte
 
 void SettOppMiljoe(const QString& katalog, const QString& arbeidsstasjon)
 {
-    qputenv("XDG_CONFIG_HOME", (katalog + QStringLiteral("/config-") + arbeidsstasjon).toLocal8Bit());
-    qunsetenv("KORVANTA_KODE");
-    SettKommandolinje({});
-    Programkatalog = katalog;
-    Datakatalog = katalog;
-    DataPrefiks = katalog + QLatin1Char('/');
-    LoggKatalog = katalog;
-    ServertidKatalog = katalog + QStringLiteral("/ingen");
-    Arbeidsstasjon = arbeidsstasjon;
-    ErStemplingsurFlagg = false;
-    ErFjernokt = false;
-    Oppsett = Oppstartsinnstillinger{};
-    ProgramAvsluttes = false;
-    GlemtStemplingAnsattNr = IngenGlemtStempling;
+    BrukTestarbeidsstasjon(katalog, arbeidsstasjon);
     InstallerArbeidstidstjenester();
 }
 

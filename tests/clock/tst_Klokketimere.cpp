@@ -36,6 +36,7 @@
 #include "tests/clock/tst_Klokkevindu_Datakatalog.h"
 #include "tests/support/Arbeidstidsdata.h"
 #include "tests/support/TestMiljoe.h"
+#include "tests/support/Testarbeidsstasjon.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm3.h"
 #include "windows/TForm8.h"
@@ -135,25 +136,6 @@ std::unique_ptr<Ansatt> NyAnsattIRegisteret(int nr, const QByteArray& kode)
     return a;
 }
 
-void SettOppMiljoe(const QString& katalog, const QString& arbeidsstasjon)
-{
-    qputenv("XDG_CONFIG_HOME", (katalog + QStringLiteral("/config-") + arbeidsstasjon).toLocal8Bit());
-    qunsetenv("KORVANTA_KODE");
-    SettKommandolinje({});
-    Programkatalog = katalog;
-    Datakatalog = katalog;
-    DataPrefiks = katalog + QLatin1Char('/');
-    LoggKatalog = katalog;
-    // No probe folder: the server-time offset stays 0 and the test clock is the time.
-    ServertidKatalog = katalog + QStringLiteral("/ingen");
-    ServertidAvvik = 0;
-    Arbeidsstasjon = arbeidsstasjon;
-    ErStemplingsurFlagg = false;
-    ErFjernokt = false;
-    Oppsett = Oppstartsinnstillinger{};
-    ProgramAvsluttes = false;
-}
-
 } // namespace
 
 class TestKlokketimere : public QObject {
@@ -221,7 +203,7 @@ private slots:
         m_katalog = new TempKatalog;
         m_klokke.sett(QDateTime(QDate(2026, 5, 12), QTime(10, 0)));
         Klokke::settAktiv(&m_klokke);
-        SettOppMiljoe(m_katalog->sti(), QStringLiteral("PC17"));
+        BrukTestarbeidsstasjon(m_katalog->sti(), QStringLiteral("PC17"));
         InstallerArbeidstidstjenester();
         EgneTellere = EgneEndringstellere{};
         Systemkontroll = SystemKontroll{};
@@ -780,7 +762,7 @@ private slots:
 static int AnnetProgram(const QStringList& argumenter)
 {
     TestMiljoe miljoe;
-    SettOppMiljoe(argumenter[2], QStringLiteral("ADMIN"));
+    BrukTestarbeidsstasjon(argumenter[2], QStringLiteral("ADMIN"));
     InstallerArbeidstidstjenester();
     LesFastData();
     LesAnsatte();

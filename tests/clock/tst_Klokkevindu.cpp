@@ -32,6 +32,7 @@
 #include "core/engine/Ansattregister.h"
 #include "tests/clock/tst_Klokkevindu_Datakatalog.h"
 #include "tests/support/TestMiljoe.h"
+#include "tests/support/Testarbeidsstasjon.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm3.h"
 #include "windows/TVisetid.h"
@@ -124,21 +125,8 @@ private slots:
     {
         m_miljoe = new TestMiljoe;
         m_katalog = new TempKatalog;
-        qputenv("XDG_CONFIG_HOME", m_katalog->fil(QStringLiteral("config")).toLocal8Bit());
-        qunsetenv("KORVANTA_KODE");
         Klokke::settAktiv(&m_klokke);
-        SettKommandolinje({});
-        Programkatalog = m_katalog->sti();
-        Datakatalog = m_katalog->sti();
-        DataPrefiks = m_katalog->sti() + QLatin1Char('/');
-        LoggKatalog = m_katalog->sti();
-        // No probe folder: the server-time offset stays 0 and the test clock is the time.
-        ServertidKatalog = m_katalog->fil(QStringLiteral("ingen"));
-        Arbeidsstasjon = QStringLiteral("PC17");
-        ErStemplingsurFlagg = false;
-        ErFjernokt = false;
-        Oppsett = Oppstartsinnstillinger{};
-        ProgramAvsluttes = false;
+        BrukTestarbeidsstasjon(m_katalog->sti(), QStringLiteral("PC17"));
         Stemplingsoperasjoner::settAktive(&m_opptak);
         m_opptak.kall.clear();
         InstallerAnsattregisterTjenester();

@@ -25,6 +25,7 @@
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "tests/clock/tst_Klokkevindu_Datakatalog.h"
 #include "tests/support/TestMiljoe.h"
+#include "tests/support/Testarbeidsstasjon.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm3.h"
 
@@ -119,20 +120,8 @@ private slots:
     {
         m_miljoe = new TestMiljoe;
         m_katalog = new TempKatalog;
-        qputenv("XDG_CONFIG_HOME", m_katalog->fil(QStringLiteral("config")).toLocal8Bit());
-        qunsetenv("KORVANTA_KODE");
         Klokke::settAktiv(&m_klokke);
-        SettKommandolinje({});
-        Programkatalog = m_katalog->sti();
-        Datakatalog = m_katalog->sti();
-        DataPrefiks = m_katalog->sti() + QLatin1Char('/');
-        LoggKatalog = m_katalog->sti();
-        ServertidKatalog = m_katalog->fil(QStringLiteral("ingen"));
-        Arbeidsstasjon = QStringLiteral("PC17");
-        ErStemplingsurFlagg = false;
-        ErFjernokt = false;
-        Oppsett = Oppstartsinnstillinger{};
-        ProgramAvsluttes = false;
+        BrukTestarbeidsstasjon(m_katalog->sti(), QStringLiteral("PC17"));
         Innloggingsmetode.clear();
         InstallerArbeidstidstjenester();
     }

@@ -178,6 +178,33 @@ void lukk()
     LoggKatalog.clear();
 }
 
+Tider maaned(int nr, int mnd, int aar)
+{
+    if (LesTimeliste(nr, mnd, aar))
+        return {};
+    return TimelisteBuffer;
+}
+
+DagTider dagFra(int nr, const QDate& dato)
+{
+    return maaned(nr, dato.month(), dato.year()).Dato[static_cast<std::size_t>(dato.day() - 1)];
+}
+
+AnsattStatus status(int nr)
+{
+    AnsattStatus s;
+    LesStatusRecord(nr, s);
+    return s;
+}
+
+QString stemplinger(const DagTider& dag)
+{
+    QStringList t;
+    for (int i = 0; i < AntallStemplinger(dag); ++i)
+        t << QString::number(dag.Stemplingstider[static_cast<std::size_t>(i)]);
+    return t.join(QLatin1Char(' '));
+}
+
 } // namespace Stemplingsfikstur
 
 int OpptakStemplingsvinduer::visAvvisning(Avvisning avvisning, bool visAvslutt)

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/data/AnsattStatus.h"
+#include "core/data/Timelistefil.h"
 #include "core/engine/Stemplingsvinduer.h"
 
 class Ansatt;
@@ -39,6 +41,13 @@ void settSisteStempling(int ansattNr, const QDate& dato, bool inne = false);
 void skrivDag(int ansattNr, const QDate& dato, const QString& stemplinger, char dagsStatus = ' ');
 // Forgets what the process has loaded.
 void lukk();
+
+// What is on file now: his month (empty when he has none), one day of it, his status record and a
+// day's stampings as "8 11.5 12 16".
+Tider maaned(int nr, int mnd, int aar);
+DagTider dagFra(int nr, const QDate& dato);
+AnsattStatus status(int nr);
+QString stemplinger(const DagTider& dag);
 
 } // namespace Stemplingsfikstur
 

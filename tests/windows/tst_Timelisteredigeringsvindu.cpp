@@ -27,6 +27,7 @@
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
+#include "tests/windows/Timelistevindufikstur.h"
 #include "windows/Lagrespoersmaal.h"
 #include "windows/Lydsignal.h"
 #include "windows/Paaskjermtastatur.h"
@@ -37,11 +38,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct TelleLyd final : Lydsignal {
-    void pip() override { ++antall; }
-    int antall = 0;
-};
 
 const QString FremITid = QStringLiteral("Du kan ikke endre på inn-/utstemplinger frem i tid.");
 const QString Tilby = QStringLiteral(
@@ -95,12 +91,7 @@ void HoeyreKlikk(TVisetid& v, int dag, int kolonne)
 class TestTimelisteredigeringsvindu : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    FastKlokke m_klokke{QDateTime(Timelistefikstur::Idag, QTime(10, 0))};
-    Oppstartsinnstillinger m_oppsett;
-    QTemporaryDir m_konfig;
-    TelleLyd m_lyd;
+    Timelistevindufikstur m_f;
 
     Ansatt* ansatt() { return FinnAnsatt(Timelistefikstur::Ansatt1); }
 
@@ -118,40 +109,13 @@ class TestTimelisteredigeringsvindu : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", m_konfig.filePath(QStringLiteral("config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", m_konfig.filePath(QStringLiteral("data")).toLocal8Bit());
-        m_oppsett = Oppsett;
-        Lydsignal::settAktivt(&m_lyd);
-    }
+    void initTestCase() { m_f.foerAlle(); }
 
-    void cleanupTestCase() { Lydsignal::settAktivt(nullptr); }
+    void cleanupTestCase() { m_f.etterAlle(); }
 
-    void init()
-    {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        m_klokke.sett(QDateTime(Timelistefikstur::Idag, QTime(10, 0)));
-        Klokke::settAktiv(&m_klokke);
-        Oppsett = m_oppsett;
-        Arbeidsstasjon = QStringLiteral("PC17");
-        m_lyd.antall = 0;
-        Timelistefikstur::bygg(m_katalog->sti());
-    }
+    void init() { m_f.start(); }
 
-    void cleanup()
-    {
-        TVisetid::settNesteSvar({});
-        Stemplingsfikstur::lukk();
-        FastData = FastDataPost();
-        Koder = Stemplingskoder();
-        Oppsett = m_oppsett;
-        Klokke::settAktiv(nullptr);
-        Timelisteoppsett::Slett();
-        delete m_katalog;
-        delete m_miljoe;
-    }
+    void cleanup() { m_f.rydd(); }
 
     void skrivingICeller_data()
     {
@@ -189,8 +153,8 @@ private slots:
         QVERIFY(aapne(dag, [&](TVisetid& v) {
             QCOMPARE(Skriv(v, dag, kolonne, tekst), editor);
             QCOMPARE(Celle(v, dag, kolonne), celle);
-            QCOMPARE(m_miljoe->grensesnitt.meldinger, meldinger);
-            QCOMPARE(m_lyd.antall, pip);
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger, meldinger);
+            QCOMPARE(m_f.lyd.antall, pip);
             QCOMPARE(v.RadEndret(), editor);
             // Month changes are allowed again once the editor has closed.
             QVERIFY(v.handling(QStringLiteral("Neste måned"))->isEnabled());
@@ -201,8 +165,8 @@ private slots:
     {
         QVERIFY(aapne(2, [&](TVisetid& v) {
             QVERIFY(!Skriv(v, 2, 2, QStringLiteral("x")));
-            QCOMPARE(m_miljoe->grensesnitt.meldinger.size(), 1);
-            const QString laast = m_miljoe->grensesnitt.meldinger.first();
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger.size(), 1);
+            const QString laast = m_f.miljoe->grensesnitt.meldinger.first();
             QVERIFY(!laast.isEmpty());
             // Deleting the code or the remark obeys the same lock.
             TimelisteBuffer.Dato[1].merknad = QByteArray("Noe");
@@ -211,8 +175,8 @@ private slots:
                 Velg(v, 2, kolonne);
                 QTest::keyClick(v.drawGrid1(), Qt::Key_Delete);
             }
-            QCOMPARE(m_miljoe->grensesnitt.meldinger, (QStringList{laast, laast, laast}));
-            QCOMPARE(m_miljoe->grensesnitt.spoersmaal_, QStringList());
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger, (QStringList{laast, laast, laast}));
+            QCOMPARE(m_f.miljoe->grensesnitt.spoersmaal_, QStringList());
             QCOMPARE(TimelisteBuffer.Dato[1].merknad, QByteArray("Noe"));
             QCOMPARE(TimelisteBuffer.Dato[1].DagsStatus, Stemplingsfikstur::Ferie);
         }));
@@ -258,7 +222,7 @@ private slots:
         QFETCH(QString, celle);
         QFETCH(bool, radEndret);
         QFETCH(QString, status);
-        m_miljoe->grensesnitt.svar = svar;
+        m_f.miljoe->grensesnitt.svar = svar;
         QVERIFY(aapne(dag, [&](TVisetid& v) {
             const double timerFoer = TimelisteBuffer.TimerHitilMnd;
             QVERIFY(Skriv(v, dag, kolonne, tekst));
@@ -268,9 +232,9 @@ private slots:
             QCOMPARE(Celle(v, dag, kolonne), celle);
             QCOMPARE(v.RadEndret(), radEndret);
             QCOMPARE(v.statusBar1()->currentMessage(), status);
-            QCOMPARE(m_miljoe->grensesnitt.spoersmaal_.size(), svar.size());
+            QCOMPARE(m_f.miljoe->grensesnitt.spoersmaal_.size(), svar.size());
             if (!svar.isEmpty()) {
-                QVERIFY(m_miljoe->grensesnitt.spoersmaal_.first().endsWith(
+                QVERIFY(m_f.miljoe->grensesnitt.spoersmaal_.first().endsWith(
                     QStringLiteral("\n\r\n\rVil du sette tilbake til de opprinnelige verdiene?")));
                 QCOMPARE(TimelisteBuffer.TimerHitilMnd, timerFoer);
             }
@@ -353,9 +317,9 @@ private slots:
             QCOMPARE(Celle(v, 10, 1), QStringLiteral("fml"));
             QVERIFY(v.RadEndret());
             // "Slett fraværskode" asks, then clears it.
-            m_miljoe->grensesnitt.svar = {true};
+            m_f.miljoe->grensesnitt.svar = {true};
             meny->findChild<QAction*>(QStringLiteral("FRSLETT"))->trigger();
-            QCOMPARE(m_miljoe->grensesnitt.spoersmaal_,
+            QCOMPARE(m_f.miljoe->grensesnitt.spoersmaal_,
                      QStringList{QStringLiteral("Vil du slette denne fraværskoden?")});
             QCOMPARE(Celle(v, 10, 1), QString());
         }));
@@ -390,7 +354,7 @@ private slots:
         QFETCH(QString, spoersmaal);
         QFETCH(QStringList, slotsEtter);
         QFETCH(QString, merknad);
-        m_miljoe->grensesnitt.svar = {svar};
+        m_f.miljoe->grensesnitt.svar = {svar};
         QVERIFY(aapne(dag, [&](TVisetid& v) {
             Velg(v, dag, kolonne);
             if (ctrlD) {
@@ -399,8 +363,8 @@ private slots:
                 slett->trigger();
             } else
                 QTest::keyClick(v.drawGrid1(), Qt::Key_Delete);
-            QCOMPARE(m_miljoe->grensesnitt.spoersmaal_, QStringList{spoersmaal});
-            QCOMPARE(m_lyd.antall, 1);
+            QCOMPARE(m_f.miljoe->grensesnitt.spoersmaal_, QStringList{spoersmaal});
+            QCOMPARE(m_f.lyd.antall, 1);
             QStringList slotTekster;
             for (int k = 3; k <= 6; ++k)
                 slotTekster << Celle(v, dag, k);
@@ -412,10 +376,10 @@ private slots:
 
     void tilbyInnstemplingNei()
     {
-        m_miljoe->grensesnitt.svar = {false};
+        m_f.miljoe->grensesnitt.svar = {false};
         QVERIFY(aapne(12, [&](TVisetid& v) {
             QVERIFY(!Skriv(v, 12, 3, QStringLiteral("8")));
-            QCOMPARE(m_miljoe->grensesnitt.spoersmaal_, QStringList{Tilby});
+            QCOMPARE(m_f.miljoe->grensesnitt.spoersmaal_, QStringList{Tilby});
             QCOMPARE(Celle(v, 12, 3), QString());
             QCOMPARE(ansatt()->Status.SisteStemplingDag, 11);
             QVERIFY(!v.TimelisteEndret());
@@ -424,10 +388,10 @@ private slots:
 
     void tilbyInnstemplingJa()
     {
-        m_miljoe->grensesnitt.svar = {true};
+        m_f.miljoe->grensesnitt.svar = {true};
         QVERIFY(aapne(12, [&](TVisetid& v) {
             QVERIFY(!Skriv(v, 12, 3, QStringLiteral("8")));
-            QCOMPARE(m_miljoe->grensesnitt.spoersmaal_, QStringList{Tilby});
+            QCOMPARE(m_f.miljoe->grensesnitt.spoersmaal_, QStringList{Tilby});
             QCOMPARE(Celle(v, 12, 3), QStringLiteral("10.00"));
             QCOMPARE(ansatt()->Status.SisteStemplingDag, 12);
             QCOMPARE(ansatt()->Status.Inne, 1);
@@ -445,17 +409,17 @@ private slots:
     void mislyktInnstemplingBeholderAndreEndringer()
     {
         // Two working days to fill first, and the absence-code dialog is cancelled.
-        m_klokke.sett(QDateTime(QDate(2026, 5, 15), QTime(10, 0)));
+        m_f.klokke.sett(QDateTime(QDate(2026, 5, 15), QTime(10, 0)));
         StemplingsvinduerVakt vinduer;
         vinduer.vinduer.fastKode = -1;
-        m_miljoe->grensesnitt.svar = {true};
+        m_f.miljoe->grensesnitt.svar = {true};
         QVERIFY(aapne(15, [&](TVisetid& v) {
             QVERIFY(Skriv(v, 4, 2, QStringLiteral("Endret")));
             Velg(v, 15, 2);
             const Tider foer = TimelisteBuffer;
             const AnsattStatus statusFoer = ansatt()->Status;
             QVERIFY(!Skriv(v, 15, 3, QStringLiteral("8")));
-            QCOMPARE(m_miljoe->grensesnitt.spoersmaal_, QStringList{Tilby});
+            QCOMPARE(m_f.miljoe->grensesnitt.spoersmaal_, QStringList{Tilby});
             QCOMPARE(TimelisteBuffer, foer);
             QCOMPARE(ansatt()->Status, statusFoer);
             QCOMPARE(Celle(v, 4, 2), QStringLiteral("Endret"));
@@ -488,7 +452,7 @@ private slots:
         QFETCH(QString, tekst);
         QFETCH(QString, celle);
         // Today's times wait for the day's first stamp-in.
-        m_miljoe->grensesnitt.svar = {true};
+        m_f.miljoe->grensesnitt.svar = {true};
         QVERIFY(aapne(dag, [&](TVisetid& v) {
             if (dag == 12)
                 QVERIFY(!Skriv(v, 12, 3, QStringLiteral("8")));
@@ -499,7 +463,7 @@ private slots:
             QCOMPARE(v.OrgTider(), TimelisteBuffer.Dato[std::size_t(dag - 1)]);
         }));
         QVERIFY(aapne(dag, [&](TVisetid& v) { QCOMPARE(Celle(v, dag, kolonne), celle); }));
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList());
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList());
     }
 
     void lukkingMedSvar_data()
@@ -544,7 +508,7 @@ private slots:
             SkrivTimeliste(1, 5, 2026);
             TimelisteBuffer = vindu;
             QVERIFY(!v.TimeListeLukkOk(false));
-            QCOMPARE(m_miljoe->grensesnitt.meldinger,
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                      QStringList{u"Timelisten er blitt sperret eller godkjent mens den var åpen. Endringene er ikke "
                                  u"lagret."_s});
             QVERIFY(v.TimelisteEndret());
@@ -624,11 +588,11 @@ private slots:
         QFETCH(bool, svar);
         QFETCH(int, biter);
         QFETCH(QString, melding);
-        m_miljoe->grensesnitt.svar = {svar};
+        m_f.miljoe->grensesnitt.svar = {svar};
         QVERIFY(aapne(
             4, [&](TVisetid& v) { v.SendTilGodkjActionExecute(); }, nullptr, mnd));
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, melding.isEmpty() ? QStringList() : QStringList{melding});
-        QCOMPARE(m_miljoe->grensesnitt.spoersmaal_.size(), mnd == 4 ? 1 : 0);
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, melding.isEmpty() ? QStringList() : QStringList{melding});
+        QCOMPARE(m_f.miljoe->grensesnitt.spoersmaal_.size(), mnd == 4 ? 1 : 0);
         QVERIFY(!LesTimeliste(1, mnd, 2026));
         QCOMPARE(int(TimelisteBuffer.PayxferStatus), biter);
         // Once approved the month refuses the employee's changes.
@@ -678,7 +642,7 @@ private slots:
             QString laast;
             HentSperreTekst(HentSperreGrunn(2, 5, 2026), laast);
             QVERIFY(!laast.isEmpty());
-            QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{laast});
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{laast});
             QCOMPARE(Celle(v, 2, 1), QString());
             QVERIFY(!v.RadEndret());
         }));
@@ -713,7 +677,7 @@ private slots:
             QCOMPARE(Celle(v, 4, 4), etterAngre);
             QVERIFY(v.memo1()->toPlainText().endsWith(QStringLiteral("Angre foretatt.")));
             // Deleting the remark, then undoing it, brings it back.
-            m_miljoe->grensesnitt.svar = {true};
+            m_f.miljoe->grensesnitt.svar = {true};
             Velg(v, 4, 2);
             QTest::keyClick(v.drawGrid1(), Qt::Key_Delete);
             QCOMPARE(Celle(v, 4, 2), QString());
@@ -772,7 +736,7 @@ private slots:
             QString laast;
             HentSperreTekst(HentSperreGrunn(2, 5, 2026), laast);
             QVERIFY(!laast.isEmpty());
-            QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{laast});
+            QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{laast});
             QCOMPARE(Celle(v, 2, 2), QString());
             QVERIFY(!v.TimelisteEndret());
             QVERIFY(v.angreliste().tom());
@@ -792,7 +756,7 @@ private slots:
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("16.00"));
             QCOMPARE(Celle(v, 4, 6), QString());
             QVERIFY(v.TimelisteEndret());
-            QVERIFY(m_miljoe->grensesnitt.spoersmaal_.isEmpty());
+            QVERIFY(m_f.miljoe->grensesnitt.spoersmaal_.isEmpty());
             angre->trigger();
             QCOMPARE(Celle(v, 4, 6), QStringLiteral("16.00"));
             // Pasting writes with the column's writer and leaves no undo entry.

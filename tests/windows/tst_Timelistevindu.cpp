@@ -34,6 +34,7 @@
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
+#include "tests/windows/Timelistevindufikstur.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm14.h"
 #include "windows/TForm15.h"
@@ -77,11 +78,6 @@ int Laasprove()
     std::cout << (laas.holdt() ? std::string("holdt") : laas.avvisningstekst().toStdString()) << std::endl;
     return 0;
 }
-
-struct TelleLyd final : Lydsignal {
-    void pip() override { ++antall; }
-    int antall = 0;
-};
 
 // A process of the lock probe.
 class AnnetProgram {
@@ -137,12 +133,7 @@ QStringList Tekster(const QList<QAction*>& handlinger)
 class TestTimelistevindu : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    FastKlokke m_klokke{QDateTime(Timelistefikstur::Idag, QTime(10, 0))};
-    Oppstartsinnstillinger m_oppsett;
-    QTemporaryDir m_konfig;
-    TelleLyd m_lyd;
+    Timelistevindufikstur m_f;
 
     Ansatt* ansatt() { return FinnAnsatt(Timelistefikstur::Ansatt1); }
 
@@ -172,40 +163,13 @@ class TestTimelistevindu : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", m_konfig.filePath(QStringLiteral("config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", m_konfig.filePath(QStringLiteral("data")).toLocal8Bit());
-        m_oppsett = Oppsett;
-        Lydsignal::settAktivt(&m_lyd);
-    }
+    void initTestCase() { m_f.foerAlle(); }
 
-    void cleanupTestCase() { Lydsignal::settAktivt(nullptr); }
+    void cleanupTestCase() { m_f.etterAlle(); }
 
-    void init()
-    {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        m_klokke.sett(QDateTime(Timelistefikstur::Idag, QTime(10, 0)));
-        Klokke::settAktiv(&m_klokke);
-        Oppsett = m_oppsett;
-        Arbeidsstasjon = QStringLiteral("PC17");
-        m_lyd.antall = 0;
-        Timelistefikstur::bygg(m_katalog->sti());
-    }
+    void init() { m_f.start(); }
 
-    void cleanup()
-    {
-        TVisetid::settNesteSvar({});
-        Stemplingsfikstur::lukk();
-        FastData = FastDataPost();
-        Koder = Stemplingskoder();
-        Oppsett = m_oppsett;
-        Klokke::settAktiv(nullptr);
-        Timelisteoppsett::Slett();
-        delete m_katalog;
-        delete m_miljoe;
-    }
+    void cleanup() { m_f.rydd(); }
 
     void laasVedAapning_data()
     {
@@ -235,7 +199,7 @@ private slots:
         QFETCH(QString, melding);
         std::unique_ptr<AnnetProgram> program;
         if (!annen.isEmpty()) {
-            program = std::make_unique<AnnetProgram>(QStringLiteral("hold|") + m_katalog->sti() +
+            program = std::make_unique<AnnetProgram>(QStringLiteral("hold|") + m_f.katalog->sti() +
                                                      QStringLiteral("|1|Kåre Ås|PC99"));
             QCOMPARE(program->linje(), QStringLiteral("holdt"));
             if (annen == u"drept")
@@ -250,7 +214,7 @@ private slots:
             administrator ? FinnAnsatt(2) : nullptr);
         QCOMPARE(vist, aapnes);
         QCOMPARE(imens, holderImens);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, melding.isEmpty() ? QStringList() : QStringList{melding});
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, melding.isEmpty() ? QStringList() : QStringList{melding});
         if (aapnes) {
             QVERIFY(!HarLaas(1, 0));
             QCOMPARE(Laasholder(), QByteArray("ledig"));
@@ -273,11 +237,11 @@ private slots:
     {
         QString svar;
         QVERIFY(aapne(12, 5, 2026, [&](TVisetid&) {
-            AnnetProgram klokke(QStringLiteral("stemple|") + m_katalog->sti() + QStringLiteral("|1"));
+            AnnetProgram klokke(QStringLiteral("stemple|") + m_f.katalog->sti() + QStringLiteral("|1"));
             svar = klokke.linje();
         }));
         QCOMPARE(svar, QStringLiteral("Feil: Timelisten er i bruk av Ansatt Nummer 1 på arbeidsstasjon: PC17"));
-        AnnetProgram etterpaa(QStringLiteral("stemple|") + m_katalog->sti() + QStringLiteral("|1"));
+        AnnetProgram etterpaa(QStringLiteral("stemple|") + m_f.katalog->sti() + QStringLiteral("|1"));
         QCOMPARE(etterpaa.linje(), QStringLiteral("holdt"));
     }
 
@@ -432,7 +396,7 @@ private slots:
         if (vakt) {
             Timelistefikstur::Valg valg;
             valg.vakt = true;
-            Timelistefikstur::bygg(m_katalog->sti(), valg);
+            Timelistefikstur::bygg(m_f.katalog->sti(), valg);
         }
         ansatt()->Tilgang = static_cast<std::uint16_t>(tilgang);
         QVERIFY(aapne(
@@ -507,8 +471,8 @@ private slots:
             QFile::remove(HentMaanedsfilnavn(4, 2026));
             v.handling(QStringLiteral("M42026"))->trigger();
             QCOMPARE(v.M(), 3);
-            QCOMPARE(m_lyd.antall, 1);
-            QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil, QStringList());
+            QCOMPARE(m_f.lyd.antall, 1);
+            QCOMPARE(m_f.miljoe->grensesnitt.alvorligeFeil, QStringList());
         }));
     }
 
@@ -528,12 +492,12 @@ private slots:
             // March is his start month: a beep, and March stays.
             v.handling(QStringLiteral("Forrige måned"))->trigger();
             QCOMPARE(v.M(), 3);
-            QCOMPARE(m_lyd.antall, 1);
+            QCOMPARE(m_f.lyd.antall, 1);
             // April's file vanished meanwhile: a beep instead of the fatal end of a missing month.
             QFile::rename(HentMaanedsfilnavn(4, 2026), HentMaanedsfilnavn(4, 2026) + QStringLiteral(".bak"));
             tast(Qt::Key_PageDown);
             QCOMPARE(v.M(), 3);
-            QCOMPARE(m_lyd.antall, 2);
+            QCOMPARE(m_f.lyd.antall, 2);
             QFile::rename(HentMaanedsfilnavn(4, 2026) + QStringLiteral(".bak"), HentMaanedsfilnavn(4, 2026));
             tast(Qt::Key_PageDown);
             QCOMPARE(v.M(), 4);
@@ -542,15 +506,15 @@ private slots:
             v.handling(QStringLiteral("Neste måned"))->trigger();
             QCOMPARE(v.M(), 5);
             // June has no file: No changes nothing.
-            m_miljoe->grensesnitt.svar = {false};
+            m_f.miljoe->grensesnitt.svar = {false};
             v.handling(QStringLiteral("Neste måned"))->trigger();
             QCOMPARE(v.M(), 5);
-            QCOMPARE(m_miljoe->grensesnitt.spoersmaal_,
+            QCOMPARE(m_f.miljoe->grensesnitt.spoersmaal_,
                      QStringList{QStringLiteral(
                          "Timelisten for denne måneden er ikke generert ennå. Ønsker du å gjøre dette nå?")});
             QVERIFY(!QFile::exists(HentMaanedsfilnavn(6, 2026)));
             // Yes creates it and shows it from the 1st.
-            m_miljoe->grensesnitt.svar = {true};
+            m_f.miljoe->grensesnitt.svar = {true};
             v.handling(QStringLiteral("Neste måned"))->trigger();
             QCOMPARE(v.M(), 6);
             QCOMPARE(v.D(), 1);
@@ -587,7 +551,7 @@ private slots:
 
     void dag31ErSisteSynligeRadIEtLiteVindu()
     {
-        m_klokke.sett(QDateTime(QDate(2026, 5, 31), QTime(10, 0)));
+        m_f.klokke.sett(QDateTime(QDate(2026, 5, 31), QTime(10, 0)));
         HentDagensDato();
         // The rule, on a fresh window: shown at a size where the month does not fit.
         TVisetid v;
@@ -719,7 +683,7 @@ private slots:
             v.drawGrid1()->setColumnWidth(5, 80);
             v.LagreVindusinnstillinger();
         }));
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  QStringList{QStringLiteral("Vindusinnstillinger (Høyde, bredde, kolonnebredder og posisjonen for "
                                             "vinduet) er lagret, og vil heretter bli benyttet ved visning av "
                                             "timelisten.")});
@@ -730,7 +694,7 @@ private slots:
             QCOMPARE(v.drawGrid1()->columnWidth(5), 80);
             v.GjenopprettVindusinnstillinger();
         }
-        QCOMPARE(m_miljoe->grensesnitt.meldinger.last(),
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger.last(),
                  QStringLiteral("Standard vindusinnstillinger for timelisten er gjenopprettet. Åpne timelisten på "
                                 "nytt for å se endringen!"));
         // Only a size stored: the size comes back and the columns keep their built-in widths.

@@ -25,33 +25,6 @@ namespace F = Stemplingsfikstur;
 
 namespace {
 
-Tider Maaned(int nr, int mnd, int aar)
-{
-    if (LesTimeliste(nr, mnd, aar))
-        return {};
-    return TimelisteBuffer;
-}
-
-DagTider DagFra(int nr, const QDate& dato)
-{
-    return Maaned(nr, dato.month(), dato.year()).Dato[static_cast<std::size_t>(dato.day() - 1)];
-}
-
-AnsattStatus Status(int nr)
-{
-    AnsattStatus s;
-    LesStatusRecord(nr, s);
-    return s;
-}
-
-QString Stemplinger(const DagTider& dag)
-{
-    QStringList t;
-    for (int i = 0; i < AntallStemplinger(dag); ++i)
-        t << QString::number(dag.Stemplingstider[static_cast<std::size_t>(i)]);
-    return t.join(QLatin1Char(' '));
-}
-
 QMap<QString, QByteArray> Datafiler(const QString& katalog)
 {
     QMap<QString, QByteArray> filer;
@@ -120,7 +93,7 @@ class TestMaanedsavslutning : public QObject {
             else
                 F::skrivDag(1, it.key(), QString::fromLatin1(it.value()));
         }
-        F::settSisteStempling(1, siste, AntallStemplinger(DagFra(1, siste)) % 2 == 1);
+        F::settSisteStempling(1, siste, AntallStemplinger(F::dagFra(1, siste)) % 2 == 1);
         TomGruppeHurtigbuffer();
     }
 
@@ -215,7 +188,7 @@ private slots:
     void avslutterMaaneden()
     {
         Bygg(QDate(2026, 2, 27));
-        const double feb = Maaned(1, 2, 2026).FlexitidHitilMnd;
+        const double feb = F::maaned(1, 2, 2026).FlexitidHitilMnd;
         QVERIFY(feb > 0.0);
         Idag(QDate(2026, 3, 1), 10.25);
         Ansatt& a = *FinnAnsatt(1);
@@ -228,16 +201,16 @@ private slots:
             QVERIFY(!m.kanAvsluttes());
             QVERIFY(!m.Avslutt(0));
         }
-        const DagTider idag = DagFra(1, QDate(2026, 3, 1));
+        const DagTider idag = F::dagFra(1, QDate(2026, 3, 1));
         QCOMPARE(AntallStemplinger(idag), 0);
-        QCOMPARE(Maaned(1, 3, 2026).FlexitidHitilMnd, HentFleksitidForrigeMaaned(a, 3, 2026));
-        QVERIFY(std::fabs(Maaned(1, 3, 2026).FlexitidHitilMnd - feb) < 0.02);
-        const AnsattStatus s = Status(1);
+        QCOMPARE(F::maaned(1, 3, 2026).FlexitidHitilMnd, HentFleksitidForrigeMaaned(a, 3, 2026));
+        QVERIFY(std::fabs(F::maaned(1, 3, 2026).FlexitidHitilMnd - feb) < 0.02);
+        const AnsattStatus s = F::status(1);
         QCOMPARE(QDate(s.SisteStemplingAar, s.SisteStemplingMnd, s.SisteStemplingDag), QDate(2026, 3, 1));
         QCOMPARE(int(s.Inne), 0);
         SjekkKonsistent(1, 2, 2026);
         SjekkKonsistent(1, 3, 2026);
-        QCOMPARE(Maaned(1, 2, 2026).Dato[27].DagsStatus, ' '); // the Saturday after is filled, not coded
+        QCOMPARE(F::maaned(1, 2, 2026).Dato[27].DagsStatus, ' '); // the Saturday after is filled, not coded
     }
 
     // The missing code is supplied, then the close sets today's code too.
@@ -253,7 +226,7 @@ private slots:
         QVERIFY(!m.Sjekk());
         QCOMPARE(m.data().FunnetKode, F::Ferie);
         QVERIFY(m.Avslutt(F::Ferie));
-        const DagTider idag = DagFra(1, QDate(2026, 3, 2));
+        const DagTider idag = F::dagFra(1, QDate(2026, 3, 2));
         QCOMPARE(AntallStemplinger(idag), 0);
         QCOMPARE(idag.DagsStatus, F::Ferie);
         SjekkKonsistent(1, 3, 2026);
@@ -290,8 +263,8 @@ private slots:
         Maanedsavslutning m(*FinnAnsatt(1), "Admin Istrator");
         QVERIFY(m.Sjekk());
         QCOMPARE(int(m.LagreStempling(tekst)), feil);
-        const DagTider dag = DagFra(1, fre);
-        QCOMPARE(Stemplinger(dag), etter);
+        const DagTider dag = F::dagFra(1, fre);
+        QCOMPARE(F::stemplinger(dag), etter);
         if (feil != int(Stemplingsfeil::Ingen)) {
             QCOMPARE(Endret(foer, Datafiler(m_katalog->sti())), QStringList());
             QVERIFY(!Stemplingsfeiltekst(Stemplingsfeil(feil)).isEmpty());

@@ -39,33 +39,6 @@ public:
     int utlogginger = 0;
 };
 
-Tider Maaned(int nr, int mnd, int aar)
-{
-    if (LesTimeliste(nr, mnd, aar))
-        return {};
-    return TimelisteBuffer;
-}
-
-DagTider DagFra(int nr, const QDate& dato)
-{
-    return Maaned(nr, dato.month(), dato.year()).Dato[static_cast<std::size_t>(dato.day() - 1)];
-}
-
-AnsattStatus Status(int nr)
-{
-    AnsattStatus s;
-    LesStatusRecord(nr, s);
-    return s;
-}
-
-QString Tider_(const DagTider& dag)
-{
-    QStringList t;
-    for (int i = 0; i < AntallStemplinger(dag); ++i)
-        t << QString::number(dag.Stemplingstider[static_cast<std::size_t>(i)]);
-    return t.join(QLatin1Char(' '));
-}
-
 QByteArray Filinnhold(const QString& navn)
 {
     QFile f(navn);
@@ -221,12 +194,12 @@ private slots:
 
         const bool skrevet = Stemple(1, tid);
         QCOMPARE(skrevet, avvisning.isEmpty());
-        QCOMPARE(Tider_(DagFra(1, dato)), etterpaa);
+        QCOMPARE(F::stemplinger(F::dagFra(1, dato)), etterpaa);
         QByteArray navn, stasjon;
         QVERIFY(!ErLaast(1, 0, navn, stasjon));
         if (avvisning.isEmpty()) {
             SjekkKonsistent(1, 5, 2026);
-            QCOMPARE(Status(1).Inne, std::uint8_t(1));
+            QCOMPARE(F::status(1).Inne, std::uint8_t(1));
             return;
         }
         QCOMPARE(vinduer().hendelser, QStringList{QStringLiteral("avvisning:") + avvisning});
@@ -346,7 +319,7 @@ private slots:
         QVERIFY(Stemple(1, 9.0));
         QVERIFY(HarLaas(1, 0));
         FrigiLaas(1, 0);
-        QCOMPARE(Tider_(DagFra(1, dato)), QStringLiteral("9"));
+        QCOMPARE(F::stemplinger(F::dagFra(1, dato)), QStringLiteral("9"));
     }
 
     // A message flag, a telephone number and a change counter set by other programs while the
@@ -371,11 +344,11 @@ private slots:
             gruppeteller = k.GruppefilEndret;
         };
         QVERIFY(Stemple(1, 12.0));
-        const AnsattStatus s = Status(1);
+        const AnsattStatus s = F::status(1);
         QCOMPARE(s.NyMelding, std::uint8_t(1));
         QCOMPARE(s.TelefonNr1, QByteArray("99887766"));
         QCOMPARE(s.Inne, std::uint8_t(1));
-        QCOMPARE(Tider_(DagFra(1, dato)), QStringLiteral("8 11.5 12"));
+        QCOMPARE(F::stemplinger(F::dagFra(1, dato)), QStringLiteral("8 11.5 12"));
         SystemKontroll k;
         QVERIFY(LesSystemKontroll(k, true));
         QVERIFY(gruppeteller != 0);
@@ -400,8 +373,8 @@ private slots:
         QVERIFY(Stemple(1, 12.0, false));
         QVERIFY(vinduer().hendelser.isEmpty());
         QCOMPARE(Filinnhold(m_katalog->fil(QStringLiteral("SYSTEM.CTL"))), ctl);
-        QCOMPARE(Tider_(DagFra(1, dato)), QStringLiteral("8 11.5 12"));
-        QCOMPARE(Status(1).Inne, std::uint8_t(1));
+        QCOMPARE(F::stemplinger(F::dagFra(1, dato)), QStringLiteral("8 11.5 12"));
+        QCOMPARE(F::status(1).Inne, std::uint8_t(1));
     }
 
     void oppstartstidGjelderBareFoersteInnstempling()
@@ -411,10 +384,10 @@ private slots:
         Idag(dato, 8.0);
         Oppsett.Oppstartstid_Sek = 120;
         QVERIFY(Stemple(1, 8.0));
-        QCOMPARE(DagFra(1, dato).Stemplingstider[0], 7.97);
+        QCOMPARE(F::dagFra(1, dato).Stemplingstider[0], 7.97);
         F::skrivDag(1, dato, QStringLiteral("7.97 11.5"));
         QVERIFY(Stemple(1, 12.0));
-        QCOMPARE(Tider_(DagFra(1, dato)), QStringLiteral("7.97 11.5 12"));
+        QCOMPARE(F::stemplinger(F::dagFra(1, dato)), QStringLiteral("7.97 11.5 12"));
     }
 
     void naaRundesEtterAvdeling()
@@ -429,7 +402,7 @@ private slots:
         FinnAnsatt(1)->Avdeling = "Salg";
         Idag(dato, 7.0 + 20.0 / 60);
         QVERIFY(Stemple(1, 0.0));
-        QCOMPARE(DagFra(1, dato).Stemplingstider[0], 7.5); // 07:20 is 07:30 by the department rule
+        QCOMPARE(F::dagFra(1, dato).Stemplingstider[0], 7.5); // 07:20 is 07:30 by the department rule
     }
 
     void foersteEtterHelg()
@@ -438,8 +411,8 @@ private slots:
         Idag(QDate(2026, 5, 11), 9.0);
         QVERIFY(Stemple(1, 9.0));
         QVERIFY(!vinduer().hendelser.join(u'|').contains(u"fraværskode"));
-        QCOMPARE(Tider_(DagFra(1, QDate(2026, 5, 11))), QStringLiteral("9"));
-        const AnsattStatus s = Status(1);
+        QCOMPARE(F::stemplinger(F::dagFra(1, QDate(2026, 5, 11))), QStringLiteral("9"));
+        const AnsattStatus s = F::status(1);
         QCOMPARE(s.SisteStemplingDag, std::uint16_t(11));
         QCOMPARE(s.Inne, std::uint8_t(1));
         SjekkKonsistent(1, 5, 2026);
@@ -452,8 +425,8 @@ private slots:
         vinduer().kodeSvar = {F::Ferie};
         QVERIFY(Stemple(1, 9.0));
         QVERIFY(vinduer().hendelser.contains(QStringLiteral("fraværskode 8/5")));
-        QCOMPARE(DagFra(1, QDate(2026, 5, 8)).DagsStatus, F::Ferie);
-        QCOMPARE(Maaned(1, 5, 2026).BetFerieDagerHitilMnd, std::uint16_t(1));
+        QCOMPARE(F::dagFra(1, QDate(2026, 5, 8)).DagsStatus, F::Ferie);
+        QCOMPARE(F::maaned(1, 5, 2026).BetFerieDagerHitilMnd, std::uint16_t(1));
         SjekkKonsistent(1, 5, 2026);
     }
 
@@ -476,7 +449,7 @@ private slots:
         SettKommandolinje({QStringLiteral("/tastatur=nei")});
         QVERIFY(Stemple(1, 9.0));
         QVERIFY(!vinduer().hendelser.join(u'|').contains(u"fraværskode"));
-        QCOMPARE(DagFra(1, QDate(2026, 5, 8)).DagsStatus, ' ');
+        QCOMPARE(F::dagFra(1, QDate(2026, 5, 8)).DagsStatus, ' ');
         SjekkKonsistent(1, 5, 2026);
     }
 
@@ -488,7 +461,7 @@ private slots:
         QVERIFY(Stemple(1, 9.0));
         QVERIFY(!vinduer().hendelser.join(u'|').contains(u"fraværskode"));
         for (int d = 6; d <= 8; ++d)
-            QCOMPARE(DagFra(1, QDate(2026, 5, d)).DagsStatus, F::Syk);
+            QCOMPARE(F::dagFra(1, QDate(2026, 5, d)).DagsStatus, F::Syk);
         SjekkKonsistent(1, 5, 2026);
     }
 
@@ -501,17 +474,17 @@ private slots:
         const QStringList spurt = vinduer().hendelser.filter(QStringLiteral("fraværskode"));
         // The chosen code runs on over the following empty working days, into the next month.
         QCOMPARE(spurt, QStringList{QStringLiteral("fraværskode 29/1")});
-        QCOMPARE(Maaned(1, 2, 2026).Dato[1].DagsStatus, F::Ferie);
-        const Tider jan = Maaned(1, 1, 2026);
+        QCOMPARE(F::maaned(1, 2, 2026).Dato[1].DagsStatus, F::Ferie);
+        const Tider jan = F::maaned(1, 1, 2026);
         QCOMPARE(jan.Dato[28].DagsStatus, F::Ferie);
         QCOMPARE(jan.Dato[29].DagsStatus, F::Ferie);
         QCOMPARE(jan.BetFerieDagerHitilMnd, std::uint16_t(2));
         QCOMPARE(jan.FlexitidHitilMnd, 3.5);
-        QCOMPARE(Maaned(1, 2, 2026).FlexitidHitilMnd, 3.5);
+        QCOMPARE(F::maaned(1, 2, 2026).FlexitidHitilMnd, 3.5);
         QCOMPARE(HentFleksitidForrigeMaaned(*FinnAnsatt(1), 2, 2026), 3.5);
         SjekkKonsistent(1, 1, 2026);
         SjekkKonsistent(1, 2, 2026);
-        QCOMPARE(Status(1).SisteStemplingMnd, std::uint16_t(2));
+        QCOMPARE(F::status(1).SisteStemplingMnd, std::uint16_t(2));
     }
 
     void treMaanederUtenStemplinger_data()
@@ -540,7 +513,7 @@ private slots:
                 QCOMPARE(HentFleksitidForrigeMaaned(*FinnAnsatt(1), m, 2026), overfoert);
         }
         QCOMPARE(Logg(m_katalog->sti()).count(QStringLiteral("Fleksitid overf")), loggLinjer);
-        QCOMPARE(Maaned(1, 3, 2026).Dato[30].DagsStatus, kode); // Tuesday 31 March
+        QCOMPARE(F::maaned(1, 3, 2026).Dato[30].DagsStatus, kode); // Tuesday 31 March
     }
 
     void aarsskifte()
@@ -552,7 +525,7 @@ private slots:
         QVERIFY(Stemple(1, 9.0));
         QVERIFY(QFile::exists(HentMaanedsfilnavn(1, 2026)));
         QVERIFY(QFile::exists(HentAarstotalfilnavn(2026)));
-        QCOMPARE(Maaned(1, 12, 2025).Dato[30].DagsStatus, F::Ferie);
+        QCOMPARE(F::maaned(1, 12, 2025).Dato[30].DagsStatus, F::Ferie);
         SjekkKonsistent(1, 12, 2025);
         SjekkKonsistent(1, 1, 2026);
         LesAarstotal(1, 2025);
@@ -569,18 +542,18 @@ private slots:
         Idag(QDate(2026, 2, 4), 8.0);
         vinduer().kodeSvar = {F::Ferie, -1};
         QVERIFY(!Stemple(1, 8.0));
-        const AnsattStatus underveis = Status(1);
+        const AnsattStatus underveis = F::status(1);
         QCOMPARE(underveis.SisteStemplingDag, std::uint16_t(31));
         QCOMPARE(underveis.SisteStemplingMnd, std::uint16_t(1));
         QCOMPARE(underveis.Inne, std::uint8_t(0));
-        QCOMPARE(Maaned(1, 1, 2026).BetFerieDagerHitilMnd, std::uint16_t(2));
+        QCOMPARE(F::maaned(1, 1, 2026).BetFerieDagerHitilMnd, std::uint16_t(2));
 
         vinduer().fastKode = F::Ferie;
         QVERIFY(Stemple(1, 8.0));
-        const Tider jan = Maaned(1, 1, 2026);
+        const Tider jan = F::maaned(1, 1, 2026);
         QCOMPARE(jan.BetFerieDagerHitilMnd, std::uint16_t(2));
         QCOMPARE(jan.FlexitidHitilMnd, 3.5);
-        const Tider feb = Maaned(1, 2, 2026);
+        const Tider feb = F::maaned(1, 2, 2026);
         QCOMPARE(feb.FlexitidHitilMnd, 3.5);
         QCOMPARE(feb.Dato[2].DagsStatus, F::Ferie);
         QCOMPARE(feb.BetFerieDagerHitilMnd, std::uint16_t(1));
@@ -643,9 +616,9 @@ private slots:
         m_klokke.sett(QDateTime(dato, QTime(0, 0, 20)));
         Oppsett.Oppstartstid_Sek = 60;
         QVERIFY(Stemple(1, 0.0));
-        QCOMPARE(DagFra(1, dato).Stemplingstider[0], 0.0);
-        QCOMPARE(Status(1).Inne, std::uint8_t(1));
-        QCOMPARE(Status(1).SisteStemplingDag, std::uint16_t(12));
+        QCOMPARE(F::dagFra(1, dato).Stemplingstider[0], 0.0);
+        QCOMPARE(F::status(1).Inne, std::uint8_t(1));
+        QCOMPARE(F::status(1).SisteStemplingDag, std::uint16_t(12));
     }
 
     // An administrator's direct change of the year totals and an opening balance that no month
@@ -771,7 +744,7 @@ private slots:
             QCOMPARE(Datafiler(m_katalog->sti()), foer);
             return;
         }
-        QCOMPARE(Tider_(DagFra(1, igaar)), etterpaa);
+        QCOMPARE(F::stemplinger(F::dagFra(1, igaar)), etterpaa);
         SjekkKonsistent(1, 5, 2026);
     }
 
@@ -798,7 +771,7 @@ private slots:
         TomGruppeHurtigbuffer();
         Idag(igaar.addDays(1), 8.0);
         QVERIFY(Stemple(1, 8.0));
-        QCOMPARE(Tider_(DagFra(1, igaar)), QStringLiteral("8 11.5 12.25 12.25"));
+        QCOMPARE(F::stemplinger(F::dagFra(1, igaar)), QStringLiteral("8 11.5 12.25 12.25"));
         SjekkKonsistent(1, 5, 2026);
     }
 
@@ -855,8 +828,8 @@ private slots:
         QCOMPARE(vinduer().hendelser.first(), vindu);
         QCOMPARE(m_kroker.utlogginger, utlogginger);
         if (skrevet) {
-            QCOMPARE(Tider_(DagFra(1, QDate(2026, 5, 12))), QStringLiteral("8"));
-            QCOMPARE(Tider_(DagFra(1, QDate(2026, 5, 11))), QStringLiteral("8"));
+            QCOMPARE(F::stemplinger(F::dagFra(1, QDate(2026, 5, 12))), QStringLiteral("8"));
+            QCOMPARE(F::stemplinger(F::dagFra(1, QDate(2026, 5, 11))), QStringLiteral("8"));
             QCOMPARE(GlemtStemplingAnsattNr, IngenGlemtStempling); // cleared by the writing
         } else {
             QCOMPARE(GlemtStemplingAnsattNr, std::uint16_t(1));
@@ -892,7 +865,7 @@ private slots:
         QVERIFY(Stemple(1, 8.0));
         QVERIFY(!laastAvAndre); // the timesheet window can take the lock
         QVERIFY(vinduer().hendelser.contains(QStringLiteral("timeliste 5-2026")));
-        QCOMPARE(Tider_(DagFra(1, QDate(2026, 5, 12))), QStringLiteral("8"));
+        QCOMPARE(F::stemplinger(F::dagFra(1, QDate(2026, 5, 12))), QStringLiteral("8"));
         SjekkKonsistent(1, 5, 2026);
     }
 
@@ -931,7 +904,7 @@ private slots:
         QFETCH(QByteArray, etterpaa);
         Bygg(QDate(2026, 5, 11));
         Idag(QDate(2026, 5, 12), 8.0);
-        AnsattStatus s = Status(1);
+        AnsattStatus s = F::status(1);
         s.Melding = melding;
         s.TilbakeKl = tilbakeKl;
         QVERIFY(SkrivStatusRecord(1, s));
@@ -939,7 +912,7 @@ private slots:
         vinduer().meldingsvar = svar;
         QVERIFY(Stemple(1, 8.0, true, statustekst));
         QCOMPARE(vinduer().hendelser.filter(QStringLiteral("melding:")).size(), dialog ? 1 : 0);
-        const AnsattStatus etter = Status(1);
+        const AnsattStatus etter = F::status(1);
         QCOMPARE(etter.Melding, etterpaa);
         if (etterpaa != melding && etterpaa != "Lege")
             QCOMPARE(etter.TilbakeKl, 0.0);
@@ -949,7 +922,7 @@ private slots:
     {
         Bygg(QDate(2026, 5, 11));
         Idag(QDate(2026, 5, 12), 8.0);
-        AnsattStatus s = Status(1);
+        AnsattStatus s = F::status(1);
         s.Melding = "M\x9bte";
         s.TilbakeDag = 14;
         s.TilbakeMnd = 5;
