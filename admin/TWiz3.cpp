@@ -16,13 +16,15 @@ TWiz3::TWiz3(Arbeidstidveiviser& veiviser, QWidget* parent)
     : Veiviserside(veiviser, QStringLiteral("Overtidssatser"), parent)
 {
     setObjectName(QStringLiteral("Wiz3"));
-    auto* boks = new QGroupBox(QStringLiteral("Velg hvilke overtidssatser du vil benytte på en vanlig arbeidsdag? "), this);
+    auto* boks =
+        new QGroupBox(QStringLiteral("Velg hvilke overtidssatser du vil benytte på en vanlig arbeidsdag? "), this);
     auto* g = new QGridLayout(boks);
     const QString navn[] = {QStringLiteral("Overtid I"), QStringLiteral("Overtid II"), QStringLiteral("Overtid III")};
     const int standard[] = {40, 50, 100};
     for (int i = 0; i < 3; ++i) {
         m_boks[i] = new QCheckBox(navn[i], boks);
-        m_boks[i]->setToolTip(QStringLiteral("Sett kryss hvis overtidssatsen skal kunne benyttes for en vanlig arbeidsdag"));
+        m_boks[i]->setToolTip(
+            QStringLiteral("Sett kryss hvis overtidssatsen skal kunne benyttes for en vanlig arbeidsdag"));
         m_boks[i]->setChecked(true);
         m_prosent[i] = new QSpinBox(boks);
         m_prosent[i]->setRange(0, 250); // the rate is one byte

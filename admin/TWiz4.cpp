@@ -20,20 +20,20 @@ TWiz4::TWiz4(Arbeidstidveiviser& veiviser, QWidget* parent)
     auto* boks = new QGroupBox(QStringLiteral("Velg start og slutt for de ulike periodene"), this);
     auto* g = new QGridLayout(boks);
     const QString navn[AntallTidsfelt] = {
-        QStringLiteral("Start overtid III"),     QStringLiteral("Start overtid II"),
-        QStringLiteral("Start overtid I"),       QStringLiteral("Start ytre fleksitid"),
-        QStringLiteral("Start normaltid"),       QStringLiteral("Slutt normaltid"),
-        QStringLiteral("Slutt ytre fleksitid"),  QStringLiteral("Slutt overtid I"),
-        QStringLiteral("Slutt overtid II"),      QStringLiteral("Slutt overtid III")};
-    const char* objekt[AntallTidsfelt] = {"StartOvertidIII", "StartOvertidII", "StartOvertidI", "StartYtreFleksitid",
-                                          "StartNormaltid",  "SluttNormaltid", "SluttYtreFleksitid", "SluttOvertidI",
-                                          "SluttOvertidII",  "SluttOvertidIII"};
+        QStringLiteral("Start overtid III"),    QStringLiteral("Start overtid II"), QStringLiteral("Start overtid I"),
+        QStringLiteral("Start ytre fleksitid"), QStringLiteral("Start normaltid"),  QStringLiteral("Slutt normaltid"),
+        QStringLiteral("Slutt ytre fleksitid"), QStringLiteral("Slutt overtid I"),  QStringLiteral("Slutt overtid II"),
+        QStringLiteral("Slutt overtid III")};
+    const char* objekt[AntallTidsfelt] = {
+        "StartOvertidIII", "StartOvertidII",     "StartOvertidI", "StartYtreFleksitid", "StartNormaltid",
+        "SluttNormaltid",  "SluttYtreFleksitid", "SluttOvertidI", "SluttOvertidII",     "SluttOvertidIII"};
     for (int f = 0; f < AntallTidsfelt; ++f) {
         m_felt[f] = new QLineEdit(boks);
         m_felt[f]->setObjectName(QLatin1String(objekt[f]));
         m_felt[f]->setMaxLength(5);
-        m_felt[f]->setToolTip(f < SluttNormaltid ? QStringLiteral("Intervallet slutter når det neste intervallet begynner")
-                                                 : QStringLiteral("Intervallet starter når det forrige intervallet slutter"));
+        m_felt[f]->setToolTip(f < SluttNormaltid
+                                  ? QStringLiteral("Intervallet slutter når det neste intervallet begynner")
+                                  : QStringLiteral("Intervallet starter når det forrige intervallet slutter"));
         m_ledetekst[f] = new QLabel(navn[f], boks);
         m_ledetekst[f]->setBuddy(m_felt[f]);
         // Starts on the left, ends on the right, each end beside its start.

@@ -16,7 +16,8 @@ QStringList Godtgjorelsesvalg()
             QStringLiteral("Fleksitid"),   QStringLiteral("Timer"),      QStringLiteral("Ingen godtgjørelse")};
 }
 
-TWiz5::TWiz5(Arbeidstidveiviser& veiviser, QWidget* parent) : Veiviserside(veiviser, QStringLiteral("Fri i uka"), parent)
+TWiz5::TWiz5(Arbeidstidveiviser& veiviser, QWidget* parent)
+    : Veiviserside(veiviser, QStringLiteral("Fri i uka"), parent)
 {
     setObjectName(QStringLiteral("Wiz5"));
     auto* boks = new QGroupBox(QStringLiteral("Velg fridagene i uken "), this);
