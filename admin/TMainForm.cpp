@@ -835,7 +835,8 @@ void TMainForm::FileNew()
                                "Korvanta systemansvarlig."));
         return;
     }
-    const int rad = m_arbeidstid->FinnListViewGruppe(m_arbeidstid->valgtGruppe() ? m_arbeidstid->valgtGruppe()->GruppeNr : -1);
+    const int rad =
+        m_arbeidstid->FinnListViewGruppe(m_arbeidstid->valgtGruppe() ? m_arbeidstid->valgtGruppe()->GruppeNr : -1);
     if (rad >= 0 && m_arbeidstid->listViewArbtid()->topLevelItem(rad)->text(0) != m_arbeidstid->edit1()->text())
         FileSave();
     m_fileSave1->setEnabled(false);
