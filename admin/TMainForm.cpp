@@ -22,8 +22,10 @@
 #include <algorithm>
 
 #include "admin/Adminglobaler.h"
+#include "admin/Ansattslipp.h"
 #include "admin/Arbeidstidveiviser.h"
 #include "admin/Gruppehoder.h"
+#include "admin/TAdminDragForm.h"
 #include "admin/TAdminKode.h"
 #include "admin/TAnsattEgenskaperForm.h"
 #include "admin/TAvsluttMaanedenForm.h"
@@ -184,6 +186,22 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::slettOensket, this,
             [this] { UtfoerOperasjon([this] { EditDelete(); }); });
     m_arbeidstid->settHandlinger(m_fileOpen1, m_editDelete1);
+    m_arbeidstid->settTilknytning(
+        [this](int vindu, int operasjon) { UtfoerOperasjon([=, this] { DragNWork(vindu, operasjon); }); });
+    // The employee window: groups dropped on it, periods opened from its lists, employees dragged
+    // from it onto the groups.
+    new Ansattslipp(
+        *m_ansatte, m_arbeidstid->listViewArbtid(),
+        [this](int vindu, int operasjon) { UtfoerOperasjon([=, this] { DragNWork(vindu, operasjon); }); }, this);
+    m_ansatte->listView1()->setDragEnabled(true);
+    m_ansatte->listView1()->setDragDropMode(QAbstractItemView::DragDrop);
+    const std::pair<QTreeWidget*, int> periodelister[] = {{m_ansatte->hovedarbeidstidListe(), 1},
+                                                          {m_ansatte->tidsavgrensetListe(), 12},
+                                                          {m_ansatte->sykemeldingListe(), 11}};
+    for (const auto& [liste, vindu] : periodelister) {
+        connect(liste, &QTreeWidget::itemDoubleClicked, this,
+                [this, vindu] { UtfoerOperasjon([=, this] { DragNWork(vindu, 2); }); });
+    }
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::endringEndret, m_fileSave1, &QAction::setEnabled);
     connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileSave(); }); });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::gaaTilAnsatt, this, [this](AnsattPtr ansatt) {
@@ -423,10 +441,14 @@ void TMainForm::byggMenyer()
     QMenu* ny = m_ansattMeny->addMenu(QStringLiteral("Ny"));
     ny->setObjectName(QStringLiteral("AnsattNy"));
     henvisning(ny, "NyAnsatt", QStringLiteral("&Ansatt"), m_fileNew1);
-    ny->addAction(utenVindu(
-        handling("NyArbeidstid", QStringLiteral("&Arbeidstid..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A))));
-    ny->addAction(utenVindu(
-        handling("NySykemelding", QStringLiteral("&Sykemelding..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))));
+    m_nyArbeidstid = utenVindu(
+        handling("NyArbeidstid", QStringLiteral("&Arbeidstid..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)));
+    m_nySykemelding = utenVindu(
+        handling("NySykemelding", QStringLiteral("&Sykemelding..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    connect(m_nyArbeidstid, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { DragNWork(1, 3); }); });
+    connect(m_nySykemelding, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { DragNWork(11, 3); }); });
+    ny->addAction(m_nyArbeidstid);
+    ny->addAction(m_nySykemelding);
     m_ansattMeny->addSeparator();
     m_avsluttMaaneden = handling("AvsluttMaaneden", QStringLiteral("Avslutt måneden..."));
     connect(m_avsluttMaaneden, &QAction::triggered, this,
@@ -703,6 +725,8 @@ void TMainForm::OppdaterMenyer()
     m_nySlettTurnusuke->setEnabled(v.endreArbeidstidgrupper);
     // New in the employee context is the new-employee wizard, not part of the program yet.
     m_fileNew1->setEnabled(InnloggetAnsatt && aktivtBarn() != AktivtBarn::Ansatte);
+    m_nyArbeidstid->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
+    m_nySykemelding->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_sok->setEnabled(InnloggetAnsatt != nullptr);
     m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
     if (m_inaktiv) {
@@ -853,6 +877,27 @@ Arbeidstidveiviser* TMainForm::gruppeveiviser()
         };
     }
     return m_gruppeveiviser.get();
+}
+
+TAdminDragForm* TMainForm::tilknytningsdialog()
+{
+    if (!m_dragForm) {
+        m_dragForm = std::make_unique<TAdminDragForm>(*m_arbeidstid, *m_ansatte, this);
+        m_dragForm->statuslinje = [this](const QString& tekst) {
+            if (tekst.isEmpty())
+                statusBar()->clearMessage();
+            else
+                statusBar()->showMessage(tekst);
+        };
+    }
+    return m_dragForm.get();
+}
+
+bool TMainForm::DragNWork(int vindu, int operasjon)
+{
+    if (!InnloggetAnsatt)
+        return false;
+    return tilknytningsdialog()->DragNWork(vindu, operasjon);
 }
 
 QString TMainForm::ArbeidstidWizzard(int startside)

@@ -20,6 +20,7 @@ class TJobbMedAnsatte;
 class TSokForm;
 class TJobbMedArbeidstidgrupper;
 class Arbeidstidveiviser;
+class TAdminDragForm;
 
 // The main window of the administration program ("Korvanta Admin"): menus, tool bar and status
 // bar around the two child windows that stay open for the whole run, the employee window and the
@@ -62,6 +63,10 @@ public:
     // Runs the new-group wizard from the page; the guided group's name, else empty.
     QString ArbeidstidWizzard(int startside);
     Arbeidstidveiviser* gruppeveiviser();
+    // The attach dialog for the window and operation; false when nothing was shown or it was
+    // cancelled.
+    bool DragNWork(int vindu, int operasjon);
+    TAdminDragForm* tilknytningsdialog();
     // The rota weeks of the selected group.
     void NySlettTurnusuke();
     void MerkAnsatteExecute();
@@ -177,6 +182,9 @@ private:
     QAction* m_avsluttMaaneden = nullptr;
     TSokForm* m_sokForm = nullptr;
     std::unique_ptr<Arbeidstidveiviser> m_gruppeveiviser;
+    std::unique_ptr<TAdminDragForm> m_dragForm;
+    QAction* m_nyArbeidstid = nullptr;
+    QAction* m_nySykemelding = nullptr;
     QAction* m_egenskaper = nullptr;
     QAction* m_visTimeliste = nullptr;
 
