@@ -416,6 +416,8 @@ bool TAdminDragForm::Button1Click()
         const Endringsresultat r = EndreTilknytning(*AnsattP, GruppeTilknytning, v, prosent);
         GruppeTilknytning = r.periode;
         if (!r.feil.isEmpty()) {
+            // The old period is back, but at a new place: the lists must not keep the old one.
+            oppfrisk();
             Pip();
             Melding(r.feil);
             return false;

@@ -34,6 +34,18 @@ void Legg(Ansatt& a, const Tilknytningsvalg& v, float prosent, bool erstatt, con
       TilknytningsArt(v), prosent);
 }
 
+// The period in its list that holds these values: the inserts give back none on success.
+GruppePtr Finn(Ansatt& a, const Gruppe& g)
+{
+    for (Gruppeliste* liste : {&a.Hovedarbeidstider, &a.Tidsavgrensede, &a.Sykemeldinger}) {
+        for (Gruppe& p : *liste) {
+            if (p == g)
+                return &p;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int TilknytningsArt(const Tilknytningsvalg& v)
@@ -101,11 +113,14 @@ Endringsresultat EndreTilknytning(Ansatt& ansatt, GruppePtr periode, const Tilkn
     TaUtGruppe(ansatt, periode);
     ny.Art = std::uint16_t(TilknytningsArt(v));
     Endringsresultat r;
-    r.periode = LeggInnGruppe(ansatt, ny);
+    LeggInnGruppe(ansatt, ny);
     if (HentGruppeStatus(ansatt) == GruppeOverlapper) {
         r.feil = v.sykemelding ? OverlappSykemelding : OverlappArbeidstid;
-        r.periode = LeggInnGruppe(ansatt, gammel);
+        LeggInnGruppe(ansatt, gammel);
+        r.periode = Finn(ansatt, gammel);
+        return r;
     }
+    r.periode = Finn(ansatt, ny);
     return r;
 }
 
