@@ -31,6 +31,22 @@ QString Programmappe()
     return kanonisk.isEmpty() ? katalog : kanonisk;
 }
 
+// A report reads an empty department or "ALLE" as every department, "ALLE" as every section, and
+// a switch or a setting as neither; for such a department administrator it would show more than
+// he may see, so it is not started for him.
+bool BegrenserRapporten(const QString& avdeling, const QString& seksjon)
+{
+    const auto lesesSomValg = [](const QString& a) {
+        return a.startsWith(u'/') || a.startsWith(u'-') || a.contains(u'=') ||
+               a.startsWith(QLatin1String("NOEXCEL"), Qt::CaseInsensitive);
+    };
+    const QString d = avdeling.trimmed();
+    const QString s = seksjon.trimmed();
+    return !d.isEmpty() && d.compare(QLatin1String("ALLE"), Qt::CaseInsensitive) != 0 &&
+           s.compare(QLatin1String("ALLE"), Qt::CaseInsensitive) != 0 && !lesesSomValg(avdeling) &&
+           !lesesSomValg(seksjon);
+}
+
 } // namespace
 
 RapportOppfoering LesRapportfil(const QString& filnavn)
@@ -101,9 +117,19 @@ Rapportstart LagRapportstart(const RapportOppfoering& oppfoering, const Ansatt& 
     start.argumenter = ord;
     if (ErKjentRapport(oppfoering.Kommando)) {
         start.miljoe << qMakePair(QLatin1String(RapportStartnokkelMiljoe), HentRapportStartnokkel());
-        if (!HarTilgang(administrator, SystemansvarligTilgang))
-            start.argumenter << StoreBokstaver(TekstFraLagret(administrator.Avdeling))
-                             << StoreBokstaver(TekstFraLagret(administrator.Seksjon));
+        if (!HarTilgang(administrator, SystemansvarligTilgang)) {
+            const QString avdeling = StoreBokstaver(TekstFraLagret(administrator.Avdeling));
+            const QString seksjon = StoreBokstaver(TekstFraLagret(administrator.Seksjon));
+            if (!BegrenserRapporten(avdeling, seksjon)) {
+                start.program.clear();
+                start.argumenter.clear();
+                start.miljoe.clear();
+                start.feil = QStringLiteral("Klarer ikke å starte rapportprogrammet ") + start.navn +
+                             QStringLiteral(". Rapporten kan ikke begrenses til avdelingen og seksjonen din.");
+                return start;
+            }
+            start.argumenter << avdeling << seksjon;
+        }
     }
     return start;
 }

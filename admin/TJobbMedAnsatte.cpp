@@ -372,16 +372,20 @@ void TJobbMedAnsatte::BlankSkjerm()
     m_kalenderAar = 0;
     settKodeSkjult(true);
     const Ansatt* admin = InnloggetAnsatt;
-    const bool system = admin && HarTilgang(*admin, SystemansvarligTilgang);
-    m_avdeling->setEnabled(true);
-    m_seksjon->setEnabled(true);
-    if (admin && !system && HarTilgang(*admin, AvdelingsansvarligTilgang)) {
+    if (admin && !HarTilgang(*admin, SystemansvarligTilgang) && HarTilgang(*admin, AvdelingsansvarligTilgang)) {
         // A department administrator only adds people to his own department.
         m_avdeling->setEditText(TekstFraLagret(admin->Avdeling));
         m_seksjon->setEditText(TekstFraLagret(admin->Seksjon));
-        m_avdeling->setEnabled(false);
-        m_seksjon->setEnabled(admin->Seksjon.trimmed().isEmpty());
     }
+    SettAvdelingsfelter();
+}
+
+void TJobbMedAnsatte::SettAvdelingsfelter()
+{
+    const Ansatt* admin = InnloggetAnsatt;
+    const bool fri = !admin || HarTilgang(*admin, SystemansvarligTilgang);
+    m_avdeling->setEnabled(fri);
+    m_seksjon->setEnabled(fri || admin->Seksjon.trimmed().isEmpty());
 }
 
 void TJobbMedAnsatte::visValgtAnsatt()

@@ -65,6 +65,9 @@ public:
 
     // Clears the detail fields and sets department and section as the administrator's rights allow.
     void BlankSkjerm();
+    // Only a system administrator moves employees between departments; a department administrator
+    // keeps his own department, and his own section when he has one.
+    void SettAvdelingsfelter();
     // The detail fields as typed.
     AnsattDetaljer detaljer() const;
     QTabWidget* sider() const { return m_sider; }

@@ -643,6 +643,7 @@ void TMainForm::SettInnloggetAdministrator(AnsattPtr administrator)
     m_innloggetNr = administrator ? administrator->AnsattNr : -1;
     m_innloggetNavn = administrator ? HentFulltNavn(*administrator) : QString();
     m_ansatte->lesinndataAnsatte();
+    m_ansatte->SettAvdelingsfelter();
     // The group name and comment are editable for those who may change groups.
     m_arbeidstid->ListViewArbtidSelectItem();
     OppdaterMenyer();

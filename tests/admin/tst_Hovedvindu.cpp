@@ -1632,6 +1632,8 @@ private slots:
     void innlogging()
     {
         QFile::remove(datafil(QStringLiteral("M2026-12.DTA")));
+        // The user's settings outlive a test: another log-in may have left its name.
+        TAdminKode::LagreSisteBruker(QString());
         start();
         TAdminKode::settNesteSvar([](TAdminKode& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Pålogging til Korvanta Admin"));
@@ -1710,6 +1712,53 @@ private slots:
         m_vindu->Innlogging();
         QCOMPARE(InnloggetAnsatt, FinnAnsatt(1));
         QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{u"Feil navn eller kode er angitt. Prøv på nytt!"_qs});
+    }
+
+    // After the log-in the department and section fields are open only as far as the administrator
+    // may move employees: a department administrator keeps his department, and his section when he
+    // has one, whichever employee is shown.
+    void avdelingsfelterVedInnlogging_data()
+    {
+        QTest::addColumn<int>("admin");
+        QTest::addColumn<QString>("seksjon");
+        QTest::addColumn<bool>("avdelingAapen");
+        QTest::addColumn<bool>("seksjonAapen");
+        QTest::newRow("system administrator") << 1 << u"nord"_qs << true << true;
+        QTest::newRow("department administrator with a section") << 2 << u"nord"_qs << false << false;
+        QTest::newRow("department administrator without a section") << 2 << QString() << false << true;
+    }
+    void avdelingsfelterVedInnlogging()
+    {
+        QFETCH(int, admin);
+        QFETCH(QString, seksjon);
+        QFETCH(bool, avdelingAapen);
+        QFETCH(bool, seksjonAapen);
+        LesAnsatte();
+        endreIRegisteret(admin, [&](Ansatt& a) { a.Seksjon = TekstTilLagret(seksjon); });
+        // Someone else in his department and section, so that he sees more than himself.
+        endreIRegisteret(3, [&](Ansatt& a) {
+            a.Avdeling = FinnAnsatt(admin)->Avdeling;
+            a.Seksjon = TekstTilLagret(seksjon);
+        });
+        const QString navn = HentFulltNavn(*FinnAnsatt(admin));
+        GlemAlt();
+        start();
+        TAdminKode::settNesteSvar([&](TAdminKode& d) {
+            d.edit1()->setText(navn);
+            d.edit2()->setText(QString::number(1000 + admin));
+            d.okKnapp()->click();
+        });
+        m_vindu->Innlogging();
+        QCOMPARE(InnloggetAnsatt, FinnAnsatt(admin));
+        QVERIFY(ansatte()->antallRader() > 1);
+        const auto* avdeling = ansatte()->findChild<QComboBox*>(u"Avdeling"_qs);
+        const auto* seksjonsfelt = ansatte()->findChild<QComboBox*>(u"Seksjon"_qs);
+        for (int rad : {0, 1}) {
+            ansatte()->velgRad(rad);
+            QCOMPARE(ansatte()->valgtAnsatt(), ansatte()->ansattIRad(rad));
+            QCOMPARE(avdeling->isEnabledTo(avdeling->parentWidget()), avdelingAapen);
+            QCOMPARE(seksjonsfelt->isEnabledTo(seksjonsfelt->parentWidget()), seksjonAapen);
+        }
     }
 
     // The report menu holds one item per report file; a command that names no program of the

@@ -174,6 +174,51 @@ private slots:
         QVERIFY(!start.argumenter.join(u' ').contains(QLatin1String(StandardRapportStartnokkel)));
     }
 
+    // A department administrator's report is started only when the report will read his department
+    // and section as such: an empty department or "alle" would give him every department, a
+    // section "alle" every section, and an argument that looks like a switch or a setting would be
+    // passed over.
+    void rapportBegrensesTilAvdelingen_data()
+    {
+        QTest::addColumn<QString>("avdeling");
+        QTest::addColumn<QString>("seksjon");
+        QTest::addColumn<bool>("startes");
+        QTest::newRow("department and section") << u"Lager"_qs << u"nord"_qs << true;
+        QTest::newRow("department only") << u"Lager"_qs << QString() << true;
+        QTest::newRow("all in the name") << u"Alleveien"_qs << u"Allé"_qs << true;
+        QTest::newRow("no department") << QString() << u"nord"_qs << false;
+        QTest::newRow("blank department") << u"   "_qs << QString() << false;
+        QTest::newRow("department alle") << u"Alle"_qs << QString() << false;
+        QTest::newRow("section alle") << u"Lager"_qs << u"alle"_qs << false;
+        QTest::newRow("department like a setting") << u"DATAKATALOG=/tmp"_qs << QString() << false;
+        QTest::newRow("section like a switch") << u"Lager"_qs << u"-nord"_qs << false;
+        QTest::newRow("department like the CSV switch") << u"/noexcel"_qs << QString() << false;
+    }
+    void rapportBegrensesTilAvdelingen()
+    {
+        QFETCH(QString, avdeling);
+        QFETCH(QString, seksjon);
+        QFETCH(bool, startes);
+        Skriv(fil(QStringLiteral("monthreport")), "#!/bin/sh\n", true);
+        RapportOppfoering o;
+        o.Kommando = "MONTHREPORT.EXE";
+        o.lest = true;
+        const Rapportstart start = LagRapportstart(o, Administrator(false, avdeling, seksjon));
+        if (startes) {
+            QVERIFY2(start.feil.isEmpty(), qPrintable(start.feil));
+            QCOMPARE(start.argumenter, (QStringList{StoreBokstaver(avdeling), StoreBokstaver(seksjon)}));
+            return;
+        }
+        QVERIFY(start.program.isEmpty());
+        QVERIFY(start.miljoe.isEmpty());
+        QCOMPARE(start.feil,
+                 u"Klarer ikke å starte rapportprogrammet MONTHREPORT.EXE. Rapporten kan ikke begrenses til "
+                 "avdelingen og seksjonen din."_qs);
+        QVERIFY(!StartRapportProgram(start));
+        // A system administrator sees every department anyway.
+        QVERIFY(LagRapportstart(o, Administrator(true, avdeling, seksjon)).feil.isEmpty());
+    }
+
     // A site's own token, set in the settings file, is the one handed over.
     void egenNoekkelFraInnstilling()
     {
