@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "admin/Fridagmaler.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Tegnsett.h"
@@ -11,39 +12,6 @@
 #include "core/engine/Gruppefiler.h"
 
 namespace {
-
-// The ready-made special days the holiday editor offers, as far as the wizard uses them: a fixed
-// day by its date, a movable one by its day and month code.
-struct Maldag {
-    int dag;
-    int mnd;
-    const char16_t* navn;
-};
-
-constexpr Maldag NorskeFaste[] = {
-    {1, 1, u"1. nyttårsdag"}, {1, 5, u"1. mai"},       {17, 5, u"17. mai"},     {24, 6, u"St. Hans dagen"},
-    {24, 12, u"Julaften"},    {25, 12, u"1. juledag"}, {26, 12, u"2. juledag"}, {31, 12, u"Nyttårsaften"},
-};
-constexpr Maldag NorskeBevegelige[] = {
-    {1, 116, u"Ons før Skjærtorsdag"}, {1, 117, u"Skjærtorsdag"}, {1, 118, u"Langfredag"},
-    {1, 119, u"Påskeaften"},           {1, 120, u"1. påskedag"},  {1, 121, u"2. påskedag"},
-    {1, 159, u"Kr.Himmelfartsdag"},    {1, 168, u"Pinseaften"},   {1, 169, u"1. pinsedag"},
-    {1, 170, u"2. pinsedag"},          {24, 252, u"Julaften"},    {27, 252, u"3. juledag"},
-    {28, 252, u"4. juledag"},          {29, 252, u"5. juledag"},  {30, 252, u"6. juledag"},
-    {31, 252, u"Nyttårsaften"},
-};
-constexpr Maldag FaeroeskeFaste[] = {
-    {1, 1, u"Nýggjársdagur"}, {25, 4, u"Flaggdagur"},    {29, 7, u"Ólavsøkudagur"},  {24, 12, u"Jólaaftan"},
-    {25, 12, u"Jóladagur"},   {26, 12, u"2. jóladagur"}, {31, 12, u"Nýggjársaftan"}, {0, 0, u"Ikke i bruk"},
-};
-constexpr Maldag FaeroeskeBevegelige[] = {
-    {1, 146, u"Dýri biðidagur"},     {1, 117, u"Skírishósdagur"},  {1, 118, u"Langi fríggjadagur"},
-    {1, 119, u"Páskaaftan"},         {1, 120, u"1. páskadagur"},   {1, 121, u"2. páskadagur"},
-    {1, 159, u"Kr. himmalsferð"},    {1, 168, u"hvítusunnuaftan"}, {1, 169, u"1. hvítusunnudagur"},
-    {1, 170, u"2. hvítusunnudagur"}, {5, 246, u"Grundlógardagur"}, {27, 252, u"3. jóladagur"},
-    {28, 252, u"4. jóladagur"},      {29, 252, u"5. jóladagur"},   {30, 252, u"6. jóladagur"},
-    {28, 247, u"Ólavsøkuaftan"},
-};
 
 // One box of page 6 and the template entries it selects (fixed or movable, counted from 1).
 struct Boks {
@@ -114,13 +82,13 @@ bool Lik(const Klokkeslett& k, int a, int b)
 void LeggTilMaldager(List& g, const Boks& boks, bool faeroesk, const ArbeidsDag& plan)
 {
     for (int i = boks.foerste; i <= boks.siste; ++i) {
-        const Maldag& m = boks.fast ? (faeroesk ? FaeroeskeFaste : NorskeFaste)[i - 1]
-                                    : (faeroesk ? FaeroeskeBevegelige : NorskeBevegelige)[i - 1];
-        const QByteArray navn = TekstTilLagret(Tekst(m.navn)).left(20);
-        if (boks.fast)
-            LeggTilFridag(g, plan, navn, m.dag, m.dag, m.mnd, m.mnd);
-        else
-            LeggTilFridag(g, plan, navn, m.dag, 1, m.mnd, m.mnd);
+        if (boks.fast) {
+            const TOrdDag& m = (faeroesk ? FaeroeskeOrdFridager() : NorskeOrdFridager())[std::size_t(i - 1)];
+            LeggTilFridag(g, plan, TekstTilLagret(m.Navn).left(20), m.Dag, m.Dag, m.Mnd, m.Mnd);
+        } else {
+            const TBevDag& m = (faeroesk ? FaeroeskeBevFridager() : NorskeBevFridager())[std::size_t(i - 1)];
+            LeggTilFridag(g, plan, TekstTilLagret(m.Navn).left(20), m.Dag, 1, m.Mnd, m.Mnd);
+        }
     }
 }
 

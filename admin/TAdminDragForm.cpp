@@ -17,6 +17,7 @@
 #include "admin/Medlemstre.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TStartTurnusValgForm.h"
 #include "admin/TTAllDlgForm.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -28,12 +29,6 @@
 #include "windows/Lydsignal.h"
 
 namespace {
-
-TAdminDragForm::Turnusvelger& Velger()
-{
-    static TAdminDragForm::Turnusvelger velger;
-    return velger;
-}
 
 void Melding(const QString& tekst)
 {
@@ -66,11 +61,6 @@ public:
 };
 
 } // namespace
-
-void TAdminDragForm::settTurnusvelger(Turnusvelger velger)
-{
-    Velger() = std::move(velger);
-}
 
 TAdminDragForm::TAdminDragForm(TJobbMedArbeidstidgrupper& grupper, TJobbMedAnsatte& ansatte, QWidget* parent)
     : QDialog(parent), m_gruppevindu(grupper), m_ansattvindu(ansatte)
@@ -300,8 +290,7 @@ void TAdminDragForm::MuligeArbeidstidgrupperComboBoxChange()
 {
     const int i = m_grupper->currentIndex();
     AListP = i >= 0 ? m_gruppevindu.gruppeIRad(i) : nullptr;
-    m_turnus->setEnabled(AListP && AntallTurnusUker(AListP->GruppeNr) > 1 && !AnsatteMultipleSelect &&
-                         static_cast<bool>(Velger()));
+    m_turnus->setEnabled(AListP && AntallTurnusUker(AListP->GruppeNr) > 1 && !AnsatteMultipleSelect);
     SettOkKnappDisableEnable();
 }
 
@@ -350,7 +339,7 @@ void TAdminDragForm::RadioGroup1Click()
 
 void TAdminDragForm::TurnusButtonClick()
 {
-    if (!Velger() || !AListP)
+    if (!AListP)
         return;
     HentDagensDato();
     const QDate idag(DagensAar, DagensMaaned, DagensDag);
@@ -363,15 +352,18 @@ void TAdminDragForm::TurnusButtonClick()
             vist = QDate(a, m, d);
         }
     }
-    const std::optional<QDate> valgt = Velger()(vist);
-    if (!valgt)
+    TStartTurnusValgForm form(this);
+    form.settDato(vist);
+    // Cancel leaves the start chosen before, if any.
+    if (form.visModalt() != QDialog::Accepted)
         return;
+    const QDate valgt = form.dato();
     TurnusDatoSatt = true;
-    TurnusStartVerdi = *valgt;
+    TurnusStartVerdi = valgt;
     if (GruppeTilknytning) {
         m_denneUken->show();
-        m_turnusukeNr->setText(TurnusukeTekst(DagNr(valgt->day(), valgt->month(), valgt->year()),
-                                              AntallTurnusUker(AListP->GruppeNr), idag));
+        m_turnusukeNr->setText(
+            TurnusukeTekst(DagNr(valgt.day(), valgt.month(), valgt.year()), AntallTurnusUker(AListP->GruppeNr), idag));
         m_turnusukeNr->show();
     }
 }

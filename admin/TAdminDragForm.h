@@ -45,10 +45,6 @@ public:
 
     // Where the status bar's text goes while several employees are processed.
     std::function<void(const QString&)> statuslinje;
-    // The rota-start form: shows the date, gives the chosen Monday on OK. Until it is given the
-    // "&Turnus start" button stays disabled.
-    using Turnusvelger = std::function<std::optional<QDate>(const QDate& dato)>;
-    static void settTurnusvelger(Turnusvelger velger);
 
     QPlainTextEdit* memo1() const { return m_memo1; }
     QComboBox* muligeArbeidstidgrupperComboBox() const { return m_grupper; }

@@ -1,3 +1,4 @@
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
+#include "admin/TStartTurnusValgForm.h"
 #include "admin/TTAllDlgForm.h"
 #include "admin/Tilknytningsregler.h"
 #include "core/data/DatoKlokke.h"
@@ -122,6 +124,7 @@ private slots:
     {
         TAdminDragForm::settNesteSvar({});
         TTAllDlgForm::settNesteSvar({});
+        TStartTurnusValgForm::settNesteSvar({});
         ProgramAvsluttes = true;
         delete m_vindu;
         m_vindu = nullptr;
@@ -386,7 +389,6 @@ private slots:
     // The rota start chosen in the dialog shows this week's rota week and is stored with the change.
     void turnusstart()
     {
-        TAdminDragForm::settTurnusvelger([](const QDate&) { return std::optional<QDate>(QDate(2026, 11, 30)); });
         start(1);
         AnsattPtr a = nullptr;
         for (int n = 3; n <= 12 && !a; ++n) {
@@ -402,14 +404,16 @@ private slots:
         TAdminDragForm::settNesteSvar([](TAdminDragForm& d) {
             QVERIFY(d.turnusButton()->isEnabled());
             QVERIFY(d.turnusukeNrLabel()->isHidden());
+            TStartTurnusValgForm::settNesteSvar([](TStartTurnusValgForm& f) {
+                f.monthCalendar1()->setSelectedDate(QDate(2026, 11, 30));
+                QVERIFY(f.Button1Click());
+            });
             d.turnusButton()->click();
             QVERIFY(!d.turnusukeNrLabel()->isHidden());
             QVERIFY(d.turnusukeNrLabel()->text().startsWith(u"Turnusuke nr "));
             d.okKnapp()->click();
         });
-        const bool ok = m_vindu->DragNWork(1, 2);
-        TAdminDragForm::settTurnusvelger({});
-        QVERIFY(ok);
+        QVERIFY(m_vindu->DragNWork(1, 2));
         ProgramAvsluttes = true;
         delete m_vindu;
         m_vindu = nullptr;
