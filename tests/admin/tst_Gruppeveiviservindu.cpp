@@ -1,8 +1,11 @@
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -11,8 +14,11 @@
 #include <QTreeWidget>
 
 #include "admin/Arbeidstidveiviser.h"
+#include "admin/TAdminDragForm.h"
+#include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
+#include "admin/TTAllDlgForm.h"
 #include "admin/TWiz1.h"
 #include "admin/TWiz2.h"
 #include "admin/TWiz3.h"
@@ -82,6 +88,8 @@ private slots:
         TWiz5::settNesteSvar({});
         TWiz6::settNesteSvar({});
         TWiz7::settNesteSvar({});
+        TAdminDragForm::settNesteSvar({});
+        TTAllDlgForm::settNesteSvar({});
         ProgramAvsluttes = true;
         delete m_vindu;
         m_vindu = nullptr;
@@ -124,6 +132,29 @@ private slots:
         QCOMPARE(lest.Ukeplan[3].PaalagtOvertid.size(), std::size_t(5));
         QVERIFY(m_f.logg().contains("Arbeidstid1"));
         QVERIFY(meldinger().isEmpty());
+
+        // Two employees dragged onto the new group take it as their main working time.
+        TJobbMedAnsatte* ansatte = m_vindu->jobbMedAnsatte();
+        ansatte->velgAnsatte({FinnAnsatt(3), FinnAnsatt(4)});
+        TAdminDragForm::settNesteSvar([](TAdminDragForm& d) {
+            Bilde(d, QStringLiteral("TAdminDragForm"));
+            QCOMPARE(d.muligeArbeidstidgrupperComboBox()->currentText(), QStringLiteral("Arbeidstid1"));
+            TTAllDlgForm::settNesteSvar([](TTAllDlgForm& s) { s.bitBtn(2)->click(); });
+            d.okKnapp()->click();
+        });
+        QTreeWidget* liste = grupper()->listViewArbtid();
+        const QPoint punkt = liste->visualItemRect(liste->topLevelItem(grupper()->FinnListViewGruppe(4))).center();
+        QMimeData data;
+        data.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
+        QDragEnterEvent inn(punkt, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(liste->viewport(), &inn);
+        QVERIFY(inn.isAccepted());
+        QDropEvent slipp(QPointF(punkt), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(liste->viewport(), &slipp);
+        for (int nr : {3, 4})
+            QCOMPARE(FinnAnsatt(nr)->Hovedarbeidstider.front().GruppeNr, std::uint8_t(4));
+        QCOMPARE(grupper()->treeView1()->topLevelItemCount(), 1);
+        grupper()->treeView1()->expandAll();
         Bilde(*m_vindu, QStringLiteral("Hovedvindu"));
     }
 
