@@ -3,16 +3,27 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDrag>
+#include <QDropEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTextCharFormat>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,12 +32,16 @@
 #include "admin/Periodetekster.h"
 #include "admin/Soekeregler.h"
 #include "core/data/Brukergrensesnitt.h"
+#include "core/data/Filtilgang.h"
+#include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Dagtotaler.h"
+#include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/NyAnsattRegistrering.h"
 #include "windows/Lydsignal.h"
 #include "windows/Vindusgrensesnitt.h"
 
@@ -138,6 +153,8 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
     leggTil(infoSkjema, QStringLiteral("&ID-kort/AD:"), m_eksternId);
     m_inaktiv = new QLabel(QStringLiteral(" Ansatt inaktiv "), info);
     m_inaktiv->setObjectName(QStringLiteral("AnsattInaktiv"));
+    // It stands out on the greyed pages of an inactive employee.
+    m_inaktiv->setStyleSheet(QStringLiteral("QLabel { color: white; background: #b00000; font-weight: bold; }"));
     m_inaktiv->setVisible(false);
     infoSkjema->addRow(m_inaktiv);
     m_sider->addTab(info, QStringLiteral("Ansattinformasjon"));
@@ -176,12 +193,68 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
     sykKolonne->addWidget(m_sykemeldinger);
     m_sider->addTab(syk, QStringLiteral("Sykemeldinger"));
 
-    m_kalender = new QCalendarWidget(m_sider);
+    m_kalenderside = new QWidget(m_sider);
+    m_kalenderside->setObjectName(QStringLiteral("Kalenderside"));
+    auto* kalenderRad = new QHBoxLayout(m_kalenderside);
+    auto* kalenderKolonne = new QVBoxLayout;
+    m_kalender = new QCalendarWidget(m_kalenderside);
     m_kalender->setObjectName(QStringLiteral("Kalender"));
     m_kalender->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     m_kalender->setFirstDayOfWeek(Qt::Monday);
-    m_sider->addTab(m_kalender, QStringLiteral("Kalender"));
+    m_kalender->setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+    kalenderKolonne->addWidget(m_kalender);
+    m_oppfrisk = new QPushButton(QStringLiteral("Oppfrisk kalender mht arb/fridager"), m_kalenderside);
+    m_oppfrisk->setObjectName(QStringLiteral("OppfriskKalender"));
+    kalenderKolonne->addWidget(m_oppfrisk);
+    kalenderKolonne->addStretch();
+    kalenderRad->addLayout(kalenderKolonne);
+    auto* dag = new QVBoxLayout;
+    const auto etikett = [this, dag](const char* navn) {
+        auto* l = new QLabel(m_kalenderside);
+        l->setObjectName(QLatin1String(navn));
+        dag->addWidget(l);
+        return l;
+    };
+    m_dagTittel = etikett("DagTittel");
+    QFont stor = m_dagTittel->font();
+    stor.setPointSize(16);
+    m_dagTittel->setFont(stor);
+    m_dagOverskrift2 = etikett("DagOverskrift2");
+    m_dagOverskrift1 = etikett("DagOverskrift1");
+    m_dagOrdinaer = new QListWidget(m_kalenderside);
+    m_dagOrdinaer->setObjectName(QStringLiteral("DagOrdinaer"));
+    dag->addWidget(m_dagOrdinaer);
+    m_paalagtOverskrift = etikett("PaalagtOverskrift");
+    m_paalagtOverskrift->setText(QStringLiteral("Pålagt overtid"));
+    m_dagPaalagt = new QListWidget(m_kalenderside);
+    m_dagPaalagt->setObjectName(QStringLiteral("DagPaalagt"));
+    dag->addWidget(m_dagPaalagt);
+    m_dagOverskrift3 = etikett("DagOverskrift3");
+    m_overtid = new QGroupBox(QStringLiteral("Overtid"), m_kalenderside);
+    auto* satser = new QVBoxLayout(m_overtid);
+    QFont fast(QStringLiteral("monospace"));
+    fast.setStyleHint(QFont::TypeWriter);
+    for (std::size_t k = 0; k < m_satser.size(); ++k) {
+        m_satser[k] = new QLabel(m_overtid);
+        m_satser[k]->setObjectName(QStringLiteral("Sats%1").arg(k + 1));
+        m_satser[k]->setFont(fast); // the rate lines line up on their colons
+        satser->addWidget(m_satser[k]);
+    }
+    dag->addWidget(m_overtid);
+    m_dagMerknad = new QPlainTextEdit(m_kalenderside);
+    m_dagMerknad->setObjectName(QStringLiteral("DagMerknad"));
+    m_dagMerknad->setReadOnly(true);
+    m_dagMerknad->setMaximumHeight(60);
+    m_dagMerknad->setVisible(false);
+    dag->addWidget(m_dagMerknad);
+    dag->addStretch();
+    kalenderRad->addLayout(dag, 1);
+    m_sider->addTab(m_kalenderside, QStringLiteral("Kalender"));
     connect(m_sider, &QTabWidget::currentChanged, this, [this] { oppdaterKalender(); });
+    connect(m_kalender, &QCalendarWidget::selectionChanged, this, [this] {
+        UtfoerOperasjon([this] { Vis_DagenEtterkalenderklikk(valgtAnsatt(), m_kalender->selectedDate()); });
+    });
+    connect(m_oppfrisk, &QPushButton::clicked, this, [this] { UtfoerOperasjon([this] { OppfriskKalender(); }); });
     connect(m_kalender, &QCalendarWidget::currentPageChanged, this, [this](int aar, int) {
         if (aar != m_kalenderAar)
             oppdaterKalender();
@@ -199,6 +272,169 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
                             m_avdeling->lineEdit(), m_seksjon->lineEdit()})
         connect(felt, &QLineEdit::textEdited, this, &TJobbMedAnsatte::feltEndret);
     connect(m_kjoenn, &QComboBox::activated, this, &TJobbMedAnsatte::feltEndret);
+    // Departments are stored in capitals and sections in small letters, as the clock shows them.
+    connect(m_avdeling->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { tvingStoerrelse(m_avdeling->lineEdit(), true); });
+    connect(m_seksjon->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { tvingStoerrelse(m_seksjon->lineEdit(), false); });
+    for (QWidget* w : {static_cast<QWidget*>(m_avdeling), static_cast<QWidget*>(m_avdeling->lineEdit()),
+                       static_cast<QWidget*>(m_seksjon), static_cast<QWidget*>(m_seksjon->lineEdit())})
+        w->installEventFilter(this);
+
+    byggPeriodemeny(m_hovedarbeidstid, QStringLiteral("&Ny..."), true);
+    byggPeriodemeny(m_tidsavgrenset, QStringLiteral("Ny..."), true);
+    byggPeriodemeny(m_sykemeldinger, QStringLiteral("&Ny"), false);
+    for (QTreeWidget* liste : {m_hovedarbeidstid, m_tidsavgrenset, m_sykemeldinger}) {
+        liste->installEventFilter(this);
+        liste->viewport()->installEventFilter(this);
+        connect(liste, &QTreeWidget::itemDoubleClicked, this,
+                [this, liste] { UtfoerOperasjon([this, liste] { AapnePeriode(liste); }); });
+    }
+    // Employees are dragged onto groups and members in the group window.
+    m_listView1->setDragEnabled(true);
+    m_listView1->setDragDropMode(QAbstractItemView::DragOnly);
+    m_listView1->viewport()->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &TJobbMedAnsatte::fokusEndret);
+}
+
+TJobbMedAnsatte::~TJobbMedAnsatte()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, &TJobbMedAnsatte::fokusEndret);
+}
+
+void TJobbMedAnsatte::byggPeriodemeny(QTreeWidget* liste, const QString& nyTekst, bool gaaTil)
+{
+    auto* meny = new QMenu(liste);
+    meny->setObjectName(liste->objectName() + QStringLiteral("Meny"));
+    QAction* aapne = meny->addAction(QStringLiteral("Å&pne"));
+    aapne->setObjectName(QStringLiteral("PeriodeAapne"));
+    connect(aapne, &QAction::triggered, this,
+            [this, liste] { UtfoerOperasjon([this, liste] { AapnePeriode(liste); }); });
+    QAction* ny = meny->addAction(nyTekst);
+    ny->setObjectName(QStringLiteral("PeriodeNy"));
+    connect(ny, &QAction::triggered, this, [this, liste] { UtfoerOperasjon([this, liste] { NyPeriode(liste); }); });
+    QAction* slett = meny->addAction(QStringLiteral("&Slett"));
+    slett->setObjectName(QStringLiteral("PeriodeSlett"));
+    connect(slett, &QAction::triggered, this, [this] { emit slettOensket(); });
+    QAction* gaa = nullptr;
+    if (gaaTil) {
+        gaa = meny->addAction(QStringLiteral("&Gå til"));
+        gaa->setObjectName(QStringLiteral("PeriodeGaaTil"));
+        connect(gaa, &QAction::triggered, this,
+                [this, liste] { UtfoerOperasjon([this, liste] { Gaatil(valgtPeriode(liste)); }); });
+    }
+    connect(meny, &QMenu::aboutToShow, this, [this, liste, aapne, ny, slett, gaa] {
+        const bool valgt = !liste->selectedItems().isEmpty();
+        const bool ansatt = valgtAnsatt() != nullptr;
+        aapne->setEnabled(valgt && harTilknytning());
+        ny->setEnabled(ansatt && harTilknytning());
+        slett->setEnabled(valgt);
+        if (gaa)
+            gaa->setEnabled(liste->currentItem() && liste->currentItem()->isSelected());
+    });
+    liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(liste, &QWidget::customContextMenuRequested, this,
+            [liste, meny](const QPoint& pos) { meny->exec(liste->viewport()->mapToGlobal(pos)); });
+    m_periodemenyer.emplace_back(liste, meny);
+}
+
+QMenu* TJobbMedAnsatte::periodemeny(QTreeWidget* liste) const
+{
+    for (const auto& [l, meny] : m_periodemenyer) {
+        if (l == liste)
+            return meny;
+    }
+    return nullptr;
+}
+
+void TJobbMedAnsatte::settTilknytning(Tilknytning tilknytning)
+{
+    m_tilknytning = std::move(tilknytning);
+    for (QWidget* maal : {m_listView1->viewport(), m_hovedarbeidstid->viewport(), m_tidsavgrenset->viewport()})
+        maal->setAcceptDrops(harTilknytning());
+}
+
+void TJobbMedAnsatte::AapnePeriode(QTreeWidget* liste)
+{
+    if (!m_tilknytning || !valgtAnsatt() || !liste || liste->selectedItems().isEmpty())
+        return;
+    m_tilknytning(liste == m_sykemeldinger ? 11 : liste == m_tidsavgrenset ? 12 : 1, 2);
+}
+
+void TJobbMedAnsatte::NyPeriode(QTreeWidget* liste)
+{
+    if (!m_tilknytning || !valgtAnsatt())
+        return;
+    m_tilknytning(liste == m_sykemeldinger ? 11 : liste == m_tidsavgrenset ? 12 : 1, 3);
+}
+
+GruppePtr TJobbMedAnsatte::valgtPeriode(QTreeWidget* liste) const
+{
+    const QTreeWidgetItem* rad = liste ? liste->currentItem() : nullptr;
+    if (!rad || !rad->isSelected())
+        return nullptr;
+    return reinterpret_cast<GruppePtr>(rad->data(0, Qt::UserRole).value<quintptr>());
+}
+
+void TJobbMedAnsatte::Gaatil(const Gruppe* periode)
+{
+    if (periode && periode->GruppeNr != 0)
+        emit gaaTilGruppe(periode->GruppeNr);
+}
+
+QTreeWidget* TJobbMedAnsatte::periodelisteMedFokus() const
+{
+    for (QTreeWidget* liste : {m_hovedarbeidstid, m_tidsavgrenset, m_sykemeldinger}) {
+        if (liste->hasFocus())
+            return liste;
+    }
+    return nullptr;
+}
+
+void TJobbMedAnsatte::tvingStoerrelse(QLineEdit* felt, bool store)
+{
+    const QString tekst = store ? felt->text().toUpper() : felt->text().toLower();
+    if (tekst == felt->text())
+        return;
+    const int markoer = felt->cursorPosition();
+    felt->setText(tekst);
+    felt->setCursorPosition(markoer);
+}
+
+void TJobbMedAnsatte::Vis_DagenEtterkalenderklikk(AnsattPtr ansatt, const QDate& dato)
+{
+    m_dagpanel = ansatt && ansatt->Inaktiv == 0 && dato.isValid() ? LagDagpanel(HentDagpanelgrunnlag(*ansatt, dato))
+                                                                  : Dagpanel{};
+    const Dagpanel& p = m_dagpanel;
+    for (QWidget* w : {static_cast<QWidget*>(m_dagOrdinaer), static_cast<QWidget*>(m_dagPaalagt),
+                       static_cast<QWidget*>(m_paalagtOverskrift), static_cast<QWidget*>(m_dagOverskrift2),
+                       static_cast<QWidget*>(m_dagOverskrift3), static_cast<QWidget*>(m_overtid)})
+        w->setEnabled(p.aktivert);
+    m_dagTittel->setText(p.tittel);
+    m_dagOverskrift1->setText(p.overskrift1);
+    m_dagOverskrift2->setText(p.overskrift2);
+    m_dagOverskrift3->setText(p.overskrift3);
+    m_dagOrdinaer->clear();
+    m_dagOrdinaer->addItems(p.ordinaer);
+    m_dagPaalagt->clear();
+    m_dagPaalagt->addItems(p.paalagt);
+    for (std::size_t k = 0; k < m_satser.size(); ++k)
+        m_satser[k]->setText(p.satslinjer.value(static_cast<qsizetype>(k)));
+    m_dagMerknad->setPlainText(p.merknad);
+    m_dagMerknad->setVisible(!p.merknad.isEmpty());
+}
+
+void TJobbMedAnsatte::OppfriskKalender()
+{
+    if (AnsattEndret) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(
+            QStringLiteral("Feil. Ansatt er endret. Du må lagre endringenen før du kan oppfriske kalender."));
+        return;
+    }
+    // Another workstation may have changed the groups' special days since they were loaded.
+    TomGruppeHurtigbufferVedEndring();
+    emit oppfriskOensket();
 }
 
 void TJobbMedAnsatte::feltEndret()
@@ -249,11 +485,86 @@ bool TJobbMedAnsatte::LagreEndretAnsatt()
     if (!KanEndreBeskyttedeFelter(*valgt, InnloggetAnsatt))
         endret.Kode = valgt->Kode; // the field is read-only, but the rule holds whatever the screen did
     *valgt = std::move(endret);
-    LagreAnsattRecord(*valgt, 0);
     AnsattInniItem(valgt);
+    return LagreAnsatt(*valgt, false);
+}
+
+bool TJobbMedAnsatte::LagreNyAnsatt()
+{
+    if (valgtAnsatt() || !AnsattEndret || !InnloggetAnsatt)
+        return false;
+    const int feil = FelterOK();
+    if (feil != 0) {
+        VisAnsattRegistreringsfeil(feil);
+        return false;
+    }
+    Ansatt ny = *NyAnsatt();
+    FelterInniAnsatt(detaljer(), ny);
+    return LagreAnsatt(ny, true);
+}
+
+bool TJobbMedAnsatte::LagreAnsatt(Ansatt& EndretAP, bool Ny)
+{
+    if (!Ny) {
+        LagreAnsattRecord(EndretAP, 0);
+    } else {
+        const NyAnsattUtfall utfall = LeggTilNyAnsatt(std::make_unique<Ansatt>(EndretAP), m_registerleser,
+                                                      TekstTilLagret(HentNavn(InnloggetAnsatt)));
+        if (!utfall.ansatt) {
+            Pip();
+            Brukergrensesnitt::aktivt().melding(utfall.feil);
+            return false;
+        }
+        lesinndataAnsatte();
+        velgAnsatte({utfall.ansatt});
+    }
     AnsattEndret = false;
     emit endringEndret(false);
     return true;
+}
+
+bool TJobbMedAnsatte::Lagre()
+{
+    return valgtAnsatt() ? LagreEndretAnsatt() : LagreNyAnsatt();
+}
+
+bool TJobbMedAnsatte::SpoerOmLagring()
+{
+    const AnsattPtr valgt = valgtAnsatt();
+    const QString tittel = valgt ? HentFulltNavn(*valgt) : QStringLiteral("Ny ansatt registrert");
+    if (!Vindusgrensesnitt::spoerMedTittel(QStringLiteral("Vil du lagre endringer?"), tittel, true)) {
+        NoDrag = true;
+        // No means the edits are dropped: the fields show what is stored again.
+        if (valgt)
+            visAnsatt(*valgt);
+        else
+            BlankSkjerm();
+        AnsattEndret = false;
+        emit endringEndret(false);
+        return true;
+    }
+    return Lagre();
+}
+
+void TJobbMedAnsatte::fokusEndret(QWidget* gammel, QWidget* ny)
+{
+    if (m_spoer || !AnsattEndret || ProgramAvsluttes || !gammel || !ny || !m_sider->isAncestorOf(gammel) ||
+        m_sider->isAncestorOf(ny) || ny->window() != window())
+        return;
+    m_spoer = true;
+    bool lagret = true;
+    UtfoerOperasjon([this, &lagret] { lagret = SpoerOmLagring(); });
+    m_spoer = false;
+    if (lagret)
+        return;
+    // The edits could not be saved: they stay on screen, and the press that took the focus away
+    // (a click on another employee would show him instead) goes no further.
+    m_forkastTrykk = true;
+    QTimer::singleShot(0, this, [this, gammel = QPointer<QWidget>(gammel)] {
+        m_forkastTrykk = false;
+        if (gammel)
+            gammel->setFocus();
+    });
 }
 
 bool TJobbMedAnsatte::SettInaktiv(AnsattPtr ansatt, bool inaktiv)
@@ -396,9 +707,17 @@ void TJobbMedAnsatte::visValgtAnsatt()
     const AnsattPtr a = valgtAnsatt();
     if (!a) {
         BlankSkjerm();
+        Vis_DagenEtterkalenderklikk(nullptr, QDate());
+        emit statustekst(QString());
         return;
     }
     visAnsatt(*a);
+    if (a->Inaktiv != 0)
+        emit statustekst(QStringLiteral("Ansatt inaktiv"));
+    else if (antallValgte() > 1)
+        emit statustekst(QStringLiteral("Antall ansatte valgt: ") + QString::number(antallValgte()));
+    else
+        emit statustekst(QString());
 }
 
 void TJobbMedAnsatte::visAnsatt(const Ansatt& ansatt)
@@ -433,14 +752,17 @@ void TJobbMedAnsatte::visAnsatt(const Ansatt& ansatt)
     m_sider->setEnabled(!inaktiv);
     lesinndataGrupper();
     m_kalenderAar = 0;
-    if (!inaktiv)
+    if (!inaktiv) {
+        const QSignalBlocker blokk(m_kalender);
         m_kalender->setSelectedDate(Klokke::aktiv().naa().date());
+    }
     oppdaterKalender();
+    Vis_DagenEtterkalenderklikk(valgtAnsatt(), inaktiv ? QDate() : Klokke::aktiv().naa().date());
 }
 
 void TJobbMedAnsatte::oppdaterKalender()
 {
-    if (m_sider->currentWidget() != m_kalender)
+    if (m_sider->currentWidget() != m_kalenderside)
         return;
     m_kalender->setDateTextFormat(QDate(), QTextCharFormat());
     m_kalenderAar = m_kalender->yearShown();
@@ -662,7 +984,66 @@ bool TJobbMedAnsatte::MarkerAnsattMedDenneKoden(const QByteArray& kode)
 
 bool TJobbMedAnsatte::eventFilter(QObject* objekt, QEvent* hendelse)
 {
-    if (objekt == m_listView1 && hendelse->type() == QEvent::KeyPress) {
+    const QEvent::Type type = hendelse->type();
+    if (m_forkastTrykk && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                           type == QEvent::MouseButtonDblClick)) {
+        return true;
+    }
+    if (objekt == m_listView1->viewport() && type == QEvent::MouseButtonPress) {
+        // A press on an unselected row selects (and a drag from it extends the selection); a press
+        // on a selected row starts dragging the selection, unless it was the first since the row
+        // was chosen.
+        const auto* trykk = static_cast<QMouseEvent*>(hendelse);
+        const QTreeWidgetItem* rad = m_listView1->itemAt(trykk->position().toPoint());
+        m_listView1->setDragEnabled(rad && rad->isSelected() && !NoDrag);
+        NoDrag = false;
+        return false;
+    }
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        if (objekt == m_listView1->viewport() || objekt == m_hovedarbeidstid->viewport() ||
+            objekt == m_tidsavgrenset->viewport())
+            return slipp(objekt, hendelse);
+    }
+    for (QTreeWidget* liste : {m_hovedarbeidstid, m_tidsavgrenset, m_sykemeldinger}) {
+        if (objekt == liste)
+            return periodelisteHendelse(liste, hendelse) || QWidget::eventFilter(objekt, hendelse);
+    }
+    if ((objekt == m_seksjon || objekt == m_seksjon->lineEdit()) && type == QEvent::FocusIn) {
+        // The focus coming back when a message box closes is no new entry into the field.
+        const Qt::FocusReason grunn = static_cast<QFocusEvent*>(hendelse)->reason();
+        const bool tilbake = grunn == Qt::ActiveWindowFocusReason || grunn == Qt::PopupFocusReason;
+        if (m_avdeling->currentText().trimmed().isEmpty()) {
+            if (!tilbake && !m_seksjonshint) {
+                m_seksjonshint = true;
+                QTimer::singleShot(0, this, [this] {
+                    if (m_avdeling->isEnabled())
+                        m_avdeling->setFocus();
+                    m_seksjonshint = false;
+                    UtfoerOperasjon([] {
+                        Brukergrensesnitt::aktivt().melding(QStringLiteral("Avdelingsfeltet må fylles ut først!"));
+                    });
+                });
+            }
+        } else {
+            QStringList seksjoner;
+            HentSeksjoner(m_avdeling->currentText(), seksjoner);
+            const QSignalBlocker blokk(m_seksjon);
+            const QString tekst = m_seksjon->currentText();
+            m_seksjon->clear();
+            m_seksjon->addItems(seksjoner);
+            m_seksjon->setEditText(tekst);
+        }
+    }
+    if ((objekt == m_avdeling || objekt == m_avdeling->lineEdit()) && type == QEvent::FocusIn) {
+        QStringList avdelinger;
+        HentAvdelinger(avdelinger);
+        const QSignalBlocker blokk(m_avdeling);
+        const QString tekst = m_avdeling->currentText();
+        m_avdeling->clear();
+        m_avdeling->addItems(avdelinger);
+        m_avdeling->setEditText(tekst);
+    }
+    if (objekt == m_listView1 && type == QEvent::KeyPress) {
         const auto* tast = static_cast<QKeyEvent*>(hendelse);
         if (tast->key() == Qt::Key_Delete && tast->modifiers() == Qt::NoModifier) {
             emit slettOensket();
@@ -686,6 +1067,67 @@ bool TJobbMedAnsatte::eventFilter(QObject* objekt, QEvent* hendelse)
         }
     }
     return QWidget::eventFilter(objekt, hendelse);
+}
+
+bool TJobbMedAnsatte::periodelisteHendelse(QTreeWidget* liste, QEvent* hendelse)
+{
+    if (hendelse->type() == QEvent::ShortcutOverride) {
+        // Ctrl+A belongs to the list, not to the main window's "&Merk ansatte".
+        const auto* tast = static_cast<QKeyEvent*>(hendelse);
+        if (tast->key() == Qt::Key_A && tast->modifiers() == Qt::ControlModifier) {
+            hendelse->accept();
+            return true;
+        }
+        return false;
+    }
+    if (hendelse->type() != QEvent::KeyPress)
+        return false;
+    const auto* tast = static_cast<QKeyEvent*>(hendelse);
+    if (tast->key() == Qt::Key_A && tast->modifiers() == Qt::ControlModifier) {
+        liste->selectAll();
+        return true;
+    }
+    if (tast->key() == Qt::Key_Delete && tast->modifiers() == Qt::NoModifier) {
+        emit slettOensket();
+        return true;
+    }
+    return false;
+}
+
+bool TJobbMedAnsatte::slipp(QObject* objekt, QEvent* hendelse)
+{
+    auto* s = static_cast<QDropEvent*>(hendelse);
+    const QObject* kilde = s->source();
+    const bool egen =
+        kilde == m_listView1 || kilde == m_hovedarbeidstid || kilde == m_tidsavgrenset || kilde == m_sykemeldinger;
+    // Only groups from the group window are dropped here.
+    if (!m_tilknytning || !kilde || egen) {
+        s->ignore();
+        return true;
+    }
+    if (objekt == m_listView1->viewport()) {
+        QTreeWidgetItem* rad = m_listView1->itemAt(s->position().toPoint());
+        if (!rad) {
+            s->ignore();
+            return true;
+        }
+        s->acceptProposedAction();
+        if (hendelse->type() == QEvent::Drop) {
+            velgRad(m_listView1->indexOfTopLevelItem(rad));
+            UtfoerOperasjon([this] { m_tilknytning(2, 1); });
+        }
+        return true;
+    }
+    if (!valgtAnsatt()) {
+        s->ignore();
+        return true;
+    }
+    s->acceptProposedAction();
+    if (hendelse->type() == QEvent::Drop) {
+        const bool tidsavgrenset = objekt == m_tidsavgrenset->viewport();
+        UtfoerOperasjon([this, tidsavgrenset] { m_tilknytning(tidsavgrenset ? 12 : 1, tidsavgrenset ? 21 : 1); });
+    }
+    return true;
 }
 
 void TJobbMedAnsatte::VisNesteDublett()

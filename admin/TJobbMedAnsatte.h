@@ -1,16 +1,23 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "admin/Ansattdetaljer.h"
 #include "admin/Ansattrader.h"
+#include "admin/Dagpanel.h"
 
 class QCalendarWidget;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -21,6 +28,7 @@ class TJobbMedAnsatte : public QWidget {
     Q_OBJECT
 public:
     explicit TJobbMedAnsatte(QWidget* parent = nullptr);
+    ~TJobbMedAnsatte() override;
 
     // Rebuilds the list from the register, sorted by the name column in the current direction.
     void lesinndataAnsatte();
@@ -62,6 +70,30 @@ public:
     // Marks in bold the working days of the shown year and the years beside it; only while the
     // calendar page is shown, so that selecting stays quick.
     void oppdaterKalender();
+    QWidget* kalenderside() const { return m_kalenderside; }
+    // The day panel beside the calendar for the employee's date.
+    void Vis_DagenEtterkalenderklikk(AnsattPtr ansatt, const QDate& dato);
+    const Dagpanel& dagpanel() const { return m_dagpanel; }
+    // "Oppfrisk kalender mht arb/fridager": refused while edits are unsaved.
+    void OppfriskKalender();
+
+    // The period lists' commands. Open and New go to the attach dialog through the hook below.
+    void AapnePeriode(QTreeWidget* liste);
+    void NyPeriode(QTreeWidget* liste);
+    // The period of the list's current row when it is selected; none otherwise.
+    GruppePtr valgtPeriode(QTreeWidget* liste) const;
+    // Selects the period's group in the group window.
+    void Gaatil(const Gruppe* periode);
+    QMenu* periodemeny(QTreeWidget* liste) const;
+    // The attach dialog, called with where it starts from and what it does: a drop on an employee
+    // row (2, 1), on the main list (1, 1) or on the time-limited list (12, 21); opening a period of
+    // the main, sick-leave or time-limited list (1, 11 or 12, 2); a new one (1, 11 or 12, 3).
+    // Until it is given, drops are refused and its menu items stay disabled.
+    using Tilknytning = std::function<void(int vindu, int operasjon)>;
+    void settTilknytning(Tilknytning tilknytning);
+    bool harTilknytning() const { return static_cast<bool>(m_tilknytning); }
+    // How the register is read again when a new employee is added (the main window's refresh).
+    void settRegisterleser(std::function<void()> leser) { m_registerleser = std::move(leser); }
 
     // Clears the detail fields and sets department and section as the administrator's rights allow.
     void BlankSkjerm();
@@ -80,6 +112,16 @@ public:
     // Saves the edited fields into the selected employee after the field check; false (the fields
     // kept) on an error.
     bool LagreEndretAnsatt();
+    // Adds an employee from the fields when no row is selected; false (the fields kept) on an error.
+    bool LagreNyAnsatt();
+    // Writes a changed employee, or adds a new one (he gets his number, his data files and his place
+    // in the register and the list, and is selected); false with the message when he could not be.
+    bool LagreAnsatt(Ansatt& EndretAP, bool Ny);
+    // Save: the selected employee, or a new one when no row is selected.
+    bool Lagre();
+    // The question when the focus leaves the detail pages with unsaved edits; false when the edits
+    // could not be saved (they stay, and so does the focus).
+    bool SpoerOmLagring();
     // Makes the employee inactive (his names in brackets) or active again, saves him and selects him
     // again; false when the administrator may not.
     bool SettInaktiv(AnsattPtr ansatt, bool inaktiv);
@@ -96,6 +138,8 @@ public:
 
     // The detail fields were changed and not saved.
     bool AnsattEndret = false;
+    // The next press on the employee list starts no drag.
+    bool NoDrag = false;
 
 signals:
     void valgEndret();
@@ -106,6 +150,10 @@ signals:
     void merkAlleOensket();
     // Enter or a double click on a row.
     void timelisteOensket();
+    void oppfriskOensket();
+    // What the status bar says about the selection.
+    void statustekst(const QString& tekst);
+    void gaaTilGruppe(int gruppeNr);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* hendelse) override;
@@ -116,6 +164,12 @@ private:
     void visAnsatt(const Ansatt& ansatt);
     void settKodeSkjult(bool skjult);
     void feltEndret();
+    void fokusEndret(QWidget* gammel, QWidget* ny);
+    bool periodelisteHendelse(QTreeWidget* liste, QEvent* hendelse);
+    bool slipp(QObject* objekt, QEvent* hendelse);
+    void byggPeriodemeny(QTreeWidget* liste, const QString& nyTekst, bool gaaTil);
+    void tvingStoerrelse(QLineEdit* felt, bool store);
+    QTreeWidget* periodelisteMedFokus() const;
 
     QTabWidget* m_sider = nullptr;
     QLineEdit* m_fornavn = nullptr;
@@ -135,6 +189,25 @@ private:
     std::function<QString(int)> m_gruppenavn;
     QCalendarWidget* m_kalender = nullptr;
     int m_kalenderAar = 0;
+    QWidget* m_kalenderside = nullptr;
+    QLabel* m_dagTittel = nullptr;
+    QLabel* m_dagOverskrift1 = nullptr;
+    QLabel* m_dagOverskrift2 = nullptr;
+    QLabel* m_dagOverskrift3 = nullptr;
+    QLabel* m_paalagtOverskrift = nullptr;
+    QListWidget* m_dagOrdinaer = nullptr;
+    QListWidget* m_dagPaalagt = nullptr;
+    QGroupBox* m_overtid = nullptr;
+    std::array<QLabel*, 3> m_satser{};
+    QPlainTextEdit* m_dagMerknad = nullptr;
+    QPushButton* m_oppfrisk = nullptr;
+    Dagpanel m_dagpanel;
+    std::vector<std::pair<QTreeWidget*, QMenu*>> m_periodemenyer;
+    Tilknytning m_tilknytning;
+    std::function<void()> m_registerleser;
+    bool m_spoer = false;        // the save question is up
+    bool m_seksjonshint = false; // the section-needs-department hint is on its way
+    bool m_forkastTrykk = false; // a press that took the focus from unsavable edits goes no further
 
     QTreeWidget* m_listView1 = nullptr;
     std::vector<Ansattrad> m_rader;

@@ -22,7 +22,6 @@
 #include <algorithm>
 
 #include "admin/Adminglobaler.h"
-#include "admin/Ansattslipp.h"
 #include "admin/Arbeidstidveiviser.h"
 #include "admin/Gruppehoder.h"
 #include "admin/TAdminDragForm.h"
@@ -31,6 +30,7 @@
 #include "admin/TAvsluttMaanedenForm.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TJusterTotaler.h"
 #include "admin/TSokForm.h"
 #include "admin/TSperrEndringPaaTimelisteForm.h"
 #include "admin/TTilganger.h"
@@ -188,20 +188,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     m_arbeidstid->settHandlinger(m_fileOpen1, m_editDelete1);
     m_arbeidstid->settTilknytning(
         [this](int vindu, int operasjon) { UtfoerOperasjon([=, this] { DragNWork(vindu, operasjon); }); });
-    // The employee window: groups dropped on it, periods opened from its lists, employees dragged
-    // from it onto the groups.
-    new Ansattslipp(
-        *m_ansatte, m_arbeidstid->listViewArbtid(),
-        [this](int vindu, int operasjon) { UtfoerOperasjon([=, this] { DragNWork(vindu, operasjon); }); }, this);
-    m_ansatte->listView1()->setDragEnabled(true);
-    m_ansatte->listView1()->setDragDropMode(QAbstractItemView::DragDrop);
-    const std::pair<QTreeWidget*, int> periodelister[] = {{m_ansatte->hovedarbeidstidListe(), 1},
-                                                          {m_ansatte->tidsavgrensetListe(), 12},
-                                                          {m_ansatte->sykemeldingListe(), 11}};
-    for (const auto& [liste, vindu] : periodelister) {
-        connect(liste, &QTreeWidget::itemDoubleClicked, this,
-                [this, vindu] { UtfoerOperasjon([=, this] { DragNWork(vindu, 2); }); });
-    }
+    m_ansatte->settTilknytning(
+        [this](int vindu, int operasjon) { UtfoerOperasjon([=, this] { DragNWork(vindu, operasjon); }); });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::endringEndret, m_fileSave1, &QAction::setEnabled);
     connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileSave(); }); });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::gaaTilAnsatt, this, [this](AnsattPtr ansatt) {
@@ -209,6 +197,23 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         m_ansatte->AnsattEndret = false;
     });
     connect(qApp, &QApplication::focusChanged, this, &TMainForm::fokusEndret);
+    connect(m_ansatte, &TJobbMedAnsatte::statustekst, this, [this](const QString& tekst) {
+        // Only what the selection put there is cleared: the duplicate notice stays.
+        const QString naa = statusBar()->currentMessage();
+        if (!tekst.isEmpty())
+            statusBar()->showMessage(tekst);
+        else if (naa == QLatin1String("Ansatt inaktiv") || naa.startsWith(QLatin1String("Antall ansatte valgt: ")))
+            statusBar()->clearMessage();
+    });
+    connect(m_ansatte, &TJobbMedAnsatte::oppfriskOensket, this, [this] {
+        aktiverBarn(AktivtBarn::Ansatte);
+        FileRefresh();
+    });
+    connect(m_ansatte, &TJobbMedAnsatte::gaaTilGruppe, this, [this](int gruppeNr) {
+        aktiverBarn(AktivtBarn::Arbeidstid);
+        m_arbeidstid->MarkerGruppe(gruppeNr);
+    });
+    m_ansatte->settRegisterleser([this] { LesAnsatteOgFinnAdministrator(); });
     OppdaterMenyer();
 }
 
@@ -289,7 +294,7 @@ void TMainForm::byggKontekstmeny()
     henvisning(ansattMeny, "PopupAnsattNy", QStringLiteral("&Ny"), m_fileNew1);
     ansattMeny->addSeparator();
     uten("PopupSkrivUt", QStringLiteral("&Skriv ut timeliste..."));
-    uten("PopupJusterTotaler", QStringLiteral("Justèr totaler..."));
+    henvisning(ansattMeny, "PopupJusterTotaler", QStringLiteral("Justèr totaler..."), m_justerTotaler);
     henvisning(ansattMeny, "PopupTilganger", QStringLiteral("&Tilganger..."), m_tilganger);
     ansattMeny->addSeparator();
     henvisning(ansattMeny, "PopupAvsluttMaaneden", QStringLiteral("Avslutt måneden..."), m_avsluttMaaneden);
@@ -333,6 +338,7 @@ void TMainForm::VisTimelisteExecute()
     HentServertid();
     HentDagensDato();
     VisTimeliste(ansatt, InnloggetAnsatt, DagensDag, DagensMaaned, DagensAar);
+    m_ansatte->NoDrag = true;
 }
 
 void TMainForm::EgenskaperExecute()
@@ -362,8 +368,7 @@ void TMainForm::byggMenyer()
     m_fileNew1 = utenVindu(handling("FileNew1", QStringLiteral("&Ny..."), QKeySequence(Qt::CTRL | Qt::Key_N)));
     m_fileOpen1 = utenVindu(handling("FileOpen1", QStringLiteral("Å&pne..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
     m_fileSave1 = utenVindu(handling("FileSave1", QStringLiteral("La&gre"), QKeySequence(Qt::CTRL | Qt::Key_S)));
-    connect(m_fileSave1, &QAction::triggered, this,
-            [this] { UtfoerOperasjon([this] { m_ansatte->LagreEndretAnsatt(); }); });
+    connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { m_ansatte->Lagre(); }); });
     connect(m_fileNew1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileNew(); }); });
     connect(m_ansatte, &TJobbMedAnsatte::endringEndret, m_fileSave1, &QAction::setEnabled);
     m_oppdater = handling("Oppdater", QStringLiteral("Oppdater"), QKeySequence(Qt::Key_F5),
@@ -433,8 +438,11 @@ void TMainForm::byggMenyer()
     m_ansattMeny->addAction(m_visTimeliste);
     m_ansattMeny->addAction(utenVindu(
         handling("SkrivUtTimeliste", QStringLiteral("&Skriv ut timeliste..."), QKeySequence(Qt::CTRL | Qt::Key_P))));
-    m_ansattMeny->addAction(
-        utenVindu(handling("JusterTotaler", QStringLiteral("Justèr totaler..."), QKeySequence(Qt::CTRL | Qt::Key_J))));
+    m_justerTotaler =
+        handling("JusterTotaler", QStringLiteral("Justèr totaler..."), QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(m_justerTotaler, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { JusterTotalerExecute(); }); });
+    m_ansattMeny->addAction(m_justerTotaler);
     m_tilganger = handling("Tilganger", QStringLiteral("&Tilganger..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     connect(m_tilganger, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { TilgangerExecute(); }); });
     m_ansattMeny->addAction(m_tilganger);
@@ -739,6 +747,7 @@ void TMainForm::OppdaterMenyer()
     m_tilganger->setEnabled(v.ansatt);
     m_sperrTimeliste->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_avsluttMaaneden->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
+    m_justerTotaler->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_merkAnsatte->setEnabled(v.merkAnsatte);
     m_editCut1->setEnabled(v.klippUt);
     m_editCopy1->setEnabled(v.kopier);
@@ -798,6 +807,8 @@ void TMainForm::LesAnsatteOgFinnAdministrator()
     m_ansatte->toemListe();
     FrigiAlleAnsatte();
     LesAnsatte();
+    // The members tree points into the register as well.
+    m_arbeidstid->LesInnDataMedlemmer();
     InnloggetAnsatt = m_innloggetNr >= 0 ? FinnAnsatt(m_innloggetNr) : nullptr;
     if (m_innloggetNr < 0)
         return;
@@ -1209,6 +1220,22 @@ void TMainForm::AvsluttMaanedenExecute()
     TAvsluttMaanedenForm dialog(this);
     dialog.Init(valgte, InnloggetAnsatt);
     dialog.visModalt();
+}
+
+void TMainForm::JusterTotalerExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    AnsattPtr ansatt = m_ansatte->valgtAnsatt();
+    if (!ansatt)
+        ansatt = valgte.front();
+    // The current month is the server's.
+    HentServertid();
+    HentDagensDato();
+    TJusterTotaler vindu(this);
+    vindu.Init(ansatt, valgte, InnloggetAnsatt, DagensMaaned, DagensAar);
+    vindu.visModalt();
 }
 
 void TMainForm::SperrTimelisteExecute()

@@ -86,6 +86,8 @@ public:
     void TilgangerExecute();
     void SperrTimelisteExecute();
     void AvsluttMaanedenExecute();
+    // The totals adjustment of the selected employees on the current month.
+    void JusterTotalerExecute();
     // Search and search next in the employee list or the group list, by the active window.
     void SokExecute();
     void SokNesteExecute();
@@ -179,6 +181,7 @@ private:
     QAction* m_nySlettTurnusuke = nullptr;
     QAction* m_tilganger = nullptr;
     QAction* m_sperrTimeliste = nullptr;
+    QAction* m_justerTotaler = nullptr;
     QAction* m_avsluttMaaneden = nullptr;
     TSokForm* m_sokForm = nullptr;
     std::unique_ptr<Arbeidstidveiviser> m_gruppeveiviser;

@@ -67,6 +67,7 @@
 #include "windows/Timelisteredigering.h"
 #include "windows/Timelistespor.h"
 #include "windows/Timelistetegner.h"
+#include "windows/Vindusgrensesnitt.h"
 
 namespace {
 
@@ -595,10 +596,12 @@ void TVisetid::SendTilGodkjActionExecute()
             "hake.)"));
         return;
     }
-    if (!Brukergrensesnitt::aktivt().spoersmaal(
+    // No is the default: the month cannot be changed afterwards.
+    if (!Vindusgrensesnitt::spoerMedTittel(
             QStringLiteral("Ønsker du å sende denne timelisten til godkjenning? Timelisten vil deretter kunne bli "
                            "attestert av leder. Timelisten kan ikke lenger endres etter at den er sendt til "
-                           "godkjenning.")))
+                           "godkjenning."),
+            QStringLiteral("SEND TIL GODKJENNING/LØNN"), false))
         return;
     m_TimelisteEndret = true;
     // Only someone else who manages him attests; the employee himself always sends.
@@ -1685,6 +1688,15 @@ void TVisetid::AngreFIFOLeggTil(int kolonne, int rad, const QString& tekst)
             linjer.removeLast();
         m_memo1->setPlainText(linjer.join(u'\n'));
     }
+    m_memo1->appendPlainText(m_angre.linjer().last());
+    OppdaterAngre();
+}
+
+void TVisetid::AngreFIFOLeggTilDag(int Rad, const QString& S)
+{
+    if (Rad < 1 || Rad > m_modell->antallDager())
+        return;
+    m_angre.LeggTilDag(Rad, TimelisteBuffer.Dato[static_cast<std::size_t>(Rad - 1)], S);
     m_memo1->appendPlainText(m_angre.linjer().last());
     OppdaterAngre();
 }

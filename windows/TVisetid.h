@@ -54,6 +54,8 @@ public:
     bool UtfoerLagring();
     // "Angre": puts back the newest undo entry.
     void AngreExecute();
+    // Takes a snapshot of day Rad before an action that changes the whole day; "Angre" puts it back.
+    void AngreFIFOLeggTilDag(int Rad, const QString& S);
     const Angreliste& angreliste() const { return m_angre; }
     Paaskjermtastatur* tastatur() const { return m_tastatur; }
     // "&Kopier", "Klipp &ut", "&Lim inn": the open cell editor's own when one is open, else the

@@ -6,6 +6,7 @@
 #include "core/data/Filpublisering.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
+#include "core/data/Skrivejournal.h"
 
 namespace {
 
@@ -101,8 +102,20 @@ void LeggTilKorreksjon(const Korreksjon& post, int mnd, int aar)
 {
     if (post.erTom())
         return;
+    const QString filnavn = HentKorreksjonsfilnavn(mnd, aar);
+    // Within an operation on the employee the record is written with his month and year totals, all
+    // or nothing.
+    if (Skrivejournal* journal = Skrivejournal::aktiv(post.Ansattnr)) {
+        if (!FilFinnes(filnavn))
+            OpprettFilEksklusivt(filnavn, {});
+        Korreksjon::Buffer b;
+        PakkKorreksjon(post, b);
+        journal->leggTilTillegg(filnavn, Korreksjon::Storrelse,
+                                QByteArray(reinterpret_cast<const char*>(b.data()), Korreksjon::Storrelse));
+        return;
+    }
     TypetFil fil;
-    aapneForSkriving(fil, HentKorreksjonsfilnavn(mnd, aar), QStringLiteral("[8GX52]"));
+    aapneForSkriving(fil, filnavn, QStringLiteral("[8GX52]"));
     leggTil(fil, {post});
 }
 

@@ -15,6 +15,33 @@
 
 namespace {
 
+void summerMaaneder(const Ansatt& ansatt, int aar, AarsTotal& a)
+{
+    TimelisteBufferVakt vakt;
+    for (int m = 1; m <= 12; ++m) {
+        if (MndNr(m, aar) < MndNr(ansatt.StartMnd, ansatt.StartAar))
+            continue;
+        try {
+            if (LesAnsattTimeliste(ansatt, m, aar))
+                continue;
+        } catch (const TimelisteFeil&) {
+            continue;
+        }
+        const Tider& t = TimelisteBuffer;
+        a.Timer += t.TimerHitilMnd;
+        a.Betfravaer += t.BetfravaerHitilMnd;
+        a.Syketimer += static_cast<float>(t.SyketimerHitilMnd);
+        a.OvertidI += t.OvertidHitilMndI;
+        a.OvertidII += t.OvertidHitilMndII;
+        a.OvertidIII += t.OvertidHitilMndIII;
+        a.Sykedager = static_cast<std::uint16_t>(a.Sykedager + t.SykedagerHitilMnd);
+        a.BetFerieDager = static_cast<std::uint16_t>(a.BetFerieDager + t.BetFerieDagerHitilMnd);
+        a.UBetFerieDager = static_cast<std::uint16_t>(a.UBetFerieDager + t.UBetFerieDagerHitilMnd);
+        a.BetPermisjonDager = static_cast<std::uint16_t>(a.BetPermisjonDager + t.BetPermisjonHitilMnd);
+        a.UBetPermisjonDager = static_cast<std::uint16_t>(a.UBetPermisjonDager + t.UBetPermisjonHitilMnd);
+    }
+}
+
 constexpr int GrenseDag = 28;              // the day whose group decides the month's limits
 constexpr double Avvikgrense = 1.0 / 30.0; // two minutes
 constexpr double Avrundingsstoey = 1e-9;
@@ -153,32 +180,14 @@ void RekalkulerMaaned(const Ansatt& ansatt, int mnd, int aar, Tider& t)
     t.UBetPermisjonHitilMnd = Dager(ubetPerm);
 }
 
-void SummerAarstotal(const Ansatt& ansatt, int aar, AarsTotal& a)
+void SummerAarstotal(const Ansatt& ansatt, int aar, AarsTotal& sum)
 {
+    // Summed apart and handed over at the end: the caller may pass the year-totals buffer itself,
+    // which the guard puts back as it was.
+    AarsTotal a = sum;
     a.Timer = a.Betfravaer = a.OvertidI = a.OvertidII = a.OvertidIII = 0;
     a.Syketimer = 0;
     a.BetFerieDager = a.UBetFerieDager = a.BetPermisjonDager = a.UBetPermisjonDager = a.Sykedager = 0;
-    TimelisteBufferVakt vakt;
-    for (int m = 1; m <= 12; ++m) {
-        if (MndNr(m, aar) < MndNr(ansatt.StartMnd, ansatt.StartAar))
-            continue;
-        try {
-            if (LesAnsattTimeliste(ansatt, m, aar))
-                continue;
-        } catch (const TimelisteFeil&) {
-            continue;
-        }
-        const Tider& t = TimelisteBuffer;
-        a.Timer += t.TimerHitilMnd;
-        a.Betfravaer += t.BetfravaerHitilMnd;
-        a.Syketimer += static_cast<float>(t.SyketimerHitilMnd);
-        a.OvertidI += t.OvertidHitilMndI;
-        a.OvertidII += t.OvertidHitilMndII;
-        a.OvertidIII += t.OvertidHitilMndIII;
-        a.Sykedager = static_cast<std::uint16_t>(a.Sykedager + t.SykedagerHitilMnd);
-        a.BetFerieDager = static_cast<std::uint16_t>(a.BetFerieDager + t.BetFerieDagerHitilMnd);
-        a.UBetFerieDager = static_cast<std::uint16_t>(a.UBetFerieDager + t.UBetFerieDagerHitilMnd);
-        a.BetPermisjonDager = static_cast<std::uint16_t>(a.BetPermisjonDager + t.BetPermisjonHitilMnd);
-        a.UBetPermisjonDager = static_cast<std::uint16_t>(a.UBetPermisjonDager + t.UBetPermisjonHitilMnd);
-    }
+    summerMaaneder(ansatt, aar, a);
+    sum = a;
 }

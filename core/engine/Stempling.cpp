@@ -298,14 +298,14 @@ bool SkrivStemplingsstatus(const Ansatt& ansatt)
     const int nr = ansatt.AnsattNr;
     const AnsattStatus mitt = ansatt.Status;
     // Without a record read by this stamping, the file itself is the base: what differs is written.
-    const std::optional<AnsattStatus> lestAvStemplingen =
-        g_lest.ansattNr == nr ? std::optional<AnsattStatus>(g_lest.status) : std::nullopt;
-    const auto flett = [nr, mitt, lestAvStemplingen](QByteArray& post) {
+    const bool harLest = g_lest.ansattNr == nr;
+    const AnsattStatus lestAvStemplingen = g_lest.status;
+    const auto flett = [nr, mitt, harLest, lestAvStemplingen](QByteArray& post) {
         AnsattStatus fersk;
         if (post.size() < AnsattStatus::Storrelse ||
             !PakkUtStatus(reinterpret_cast<const unsigned char*>(post.constData()), AnsattStatus::Storrelse, fersk))
             fersk = mitt;
-        const AnsattStatus lest = lestAvStemplingen.value_or(fersk);
+        const AnsattStatus lest = harLest ? lestAvStemplingen : fersk;
         AnsattStatus ny = fersk;
 #define KORVANTA_ENDRET(felt)                                                                                          \
     if (!(mitt.felt == lest.felt))                                                                                     \

@@ -1007,7 +1007,7 @@ private slots:
         start();
         loggInn(1);
         velgAnsatte({5});
-        ansatte()->sider()->setCurrentWidget(ansatte()->kalender());
+        ansatte()->sider()->setCurrentWidget(ansatte()->kalenderside());
         QCalendarWidget* k = ansatte()->kalender();
         const Ansatt& a = *FinnAnsatt(5);
         const int aar = k->yearShown();

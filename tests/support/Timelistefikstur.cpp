@@ -29,8 +29,8 @@ void LagGruppe1(const Valg& valg)
         LeggTilTidsrom(plan, K::Normaltid, 12, 15.5);
         LeggTilTidsrom(plan, K::Fleksitid, 15.5, 18);
     }
-    g->MinFleksOverfoering = -10;
-    g->MaxFleksOverfoering = 10;
+    g->MinFleksOverfoering = valg.fleksMin;
+    g->MaxFleksOverfoering = valg.fleksMaks;
     ArbeidsDag halv;
     LeggTilTidsrom(halv, K::Normaltid, 8, 11.5);
     LeggTilFridag(*g, halv, QByteArray("Halv dag"), 13, 13, 5, 5);

@@ -18,6 +18,9 @@ namespace Timelistefikstur {
 struct Valg {
     bool vakt = false;
     bool satserSomTekst = false;
+    // The flexitime carry-over limits of group 1.
+    double fleksMin = -10;
+    double fleksMaks = 10;
 };
 
 constexpr int Ansatt1 = 1;

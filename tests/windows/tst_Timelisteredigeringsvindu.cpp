@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -34,6 +35,7 @@
 #include "windows/TVisetid.h"
 #include "windows/Timelistemodell.h"
 #include "windows/Timelisteoppsett.h"
+#include "windows/Vindusgrensesnitt.h"
 
 using namespace Qt::StringLiterals;
 
@@ -588,11 +590,15 @@ private slots:
         QFETCH(bool, svar);
         QFETCH(int, biter);
         QFETCH(QString, melding);
-        m_f.miljoe->grensesnitt.svar = {svar};
+        QStringList spurt;
+        Vindusgrensesnitt::settNesteSvar(svar);
+        Vindusgrensesnitt::settInspektoer(
+            [&](QMessageBox& boks) { spurt << boks.windowTitle() + u'|' + boks.defaultButton()->text(); });
         QVERIFY(aapne(
             4, [&](TVisetid& v) { v.SendTilGodkjActionExecute(); }, nullptr, mnd));
+        Vindusgrensesnitt::nullstillSkript();
         QCOMPARE(m_f.miljoe->grensesnitt.meldinger, melding.isEmpty() ? QStringList() : QStringList{melding});
-        QCOMPARE(m_f.miljoe->grensesnitt.spoersmaal_.size(), mnd == 4 ? 1 : 0);
+        QCOMPARE(spurt, mnd == 4 ? QStringList{u"SEND TIL GODKJENNING/LØNN|&Nei"_s} : QStringList());
         QVERIFY(!LesTimeliste(1, mnd, 2026));
         QCOMPARE(int(TimelisteBuffer.PayxferStatus), biter);
         // Once approved the month refuses the employee's changes.

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "core/data/Aarstotaler.h"
 #include "core/data/Korreksjoner.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Dagtotaler.h"
@@ -210,6 +211,14 @@ private slots:
         QCOMPARE(aar.Betfravaer, 8.0);
         QCOMPARE(aar.InngaaendeFeriesaldo, std::uint8_t(25));
         QVERIFY(TimelisteBuffer == foer);
+
+        // Summed into the working year totals themselves, as a save rebuilds them before writing.
+        AarstotalBuffer = AarsTotal();
+        AarstotalBuffer.InngaaendeFeriesaldo = 25;
+        SummerAarstotal(a, 2025, AarstotalBuffer);
+        QCOMPARE(AarstotalBuffer.Timer, aar.Timer);
+        QCOMPARE(AarstotalBuffer.BetFerieDager, std::uint16_t(16));
+        QCOMPARE(AarstotalBuffer.InngaaendeFeriesaldo, std::uint8_t(25));
     }
 };
 
