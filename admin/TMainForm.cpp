@@ -24,13 +24,17 @@
 #include "admin/Adminglobaler.h"
 #include "admin/Arbeidstidveiviser.h"
 #include "admin/Gruppehoder.h"
+#include "admin/Gruppeplaner.h"
 #include "admin/TAdminDragForm.h"
 #include "admin/TAdminKode.h"
 #include "admin/TAnsattEgenskaperForm.h"
+#include "admin/TArbeidsdagDlg.h"
 #include "admin/TAvsluttMaanedenForm.h"
+#include "admin/TEndreFridager.h"
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TJusterTotaler.h"
+#include "admin/TOversikt.h"
 #include "admin/TSokForm.h"
 #include "admin/TSperrEndringPaaTimelisteForm.h"
 #include "admin/TTilganger.h"
@@ -41,6 +45,7 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Klokke.h"
 #include "core/data/LaasFil.h"
 #include "core/data/Logg.h"
 #include "core/data/Registerinnstillinger.h"
@@ -52,6 +57,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Arbeidstid.h"
+#include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
 #include "windows/Lydsignal.h"
 #include "windows/TVisetid.h"
@@ -157,6 +163,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         barn->resize(640, 360);
     }
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    m_arbeidsdagDlg = new TArbeidsdagDlg(this);
 
     byggMenyer();
 
@@ -192,6 +199,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         [this](int vindu, int operasjon) { UtfoerOperasjon([=, this] { DragNWork(vindu, operasjon); }); });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::endringEndret, m_fileSave1, &QAction::setEnabled);
     connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileSave(); }); });
+    connect(m_fileOpen1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileOpen(); }); });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::gaaTilAnsatt, this, [this](AnsattPtr ansatt) {
         m_ansatte->velgAnsatte({ansatt});
         m_ansatte->AnsattEndret = false;
@@ -482,15 +490,21 @@ void TMainForm::byggMenyer()
     for (int i = 0; i < 7; ++i) {
         QAction* dag = m_ukeplanMeny->addAction(ukedager[i]);
         dag->setObjectName(QStringLiteral("Ukedag%1").arg(i + 1));
-        dag->setData((i + 1) % 7);
-        dag->setEnabled(false); // the day-plan editor
+        const int ukedag = (i + 1) % 7;
+        dag->setData(ukedag);
+        connect(dag, &QAction::triggered, this,
+                [this, ukedag] { UtfoerOperasjon([this, ukedag] { UkedagClick(ukedag); }); });
     }
     m_ukeplanMeny->addSeparator();
-    m_ukeplanMeny->addAction(utenVindu(handling("Oversikt", QStringLiteral("Over&sikt"))));
+    QAction* oversikt = m_ukeplanMeny->addAction(QStringLiteral("Over&sikt"));
+    oversikt->setObjectName(QStringLiteral("Oversikt"));
+    connect(oversikt, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { OversiktExecute(); }); });
     m_fridagerMeny = m_arbeidstidMeny->addMenu(QStringLiteral("&Fridager"));
     m_fridagerMeny->setObjectName(QStringLiteral("Fridager"));
     // Ctrl+F belongs to "&Søk"; the special-day editor has no key of its own.
-    m_endreFridager = utenVindu(handling("EndreFridager", QStringLiteral("Fridager... (endre/slette/legge til)")));
+    m_endreFridager = handling("EndreFridager", QStringLiteral("Fridager... (endre/slette/legge til)"));
+    connect(m_endreFridager, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { EndreFridagerExecute(); }); });
     m_fridagerMeny->addAction(m_endreFridager);
     m_fridagerMeny->addSeparator();
     m_arbeidstidMeny->addSeparator();
@@ -736,6 +750,9 @@ void TMainForm::OppdaterMenyer()
     m_fileNew1->setEnabled(InnloggetAnsatt && aktivtBarn() != AktivtBarn::Ansatte);
     m_nyArbeidstid->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_nySykemelding->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
+    m_endreFridager->setEnabled(v.endreArbeidstidgrupper);
+    m_fileOpen1->setEnabled(InnloggetAnsatt &&
+                            (aktivtBarn() == AktivtBarn::Ansatte ? m_ansatte->antallValgte() == 1 : v.arbeidstid));
     m_sok->setEnabled(InnloggetAnsatt != nullptr);
     m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
     if (m_inaktiv) {
@@ -917,6 +934,82 @@ QString TMainForm::ArbeidstidWizzard(int startside)
     return gruppeveiviser()->ArbeidstidWizzard(startside);
 }
 
+void TMainForm::UkedagClick(int ukedag)
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe)
+        return;
+    LesUkeplanPaaNytt(*gruppe);
+    if (m_arbeidsdagDlg->VisUkedag(gruppe->Ukeplan[static_cast<std::size_t>(ukedag)], ukedag,
+                                   TArbeidsdagDlg::UkedagTidsrom(ukedag))) {
+        LagreUkeplan(*gruppe);
+        GrupperEndret();
+    }
+}
+
+void TMainForm::TurnusukeClick(int uke, int d)
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe || uke < 1)
+        return;
+    gruppe->Variant = static_cast<std::uint8_t>(uke - 1);
+    LesUkeplanPaaNytt(*gruppe);
+    if (d == 7 || d < 0) {
+        OversiktExecute();
+        return;
+    }
+    if (m_arbeidsdagDlg->VisUkedag(gruppe->Ukeplan[static_cast<std::size_t>(d)], d,
+                                   TArbeidsdagDlg::UkedagTidsrom(d) + QStringLiteral(" i uke ") +
+                                       QString::number(uke))) {
+        LagreUkeplan(*gruppe);
+        GrupperEndret();
+    }
+}
+
+void TMainForm::VisFridagVindu(int k)
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe)
+        return;
+    const FriDagPtr fridag = HentFridag(*gruppe, k);
+    if (!fridag)
+        return;
+    if (m_arbeidsdagDlg->VisFridag(*gruppe, *fridag, Klokke::aktiv().naa().date().year())) {
+        LagreFridager(*gruppe);
+        GrupperEndret();
+    }
+}
+
+void TMainForm::EndreFridagerExecute()
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe)
+        return;
+    TEndreFridager vindu(*m_arbeidsdagDlg, this);
+    vindu.init(*gruppe);
+    vindu.visModalt();
+}
+
+void TMainForm::OversiktExecute()
+{
+    const ListPtr gruppe = m_arbeidstid->valgtGruppe();
+    if (!gruppe)
+        return;
+    TOversikt oversikt(*m_arbeidsdagDlg, this);
+    oversikt.settFridager([this] { EndreFridagerExecute(); });
+    oversikt.settAvtale([this] { m_arbeidstid->c_AvtaleExecute(); });
+    oversikt.FormCreate(gruppe);
+    oversikt.visModalt();
+}
+
+void TMainForm::FileOpen()
+{
+    if (aktivtBarn() == AktivtBarn::Ansatte)
+        VisTimelisteExecute();
+    else
+        OversiktExecute();
+}
+
 void TMainForm::FileSave()
 {
     // Saving an employee belongs to the employee window's detail pages.
@@ -1063,7 +1156,7 @@ void TMainForm::ByggArbeidstidMeny()
         return;
     SisteGruppeP = gruppe;
 
-    LesFridager(*gruppe);
+    LesFridagerPaaNytt(*gruppe);
     bool skilt = false;
     int k = 1;
     for (const Fridag& f : gruppe->Fridager) {
@@ -1072,8 +1165,9 @@ void TMainForm::ByggArbeidstidMeny()
             skilt = true;
         }
         QAction* a = m_fridagerMeny->addAction(TekstFraLagret(f.Navn));
-        a->setObjectName(QStringLiteral("F%1").arg(k++));
-        a->setEnabled(false); // the day-plan editor
+        a->setObjectName(QStringLiteral("F%1").arg(k));
+        connect(a, &QAction::triggered, this, [this, k] { UtfoerOperasjon([this, k] { VisFridagVindu(k); }); });
+        ++k;
     }
 
     const int n = AntallTurnusUker(gruppe->GruppeNr);
@@ -1087,12 +1181,14 @@ void TMainForm::ByggArbeidstidMeny()
         for (const int d : {1, 2, 3, 4, 5, 6, 0}) {
             QAction* dag = turnus->addAction(UkedagNavn(d));
             dag->setObjectName(QStringLiteral("T%1_%2").arg(uke).arg(d));
-            dag->setEnabled(false); // the day-plan editor
+            connect(dag, &QAction::triggered, this,
+                    [this, uke, d] { UtfoerOperasjon([this, uke, d] { TurnusukeClick(uke, d); }); });
         }
         turnus->addSeparator();
         QAction* oversikt = turnus->addAction(QStringLiteral("Oversikt"));
         oversikt->setObjectName(QStringLiteral("T%1_7").arg(uke));
-        oversikt->setEnabled(false); // the week-plan overview
+        connect(oversikt, &QAction::triggered, this,
+                [this, uke] { UtfoerOperasjon([this, uke] { TurnusukeClick(uke, 7); }); });
     }
     m_ukeplanMeny->menuAction()->setEnabled(false);
 }

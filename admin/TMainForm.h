@@ -16,6 +16,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class TArbeidsdagDlg;
 class TJobbMedAnsatte;
 class TSokForm;
 class TJobbMedArbeidstidgrupper;
@@ -69,6 +70,23 @@ public:
     TAdminDragForm* tilknytningsdialog();
     // The rota weeks of the selected group.
     void NySlettTurnusuke();
+    // The day-plan editor on a weekday (0 Sunday .. 6 Saturday) of the selected group's week plan;
+    // a change is written at once.
+    void UkedagClick(int ukedag);
+    // Rota week uke (from 1) of the selected group: weekday d in the day-plan editor, or the
+    // overview for d = 7.
+    void TurnusukeClick(int uke, int d);
+    // The day-plan editor on the k-th special day (from 1) of the selected group; a change is
+    // written at once.
+    void VisFridagVindu(int k);
+    // The special days of the selected group: "Fridager... (endre/slette/legge til)".
+    void EndreFridagerExecute();
+    // The week-plan overview of the selected group, on the group's current rota week.
+    void OversiktExecute();
+    // "Å&pne...": the selected employee's timesheet, or the selected group's week-plan overview.
+    void FileOpen();
+    // The program's one day-plan editor.
+    TArbeidsdagDlg* arbeidsdagDlg() const { return m_arbeidsdagDlg; }
     void MerkAnsatteExecute();
     // The gender field check; false (the field cleared and focused) for anything but M, K or blank.
     bool KjonnExit(QLineEdit* felt);
@@ -188,6 +206,7 @@ private:
     std::unique_ptr<TAdminDragForm> m_dragForm;
     QAction* m_nyArbeidstid = nullptr;
     QAction* m_nySykemelding = nullptr;
+    TArbeidsdagDlg* m_arbeidsdagDlg = nullptr;
     QAction* m_egenskaper = nullptr;
     QAction* m_visTimeliste = nullptr;
 

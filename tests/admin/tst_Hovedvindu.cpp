@@ -402,7 +402,7 @@ private slots:
         QStringList linjer;
         for (const QAction* a : meny->actions())
             linjer << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? u" +"_qs : u" -"_qs));
-        QCOMPARE(linjer, (QStringList{u"Å&pne\tCtrl+O -"_qs, u"&Ny\tCtrl+N +"_qs, u"-"_qs, u"Merk ansatte +"_qs,
+        QCOMPARE(linjer, (QStringList{u"Å&pne\tCtrl+O +"_qs, u"&Ny\tCtrl+N +"_qs, u"-"_qs, u"Merk ansatte +"_qs,
                                       u"-"_qs, u"Export -"_qs, u"Import -"_qs, u"-"_qs, u"Slett\tCtrl+D +"_qs, u"-"_qs,
                                       u"&Egenskaper +"_qs}));
         Vindusgrensesnitt::settNesteSvar(false);
@@ -566,9 +566,10 @@ private slots:
         QCOMPARE(Arbeidstidlinjer(*m_vindu), linjer);
         QCOMPARE(m_vindu->ukeplanMeny()->menuAction()->isEnabled(), ukeplan);
         QCOMPARE(m_vindu->arbeidstidMeny()->actions().size(), 7 + (varianter >= 2 ? varianter : 0));
-        // The day items wait for the day-plan editor.
+        // The holidays window and every special day's plan are open to an administrator who may
+        // change groups.
         for (const QAction* a : m_vindu->fridagerMeny()->actions())
-            QVERIFY(a->isSeparator() || !a->isEnabled());
+            QVERIFY(a->isSeparator() || a->isEnabled());
     }
 
     // Deleting employees asks first, refuses the administrator himself and an employee he may not

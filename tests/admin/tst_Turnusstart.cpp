@@ -6,15 +6,9 @@
 #include "core/data/DatoKlokke.h"
 #include "core/engine/Fridag.h"
 #include "core/engine/List.h"
+#include "tests/support/TelleLyd.h"
 #include "tests/support/TestMiljoe.h"
 #include "windows/Lydsignal.h"
-
-namespace {
-struct TelleLyd final : Lydsignal {
-    int antall = 0;
-    void pip() override { ++antall; }
-};
-} // namespace
 
 // The rota start picker, and the special-day templates that the group wizard shares with the
 // holidays editor.
