@@ -20,3 +20,13 @@ int Lagrespoersmaal::Spoer(QWidget* parent)
     QAbstractButton* trykket = spoersmaal.clickedButton();
     return trykket ? spoersmaal.standardButton(trykket) : QMessageBox::Cancel;
 }
+
+int Lagrespoersmaal::SpoerKorreksjoner(QWidget* parent)
+{
+    Lagrespoersmaal spoersmaal(parent);
+    spoersmaal.setWindowTitle(QStringLiteral("Manuelle korrigeringer er endret"));
+    spoersmaal.setText(QStringLiteral("Vil du lagre manuelle korrigeringer?"));
+    visModaltEllerSkript(spoersmaal, [&spoersmaal] { spoersmaal.done(QMessageBox::Cancel); });
+    QAbstractButton* trykket = spoersmaal.clickedButton();
+    return trykket ? spoersmaal.standardButton(trykket) : QMessageBox::Cancel;
+}

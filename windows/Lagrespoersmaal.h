@@ -12,4 +12,6 @@ public:
     explicit Lagrespoersmaal(QWidget* parent = nullptr);
     // QMessageBox::Yes, No or Cancel.
     static int Spoer(QWidget* parent);
+    // "Vil du lagre manuelle korrigeringer?", asked when the window closes with unsaved corrections.
+    static int SpoerKorreksjoner(QWidget* parent);
 };

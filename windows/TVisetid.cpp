@@ -37,6 +37,7 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Korreksjoner.h"
 #include "core/data/Logg.h"
 #include "core/data/Systemposter.h"
 #include "core/data/TProsjekt.h"
@@ -51,6 +52,8 @@
 #include "core/engine/PaalagtOvertid.h"
 #include "core/engine/Rekalkulering.h"
 #include "core/engine/Stempling.h"
+#include "windows/Korreksjonslinjer.h"
+#include "windows/Korreksjonspanel.h"
 #include "windows/Lagrespoersmaal.h"
 #include "windows/Lydsignal.h"
 #include "windows/Maanedsliste.h"
@@ -58,8 +61,10 @@
 #include "windows/Prosjektvelger.h"
 #include "windows/TForm11.h"
 #include "windows/TForm14.h"
+#include "windows/TSettInn.h"
 #include "windows/TimelisteLaasVakt.h"
 #include "windows/Timelistegrid.h"
+#include "windows/Timelisteinnsetting.h"
 #include "windows/Timelistelagring.h"
 #include "windows/Timelistemodell.h"
 #include "windows/Timelistenavigasjon.h"
@@ -227,7 +232,18 @@ void TVisetid::lagHandlinger()
     QAction* prosjekttimer = lag(vis, Oppsett.PROSJEKT_TIMELISTE_TEKSTVIS_MENY, {K(ctrl | alt | Qt::Key_P)}, false);
     m_handlinger.insert(QStringLiteral("prosjekttimer"), prosjekttimer);
     lag(vis, QStringLiteral("Vis statisti&kk"), {K(ctrl | Qt::Key_K)}, false);
-    lag(vis, QStringLiteral("Vis &manuelle korrigeringer"), {}, false);
+    QAction* korrigeringer = lag(vis, QStringLiteral("Vis &manuelle korrigeringer"), {}, true);
+    korrigeringer->setCheckable(true);
+    connect(korrigeringer, &QAction::triggered, this, [this] {
+        Utfoer([this] {
+            if (m_panelManuelleEndringer->isVisible())
+                SkjulManuelleKorrigeringer();
+            else
+                VisManuelleKorrigeringer();
+        });
+        // The tick follows the panel, also when hiding it was refused.
+        handling(QStringLiteral("Vis manuelle korrigeringer"))->setChecked(m_panelManuelleEndringer->isVisible());
+    });
     connect(lag(vis, QStringLiteral("Zoom inn/ut"), {K(alt | Qt::Key_Return), K(alt | Qt::Key_Enter)}, true),
             &QAction::triggered, this, [this] { Utfoer([this] { ZoomInnUt(); }); });
 
@@ -239,10 +255,16 @@ void TVisetid::lagHandlinger()
     m_gaaTil->addSeparator();
 
     m_settInn = m_menyer->addMenu(QStringLiteral("&Sett inn"));
-    lag(m_settInn, QStringLiteral("blanke           (INS)"), {K(Qt::Key_Insert)}, false);
-    lag(m_settInn, QStringLiteral("&Betalt fravær..."), {}, false);
-    lag(m_settInn, QStringLiteral("Pålagt &overtid..."), {}, false);
-    lag(m_settInn, QStringLiteral("&Vakt..."), {}, false);
+    connect(lag(m_settInn, QStringLiteral("blanke           (INS)"), {K(Qt::Key_Insert)}, true), &QAction::triggered,
+            this, [this] { Utfoer([this] { SettInnBlanke(); }); });
+    handling(QStringLiteral("blanke           (INS)"))
+        ->setToolTip(QStringLiteral("Setter inn blanke celler (0.00) til venstre for markør"));
+    connect(lag(m_settInn, QStringLiteral("&Betalt fravær..."), {}, true), &QAction::triggered, this,
+            [this] { Utfoer([this] { SettInnBetaltFravaer(); }); });
+    connect(lag(m_settInn, QStringLiteral("Pålagt &overtid..."), {}, true), &QAction::triggered, this,
+            [this] { Utfoer([this] { SettInnPaalagtOvertid(); }); });
+    connect(lag(m_settInn, QStringLiteral("&Vakt..."), {}, true), &QAction::triggered, this,
+            [this] { Utfoer([this] { SettInnVakt(); }); });
     lag(m_settInn, QStringLiteral("&Utkalling..."), {}, false);
     lag(m_settInn, QStringLiteral("&Framtidig ferie og fravær"), {}, false);
 
@@ -252,7 +274,11 @@ void TVisetid::lagHandlinger()
     connect(lag(hjelp, QStringLiteral("Vis mulige fargekoder for dato kolonnen"), {}, true), &QAction::triggered, this,
             [this] { Utfoer([this] { VisFargekoder(); }); });
 
-    QAction* settInnVakt = lag(nullptr, QStringLiteral("Sett inn vakt"), {K(ctrl | alt | Qt::Key_V)}, false);
+    QAction* settInnVakt = lag(nullptr, QStringLiteral("Sett inn vakt"), {K(ctrl | alt | Qt::Key_V)}, true);
+    connect(settInnVakt, &QAction::triggered, this, [this] { Utfoer([this] { SettInnVaktAutomatisk(); }); });
+    // On only for an employee with an on-call scheme, which Init finds.
+    settTilgjengelig(handling(QStringLiteral("Vakt...")), false);
+    settTilgjengelig(settInnVakt, false);
     settInnVakt->setToolTip(QStringLiteral("Setter inn tidlig- og senvakt"));
 
     // Pop-up menus of the date column and the two totals areas.
@@ -362,21 +388,34 @@ void TVisetid::lagOppsett()
         LesInnstilling(QStringLiteral("TimelisteRedigerModus")).compare(u"JA", Qt::CaseInsensitive) == 0;
     if (m_alltidVisEditor)
         m_drawGrid1->setEditTriggers(m_drawGrid1->editTriggers() | QAbstractItemView::CurrentChanged);
-    toppOppsett->addWidget(m_drawGrid1, 1);
+    // The corrections panel lies under the day grid, sized by the splitter between them.
+    m_splitter2 = new QSplitter(Qt::Vertical, topp);
+    m_splitter2->setObjectName(QStringLiteral("Splitter2"));
+    m_splitter2->setChildrenCollapsible(false);
+    m_splitter2->addWidget(m_drawGrid1);
+    toppOppsett->addWidget(m_splitter2, 1);
     connect(m_drawGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         Utfoer([&] { VisPopup(m_drawGrid1->indexAt(p), m_drawGrid1->viewport()->mapToGlobal(p), false); });
     });
 
-    // The manual-corrections panel and the project panel are kept hidden here.
-    m_splitter2 = new QSplitter(Qt::Horizontal, topp);
-    m_splitter2->setObjectName(QStringLiteral("Splitter2"));
-    m_splitter2->hide();
-    m_panelManuelleEndringer = new QWidget(topp);
-    m_panelManuelleEndringer->setObjectName(QStringLiteral("PanelManuelleEndringer"));
-    m_manuelleKorrigeringerLabel = new QLabel(QStringLiteral("Manuelle korrigeringer"), m_panelManuelleEndringer);
+    // The manual-corrections panel stays hidden until asked for; the project panel is kept hidden.
+    m_panelManuelleEndringer = new Korreksjonspanel(m_splitter2);
+    m_manuelleKorrigeringerLabel = m_panelManuelleEndringer->overskrift();
+    m_splitter2->addWidget(m_panelManuelleEndringer);
+    m_splitter2->setStretchFactor(0, 3);
+    m_splitter2->setStretchFactor(1, 1);
     m_panelManuelleEndringer->hide();
-    toppOppsett->addWidget(m_splitter2);
-    toppOppsett->addWidget(m_panelManuelleEndringer);
+    Korreksjonspanel::Vert vert;
+    vert.forlatRad = [this] { return ForlatRad(); };
+    vert.bruker = [this] { return HentFulltNavn(m_redigerer ? *m_redigerer : *m_AnsattP); };
+    vert.idag = [] {
+        HentDagensDato();
+        return DagNrTilTekst(DagNr(DagensDag, DagensMaaned, DagensAar), 1);
+    };
+    vert.lagre = [this] { return LagreManuelleKorrigeringer(); };
+    vert.endret = [this] { m_ManuelleKorrigeringerEndret = true; };
+    vert.utfoer = [this](const std::function<void()>& arbeid) { Utfoer(arbeid); };
+    m_panelManuelleEndringer->SettVert(vert);
 
     m_prosjektPanel = new QWidget(topp);
     m_prosjektPanel->setObjectName(QStringLiteral("ProsjektPanel"));
@@ -735,7 +774,6 @@ void TVisetid::lesVindusinnstillinger()
         setWindowState(windowState() | Qt::WindowMaximized);
     for (auto it = oppsett.Kolonnebredder.cbegin(); it != oppsett.Kolonnebredder.cend(); ++it)
         m_drawGrid1->setColumnWidth(it.key(), it.value());
-    // The corrections panel would open here once it exists.
     m_visManuelleEndringerVedStart = oppsett.VisManuelleEndringer;
 }
 
@@ -828,6 +866,11 @@ void TVisetid::showEvent(QShowEvent* hendelse)
     if (!m_foersteVisning || !m_AnsattP)
         return;
     m_foersteVisning = false;
+    if (m_visManuelleEndringerVedStart)
+        QTimer::singleShot(50, this, [this] {
+            if (!m_panelManuelleEndringer->isVisible())
+                Utfoer([this] { VisManuelleKorrigeringer(); });
+        });
     if (m_D == DagensDag)
         m_drawGrid1->scrollTo(m_modell->index(m_D - 1, 0), QAbstractItemView::PositionAtBottom);
     else if (m_D > 7)
@@ -868,6 +911,10 @@ void TVisetid::visMaaned(int mnd, int aar, int dag, int rad)
 {
     const QModelIndex naa = m_drawGrid1->currentIndex();
     const int kolonne = naa.isValid() ? naa.column() : 2;
+    // An open corrections panel is filled again for the month now shown.
+    const bool korrigeringer = m_panelManuelleEndringer->isVisible();
+    if (korrigeringer && !SkjulManuelleKorrigeringer())
+        return;
     m_M = mnd;
     m_Aa = aar;
     m_D = dag;
@@ -882,11 +929,13 @@ void TVisetid::visMaaned(int mnd, int aar, int dag, int rad)
     m_velgerIgjen = false;
     m_drawGrid1->scrollTo(m_drawGrid1->currentIndex());
     DrawGrid1SelectCell(m_drawGrid1->currentIndex());
+    if (korrigeringer)
+        VisManuelleKorrigeringer();
 }
 
 void TVisetid::ForrigeMaaned()
 {
-    if (!ForlatRad() || !TimeListeLukkOk(true))
+    if (!ForlatRad() || !TimeListeLukkOk(true) || !KorreksjonerLagretFoerMndSkifte())
         return;
     m_angre.Toem();
     OppdaterAngre();
@@ -901,7 +950,7 @@ void TVisetid::ForrigeMaaned()
 
 void TVisetid::NesteMaaned()
 {
-    if (!ForlatRad() || !TimeListeLukkOk(true))
+    if (!ForlatRad() || !TimeListeLukkOk(true) || !KorreksjonerLagretFoerMndSkifte())
         return;
     m_angre.Toem();
     OppdaterAngre();
@@ -927,7 +976,8 @@ void TVisetid::VelgMaaned(const QString& navn)
 {
     int mnd = 0;
     int aar = 0;
-    if (!Maanedsliste::TolkNavn(navn, mnd, aar) || !ForlatRad() || !TimeListeLukkOk(true))
+    if (!Maanedsliste::TolkNavn(navn, mnd, aar) || !ForlatRad() || !TimeListeLukkOk(true) ||
+        !KorreksjonerLagretFoerMndSkifte())
         return;
     if (Maanedsliste::ErValgbar(*m_AnsattP, mnd, aar)) {
         visMaaned(mnd, aar, Timelistenavigasjon::BegrensDag(m_D, mnd, aar),
@@ -942,6 +992,16 @@ void TVisetid::reject()
 {
     if (!TimeListeLukkOk(true))
         return;
+    if (m_panelManuelleEndringer->isVisible() && m_panelManuelleEndringer->LagreAktiv()) {
+        const int svar = Lagrespoersmaal::SpoerKorreksjoner(this);
+        bool lagret = svar != QMessageBox::Yes;
+        if (svar == QMessageBox::Cancel)
+            return;
+        if (svar == QMessageBox::Yes)
+            Utfoer([&] { lagret = LagreManuelleKorrigeringer(); });
+        if (!lagret)
+            return;
+    }
     QDialog::reject();
 }
 
@@ -1472,6 +1532,11 @@ bool TVisetid::DrawGrid1KeyDown(QKeyEvent* hendelse)
         VisPopup(celle, QPoint(), true);
         return true;
     }
+    if (celle.isValid() && hendelse->key() == Qt::Key_Insert && hendelse->modifiers() == Qt::NoModifier) {
+        if (Timelisteredigering::Slot(celle.column()) > 0)
+            SettInnBlanke();
+        return true;
+    }
     if (!celle.isValid() || hendelse->key() != Qt::Key_Delete || hendelse->modifiers() != Qt::NoModifier)
         return false;
     const int k = celle.column();
@@ -1914,4 +1979,239 @@ void TVisetid::OppdaterUtklipp()
     settTilgjengelig(handling(QStringLiteral("&Kopier")), true);
     settTilgjengelig(handling(QStringLiteral("Klipp &ut")), endres);
     settTilgjengelig(handling(QStringLiteral("&Lim inn")), endres && !QGuiApplication::clipboard()->text().isEmpty());
+}
+
+// ---- The insert actions ----
+
+TSettInn* TVisetid::settInnDialog()
+{
+    if (!m_settInnDialog)
+        m_settInnDialog = new TSettInn(this);
+    return m_settInnDialog;
+}
+
+bool TVisetid::SpoerIntervall(const QString& ledetekst, const QString& fra, const QString& til)
+{
+    TSettInn* d = settInnDialog();
+    d->label1()->setText(ledetekst);
+    d->edit1()->setText(fra);
+    d->edit2()->setText(til);
+    return d->visModalt() == QDialog::Accepted;
+}
+
+void TVisetid::FullfoerInnsetting(int dag, const DagTider& ny, const QString& angretekst, bool skrevet,
+                                  const QString& avslag)
+{
+    if (skrevet) {
+        DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+        if (m_angre.LeggTilDag(dag, d, angretekst))
+            m_memo1->clear();
+        m_memo1->appendPlainText(m_angre.linjer().last());
+        OppdaterAngre();
+        d = ny;
+        m_RadEndret = true;
+        m_TimelisteEndret = true;
+        VisDag(dag);
+    }
+    if (!avslag.isEmpty()) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(avslag);
+    }
+}
+
+void TVisetid::SettInnBlanke()
+{
+    const QModelIndex celle = m_drawGrid1->currentIndex();
+    const int slot = celle.isValid() ? Timelisteredigering::Slot(celle.column()) : 0;
+    // Inside the cell editor the key belongs to the editor.
+    if (slot == 0 || aapenEditor() || !DagOkForEndring())
+        return;
+    const int dag = m_Sisterad;
+    DagTider ny = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+    if (!Timelisteinnsetting::SettInnBlanke(ny, slot)) {
+        Pip();
+        return;
+    }
+    DagTider& d = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+    if (m_angre.LeggTilDag(dag, d,
+                           QStringLiteral("Sett inn blanke benyttet fra kolonne: ") + QString::number(celle.column())))
+        m_memo1->clear();
+    m_memo1->appendPlainText(m_angre.linjer().last());
+    OppdaterAngre();
+    d = ny;
+    // The month counts as changed once a blank is filled in.
+    m_RadEndret = true;
+    VisDag(dag);
+}
+
+void TVisetid::SettInnBetaltFravaer()
+{
+    if (!DagOkForEndring())
+        return;
+    const Ansatt& a = *m_AnsattP;
+    const int dag = m_Sisterad;
+    const double ns = HentNormaltidStart(a, dag, m_M, m_Aa);
+    const double ne = HentNormaltidSlutt(a, dag, m_M, m_Aa);
+    DagTider ny = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+    const auto forslag = Timelisteinnsetting::ForslagBetaltFravaer(ny, ns, ne);
+    if (!SpoerIntervall(Timelisteinnsetting::BetaltFravaerLedetekst, forslag.fra, forslag.til))
+        return;
+    const TSettInn* d = settInnDialog();
+    const auto u = Timelisteinnsetting::SettInnBetaltFravaer(ny, d->fraTid(), d->tilTid(), ns, ne);
+    FullfoerInnsetting(dag, ny,
+                       QStringLiteral("Sett inn bet. fr. benyttet fra: ") + d->edit1()->text() +
+                           QStringLiteral(" og til: ") + d->edit2()->text(),
+                       u.skrevet, u.avslag);
+}
+
+void TVisetid::SettInnPaalagtOvertid()
+{
+    if (!DagOkForEndring())
+        return;
+    const Ansatt& a = *m_AnsattP;
+    const int dag = m_Sisterad;
+    DagTider ny = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+    const QModelIndex celle = m_drawGrid1->currentIndex();
+    const int markoer = celle.isValid() ? Timelisteredigering::Slot(celle.column()) : 0;
+    const double natt = HentNattskiftTimer(a, dag, m_M, m_Aa);
+    const int m = m_M;
+    const int aar = m_Aa;
+    const auto svar = Timelisteinnsetting::ForslagPaalagtOvertid(
+        ny, markoer, HentNormaltidStart(a, dag, m, aar), HentNormaltidSlutt(a, dag, m, aar),
+        HentNormaltid(a, dag, m, aar), BrukPaalagtOvertidVedUtstempling(a, dag, m, aar),
+        [&](const DagTider& kopi, int slot, int& aarsak) {
+            // The engine answers from when the overtime may count; the slot is accepted once its time
+            // has reached that, so the search stops where the normal hours are done.
+            double sluttid = 0;
+            return SjekkPaalagtOvertid(a, kopi, slot, natt, dag, m, aar, sluttid, aarsak) &&
+                   Timelisteinnsetting::Tekst(kopi.Stemplingstider[static_cast<std::size_t>(slot - 1)]) >=
+                       Timelisteinnsetting::Tekst(sluttid);
+        });
+    if (!svar.melding.isEmpty()) {
+        Pip();
+        Brukergrensesnitt::aktivt().melding(svar.melding);
+        return;
+    }
+    if (!SpoerIntervall(Timelisteinnsetting::PaalagtOvertidLedetekst, svar.forslag.fra, svar.forslag.til))
+        return;
+    const TSettInn* d = settInnDialog();
+    const auto u = Timelisteinnsetting::SettInnPaalagtOvertid(ny, d->fraTid(), d->tilTid());
+    FullfoerInnsetting(dag, ny,
+                       QStringLiteral("Sett inn pålagt overtid benyttet fra: ") + d->edit1()->text() +
+                           QStringLiteral(" og til: ") + d->edit2()->text(),
+                       u.skrevet, u.avslag);
+}
+
+void TVisetid::SettInnVakt()
+{
+    if (!DagOkForEndring())
+        return;
+    SettInnVaktMedDialog();
+}
+
+void TVisetid::SettInnVaktMedDialog()
+{
+    const int dag = m_Sisterad;
+    DagTider ny = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+    const QModelIndex celle = m_drawGrid1->currentIndex();
+    const auto forslag = Timelisteinnsetting::ForslagVakt(ny, celle.isValid() ? celle.column() : 0,
+                                                          HentVaktintervaller(*m_AnsattP, dag, m_M, m_Aa));
+    if (!SpoerIntervall(Timelisteinnsetting::VaktLedetekst, forslag.fra, forslag.til))
+        return;
+    const TSettInn* d = settInnDialog();
+    const auto u = Timelisteinnsetting::SettInnVakt(ny, d->fraTid(), d->tilTid());
+    FullfoerInnsetting(dag, ny,
+                       QStringLiteral("Sett inn vakt benyttet fra: ") + d->edit1()->text() +
+                           QStringLiteral(" og til: ") + d->edit2()->text(),
+                       u.skrevet, u.avslag);
+}
+
+void TVisetid::SettInnVaktAutomatisk()
+{
+    if (!DagOkForEndring())
+        return;
+    const int dag = m_Sisterad;
+    DagTider ny = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+    const auto svar = Timelisteinnsetting::SettInnVaktAutomatisk(ny, HentVaktintervaller(*m_AnsattP, dag, m_M, m_Aa));
+    if (svar.visDialog) {
+        SettInnVaktMedDialog();
+        return;
+    }
+    FullfoerInnsetting(dag, ny, QStringLiteral("Sett inn vakt"), svar.skrevet, svar.avslag);
+}
+
+// ---- The manual-corrections panel ----
+
+void TVisetid::VisManuelleKorrigeringer()
+{
+    Korreksjonspanel* p = m_panelManuelleEndringer;
+    const bool sperret = HentSperreGrunn(m_Sisterad, m_M, m_Aa) > 0;
+    p->SettTilgang(HarRett(SystemansvarligTilgang), sperret);
+    if (sperret)
+        m_statusBar1->showMessage(QStringLiteral("Timelisten er sperret for endringer."));
+    handling(QStringLiteral("Vis manuelle korrigeringer"))->setChecked(true);
+    p->show();
+    // A panel shown again after being hidden would otherwise come back without height.
+    const QList<int> hoeyder = m_splitter2->sizes();
+    const int totalt = hoeyder.value(0) + hoeyder.value(1);
+    if (hoeyder.value(1) < p->minimumSizeHint().height() && totalt > 0) {
+        const int panel = std::min(totalt / 3, 160);
+        m_splitter2->setSizes({totalt - panel, panel});
+    }
+    p->SettLagreAktiv(false);
+    QList<QStringList> linjer;
+    for (const Korreksjon& k : HentKorreksjoner(m_AnsattP->AnsattNr, m_M, m_Aa))
+        linjer << Korreksjonslinjer::Linje(k);
+    p->Fyll(linjer);
+}
+
+bool TVisetid::SkjulManuelleKorrigeringer()
+{
+    if (m_panelManuelleEndringer->LagreAktiv() && !LagreManuelleKorrigeringer())
+        return false;
+    handling(QStringLiteral("Vis manuelle korrigeringer"))->setChecked(false);
+    m_panelManuelleEndringer->hide();
+    return true;
+}
+
+bool TVisetid::KorreksjonerLagretFoerMndSkifte()
+{
+    return !m_panelManuelleEndringer->isVisible() || !m_panelManuelleEndringer->LagreAktiv() ||
+           LagreManuelleKorrigeringer();
+}
+
+bool TVisetid::LagreManuelleKorrigeringer()
+{
+    if (!ForlatRad())
+        return false;
+    Ansatt& a = *m_AnsattP;
+    HentDagensDato();
+    const int idag = DagNr(DagensDag, DagensMaaned, DagensAar);
+    // Every line is read before anything is written, so a bad line leaves the file as it was.
+    QList<Korreksjon> poster;
+    for (const QStringList& linje : m_panelManuelleEndringer->Linjer()) {
+        const auto lest = Korreksjonslinjer::Post(linje, a.AnsattNr, idag, m_M, m_Aa, HentFulltNavn(a));
+        if (!lest.feil.isEmpty()) {
+            Pip();
+            Brukergrensesnitt::aktivt().melding(lest.feil);
+            return false;
+        }
+        poster << lest.post;
+    }
+    ErstattKorreksjoner(a.AnsattNr, poster, m_M, m_Aa);
+    m_ManuelleKorrigeringerEndret = false;
+    m_panelManuelleEndringer->SettLagreAktiv(false);
+    RekalkulerMaaned(a, m_M, m_Aa, TimelisteBuffer);
+    m_TimelisteEndret = true;
+    TimeListeLukkOk(false);
+    // Administrators change year totals directly, so they are summed afresh from the saved months.
+    LesAnsattAarstotal(a, m_Aa);
+    // Summed into a copy: the sum reads the other months through a guard that puts the year-totals
+    // buffer back as it found it.
+    AarsTotal aar = AarstotalBuffer;
+    SummerAarstotal(a, m_Aa, aar);
+    AarstotalBuffer = aar;
+    SkrivAnsattAarstotal(a, m_Aa);
+    oppdaterTotaler();
+    return true;
 }

@@ -31,6 +31,8 @@ class QWidget;
 class Timelistegrid;
 class Timelistemodell;
 class TForm14;
+class TSettInn;
+class Korreksjonspanel;
 namespace Timelisteredigering {
 struct Dagssituasjon;
 }
@@ -134,6 +136,21 @@ public:
     TForm14* form14() const { return m_form14; }
     const Timelistemodell& modell() const { return *m_modell; }
 
+    // "&Sett inn": blank slots at the cursor, and intervals asked for in the from/to dialog.
+    void SettInnBlanke();
+    void SettInnBetaltFravaer();
+    void SettInnPaalagtOvertid();
+    void SettInnVakt();
+    // "Sett inn vakt": the day plan's on-call windows without asking, the dialog where they do not fit.
+    void SettInnVaktAutomatisk();
+    TSettInn* settInnDialog();
+
+    // "Vis &manuelle korrigeringer" and the panel's "Lagre"; false when the panel stays as it was.
+    void VisManuelleKorrigeringer();
+    bool SkjulManuelleKorrigeringer();
+    bool LagreManuelleKorrigeringer();
+    Korreksjonspanel* korreksjonspanel() const { return m_panelManuelleEndringer; }
+
     void reject() override;
     // Shows the window modally, or hands it to a test script waiting for it.
     int VisModalt();
@@ -188,6 +205,14 @@ private:
     bool KanSkriveICelle(const QModelIndex& celle);
     // The cell's text as it was when its row was entered.
     QString OrgCelletekst(int dag, int kolonne);
+    // The dialog of an insert action with its label and proposal; false when cancelled.
+    bool SpoerIntervall(const QString& ledetekst, const QString& fra, const QString& til);
+    void SettInnVaktMedDialog();
+    // Puts the changed day in place behind an undo snapshot, or shows the refusal.
+    void FullfoerInnsetting(int dag, const DagTider& ny, const QString& angretekst, bool skrevet,
+                            const QString& avslag);
+    // Pending corrections are written before the month shown changes; false keeps the month.
+    bool KorreksjonerLagretFoerMndSkifte();
     // Carries a changed flexitime balance into the later months up to his last stamping month.
     void OverfoerFleksitidTilSenereMaaneder();
 
@@ -231,8 +256,9 @@ private:
     QToolBar* m_toolBar1 = nullptr;
     QToolButton* m_vaktButton = nullptr;
     Timelistegrid* m_drawGrid1 = nullptr;
-    QWidget* m_panelManuelleEndringer = nullptr;
+    Korreksjonspanel* m_panelManuelleEndringer = nullptr;
     QLabel* m_manuelleKorrigeringerLabel = nullptr;
+    TSettInn* m_settInnDialog = nullptr;
     QSplitter* m_splitter2 = nullptr;
     QWidget* m_prosjektPanel = nullptr;
     QComboBox* m_columnCBProjectMain = nullptr;

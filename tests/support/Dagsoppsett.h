@@ -57,3 +57,21 @@ inline DagTider Dag(const char* tekst, char dagskode = ' ')
 {
     return Dag(QString::fromLatin1(tekst), dagskode);
 }
+
+// A day as the timesheet shows it, "hh.mm" with its letter, "-" for an emptied slot and "#n" for a project:
+// "08.00 11.30L - - 12.00#7 16.00".
+inline QString DagTekst(const DagTider& d)
+{
+    QStringList deler;
+    for (int s = 1; s <= AntallStemplinger(d); ++s) {
+        const auto i = static_cast<std::size_t>(s - 1);
+        QString del = d.Stemplingstider[i] == 0 ? QStringLiteral("-")
+                                                : TimerTekstMedSkille(d.Stemplingstider[i], QStringLiteral("."));
+        if (d.Statuskoder[i] != ' ')
+            del += QChar::fromLatin1(d.Statuskoder[i]);
+        if (d.Prosjektnr[i] != 0)
+            del += u'#' + QString::number(d.Prosjektnr[i]);
+        deler << del;
+    }
+    return deler.join(u' ');
+}

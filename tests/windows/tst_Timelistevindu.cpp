@@ -312,7 +312,7 @@ private slots:
         QTest::newRow("statistikk") << "Vis statistikk"
                                     << "Ctrl+K" << false;
         QTest::newRow("korrigeringer") << "Vis manuelle korrigeringer"
-                                       << "" << false;
+                                       << "" << true;
         QTest::newRow("zoom") << "Zoom inn/ut"
                               << "Alt+Return, Alt+Enter" << true;
         QTest::newRow("neste") << "Neste måned"
@@ -320,11 +320,11 @@ private slots:
         QTest::newRow("forrige") << "Forrige måned"
                                  << "Ctrl+PgUp" << true;
         QTest::newRow("blanke") << "blanke           (INS)"
-                                << "Ins" << false;
+                                << "Ins" << true;
         QTest::newRow("betalt fravær") << "Betalt fravær..."
-                                       << "" << false;
+                                       << "" << true;
         QTest::newRow("pålagt overtid") << "Pålagt overtid..."
-                                        << "" << false;
+                                        << "" << true;
         QTest::newRow("vakt") << "Vakt..."
                               << "" << false;
         QTest::newRow("utkalling") << "Utkalling..."
@@ -409,7 +409,11 @@ private slots:
                     QAction* h = v.handling(QString::fromUtf8(navn));
                     if (TVisetid::OenskerPaa(h))
                         paa << QString::fromUtf8(navn);
-                    QVERIFY2(!h->isEnabled(), navn); // none of them is built here
+                    // Of these, the insert actions are built.
+                    const bool bygget = QStringList{QStringLiteral("Pålagt overtid..."), QStringLiteral("Vakt..."),
+                                                    QStringLiteral("Sett inn vakt")}
+                                            .contains(QString::fromUtf8(navn));
+                    QCOMPARE(h->isEnabled(), bygget && TVisetid::OenskerPaa(h));
                 }
                 QCOMPARE(paa, oensket);
                 QCOMPARE(v.gaaTilMeny()->menuAction()->isEnabled(), true);
