@@ -22,8 +22,10 @@
 #include <algorithm>
 
 #include "admin/Adminglobaler.h"
+#include "admin/Arbeidstidveiviser.h"
 #include "admin/Gruppehoder.h"
 #include "admin/Gruppeplaner.h"
+#include "admin/TAdminDragForm.h"
 #include "admin/TAdminKode.h"
 #include "admin/TAnsattEgenskaperForm.h"
 #include "admin/TArbeidsdagDlg.h"
@@ -191,6 +193,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::slettOensket, this,
             [this] { UtfoerOperasjon([this] { EditDelete(); }); });
     m_arbeidstid->settHandlinger(m_fileOpen1, m_editDelete1);
+    m_arbeidstid->settTilknytning(
+        [this](int vindu, int operasjon) { UtfoerOperasjon([=, this] { DragNWork(vindu, operasjon); }); });
+    m_ansatte->settTilknytning(
+        [this](int vindu, int operasjon) { UtfoerOperasjon([=, this] { DragNWork(vindu, operasjon); }); });
     connect(m_arbeidstid, &TJobbMedArbeidstidgrupper::endringEndret, m_fileSave1, &QAction::setEnabled);
     connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileSave(); }); });
     connect(m_fileOpen1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileOpen(); }); });
@@ -371,6 +377,7 @@ void TMainForm::byggMenyer()
     m_fileOpen1 = utenVindu(handling("FileOpen1", QStringLiteral("Å&pne..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
     m_fileSave1 = utenVindu(handling("FileSave1", QStringLiteral("La&gre"), QKeySequence(Qt::CTRL | Qt::Key_S)));
     connect(m_fileSave1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { m_ansatte->Lagre(); }); });
+    connect(m_fileNew1, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { FileNew(); }); });
     connect(m_ansatte, &TJobbMedAnsatte::endringEndret, m_fileSave1, &QAction::setEnabled);
     m_oppdater = handling("Oppdater", QStringLiteral("Oppdater"), QKeySequence(Qt::Key_F5),
                           QStringLiteral("Oppdaterer/oppfrisker dataene fra serveren"));
@@ -450,10 +457,14 @@ void TMainForm::byggMenyer()
     QMenu* ny = m_ansattMeny->addMenu(QStringLiteral("Ny"));
     ny->setObjectName(QStringLiteral("AnsattNy"));
     henvisning(ny, "NyAnsatt", QStringLiteral("&Ansatt"), m_fileNew1);
-    ny->addAction(utenVindu(
-        handling("NyArbeidstid", QStringLiteral("&Arbeidstid..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A))));
-    ny->addAction(utenVindu(
-        handling("NySykemelding", QStringLiteral("&Sykemelding..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))));
+    m_nyArbeidstid = utenVindu(
+        handling("NyArbeidstid", QStringLiteral("&Arbeidstid..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)));
+    m_nySykemelding = utenVindu(
+        handling("NySykemelding", QStringLiteral("&Sykemelding..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    connect(m_nyArbeidstid, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { DragNWork(1, 3); }); });
+    connect(m_nySykemelding, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { DragNWork(11, 3); }); });
+    ny->addAction(m_nyArbeidstid);
+    ny->addAction(m_nySykemelding);
     m_ansattMeny->addSeparator();
     m_avsluttMaaneden = handling("AvsluttMaaneden", QStringLiteral("Avslutt måneden..."));
     connect(m_avsluttMaaneden, &QAction::triggered, this,
@@ -735,6 +746,10 @@ void TMainForm::OppdaterMenyer()
     m_ansattMeny->menuAction()->setEnabled(v.ansatt);
     m_editDelete1->setEnabled(v.slett);
     m_nySlettTurnusuke->setEnabled(v.endreArbeidstidgrupper);
+    // New in the employee context is the new-employee wizard, not part of the program yet.
+    m_fileNew1->setEnabled(InnloggetAnsatt && aktivtBarn() != AktivtBarn::Ansatte);
+    m_nyArbeidstid->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
+    m_nySykemelding->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_endreFridager->setEnabled(v.endreArbeidstidgrupper);
     m_fileOpen1->setEnabled(InnloggetAnsatt &&
                             (aktivtBarn() == AktivtBarn::Ansatte ? m_ansatte->antallValgte() == 1 : v.arbeidstid));
@@ -861,6 +876,62 @@ void TMainForm::NySlettTurnusuke()
     TTurnusDlg dialog(this);
     dialog.init(gruppe->GruppeNr);
     dialog.visModalt();
+}
+
+void TMainForm::FileNew()
+{
+    if (!InnloggetAnsatt || aktivtBarn() == AktivtBarn::Ansatte)
+        return;
+    if (!KanEndreArbeidstidgrupper(*InnloggetAnsatt)) {
+        Pip();
+        Melding(QStringLiteral("Du har ikke adgang til å opprette eller endre arbeidstidgrupper. Ta kontakt med "
+                               "Korvanta systemansvarlig."));
+        return;
+    }
+    const int rad =
+        m_arbeidstid->FinnListViewGruppe(m_arbeidstid->valgtGruppe() ? m_arbeidstid->valgtGruppe()->GruppeNr : -1);
+    if (rad >= 0 && m_arbeidstid->listViewArbtid()->topLevelItem(rad)->text(0) != m_arbeidstid->edit1()->text())
+        FileSave();
+    m_fileSave1->setEnabled(false);
+    ArbeidstidWizzard(1);
+}
+
+Arbeidstidveiviser* TMainForm::gruppeveiviser()
+{
+    // The pages are made once and remember their choices from one run to the next.
+    if (!m_gruppeveiviser) {
+        m_gruppeveiviser = std::make_unique<Arbeidstidveiviser>(*m_arbeidstid, this);
+        m_gruppeveiviser->innloggetNavn = [] {
+            return InnloggetAnsatt ? TekstTilLagret(HentFulltNavn(*InnloggetAnsatt)) : QByteArray();
+        };
+    }
+    return m_gruppeveiviser.get();
+}
+
+TAdminDragForm* TMainForm::tilknytningsdialog()
+{
+    if (!m_dragForm) {
+        m_dragForm = std::make_unique<TAdminDragForm>(*m_arbeidstid, *m_ansatte, this);
+        m_dragForm->statuslinje = [this](const QString& tekst) {
+            if (tekst.isEmpty())
+                statusBar()->clearMessage();
+            else
+                statusBar()->showMessage(tekst);
+        };
+    }
+    return m_dragForm.get();
+}
+
+bool TMainForm::DragNWork(int vindu, int operasjon)
+{
+    if (!InnloggetAnsatt)
+        return false;
+    return tilknytningsdialog()->DragNWork(vindu, operasjon);
+}
+
+QString TMainForm::ArbeidstidWizzard(int startside)
+{
+    return gruppeveiviser()->ArbeidstidWizzard(startside);
 }
 
 void TMainForm::UkedagClick(int ukedag)

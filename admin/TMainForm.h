@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 #include "admin/Menyvalg.h"
 #include "admin/Rapportmeny.h"
@@ -19,6 +20,8 @@ class TArbeidsdagDlg;
 class TJobbMedAnsatte;
 class TSokForm;
 class TJobbMedArbeidstidgrupper;
+class Arbeidstidveiviser;
+class TAdminDragForm;
 
 // The main window of the administration program ("Korvanta Admin"): menus, tool bar and status
 // bar around the two child windows that stay open for the whole run, the employee window and the
@@ -56,6 +59,15 @@ public:
     void EditDelete();
     // Save: the selected group's name and comment while the group window is active.
     void FileSave();
+    // New in the group context: the new-group wizard after the rights test.
+    void FileNew();
+    // Runs the new-group wizard from the page; the guided group's name, else empty.
+    QString ArbeidstidWizzard(int startside);
+    Arbeidstidveiviser* gruppeveiviser();
+    // The attach dialog for the window and operation; false when nothing was shown or it was
+    // cancelled.
+    bool DragNWork(int vindu, int operasjon);
+    TAdminDragForm* tilknytningsdialog();
     // The rota weeks of the selected group.
     void NySlettTurnusuke();
     // The day-plan editor on a weekday (0 Sunday .. 6 Saturday) of the selected group's week plan;
@@ -190,6 +202,10 @@ private:
     QAction* m_justerTotaler = nullptr;
     QAction* m_avsluttMaaneden = nullptr;
     TSokForm* m_sokForm = nullptr;
+    std::unique_ptr<Arbeidstidveiviser> m_gruppeveiviser;
+    std::unique_ptr<TAdminDragForm> m_dragForm;
+    QAction* m_nyArbeidstid = nullptr;
+    QAction* m_nySykemelding = nullptr;
     TArbeidsdagDlg* m_arbeidsdagDlg = nullptr;
     QAction* m_egenskaper = nullptr;
     QAction* m_visTimeliste = nullptr;

@@ -351,7 +351,7 @@ std::optional<QByteArray> LagIni(const List& g)
     return ini.tilBytes();
 }
 
-void LeggTilGruppe(Lagring& lagring, const List& g)
+QByteArray HodeBytes(const List& g)
 {
     ArbtidHode h;
     h.Navn = g.Navn;
@@ -373,8 +373,12 @@ void LeggTilGruppe(Lagring& lagring, const List& g)
     h.MinTimerMinutt = static_cast<std::uint8_t>(minutt);
     ArbtidHode::Buffer b;
     PakkArbtidHode(h, b);
-    lagring.skriv(GruppeHodeFilNavn(g.GruppeNr), QByteArray(reinterpret_cast<const char*>(b.data()), b.size()),
-                  FeilHode);
+    return QByteArray(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+void LeggTilGruppe(Lagring& lagring, const List& g)
+{
+    lagring.skriv(GruppeHodeFilNavn(g.GruppeNr), HodeBytes(g), FeilHode);
 
     // Outside per-month mode the file is left alone: the group editor deletes it.
     if (HentFleksGrensemodus(g) == FleksGrensemodus::PerMaaned) {
@@ -503,6 +507,22 @@ int FinnLedigGruppeNr()
         if (!FilFinnes(GruppeHodeFilNavn(n)))
             return n;
     }
+    Brukergrensesnitt::aktivt().melding(
+        QStringLiteral("Beklager, men maksimum 250 arbeidstidgrupper kan defineres i Korvanta."));
+    return IngenGyldigGruppeNr;
+}
+
+int KrevLedigGruppeNr(List& liste)
+{
+    for (int n = 1; n <= HoyesteNyeGruppeNr; ++n) {
+        if (FilFinnes(GruppeHodeFilNavn(n)))
+            continue;
+        liste.GruppeNr = static_cast<std::uint8_t>(n);
+        // Another administrator finishing at the same moment publishes first or finds ours.
+        if (OpprettFilEksklusivt(GruppeHodeFilNavn(n), HodeBytes(liste)))
+            return n;
+    }
+    liste.GruppeNr = 0;
     Brukergrensesnitt::aktivt().melding(
         QStringLiteral("Beklager, men maksimum 250 arbeidstidgrupper kan defineres i Korvanta."));
     return IngenGyldigGruppeNr;

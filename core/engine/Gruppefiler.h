@@ -27,6 +27,10 @@ int GruppeNrFraFilNavn(const QString& filnavn);
 int AntallTurnusUker(int gruppeNr);
 // The lowest n of 1..250 without a header file; 255, with a message, when all are taken.
 int FinnLedigGruppeNr();
+// Claims the lowest free number for the new group by creating its header (the group's, numbered
+// anew) so that no other program can take the same number; a number taken meanwhile is passed
+// over. 255, with the message of FinnLedigGruppeNr, when all are taken.
+int KrevLedigGruppeNr(List& liste);
 // The group's name converted from the stored code page; empty for group 0.
 QString HentGruppeNavn(int gruppeNr);
 

@@ -335,6 +335,8 @@ private slots:
                 t << a->text() + (a->isEnabled() ? u""_s : u" (av)"_s);
             return t;
         };
+        // The main window gives the attach dialog; without it open and new stay off.
+        ansatte()->settTilknytning({});
         QMenu* meny = ansatte()->periodemeny(hoved);
         hoved->topLevelItem(0)->setSelected(true);
         hoved->setCurrentItem(hoved->topLevelItem(0));

@@ -540,7 +540,7 @@ private slots:
         QCOMPARE(grupper()->popupMenu2()->actions().at(0)->text().section(u'\t', 0, 0), u"&Gå til"_qs);
         tre->setCurrentItem(ansatt->child(0));
         QCOMPARE(grupper()->popupMenu2()->actions().at(0)->text().section(u'\t', 0, 0), u"&Åpne"_qs);
-        QVERIFY(!grupper()->popupMenu2()->actions().at(0)->isEnabled());
+        QVERIFY(grupper()->popupMenu2()->actions().at(0)->isEnabled()); // the attach dialog, to change it
         tre->setCurrentItem(ansatt);
         grupper()->GaaTil();
         QCOMPARE(m_vindu->jobbMedAnsatte()->valgtAnsatt(), grupper()->node(ansatt)->ansatt);
