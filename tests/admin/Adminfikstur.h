@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/TMainForm.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
@@ -96,9 +98,34 @@ public:
         return true;
     }
 
-    // From cleanup, after the test's windows are gone.
+    // The main window as after log-in: shown, the employee logged in, the working-time groups in
+    // front.
+    TMainForm* vindu = nullptr;
+    void aapneGruppevindu(int innlogget)
+    {
+        vindu = new TMainForm;
+        vindu->FormCreate();
+        vindu->show();
+        vindu->SettInnloggetAdministrator(FinnAnsatt(innlogget));
+        vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+    }
+    void lukkVindu()
+    {
+        ProgramAvsluttes = true; // lets the window close whatever the state
+        delete vindu;
+        vindu = nullptr;
+    }
+    TJobbMedArbeidstidgrupper* grupper() const { return vindu->jobbMedArbeidstidgrupper(); }
+    ListPtr velgGruppe(int nr)
+    {
+        grupper()->velgRad(grupper()->FinnListViewGruppe(nr));
+        return grupper()->valgtGruppe();
+    }
+
+    // From cleanup, after the test's own seams are reset.
     void rydd()
     {
+        lukkVindu();
         Vindusgrensesnitt::nullstillSkript();
         GlemAlt();
         NullstillKommandolinje();

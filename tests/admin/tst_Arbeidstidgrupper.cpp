@@ -56,26 +56,12 @@ class TestArbeidstidgrupper : public QObject {
     Q_OBJECT
 
     Adminfikstur m_f;
-    TMainForm* m_vindu = nullptr;
 
     QString data() const { return m_f.data(); }
     QString datafil(const QString& navn) const { return m_f.datafil(navn); }
-    TJobbMedArbeidstidgrupper* grupper() const { return m_vindu->jobbMedArbeidstidgrupper(); }
+    TJobbMedArbeidstidgrupper* grupper() const { return m_f.grupper(); }
 
-    void start(int innlogget)
-    {
-        m_vindu = new TMainForm;
-        m_vindu->FormCreate();
-        m_vindu->show();
-        m_vindu->SettInnloggetAdministrator(FinnAnsatt(innlogget));
-        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
-    }
-
-    ListPtr velgGruppe(int nr)
-    {
-        grupper()->velgRad(grupper()->FinnListViewGruppe(nr));
-        return grupper()->valgtGruppe();
-    }
+    ListPtr velgGruppe(int nr) { return m_f.velgGruppe(nr); }
 
     QMap<QString, QByteArray> filer() const { return m_f.filer(); }
     QByteArray logg() const { return m_f.logg(); }
@@ -91,13 +77,7 @@ private slots:
 
     void init() { QVERIFY(m_f.start()); }
 
-    void cleanup()
-    {
-        ProgramAvsluttes = true;
-        delete m_vindu;
-        m_vindu = nullptr;
-        m_f.rydd();
-    }
+    void cleanup() { m_f.rydd(); }
 
     // Opening the agreement and pressing OK unchanged stores the same bytes, logs the change
     // and raises the group change counter.
@@ -111,7 +91,7 @@ private slots:
     void avtaleUendret()
     {
         QFETCH(int, gruppe);
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(gruppe);
         QVERIFY(g);
         const QMap<QString, QByteArray> foer = filer();
@@ -171,7 +151,7 @@ private slots:
         QFETCH(Endring, endring);
         QFETCH(QString, melding);
         QFETCH(int, side);
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
         const std::uint8_t stilling = g->Stillingstype;
         const double maks = g->MaxFleksOverfoering;
@@ -198,7 +178,7 @@ private slots:
     // stored after "&Avbryt", and a later rename does not store them.
     void avbrytOgNyttNavn()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
         const double maks = g->MaxFleksOverfoering;
         const double minTimer = g->MinTimerFoerPaalagtOvertid;
@@ -230,7 +210,7 @@ private slots:
     // A new user: the members of a demo group, a changed rate, a renamed group.
     void nyBruker()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(2);
         QTreeWidget* tre = grupper()->treeView1();
         QVERIFY(tre->isVisibleTo(grupper()));
@@ -256,7 +236,7 @@ private slots:
         const int rad = grupper()->FinnListViewGruppe(2);
         QCOMPARE(grupper()->listViewArbtid()->topLevelItem(rad)->text(2), OvertidSatsTekst(*lagret, 1));
 
-        QAction* lagre = m_vindu->findChild<QAction*>(QStringLiteral("FileSave1"));
+        QAction* lagre = m_f.vindu->findChild<QAction*>(QStringLiteral("FileSave1"));
         QVERIFY(!lagre->isEnabled());
         QTest::keyClicks(grupper()->edit1(), u" B"_qs);
         QVERIFY(lagre->isEnabled());
@@ -269,10 +249,10 @@ private slots:
 
         if (const QByteArray mappe = qgetenv("KORVANTA_SKJERMBILDER"); !mappe.isEmpty()) {
             const QString sti = QString::fromLocal8Bit(mappe);
-            m_vindu->resize(1100, 700);
-            m_vindu->arbeidstidVindu()->showMaximized();
+            m_f.vindu->resize(1100, 700);
+            m_f.vindu->arbeidstidVindu()->showMaximized();
             QTest::qWait(50);
-            m_vindu->grab().save(sti + QStringLiteral("/Arbeidstid.png"));
+            m_f.vindu->grab().save(sti + QStringLiteral("/Arbeidstid.png"));
             TAvtale avtale;
             avtale.init(*g);
             avtale.show();
@@ -299,7 +279,7 @@ private slots:
     // cannot be changed or saved.
     void viser()
     {
-        start(2);
+        m_f.aapneGruppevindu(2);
         ListPtr g = velgGruppe(1);
         const QMap<QString, QByteArray> foer = filer();
         TAvtale avtale;
@@ -343,7 +323,7 @@ private slots:
             g->Stillingstype = static_cast<std::uint8_t>(kode);
             LagreGruppe(*g);
         }
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
         TAvtale avtale;
         avtale.init(*g);
@@ -363,7 +343,7 @@ private slots:
             g->MinFleksOverfoering = -20;
             LagreGruppe(*g);
         }
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
         TAvtale avtale;
         avtale.init(*g);
@@ -404,7 +384,7 @@ private slots:
     // The shift-allowance box warns when a special shift-allowance scheme is set, and stays ticked.
     void skifttilleggAdvarsel()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
         Oppsett.SKIFT_TILLEGG_TYPE = QStringLiteral("QRT");
         TAvtale avtale;
@@ -424,7 +404,7 @@ private slots:
             QFile f(datafil(QStringLiteral("ARBTID1.U%1").arg(u, 2, 10, QLatin1Char('0'))));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
         const Gruppeegenskaper e = HentGruppeegenskaper(*g);
         QVERIFY(e.filer.contains(u"ARBTID1.HDR"_qs));
@@ -468,7 +448,7 @@ private slots:
         QFETCH(QList<int>, valgte);
         QFETCH(bool, svar);
         QFETCH(QString, spoersmaal);
-        start(1);
+        m_f.aapneGruppevindu(1);
         velgGruppe(3);
         QTreeWidget* tre = grupper()->treeView1();
         QTreeWidgetItem* kategori = tre->topLevelItem(0)->child(0);
@@ -491,12 +471,12 @@ private slots:
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
         Vindusgrensesnitt::settNesteSvar(svar);
-        m_vindu->EditDelete();
+        m_f.vindu->EditDelete();
         QCOMPARE(Vindusgrensesnitt::visteTekster(), QStringList{spoersmaal});
         const int etter = tre->topLevelItemCount() ? tre->topLevelItem(0)->child(0)->childCount() : 0;
         QCOMPARE(etter, svar ? foer - static_cast<int>(numre.size()) : foer);
-        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
-        m_vindu->FileRefresh();
+        m_f.vindu->aktiverBarn(AktivtBarn::Ansatte);
+        m_f.vindu->FileRefresh();
         for (const int nr : numre)
             QCOMPARE(BrukerGruppe(*FinnAnsatt(nr), 3), !svar);
         if (!svar) {
@@ -511,7 +491,7 @@ private slots:
     // selects him in the employee window.
     void taster()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
         QTreeWidget* tre = grupper()->treeView1();
         QTreeWidgetItem* ansatt = tre->topLevelItem(0)->child(0)->child(0);
@@ -543,7 +523,7 @@ private slots:
         QVERIFY(grupper()->popupMenu2()->actions().at(0)->isEnabled()); // the attach dialog, to change it
         tre->setCurrentItem(ansatt);
         grupper()->GaaTil();
-        QCOMPARE(m_vindu->jobbMedAnsatte()->valgtAnsatt(), grupper()->node(ansatt)->ansatt);
+        QCOMPARE(m_f.vindu->jobbMedAnsatte()->valgtAnsatt(), grupper()->node(ansatt)->ansatt);
 
         // A node of another level leaves the selection when a sibling group is extended.
         tre->clearSelection();
@@ -585,7 +565,7 @@ private slots:
         QFETCH(int, uke);
         QFETCH(QStringList, etter);
         QFETCH(bool, feil);
-        start(1);
+        m_f.aapneGruppevindu(1);
         const auto uker = [this] {
             QStringList innhold;
             for (int v = 0; v < 6; ++v) {
@@ -620,7 +600,7 @@ private slots:
     // The dialog: the list of weeks, the question before a copy and the refusal of the last week.
     void turnusDialog()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         TTurnusDlg dialog;
         dialog.init(3);
         const int n = AntallTurnusUker(3);
@@ -643,7 +623,7 @@ private slots:
         QCOMPARE(m_f.lyd.antall, 1);
         QVERIFY(m_f.miljoe->grensesnitt.meldinger.last().startsWith(u"Du kan ikke slette den siste turnusuken"_qs));
         QCOMPARE(AntallTurnusUker(3), 1);
-        QAction* meny = m_vindu->findChild<QAction*>(QStringLiteral("NySlettTurnusuke"));
+        QAction* meny = m_f.vindu->findChild<QAction*>(QStringLiteral("NySlettTurnusuke"));
         QVERIFY(meny->isEnabled());
     }
 };

@@ -66,27 +66,17 @@ class TestDagplan : public QObject {
     Q_OBJECT
 
     Adminfikstur m_f;
-    TMainForm* m_vindu = nullptr;
 
-    TJobbMedArbeidstidgrupper* grupper() const { return m_vindu->jobbMedArbeidstidgrupper(); }
-
-    void start(int innlogget)
-    {
-        m_vindu = new TMainForm;
-        m_vindu->FormCreate();
-        m_vindu->show();
-        m_vindu->SettInnloggetAdministrator(FinnAnsatt(innlogget));
-        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
-    }
+    TJobbMedArbeidstidgrupper* grupper() const { return m_f.grupper(); }
 
     ListPtr velgGruppe(int nr)
     {
         grupper()->velgRad(grupper()->FinnListViewGruppe(nr));
-        m_vindu->ByggArbeidstidMeny();
+        m_f.vindu->ByggArbeidstidMeny();
         return grupper()->valgtGruppe();
     }
 
-    QAction* meny(const QString& navn) const { return m_vindu->findChild<QAction*>(navn); }
+    QAction* meny(const QString& navn) const { return m_f.vindu->findChild<QAction*>(navn); }
 
 private slots:
     void initTestCase()
@@ -100,13 +90,7 @@ private slots:
         QVERIFY(m_f.start());
         Dagutklipp::tom();
     }
-    void cleanup()
-    {
-        ProgramAvsluttes = true;
-        delete m_vindu;
-        m_vindu = nullptr;
-        m_f.rydd();
-    }
+    void cleanup() { m_f.rydd(); }
 
     // Rows to the first failure's message; blank rows are skipped and an empty message passes.
     void validering_data()
@@ -206,8 +190,8 @@ private slots:
         QCOMPARE(r, Rader(uten));
 
         // In the dialog: the Insert key on the grid, and Delete from the time menu.
-        start(1);
-        TArbeidsdagDlg& dlg = *m_vindu->arbeidsdagDlg();
+        m_f.aapneGruppevindu(1);
+        TArbeidsdagDlg& dlg = *m_f.vindu->arbeidsdagDlg();
         ArbeidsDag plan;
         LeggTilTidsrom(plan, Tidskategori::Normaltid, 8, 12);
         LeggTilTidsrom(plan, Tidskategori::Normaltid, 13, 16);
@@ -238,7 +222,7 @@ private slots:
     // as typed (hand-made bytes of the file's records) and raises the change counter.
     void mandagLagres()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(3);
         QVERIFY(g);
         const int teller = Systemkontroll.GruppefilEndret;
@@ -293,7 +277,7 @@ private slots:
     // pasted.
     void utklippMellomToPlaner()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
         QVERIFY(!Dagutklipp::harInnhold());
         QStringList mandag;
@@ -330,8 +314,8 @@ private slots:
     // typed; a block typed and cancelled is gone when the dialog is next prepared.
     void avvisningOgAvbryt()
     {
-        start(1);
-        TArbeidsdagDlg& dlg = *m_vindu->arbeidsdagDlg();
+        m_f.aapneGruppevindu(1);
+        TArbeidsdagDlg& dlg = *m_f.vindu->arbeidsdagDlg();
         ArbeidsDag plan;
         LeggTilTidsrom(plan, Tidskategori::Normaltid, 8, 16);
         const ArbeidsDag foer = plan;
@@ -359,7 +343,7 @@ private slots:
     // Without the right to change groups the plan is shown in disabled grids and OK does nothing.
     void utenRettighet()
     {
-        start(2);
+        m_f.aapneGruppevindu(2);
         QVERIFY(velgGruppe(1));
         const QMap<QString, QByteArray> foer = m_f.filer();
         TArbeidsdagDlg::settNesteSvar([&](TArbeidsdagDlg& d) {
@@ -393,13 +377,13 @@ private slots:
         QFETCH(bool, navnAapent);
         QFETCH(bool, panel);
         QFETCH(QString, tidsrom);
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
         QVERIFY(LeggTilFridag(*g, ArbeidsDag(), TekstTilLagret(u"Nyttårsaften"_qs), 31, 31, 252, 252));
         LagreFridager(*g);
-        m_vindu->ByggArbeidstidMeny();
+        m_f.vindu->ByggArbeidstidMeny();
         int k = 0;
-        for (const QAction* a : m_vindu->fridagerMeny()->actions())
+        for (const QAction* a : m_f.vindu->fridagerMeny()->actions())
             if (a->text() == navn)
                 k = a->objectName().mid(1).toInt();
         QVERIFY(k > 0);
@@ -447,11 +431,11 @@ private slots:
     // written and the special day keeps its name, dates and plan.
     void fridagOverlapp()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
         const QMap<QString, QByteArray> foer = m_f.filer();
         int k = 0;
-        for (const QAction* a : m_vindu->fridagerMeny()->actions())
+        for (const QAction* a : m_f.vindu->fridagerMeny()->actions())
             if (a->text() == u"Grunnlovsdag"_qs)
                 k = a->objectName().mid(1).toInt();
         TArbeidsdagDlg::settNesteSvar([&](TArbeidsdagDlg& d) {
@@ -474,11 +458,11 @@ private slots:
     // refused, each with a beep and its message, and what was typed stays.
     void fridagDatoAvvisning()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         velgGruppe(1);
         const QMap<QString, QByteArray> foer = m_f.filer();
         QAction* grunnlovsdag = nullptr;
-        for (QAction* a : m_vindu->fridagerMeny()->actions())
+        for (QAction* a : m_f.vindu->fridagerMeny()->actions())
             if (a->text() == u"Grunnlovsdag"_qs)
                 grunnlovsdag = a;
         QVERIFY(grunnlovsdag);
@@ -502,10 +486,10 @@ private slots:
     // A rota week's weekday shows its week in the period text and is written to that week's file.
     void turnusukedag()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(2);
         QVERIFY(AntallTurnusUker(2) >= 3);
-        QVERIFY(!m_vindu->ukeplanMeny()->menuAction()->isEnabled());
+        QVERIFY(!m_f.vindu->ukeplanMeny()->menuAction()->isEnabled());
         const QByteArray uke1 = m_f.filer().value(u"ARBTID2.DTA"_qs);
         TArbeidsdagDlg::settNesteSvar([&](TArbeidsdagDlg& d) {
             QCOMPARE(d.edit1()->text(), u"FREDAG"_qs);

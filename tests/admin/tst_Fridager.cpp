@@ -62,24 +62,10 @@ class TestFridager : public QObject {
     Q_OBJECT
 
     Adminfikstur m_f;
-    TMainForm* m_vindu = nullptr;
 
-    TJobbMedArbeidstidgrupper* grupper() const { return m_vindu->jobbMedArbeidstidgrupper(); }
+    TJobbMedArbeidstidgrupper* grupper() const { return m_f.grupper(); }
 
-    void start(int innlogget)
-    {
-        m_vindu = new TMainForm;
-        m_vindu->FormCreate();
-        m_vindu->show();
-        m_vindu->SettInnloggetAdministrator(FinnAnsatt(innlogget));
-        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
-    }
-
-    ListPtr velgGruppe(int nr)
-    {
-        grupper()->velgRad(grupper()->FinnListViewGruppe(nr));
-        return grupper()->valgtGruppe();
-    }
+    ListPtr velgGruppe(int nr) { return m_f.velgGruppe(nr); }
 
 private slots:
     void initTestCase()
@@ -89,13 +75,7 @@ private slots:
     }
     void cleanupTestCase() { m_f.fjernMal(); }
     void init() { QVERIFY(m_f.start()); }
-    void cleanup()
-    {
-        ProgramAvsluttes = true;
-        delete m_vindu;
-        m_vindu = nullptr;
-        m_f.rydd();
-    }
+    void cleanup() { m_f.rydd(); }
 
     // The three columns of a movable day: Easter-relative days follow Easter, a working-day-only
     // date shows "Fri" in a year where it falls on a day without paid normal time.
@@ -132,9 +112,9 @@ private slots:
     // the change counter.
     void leggTilOgSlettFaste()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(3);
-        QVERIFY(m_vindu->findChild<QAction*>(u"EndreFridager"_qs)->isEnabled());
+        QVERIFY(m_f.vindu->findChild<QAction*>(u"EndreFridager"_qs)->isEnabled());
         const int teller = Systemkontroll.GruppefilEndret;
         bool vist = false;
         TEndreFridager::settNesteSvar([&](TEndreFridager& v) {
@@ -186,7 +166,7 @@ private slots:
             QCOMPARE(m_f.lyd.antall, 3);
             v.Button4Click();
         });
-        m_vindu->EndreFridagerExecute();
+        m_f.vindu->EndreFridagerExecute();
         QVERIFY(vist);
         QVERIFY(Systemkontroll.GruppefilEndret != teller);
         QFile f(m_f.datafil(u"FRIDAG3.DTA"_qs));
@@ -208,7 +188,7 @@ private slots:
     // the option of the stored rule.
     void bevegelige()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         velgGruppe(1);
         TEndreFridager::settNesteSvar([&](TEndreFridager& v) {
             v.velgListe(2);
@@ -265,14 +245,14 @@ private slots:
             QCOMPARE(Rad(v.listView2(), u"Langfredag"_qs).value(2), u"01/04"_qs);
             v.Button3Click();
         });
-        m_vindu->EndreFridagerExecute();
+        m_f.vindu->EndreFridagerExecute();
     }
 
     // "&Avbryt" undoes everything done in the window, a changed day plan included; nothing is
     // written on the way.
     void avbrytAngrerAlt()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
         const QMap<QString, QByteArray> foer = m_f.filer();
         LesFridager(*g);
@@ -296,7 +276,7 @@ private slots:
             QVERIFY(m_f.filer() == foer);
             v.reject();
         });
-        m_vindu->EndreFridagerExecute();
+        m_f.vindu->EndreFridagerExecute();
         QVERIFY(m_f.filer() == foer);
         QCOMPARE(g->Fridager.size(), antall);
         bool funnet = false;
@@ -312,7 +292,7 @@ private slots:
     // stored with month 0 and listed as 01/00.
     void ikkeIBruk()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         QVERIFY(velgGruppe(3));
         TEndreFridager::settNesteSvar([&](TEndreFridager& v) {
             TNyFridagDlg1::settNesteSvar([&](TNyFridagDlg1& d) {
@@ -331,17 +311,17 @@ private slots:
             QCOMPARE(Rad(v.listView1(), u"Ikke i bruk"_qs), (QStringList{u"Ikke i bruk"_qs, u"01/00"_qs, u"01/00"_qs}));
             v.Button3Click();
         });
-        m_vindu->EndreFridagerExecute();
+        m_f.vindu->EndreFridagerExecute();
     }
 
     // Without the right to change groups the menu item is off, and the window opened all the same
     // changes nothing.
     void utenRettighet()
     {
-        start(2);
+        m_f.aapneGruppevindu(2);
         ListPtr g = velgGruppe(1);
-        QVERIFY(!m_vindu->findChild<QAction*>(u"EndreFridager"_qs)->isEnabled());
-        TEndreFridager v(*m_vindu->arbeidsdagDlg());
+        QVERIFY(!m_f.vindu->findChild<QAction*>(u"EndreFridager"_qs)->isEnabled());
+        TEndreFridager v(*m_f.vindu->arbeidsdagDlg());
         v.init(*g);
         QVERIFY(!v.button4()->isEnabled());
         QVERIFY(!v.handlingspanel()->isEnabled());
@@ -353,9 +333,9 @@ private slots:
         if (mappe.isEmpty())
             QSKIP("KORVANTA_SKJERMBILDER names no folder");
         const QString sti = QString::fromLocal8Bit(mappe);
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
-        TEndreFridager v(*m_vindu->arbeidsdagDlg());
+        TEndreFridager v(*m_f.vindu->arbeidsdagDlg());
         v.init(*g);
         v.show();
         v.grab().save(sti + QStringLiteral("/TEndreFridager.png"));

@@ -55,21 +55,11 @@ class TestGruppeveiviservindu : public QObject {
     Q_OBJECT
 
     Adminfikstur m_f;
-    TMainForm* m_vindu = nullptr;
 
-    TJobbMedArbeidstidgrupper* grupper() const { return m_vindu->jobbMedArbeidstidgrupper(); }
+    TJobbMedArbeidstidgrupper* grupper() const { return m_f.grupper(); }
     QStringList& meldinger() const { return m_f.miljoe->grensesnitt.meldinger; }
 
-    void start(int innlogget)
-    {
-        m_vindu = new TMainForm;
-        m_vindu->FormCreate();
-        m_vindu->show();
-        m_vindu->SettInnloggetAdministrator(FinnAnsatt(innlogget));
-        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
-    }
-
-    QAction* ny() const { return m_vindu->findChild<QAction*>(QStringLiteral("FileNew1")); }
+    QAction* ny() const { return m_f.vindu->findChild<QAction*>(QStringLiteral("FileNew1")); }
 
 private slots:
     void initTestCase()
@@ -90,16 +80,13 @@ private slots:
         TWiz7::settNesteSvar({});
         TAdminDragForm::settNesteSvar({});
         TTAllDlgForm::settNesteSvar({});
-        ProgramAvsluttes = true;
-        delete m_vindu;
-        m_vindu = nullptr;
         m_f.rydd();
     }
 
     // A new user makes a group with the guided wizard, pressing "&Neste >" on every page.
     void veiledetMedStandardvalg()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         const int antall = grupper()->antallRader();
         QVERIFY(ny()->isEnabled());
         Neste<TWiz1>(QStringLiteral("TWiz1"));
@@ -134,7 +121,7 @@ private slots:
         QVERIFY(meldinger().isEmpty());
 
         // Two employees dragged onto the new group take it as their main working time.
-        TJobbMedAnsatte* ansatte = m_vindu->jobbMedAnsatte();
+        TJobbMedAnsatte* ansatte = m_f.vindu->jobbMedAnsatte();
         ansatte->velgAnsatte({FinnAnsatt(3), FinnAnsatt(4)});
         TAdminDragForm::settNesteSvar([](TAdminDragForm& d) {
             Bilde(d, QStringLiteral("TAdminDragForm"));
@@ -155,14 +142,14 @@ private slots:
             QCOMPARE(FinnAnsatt(nr)->Hovedarbeidstider.front().GruppeNr, std::uint8_t(4));
         QCOMPARE(grupper()->treeView1()->topLevelItemCount(), 1);
         grupper()->treeView1()->expandAll();
-        Bilde(*m_vindu, QStringLiteral("Hovedvindu"));
+        Bilde(*m_f.vindu, QStringLiteral("Hovedvindu"));
     }
 
     // "< &Tilbake" and "&Neste >" walk the table; the pages keep their choices between runs,
     // page 4 and the name start afresh.
     void navigasjonOgMinne()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         QList<int> vist;
         TWiz1::settNesteSvar([&vist](TWiz1& s) {
             vist << 1;
@@ -189,7 +176,7 @@ private slots:
         });
         ny()->trigger();
         QCOMPARE(vist, QList<int>({1, 2, 4, 2}));
-        QCOMPARE(m_vindu->gruppeveiviser()->NesteSide, -99);
+        QCOMPARE(m_f.vindu->gruppeveiviser()->NesteSide, -99);
         QCOMPARE(grupper()->antallRader(), 3);
 
         TWiz1::settNesteSvar([](TWiz1& s) { s.nesteKnapp()->click(); });
@@ -200,17 +187,17 @@ private slots:
             s.avbrytKnapp()->click();
         });
         ny()->trigger();
-        QCOMPARE(m_vindu->gruppeveiviser()->NesteSide, -99);
+        QCOMPARE(m_f.vindu->gruppeveiviser()->NesteSide, -99);
         TWiz1::settNesteSvar([](TWiz1& s) { s.avbrytKnapp()->click(); });
         ny()->trigger();
-        QCOMPARE(m_vindu->gruppeveiviser()->NesteSide, -1);
+        QCOMPARE(m_f.vindu->gruppeveiviser()->NesteSide, -1);
         QCOMPARE(grupper()->antallRader(), 3);
     }
 
     // Every refusal beeps where it should, says why and keeps the page as typed.
     void avvisningerBeholderSiden()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         grupper()->velgIngen();
         TWiz1::settNesteSvar([this](TWiz1& s) {
             s.radioGroup1()->button(1)->click(); // copy, with no group selected
@@ -277,7 +264,7 @@ private slots:
     // The arrows of page 3 step through the proposals and beep at either end.
     void satsforslagPil()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         Neste<TWiz1>();
         Neste<TWiz2>();
         TWiz3::settNesteSvar([this](TWiz3& s) {
@@ -303,7 +290,7 @@ private slots:
     // Copy and empty from page 1; the copy page shows the source and proposes a free name.
     void kopiOgTom()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         grupper()->velgRad(grupper()->FinnListViewGruppe(2));
         TWiz1::settNesteSvar([](TWiz1& s) {
             s.radioGroup1()->button(1)->click();
@@ -339,12 +326,12 @@ private slots:
     // Without the right to change groups New refuses, and in the employee window it stays off.
     void rettigheter()
     {
-        start(2);
+        m_f.aapneGruppevindu(2);
         ny()->trigger();
         QCOMPARE(meldinger().value(0), QStringLiteral("Du har ikke adgang til å opprette eller endre "
                                                       "arbeidstidgrupper. Ta kontakt med Korvanta systemansvarlig."));
         QCOMPARE(m_f.lyd.antall, 1);
-        m_vindu->aktiverBarn(AktivtBarn::Ansatte);
+        m_f.vindu->aktiverBarn(AktivtBarn::Ansatte);
         QVERIFY(!ny()->isEnabled());
     }
 };

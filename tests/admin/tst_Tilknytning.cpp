@@ -79,29 +79,17 @@ class TestTilknytning : public QObject {
     Q_OBJECT
 
     Adminfikstur m_f;
-    TMainForm* m_vindu = nullptr;
 
-    TJobbMedArbeidstidgrupper* grupper() const { return m_vindu->jobbMedArbeidstidgrupper(); }
-    TJobbMedAnsatte* ansatte() const { return m_vindu->jobbMedAnsatte(); }
+    TJobbMedArbeidstidgrupper* grupper() const { return m_f.grupper(); }
+    TJobbMedAnsatte* ansatte() const { return m_f.vindu->jobbMedAnsatte(); }
     QStringList& meldinger() const { return m_f.miljoe->grensesnitt.meldinger; }
-
-    void start(int innlogget)
-    {
-        m_vindu = new TMainForm;
-        m_vindu->FormCreate();
-        m_vindu->show();
-        m_vindu->SettInnloggetAdministrator(FinnAnsatt(innlogget));
-        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
-    }
 
     void velgGruppe(int nr) { grupper()->velgRad(grupper()->FinnListViewGruppe(nr)); }
 
     // The stored periods, read back from the data directory once the window is gone.
     std::vector<Periode> lagret(int ansattNr, int art)
     {
-        ProgramAvsluttes = true;
-        delete m_vindu;
-        m_vindu = nullptr;
+        m_f.lukkVindu();
         FrigiAlleAnsatte();
         LesAnsatte();
         const AnsattPtr a = FinnAnsatt(ansattNr);
@@ -125,9 +113,6 @@ private slots:
         TAdminDragForm::settNesteSvar({});
         TTAllDlgForm::settNesteSvar({});
         TStartTurnusValgForm::settNesteSvar({});
-        ProgramAvsluttes = true;
-        delete m_vindu;
-        m_vindu = nullptr;
         m_f.rydd();
     }
 
@@ -301,17 +286,17 @@ private slots:
     // The dialog on the demo data: what it needs before it shows anything.
     void forutsetninger()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ansatte()->velgIngen();
         TAdminDragForm::settNesteSvar([](TAdminDragForm&) { QFAIL("the dialog is not shown"); });
-        QVERIFY(!m_vindu->DragNWork(1, 3)); // no employee
-        QVERIFY(!m_vindu->DragNWork(11, 3));
+        QVERIFY(!m_f.vindu->DragNWork(1, 3)); // no employee
+        QVERIFY(!m_f.vindu->DragNWork(11, 3));
         ansatte()->velgRad(0);
-        QVERIFY(!m_vindu->DragNWork(1, 2)); // no period selected
-        QVERIFY(!m_vindu->DragNWork(11, 2));
+        QVERIFY(!m_f.vindu->DragNWork(1, 2)); // no period selected
+        QVERIFY(!m_f.vindu->DragNWork(11, 2));
         grupper()->velgIngen();
-        QVERIFY(!m_vindu->DragNWork(2, 1)); // no group
-        QVERIFY(!m_vindu->DragNWork(2, 2)); // no period node
+        QVERIFY(!m_f.vindu->DragNWork(2, 1)); // no group
+        QVERIFY(!m_f.vindu->DragNWork(2, 2)); // no period node
         TAdminDragForm::settNesteSvar({});
         QVERIFY(meldinger().isEmpty());
         // Creating with no group selected selects the first one.
@@ -323,7 +308,7 @@ private slots:
             QVERIFY(d.prosentSatsEdit()->isHidden());
             d.reject();
         });
-        QVERIFY(!m_vindu->DragNWork(1, 3));
+        QVERIFY(!m_f.vindu->DragNWork(1, 3));
         QVERIFY(grupper()->valgtGruppe());
     }
 
@@ -331,7 +316,7 @@ private slots:
     // per conflict, the status bar follows, and everything is saved.
     void slippTreAnsatte()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         const AnsattPtr a = FinnAnsatt(3);
         const AnsattPtr b = FinnAnsatt(4);
         const AnsattPtr c = FinnAnsatt(5);
@@ -339,7 +324,7 @@ private slots:
         velgGruppe(3);
         ansatte()->velgAnsatte({a, b, c});
         QStringList status;
-        m_vindu->tilknytningsdialog()->statuslinje = [&status](const QString& t) { status << t; };
+        m_f.vindu->tilknytningsdialog()->statuslinje = [&status](const QString& t) { status << t; };
         OkEtter([](TAdminDragForm& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Dra & Slipp"));
             QCOMPARE(d.muligeArbeidstidgrupperComboBox()->currentText(), QStringLiteral("Deltid 4 dager"));
@@ -353,7 +338,7 @@ private slots:
                 Svarer(3);
             });
         });
-        QVERIFY(m_vindu->DragNWork(1, 1));
+        QVERIFY(m_f.vindu->DragNWork(1, 1));
         QCOMPARE(status.size(), 4);
         QVERIFY(status[0].startsWith(u"Behandler ansatte: "));
         QCOMPARE(status.last(), QString());
@@ -368,7 +353,7 @@ private slots:
     // "&Avbryt" in the middle leaves the dialog open; what was handled before is saved.
     void avbrytHolderDialogenAapen()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         // The first two rows have no main working time; the third is asked about and cancelled.
         const AnsattPtr a = ansatte()->ansattIRad(3);
         const AnsattPtr b = ansatte()->ansattIRad(4);
@@ -381,7 +366,7 @@ private slots:
         const int ny = gruppeC == 3 ? 2 : 3;
         ansatte()->velgAnsatte({a, b, c});
         OkEtter([](TAdminDragForm&) { Svarer(4); }, false);
-        QVERIFY(!m_vindu->DragNWork(1, 1));
+        QVERIFY(!m_f.vindu->DragNWork(1, 1));
         QCOMPARE(int(c->Hovedarbeidstider.front().GruppeNr), gruppeC);
         QCOMPARE(lagret(nrB, Hovedarbeidstid), std::vector<Periode>({{ny, 1, 1, 0, 31, 12, 0}}));
     }
@@ -389,7 +374,7 @@ private slots:
     // The rota start chosen in the dialog shows this week's rota week and is stored with the change.
     void turnusstart()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         AnsattPtr a = nullptr;
         for (int n = 3; n <= 12 && !a; ++n) {
             const AnsattPtr x = FinnAnsatt(n);
@@ -413,10 +398,8 @@ private slots:
             QVERIFY(d.turnusukeNrLabel()->text().startsWith(u"Turnusuke nr "));
             d.okKnapp()->click();
         });
-        QVERIFY(m_vindu->DragNWork(1, 2));
-        ProgramAvsluttes = true;
-        delete m_vindu;
-        m_vindu = nullptr;
+        QVERIFY(m_f.vindu->DragNWork(1, 2));
+        m_f.lukkVindu();
         FrigiAlleAnsatte();
         LesAnsatte();
         QCOMPARE(int(FinnAnsatt(nr)->Hovedarbeidstider.front().TurnusStart), DagNr(30, 11, 2026));
@@ -425,7 +408,7 @@ private slots:
     // One employee, October to March through the dialog: two periods, saved.
     void aarsskifteIDialogen()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         const AnsattPtr a = FinnAnsatt(3);
         ansatte()->velgAnsatte({a});
         velgGruppe(2);
@@ -435,7 +418,7 @@ private slots:
             d.fra()->setDate(QDate(2026, 10, 1));
             d.til()->setDate(QDate(2026, 3, 31));
         });
-        QVERIFY(m_vindu->DragNWork(1, 3));
+        QVERIFY(m_f.vindu->DragNWork(1, 3));
         QCOMPARE(lagret(3, Hovedarbeidstid), std::vector<Periode>({{3, 1, 1, 0, 31, 3, 0}, {3, 1, 10, 0, 31, 12, 0}}));
     }
 
@@ -443,7 +426,7 @@ private slots:
     // it is stored with 0 % and the chosen group.
     void sykemelding()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         const AnsattPtr a = FinnAnsatt(3);
         ansatte()->velgAnsatte({a});
         TAdminDragForm::settNesteSvar([this](TAdminDragForm& d) {
@@ -471,7 +454,7 @@ private slots:
             d.okKnapp()->click();
             QVERIFY(!d.isVisible());
         });
-        QVERIFY(m_vindu->DragNWork(11, 3));
+        QVERIFY(m_f.vindu->DragNWork(11, 3));
         QCOMPARE(a->Sykemeldinger.front().SykeProsent, 0.0f);
         QCOMPARE(lagret(3, Sykemelding), std::vector<Periode>({{2, 1, 12, 2026, 5, 12, 2026}}));
     }
@@ -480,7 +463,7 @@ private slots:
     // same change without the overlap is stored.
     void endringFraPeriodelisten()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         const AnsattPtr a = FinnAnsatt(3);
         a->Hovedarbeidstider.clear();
         LeggTilGruppe(*a, 1, 1, 1, 0, 30, 6, 0, 0, Hovedarbeidstid, 0);
@@ -507,7 +490,7 @@ private slots:
             d.okKnapp()->click();
             QVERIFY(!d.isVisible());
         });
-        QVERIFY(m_vindu->DragNWork(1, 2));
+        QVERIFY(m_f.vindu->DragNWork(1, 2));
         QCOMPARE(lagret(3, Hovedarbeidstid), std::vector<Periode>({{1, 1, 2, 0, 30, 6, 0}, {2, 1, 7, 0, 31, 12, 0}}));
     }
 
@@ -515,7 +498,7 @@ private slots:
     // cannot press OK; a group of one rota week leaves "&Turnus start" disabled.
     void rettigheterOgTurnus()
     {
-        start(2);
+        m_f.aapneGruppevindu(2);
         velgGruppe(1);
         QTreeWidget* tre = grupper()->treeView1();
         QTreeWidgetItem* funnet = nullptr;
@@ -533,7 +516,7 @@ private slots:
             QVERIFY(!d.Button1Click());
             d.reject();
         });
-        QVERIFY(!m_vindu->DragNWork(2, 2));
+        QVERIFY(!m_f.vindu->DragNWork(2, 2));
     }
 
     void skjermbilde()
@@ -541,7 +524,7 @@ private slots:
         const QString sti = qEnvironmentVariable("KORVANTA_SKJERMBILDER");
         if (sti.isEmpty())
             QSKIP("no folder for screenshots");
-        start(1);
+        m_f.aapneGruppevindu(1);
         ansatte()->velgAnsatte({FinnAnsatt(3), FinnAnsatt(4)});
         velgGruppe(1);
         TAdminDragForm::settNesteSvar([sti](TAdminDragForm& d) {
@@ -557,7 +540,7 @@ private slots:
                     true);
             d.reject();
         });
-        m_vindu->DragNWork(1, 1);
+        m_f.vindu->DragNWork(1, 1);
     }
 };
 

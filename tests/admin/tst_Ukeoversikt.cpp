@@ -36,24 +36,10 @@ class TestUkeoversikt : public QObject {
     Q_OBJECT
 
     Adminfikstur m_f;
-    TMainForm* m_vindu = nullptr;
 
-    TJobbMedArbeidstidgrupper* grupper() const { return m_vindu->jobbMedArbeidstidgrupper(); }
+    TJobbMedArbeidstidgrupper* grupper() const { return m_f.grupper(); }
 
-    void start(int innlogget)
-    {
-        m_vindu = new TMainForm;
-        m_vindu->FormCreate();
-        m_vindu->show();
-        m_vindu->SettInnloggetAdministrator(FinnAnsatt(innlogget));
-        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
-    }
-
-    ListPtr velgGruppe(int nr)
-    {
-        grupper()->velgRad(grupper()->FinnListViewGruppe(nr));
-        return grupper()->valgtGruppe();
-    }
+    ListPtr velgGruppe(int nr) { return m_f.velgGruppe(nr); }
 
 private slots:
     void initTestCase()
@@ -63,13 +49,7 @@ private slots:
     }
     void cleanupTestCase() { m_f.fjernMal(); }
     void init() { QVERIFY(m_f.start()); }
-    void cleanup()
-    {
-        ProgramAvsluttes = true;
-        delete m_vindu;
-        m_vindu = nullptr;
-        m_f.rydd();
-    }
+    void cleanup() { m_f.rydd(); }
 
     // Each kind of time has the colour of its legend entry.
     void farger_data()
@@ -127,9 +107,9 @@ private slots:
     // holidays and agreement buttons are wired.
     void enUke()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
-        QVERIFY(m_vindu->findChild<QAction*>(u"FileOpen1"_qs)->isEnabled());
+        QVERIFY(m_f.vindu->findChild<QAction*>(u"FileOpen1"_qs)->isEnabled());
         bool vist = false;
         TOversikt::settNesteSvar([&](TOversikt& o) {
             vist = true;
@@ -157,7 +137,7 @@ private slots:
                 o.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/TOversikt.png"));
             o.Button1Click();
         });
-        m_vindu->findChild<QAction*>(u"FileOpen1"_qs)->trigger();
+        m_f.vindu->findChild<QAction*>(u"FileOpen1"_qs)->trigger();
         QVERIFY(vist);
     }
 
@@ -165,7 +145,7 @@ private slots:
     // file with its log line and counter, and redrawn; closing sets the group back to week 1.
     void treUker()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(2);
         QCOMPARE(AntallTurnusUker(2), 3);
         const QMap<QString, QByteArray> foer = m_f.filer();
@@ -195,7 +175,7 @@ private slots:
             QCOMPARE(Ukeplankart::Farge(s.kart->rad(4)[5]), QColor(0x008080));
             o.Button1Click();
         });
-        m_vindu->OversiktExecute();
+        m_f.vindu->OversiktExecute();
         QCOMPARE(int(g->Variant), 0);
         QVERIFY(Systemkontroll.GruppefilEndret != teller);
         const QMap<QString, QByteArray> etter = m_f.filer();
@@ -214,9 +194,9 @@ private slots:
     // overview opens on its own week.
     void paalagtModusOgTurnusmeny()
     {
-        start(1);
+        m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(2);
-        m_vindu->ByggArbeidstidMeny();
+        m_f.vindu->ByggArbeidstidMeny();
         TOversikt::settNesteSvar([&](TOversikt& o) {
             QCOMPARE(o.pageControl()->currentIndex(), 1);
             TOversikt::Ukeside& s = o.aktivSide();
@@ -237,7 +217,7 @@ private slots:
             QCOMPARE(s.kart->rad(0), t);
             o.reject();
         });
-        m_vindu->findChild<QAction*>(u"T2_7"_qs)->trigger();
+        m_f.vindu->findChild<QAction*>(u"T2_7"_qs)->trigger();
         QCOMPARE(int(g->Variant), 0);
         std::unique_ptr<List> uke2 = InitGruppe(2, 1);
         LesUkeplan(*uke2);
