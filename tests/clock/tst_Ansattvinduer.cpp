@@ -33,6 +33,7 @@
 #include "core/engine/Stempling.h"
 #include "platform/DelingsFil.h"
 #include "tests/clock/tst_Klokkestempling_Datakatalog.h"
+#include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Testarbeidsstasjon.h"
 #include "windows/Lydsignal.h"
@@ -55,13 +56,6 @@ const QList<Stemplingsansatt> Ansatte = {
 
 const QDate Onsdag(2026, 3, 11);
 
-AnsattStatus LesStatusFil(int nr)
-{
-    AnsattStatus s;
-    LesStatusRecord(nr, s);
-    return s;
-}
-
 // The used slots of a day: "8.00 13.00B" (decimal hours, the letter after the time).
 QString DagTekst(int nr, const QDate& dato)
 {
@@ -83,7 +77,7 @@ void InneFraAatte(int nr, const QDate& dato)
     LesTimeliste(nr, dato.month(), dato.year());
     TimelisteBuffer.Dato[static_cast<std::size_t>(dato.day() - 1)].Stemplingstider[0] = 8.0;
     SkrivTimeliste(nr, dato.month(), dato.year());
-    AnsattStatus st = LesStatusFil(nr);
+    AnsattStatus st = Stemplingsfikstur::status(nr);
     st.SisteStemplingDag = static_cast<std::uint16_t>(dato.day());
     st.SisteStemplingMnd = static_cast<std::uint16_t>(dato.month());
     st.SisteStemplingAar = static_cast<std::uint16_t>(dato.year());
@@ -215,7 +209,7 @@ private slots:
             QTest::mouseDClick(m_vindu->statusBar(), Qt::LeftButton);
         }
         QCOMPARE(m_viste, QStringList{QStringLiteral("Postkasse for Kari Dag +nestedag")});
-        QCOMPARE(LesStatusFil(0).Melding, QByteArray("Tilbake 14"));
+        QCOMPARE(Stemplingsfikstur::status(0).Melding, QByteArray("Tilbake 14"));
         // Read: the mark and the full mailbox are gone.
         QVERIFY(!MeldingVenter);
         QVERIFY(!m_vindu->fullPostkasseSpeedButton()->isVisibleTo(m_vindu));
@@ -235,7 +229,7 @@ private slots:
         valg->trigger();
         QCOMPARE(m_viste, QStringList{QStringLiteral("Postkasse for Kari Dag +nestedag")});
         QCOMPARE(DagTekst(0, Onsdag), QStringLiteral("8.00 13.00"));
-        const AnsattStatus s = LesStatusFil(0);
+        const AnsattStatus s = Stemplingsfikstur::status(0);
         QCOMPARE(s.Melding, QByteArray("Hos tannlegen"));
         QCOMPARE(int(s.Inne), 0);
     }

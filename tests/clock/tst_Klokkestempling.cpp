@@ -41,6 +41,7 @@
 #include "core/engine/Stemplingsvinduer.h"
 #include "platform/DelingsFil.h"
 #include "tests/clock/tst_Klokkestempling_Datakatalog.h"
+#include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Testarbeidsstasjon.h"
 #include "windows/Lydsignal.h"
@@ -266,13 +267,6 @@ AarsTotal LesAar(int nr, int a)
     return AarstotalBuffer;
 }
 
-AnsattStatus LesStatusFil(int nr)
-{
-    AnsattStatus s;
-    LesStatusRecord(nr, s);
-    return s;
-}
-
 // Writes stampings straight into his month, as an earlier stamping would have left them, and
 // makes the date his last stamping day.
 void SkrivDag(int nr, const QDate& dato, const QList<double>& tider, const QByteArray& koder, bool inne)
@@ -285,7 +279,7 @@ void SkrivDag(int nr, const QDate& dato, const QList<double>& tider, const QByte
             dag.Statuskoder[static_cast<std::size_t>(s)] = koder[s];
     }
     SkrivTimeliste(nr, dato.month(), dato.year());
-    AnsattStatus st = LesStatusFil(nr);
+    AnsattStatus st = Stemplingsfikstur::status(nr);
     st.SisteStemplingDag = static_cast<std::uint16_t>(dato.day());
     st.SisteStemplingMnd = static_cast<std::uint16_t>(dato.month());
     st.SisteStemplingAar = static_cast<std::uint16_t>(dato.year());
@@ -427,7 +421,7 @@ private slots:
         identifiser(0);
         trykk(m_vindu->button1());
         QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00"));
-        QCOMPARE(int(LesStatusFil(0).Inne), 1);
+        QCOMPARE(int(Stemplingsfikstur::status(0).Inne), 1);
         // The info window confirms it, and the clock waits until it has closed.
         QVERIFY(m_vinduer->echte.info() && m_vinduer->echte.info()->isVisible());
         QCOMPARE(m_vinduer->echte.info()->infoLabel1()->text(), navn(0) + QStringLiteral("  INN  8.00"));
@@ -439,7 +433,7 @@ private slots:
         naa(tirsdag, 11, 30);
         identifiser(0);
         trykk(m_vindu->buttonLunsj());
-        AnsattStatus s = LesStatusFil(0);
+        AnsattStatus s = Stemplingsfikstur::status(0);
         QCOMPARE(int(s.Inne), 0);
         QCOMPARE(s.Statustegn, 'L');
         QCOMPARE(s.Melding, QByteArrayLiteral("Ute til lunsj."));
@@ -456,7 +450,7 @@ private slots:
         QCOMPARE(Desimal(mnd.TimerHitilMnd), QStringLiteral("7.50"));
         QCOMPARE(Desimal(mnd.FlexitidHitilMnd), QStringLiteral("0.50"));
         QCOMPARE(Desimal(LesAar(0, 2026).Timer), QStringLiteral("7.50"));
-        s = LesStatusFil(0);
+        s = Stemplingsfikstur::status(0);
         QCOMPARE(int(s.Inne), 0);
         QCOMPARE(s.Statustegn, ' ');
         QCOMPARE(int(s.SisteStemplingDag), 10);
@@ -483,7 +477,7 @@ private slots:
         naa(onsdag, 13, 0);
         identifiser(1);
         trykk(m_vindu->buttonBetfr());
-        AnsattStatus s = LesStatusFil(1);
+        AnsattStatus s = Stemplingsfikstur::status(1);
         QCOMPARE(s.Statustegn, 'B');
         QCOMPARE(int(s.Inne), 0);
         QCOMPARE(s.Melding, TekstTilLagret(QStringLiteral("Ute i betalt fravær.")));
@@ -515,7 +509,7 @@ private slots:
         const AarsTotal aar = LesAar(1, 2026);
         QCOMPARE(Desimal(aar.Timer), QStringLiteral("10.00"));
         QCOMPARE(Desimal(aar.Betfravaer), QStringLiteral("4.50"));
-        s = LesStatusFil(1);
+        s = Stemplingsfikstur::status(1);
         QCOMPARE(int(s.Inne), 0);
         QCOMPARE(int(s.SisteStemplingDag), 12);
     }
@@ -533,7 +527,7 @@ private slots:
         naa(fredag, 10, 0);
         identifiser(2);
         trykk(m_vindu->buttonSyk());
-        AnsattStatus s = LesStatusFil(2);
+        AnsattStatus s = Stemplingsfikstur::status(2);
         QCOMPARE(s.Statustegn, 'S');
         QCOMPARE(int(s.Inne), 0);
 
@@ -596,7 +590,7 @@ private slots:
         QCOMPARE(Desimal(LesMaaned(3, start.month(), start.year()).TimerHitilMnd),
                  start.month() == neste.month() ? timer : QStringLiteral("4.00"));
         QCOMPARE(Desimal(LesAar(3, 2026).Timer), start.month() == neste.month() ? timer : QStringLiteral("8.00"));
-        const AnsattStatus s = LesStatusFil(3);
+        const AnsattStatus s = Stemplingsfikstur::status(3);
         QCOMPARE(int(s.Inne), 0);
         QCOMPARE(int(s.SisteStemplingDag), neste.day());
         QCOMPARE(int(s.SisteStemplingMnd), neste.month());
@@ -640,7 +634,7 @@ private slots:
                                             "Vise/endre timeliste. ")});
         QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00"));
         QCOMPARE(DagTekst(LesDag(0, onsdag)), QString());
-        QCOMPARE(int(LesStatusFil(0).SisteStemplingDag), 10);
+        QCOMPARE(int(Stemplingsfikstur::status(0).SisteStemplingDag), 10);
     }
 
     // The second stamp-in is refused; on a dedicated clock the window that closes by itself or
@@ -675,7 +669,7 @@ private slots:
         QVERIFY(m_meldingsvinduer[0].startsWith(QStringLiteral("Du er allerede registrert som inne.")));
         QCOMPARE(InnloggetAnsatt == nullptr, loggetUt);
         QCOMPARE(DagTekst(LesDag(0, onsdag)), QStringLiteral("8.00"));
-        QCOMPARE(int(LesStatusFil(0).Inne), 1);
+        QCOMPARE(int(Stemplingsfikstur::status(0).Inne), 1);
         QCOMPARE(m_vinduer->info.size(), 1);
     }
 
@@ -689,7 +683,7 @@ private slots:
         identifiser(4);
         velg("InnknappPopupMenu", QStringLiteral("Stemple inn fra hjemmekontor"));
         QCOMPARE(DagTekst(LesDag(4, tirsdag)), QStringLiteral("8.00"));
-        AnsattStatus s = LesStatusFil(4);
+        AnsattStatus s = Stemplingsfikstur::status(4);
         QCOMPARE(int(s.Inne), 0);
         QCOMPARE(s.Melding, QByteArrayLiteral("Hjemmekontor"));
 
@@ -700,7 +694,7 @@ private slots:
         naa(tirsdag, 12, 30);
         identifiser(4);
         trykk(m_vindu->button1());
-        QCOMPARE(int(LesStatusFil(4).Inne), 1);
+        QCOMPARE(int(Stemplingsfikstur::status(4).Inne), 1);
         naa(tirsdag, 12, 40);
         identifiser(4);
         TForm3::settNesteSvar(TForm3::Handling::TrykkOk);
@@ -708,7 +702,7 @@ private slots:
         QCOMPARE(m_meldingsvinduer.size(), 1);
         QVERIFY(m_meldingsvinduer[0].startsWith(QStringLiteral("Du er allerede registrert som inne.")));
         QCOMPARE(DagTekst(LesDag(4, tirsdag)), QStringLiteral("8.00 12.00 12.50"));
-        QCOMPARE(int(LesStatusFil(4).Inne), 1);
+        QCOMPARE(int(Stemplingsfikstur::status(4).Inne), 1);
     }
 
     // The stamp-out variants of the pop-up: without lunch (two info windows, the day's no-lunch
@@ -742,7 +736,7 @@ private slots:
         m_vinduer->info.clear();
         velg("UtknappPopupMenu", QStringLiteral("Stemple ut (start reisetid)"));
         QCOMPARE(DagTekst(LesDag(5, onsdag)), QStringLiteral("8.00 14.00R"));
-        QCOMPARE(LesStatusFil(5).Melding, QByteArrayLiteral("Ut reise"));
+        QCOMPARE(Stemplingsfikstur::status(5).Melding, QByteArrayLiteral("Ut reise"));
         QCOMPARE(m_vinduer->info, (QStringList{navn(5) + QStringLiteral("  UT  14.00 (skjult)"),
                                                navn(5) + QStringLiteral(" UT m/start reisetid 14.00")}));
         // Out already: the travel stamp-out is refused and writes no letter and no second window.
@@ -779,7 +773,7 @@ private slots:
 
         m_vindu->prosjektNrMainPanel()->setText(QStringLiteral("12"));
         trykk(m_vindu->button1());
-        QCOMPARE(LesStatusFil(6).Prosjektnr, 12);
+        QCOMPARE(Stemplingsfikstur::status(6).Prosjektnr, 12);
 
         naa(tirsdag, 10, 0);
         QCOMPARE(m_vindu->prosjektNrMainPanel()->text(), QStringLiteral("12"));
@@ -794,7 +788,7 @@ private slots:
         QCOMPARE(DagTekst(dag), QStringLiteral("8.00 10.00 10.00"));
         QCOMPARE(dag.Prosjektnr[0], 12);
         QCOMPARE(dag.Prosjektnr[2], 34);
-        const AnsattStatus s = LesStatusFil(6);
+        const AnsattStatus s = Stemplingsfikstur::status(6);
         QCOMPARE(s.Prosjektnr, 34);
         QCOMPARE(int(s.Inne), 1);
         QCOMPARE(m_vinduer->info,
@@ -823,7 +817,7 @@ private slots:
         naa(tirsdag, 8, 0);
         identifiser(0);
         trykk(m_vindu->button1());
-        AnsattStatus s = LesStatusFil(0);
+        AnsattStatus s = Stemplingsfikstur::status(0);
         s.Melding = QByteArrayLiteral("Tilbake kl 14");
         SkrivStatusRecord(0, s);
         naa(tirsdag, 11, 0);
@@ -834,7 +828,7 @@ private slots:
             velg("UtknappPopupMenu", valg);
         QCOMPARE(m_vinduer->meldingsdialoger, dialoger);
         QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00 11.00"));
-        s = LesStatusFil(0);
+        s = Stemplingsfikstur::status(0);
         QCOMPARE(s.Melding, QByteArrayLiteral("Tilbake kl 14"));
         QCOMPARE(int(s.Inne), 0);
     }
@@ -1105,7 +1099,7 @@ private slots:
         QCOMPARE(LesDag(1, QDate(2026, 4, 1)).DagsStatus, 'f');
         QCOMPARE(DagTekst(LesDag(1, QDate(2026, 4, 1))), QString());
         QCOMPARE(Desimal(LesMaaned(1, 3, 2026).TimerHitilMnd), QStringLiteral("4.50"));
-        QCOMPARE(LesStatusFil(1).Statustegn, 'B');
+        QCOMPARE(Stemplingsfikstur::status(1).Statustegn, 'B');
     }
 
     // Starting imposed overtime: after a departure of the day, while in, and at the slot limit.
@@ -1147,7 +1141,7 @@ private slots:
         QCOMPARE(DagTekst(LesDag(7, tirsdag)), dag);
         if (vindu.isEmpty()) {
             QCOMPARE(m_vinduer->info, QStringList{QStringLiteral("Pålagt overtid er nå startet!")});
-            QCOMPARE(int(LesStatusFil(7).Inne), 1);
+            QCOMPARE(int(Stemplingsfikstur::status(7).Inne), 1);
             QVERIFY(m_meldingsvinduer.isEmpty());
         } else {
             QVERIFY(m_vinduer->info.isEmpty());
@@ -1271,7 +1265,7 @@ private slots:
             QVERIFY2(m_meldingsvinduer[0].startsWith(vindu), qPrintable(m_meldingsvinduer[0]));
         if (info.isEmpty())
             return;
-        QCOMPARE(int(LesStatusFil(nr).Inne), 0);
+        QCOMPARE(int(Stemplingsfikstur::status(nr).Inne), 0);
         // The totals moved by the closed period: normal time to 15.30, overtime I after it.
         const Tider m = LesMaaned(nr, 3, 2026);
         QCOMPARE(Desimal(m.TimerHitilMnd), timer);
@@ -1294,7 +1288,7 @@ private slots:
         QCOMPARE(DagTekst(LesDag(11, tirsdag)), QStringLiteral("8.00 15.50 15.50O 24.00"));
         QCOMPARE(DagTekst(LesDag(11, tirsdag.addDays(1))), QStringLiteral("0.00O 1.00"));
         QCOMPARE(LesDag(11, tirsdag.addDays(1)).Stemplingstider[0], 0.0);
-        const AnsattStatus s = LesStatusFil(11);
+        const AnsattStatus s = Stemplingsfikstur::status(11);
         QCOMPARE(int(s.Inne), 0);
         QCOMPARE(int(s.SisteStemplingDag), 11);
         QVERIFY(m_meldingsvinduer.isEmpty());
@@ -1320,7 +1314,7 @@ private slots:
         LagOvertidsgrupper();
         const QDate tirsdag = Mandag.addDays(1);
         SkrivDag(9, tirsdag, {22.0}, QByteArray(), true);
-        AnsattStatus s = LesStatusFil(9);
+        AnsattStatus s = Stemplingsfikstur::status(9);
         s.Melding = QByteArrayLiteral("Tilbake kl 14");
         SkrivStatusRecord(9, s);
         naa(tirsdag.addDays(1), 7, 0);
@@ -1333,7 +1327,7 @@ private slots:
         QCOMPARE(DagTekst(LesDag(9, tirsdag)), QStringLiteral("22.00 24.00"));
         QCOMPARE(DagTekst(LesDag(9, tirsdag.addDays(1))), QStringLiteral("0.00 6.00 6.00O 7.00"));
         QCOMPARE(m_vinduer->info, QStringList{QStringLiteral("Nina Nattskift  UT  7.00")});
-        s = LesStatusFil(9);
+        s = Stemplingsfikstur::status(9);
         QCOMPARE(int(s.Inne), 0);
         QCOMPARE(s.Melding, QByteArrayLiteral("Tilbake kl 14"));
     }
@@ -1346,7 +1340,7 @@ private slots:
         LagOvertidsgrupper();
         const QDate tirsdag = Mandag.addDays(1);
         SkrivDag(8, tirsdag, {20.0}, QByteArray(), true);
-        AnsattStatus s = LesStatusFil(8);
+        AnsattStatus s = Stemplingsfikstur::status(8);
         s.SisteStemplingDag = 13;
         SkrivStatusRecord(8, s);
         naa(tirsdag.addDays(1), 1, 0);
@@ -1357,7 +1351,7 @@ private slots:
         QVERIFY(!m_vinduer->info.contains(QStringLiteral("Pålagt overtid er nå startet!")));
         // Started normally across midnight: yesterday closes at 24.00, today's first period is
         // stamped and the imposed overtime begins.
-        s = LesStatusFil(8);
+        s = Stemplingsfikstur::status(8);
         s.SisteStemplingDag = 10;
         SkrivStatusRecord(8, s);
         SkrivDag(8, tirsdag, {20.0, 0.0}, QByteArray(), true);
@@ -1366,7 +1360,7 @@ private slots:
         QCOMPARE(DagTekst(LesDag(8, tirsdag)), QStringLiteral("20.00 24.00"));
         QCOMPARE(DagTekst(LesDag(8, tirsdag.addDays(1))), QStringLiteral("0.00 1.00 1.00O"));
         QCOMPARE(m_vinduer->info.last(), QStringLiteral("Pålagt overtid er nå startet!"));
-        QCOMPARE(int(LesStatusFil(8).Inne), 1);
+        QCOMPARE(int(Stemplingsfikstur::status(8).Inne), 1);
     }
 
     // The dialog's four answers: start, stamp out, help (the dialog stays), close (nothing).
@@ -1467,7 +1461,7 @@ private slots:
         QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00 16.00"));
         QCOMPARE(Desimal(LesMaaned(0, 3, 2026).TimerHitilMnd), QStringLiteral("7.50"));
         QCOMPARE(Desimal(LesAar(0, 2026).Timer), QStringLiteral("7.50"));
-        const AnsattStatus s = LesStatusFil(0);
+        const AnsattStatus s = Stemplingsfikstur::status(0);
         QCOMPARE(int(s.Inne), 0);
         QCOMPARE(int(s.SisteStemplingDag), 10);
     }

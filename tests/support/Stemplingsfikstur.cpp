@@ -197,6 +197,13 @@ AnsattStatus status(int nr)
     return s;
 }
 
+QByteArray statusBytes(const AnsattStatus& s)
+{
+    AnsattStatus::Post post{};
+    PakkStatus(s, post);
+    return QByteArray(reinterpret_cast<const char*>(post.data()), static_cast<int>(post.size()));
+}
+
 QString stemplinger(const DagTider& dag)
 {
     QStringList t;

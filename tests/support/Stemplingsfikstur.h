@@ -47,6 +47,8 @@ void lukk();
 Tider maaned(int nr, int mnd, int aar);
 DagTider dagFra(int nr, const QDate& dato);
 AnsattStatus status(int nr);
+// The status record as it is stored.
+QByteArray statusBytes(const AnsattStatus& s);
 QString stemplinger(const DagTider& dag);
 
 } // namespace Stemplingsfikstur

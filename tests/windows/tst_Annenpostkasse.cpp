@@ -65,20 +65,6 @@ const QList<Person> Personer = {
     {4, "Ola", "Thorsen", "Salg"},
 };
 
-AnsattStatus LesStatusFil(int nr)
-{
-    AnsattStatus s;
-    LesStatusRecord(nr, s);
-    return s;
-}
-
-QByteArray StatusBytes(const AnsattStatus& s)
-{
-    AnsattStatus::Post post{};
-    PakkStatus(s, post);
-    return QByteArray(reinterpret_cast<const char*>(post.data()), static_cast<int>(post.size()));
-}
-
 QByteArray MeldingBytes(const MeldingRec& m)
 {
     MeldingRec::Post post{};
@@ -338,7 +324,7 @@ private slots:
         QFETCH(QString, label5);
         QFETCH(QString, label6);
         loggInn(1, rett6);
-        AnsattStatus s = LesStatusFil(2);
+        AnsattStatus s = Stemplingsfikstur::status(2);
         s.Inne = inne ? 1 : 0;
         s.DagensFravaerskode = static_cast<char>(kode);
         s.Statustegn = static_cast<char>(statustegn);
@@ -355,7 +341,7 @@ private slots:
     // no line of its own.
     void beskjedAvdelingOgTelefon()
     {
-        AnsattStatus s = LesStatusFil(2);
+        AnsattStatus s = Stemplingsfikstur::status(2);
         s.Melding = QByteArray("P\x86 m\x9bte");
         s.MeldingDato = static_cast<std::uint16_t>(DagNr(10, 3, 2026));
         s.MeldingKl = 14.5;
@@ -432,7 +418,7 @@ private slots:
         dta.seek(13);
         dta.write("\x01\x01", 2);
         dta.close();
-        AnsattStatus foer = LesStatusFil(2);
+        AnsattStatus foer = Stemplingsfikstur::status(2);
         foer.NyMelding = 0;
         foer.Melding = QByteArray("Borte");
         SkrivStatusRecord(2, foer);
@@ -455,7 +441,8 @@ private slots:
         QCOMPARE(Indeksord(5), 2);
         AnsattStatus forventet = foer;
         forventet.NyMelding = 1;
-        QCOMPARE(StatusBytes(LesStatusFil(2)), StatusBytes(forventet));
+        QCOMPARE(Stemplingsfikstur::statusBytes(Stemplingsfikstur::status(2)),
+                 Stemplingsfikstur::statusBytes(forventet));
 
         // A change to the unread message is written over it, with its own date and time.
         v = aapnePostkasse(2);
@@ -471,7 +458,7 @@ private slots:
     // also when the dialog is then cancelled, and the rows below move up.
     void slettOgAvbryt()
     {
-        AnsattStatus s = LesStatusFil(2);
+        AnsattStatus s = Stemplingsfikstur::status(2);
         s.NyMelding = 0;
         SkrivStatusRecord(2, s);
         auto& ui = m_miljoe->grensesnitt;
@@ -500,7 +487,7 @@ private slots:
         v->Done();
         QCOMPARE(Indeksord(0), 0xFFFF);
         QCOMPARE(Postkasse(FinnAnsatt(2), false).Antall(), 2);
-        QCOMPARE(LesStatusFil(2).NyMelding, std::uint8_t(0));
+        QCOMPARE(Stemplingsfikstur::status(2).NyMelding, std::uint8_t(0));
     }
 
     // The owner read the message after the dialog opened: deleting it is refused and it stays.
@@ -555,7 +542,7 @@ private slots:
         QFETCH(bool, utvidetLogg);
         QFETCH(bool, kanEndre);
         FastData.UtvidetLogging = utvidetLogg ? 1 : 0;
-        AnsattStatus s = LesStatusFil(nr);
+        AnsattStatus s = Stemplingsfikstur::status(nr);
         s.TelefonNr1 = QByteArray("4711");
         s.TelefonNr2 = QByteArray("12345678");
         SkrivStatusRecord(nr, s);
@@ -576,7 +563,7 @@ private slots:
             QCOMPARE(v.okKnapp()->isEnabled(), kanEndre);
             QCOMPARE(v.edit1()->maxLength(), 12);
             // A stamping elsewhere while the dialog is open survives the store.
-            annen = LesStatusFil(nr);
+            annen = Stemplingsfikstur::status(nr);
             annen.Inne = 1;
             annen.Melding = QByteArray("Inne igjen");
             SkrivStatusRecord(nr, annen);
@@ -593,7 +580,8 @@ private slots:
             forventet.TelefonNr1 = QByteArray("5555");
             forventet.TelefonNr2 = QByteArray("+47 22334455");
         }
-        QCOMPARE(StatusBytes(LesStatusFil(nr)), StatusBytes(forventet));
+        QCOMPARE(Stemplingsfikstur::statusBytes(Stemplingsfikstur::status(nr)),
+                 Stemplingsfikstur::statusBytes(forventet));
         QCOMPARE(b.stringGrid1()->item(r, 2)->text(), kanEndre ? u"5555"_s : u"4711"_s);
         const QString ny = Logg().mid(loggFoer.size());
         if (kanEndre && utvidetLogg) {
@@ -658,7 +646,7 @@ private slots:
         QVERIFY(vist);
         const Postkasse p(FinnAnsatt(2), true);
         QCOMPARE(TekstFraLagret(p.Meldinger().back().Melding.Tekst), u"Hei Per"_s);
-        QCOMPARE(LesStatusFil(2).NyMelding, std::uint8_t(1));
+        QCOMPARE(Stemplingsfikstur::status(2).NyMelding, std::uint8_t(1));
     }
 
     // The progress of a short message: each recipient's name, and his row against the last row + 1.
@@ -692,7 +680,7 @@ private slots:
         }
         SkrivMeldingsfiler(meldinger, eiere);
         for (int nr : {2, 3, 4}) {
-            AnsattStatus s = LesStatusFil(nr);
+            AnsattStatus s = Stemplingsfikstur::status(nr);
             s.NyMelding = 0;
             SkrivStatusRecord(nr, s);
         }
@@ -735,7 +723,7 @@ private slots:
             QCOMPARE(p.Antall(), Postkasse::MaksAntall);
             QCOMPARE(p.Meldinger().front().Melding.Tekst, "Nr 1"_ba);
             QCOMPARE(TekstFraLagret(p.Meldinger().back().Melding.Tekst), u"Møte i kantina kl 12"_s);
-            QCOMPARE(LesStatusFil(nr).NyMelding, std::uint8_t(1));
+            QCOMPARE(Stemplingsfikstur::status(nr).NyMelding, std::uint8_t(1));
         }
     }
 

@@ -92,20 +92,6 @@ struct FalskKalender final : Kalender {
     QStringList laget;
 };
 
-AnsattStatus LesStatusFil(int nr)
-{
-    AnsattStatus s;
-    LesStatusRecord(nr, s);
-    return s;
-}
-
-QByteArray StatusBytes(const AnsattStatus& s)
-{
-    AnsattStatus::Post post{};
-    PakkStatus(s, post);
-    return QByteArray(reinterpret_cast<const char*>(post.data()), static_cast<int>(post.size()));
-}
-
 DagTider LesDag(int nr, const QDate& dato)
 {
     LesTimeliste(nr, dato.month(), dato.year());
@@ -273,7 +259,7 @@ private slots:
         QFETCH(int, timer);
         QFETCH(int, minutter);
         bygg();
-        AnsattStatus s = LesStatusFil(1);
+        AnsattStatus s = Stemplingsfikstur::status(1);
         s.Melding = TekstTilLagret(QStringLiteral("Møte på Ås"));
         s.TilbakeDag = static_cast<std::uint16_t>(tilbakeDag);
         s.TilbakeMnd = static_cast<std::uint16_t>(tilbakeMnd);
@@ -296,7 +282,7 @@ private slots:
             v.avbrytKnapp()->click();
         }));
         // Cancel stores nothing of it.
-        QCOMPARE(StatusBytes(LesStatusFil(1)), StatusBytes(s));
+        QCOMPARE(Stemplingsfikstur::statusBytes(Stemplingsfikstur::status(1)), Stemplingsfikstur::statusBytes(s));
     }
 
     // The newest messages are in view: with more than four the grid starts three rows above the last.
@@ -473,7 +459,7 @@ private slots:
         bygg();
         for (int i = 1; i <= 3; ++i)
             SendMelding(2, 1, QStringLiteral("Melding %1").arg(i), QTime(8, i));
-        AnsattStatus s = LesStatusFil(1);
+        AnsattStatus s = Stemplingsfikstur::status(1);
         s.Melding = QByteArray("Ute");
         s.TilbakeDag = 12;
         s.TilbakeMnd = 3;
@@ -522,8 +508,8 @@ private slots:
                                         : QStringList({QStringLiteral("Melding 1"), QStringLiteral("Melding 2"),
                                                        QStringLiteral("Melding 3")}));
         // Cancel leaves the flag while unread messages remain, and the record as it was.
-        QCOMPARE(StatusBytes(LesStatusFil(1)), StatusBytes(s));
-        QCOMPARE(int(LesStatusFil(1).NyMelding), 1);
+        QCOMPARE(Stemplingsfikstur::statusBytes(Stemplingsfikstur::status(1)), Stemplingsfikstur::statusBytes(s));
+        QCOMPARE(int(Stemplingsfikstur::status(1).NyMelding), 1);
     }
 
     // OK writes his fields into the record as it stands; "SYSTEM.CTL" hears of it only when the
@@ -540,7 +526,7 @@ private slots:
         QFETCH(bool, skriv);
         bygg();
         SendMelding(2, 1, QStringLiteral("Ring meg"));
-        AnsattStatus s = LesStatusFil(1);
+        AnsattStatus s = Stemplingsfikstur::status(1);
         s.Melding = QByteArray("Gammel");
         s.TelefonNr1 = QByteArray("12345678");
         s.Statustegn = 'B';
@@ -571,7 +557,8 @@ private slots:
         forventet.TilbakeDag = 13;
         forventet.TilbakeMnd = 3;
         forventet.TilbakeKl = 9.75;
-        QCOMPARE(StatusBytes(LesStatusFil(1)), StatusBytes(forventet));
+        QCOMPARE(Stemplingsfikstur::statusBytes(Stemplingsfikstur::status(1)),
+                 Stemplingsfikstur::statusBytes(forventet));
         QVERIFY(!MeldingVenter);
         QCOMPARE(Postkasse(FinnAnsatt(1), false).AntallUleste(), 0);
         const SystemKontroll etter = LesKontroll();
@@ -641,7 +628,7 @@ private slots:
             QCOMPARE(int(LesDag(1, nesteDag).DagsStatus), dagskode);
         else
             QCOMPARE(dagskode, int(' '));
-        QCOMPARE(int(LesStatusFil(1).DagensFravaerskode), statuskode);
+        QCOMPARE(int(Stemplingsfikstur::status(1).DagensFravaerskode), statuskode);
     }
 
     // A window opened on a planned code then cancelled leaves the status record's code alone;
@@ -657,13 +644,13 @@ private slots:
             QCOMPARE(v.combobox1()->currentText(), QStringLiteral("Ferie (FML)"));
             v.avbrytKnapp()->click();
         }));
-        QCOMPARE(int(LesStatusFil(1).DagensFravaerskode), int(' '));
+        QCOMPARE(int(Stemplingsfikstur::status(1).DagensFravaerskode), int(' '));
 
         const QString maaned = HentMaanedsfilnavn(3, 2026);
         const QDateTime endret = QFileInfo(maaned).fileTime(QFileDevice::FileModificationTime);
         QVERIFY(vis(1, 1, [](TForm8& v) { v.okKnapp()->click(); }));
         QCOMPARE(QFileInfo(maaned).fileTime(QFileDevice::FileModificationTime), endret);
-        QCOMPARE(int(LesStatusFil(1).DagensFravaerskode), int(Stemplingsfikstur::Ferie));
+        QCOMPARE(int(Stemplingsfikstur::status(1).DagensFravaerskode), int(Stemplingsfikstur::Ferie));
 
         QVERIFY(vis(1, 1, [this](TForm8& v) {
             annenProsess(QStringLiteral("timeliste"));
@@ -699,7 +686,7 @@ private slots:
 
         const QString iBruk = QStringLiteral("Feil: Timelisten er i bruk av Kari Holder på arbeidsstasjon: PC2");
         QCOMPARE(m_miljoe->grensesnitt.meldinger, (QStringList{iBruk, iBruk}));
-        const AnsattStatus s = LesStatusFil(1);
+        const AnsattStatus s = Stemplingsfikstur::status(1);
         QCOMPARE(s.Melding, QByteArray("Hos kunde"));
         QCOMPARE(int(s.DagensFravaerskode), int(' '));
         QCOMPARE(LesDag(1, Idag).merknad, QByteArray());
@@ -736,7 +723,7 @@ private slots:
             QTest::keyClicks(v.edit2(), QStringLiteral("Tidlig"));
             (ok ? v.okKnapp() : v.avbrytKnapp())->click();
         });
-        const AnsattStatus s = LesStatusFil(1);
+        const AnsattStatus s = Stemplingsfikstur::status(1);
         QCOMPARE(s.Melding, ok ? QByteArray("Lunsj") : QByteArray());
         const DagTider idag = LesDag(1, Idag);
         QCOMPARE(idag.merknad, ok ? QByteArray("Tidlig") : QByteArray());
@@ -766,7 +753,7 @@ private slots:
         Ansatt& a = *FinnAnsatt(1);
         LesStemplingsstatus(a);
         AapneTimeliste(a, 3, 2026);
-        const AnsattStatus foer = LesStatusFil(1);
+        const AnsattStatus foer = Stemplingsfikstur::status(1);
         Vindusstempling vinduer;
         SkriptbarDialog<TForm8>::settNesteSvar([](TForm8& v) {
             QVERIFY(!v.frNesteDagGB()->isVisible());
@@ -777,11 +764,11 @@ private slots:
         vinduer.visEgenPostkasse();
         QCOMPARE(a.Status.Melding, QByteArray("M\x9bte"));
         QCOMPARE(TimelisteBuffer.Dato[10].merknad, QByteArray("Sen"));
-        AnsattStatus paaFil = LesStatusFil(1);
+        AnsattStatus paaFil = Stemplingsfikstur::status(1);
         QCOMPARE(paaFil.Melding, foer.Melding);
         QCOMPARE(int(paaFil.NyMelding), 0); // the messages were read
         QVERIFY(SkrivStemplingsstatus(a));
-        QCOMPARE(LesStatusFil(1).Melding, QByteArray("M\x9bte"));
+        QCOMPARE(Stemplingsfikstur::status(1).Melding, QByteArray("M\x9bte"));
     }
 
     // "&Hjelp" opens the help pages in the browser and leaves the window open.

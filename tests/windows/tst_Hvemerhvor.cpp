@@ -65,20 +65,6 @@ const QList<Person> Personer = {
     {5, "Lise", "Hammer", "\x92rfugl", true, Lege, false},
 };
 
-AnsattStatus LesStatusFil(int nr)
-{
-    AnsattStatus s;
-    LesStatusRecord(nr, s);
-    return s;
-}
-
-QByteArray StatusBytes(const AnsattStatus& s)
-{
-    AnsattStatus::Post post{};
-    PakkStatus(s, post);
-    return QByteArray(reinterpret_cast<const char*>(post.data()), static_cast<int>(post.size()));
-}
-
 QString Logg()
 {
     QFile f(LoggKatalog + QStringLiteral("/KV-2026.LOG"));
@@ -118,7 +104,7 @@ void LastKatalog(const QString& katalog, bool bygg)
     for (const auto& a : AnsattListe)
         SkrivAnsatt(*a, AnsattOpprettet);
     for (const Person& p : Personer) {
-        AnsattStatus s = LesStatusFil(p.nr);
+        AnsattStatus s = Stemplingsfikstur::status(p.nr);
         s.Inne = p.inne ? 1 : 0;
         s.DagensFravaerskode = p.kode;
         if (p.nr == 4) {
@@ -343,7 +329,7 @@ private slots:
     // A long message is cut to 76 characters in the status bar.
     void langMeldingKuttes()
     {
-        AnsattStatus s = LesStatusFil(4);
+        AnsattStatus s = Stemplingsfikstur::status(4);
         s.Melding = QByteArray(80, 'x');
         SkrivStatusRecord(4, s);
         Hvorregler::Endring e;
@@ -432,7 +418,7 @@ private slots:
         while (b->rader()[rad].AnsattNr != nr)
             ++rad;
         // Another program stamps him while the board is open; the edit keeps it.
-        AnsattStatus annen = LesStatusFil(nr);
+        AnsattStatus annen = Stemplingsfikstur::status(nr);
         annen.Statustegn = 'B';
         annen.Avspasering = 2.5;
         SkrivStatusRecord(nr, annen);
@@ -442,7 +428,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(m_miljoe->grensesnitt.meldinger, melding.isEmpty() ? QStringList() : QStringList{melding});
         QCOMPARE(b->stringGrid1()->item(rad, kolonne)->text(), celle);
-        const AnsattStatus s = LesStatusFil(nr);
+        const AnsattStatus s = Stemplingsfikstur::status(nr);
         QCOMPARE(s.Statustegn, 'B');
         QCOMPARE(s.Avspasering, 2.5);
         AnsattStatus forventet = annen;
@@ -466,7 +452,7 @@ private slots:
                 forventet.MeldingKl = 10 + 20 / 60.0;
             }
         }
-        QCOMPARE(StatusBytes(s), StatusBytes(forventet));
+        QCOMPARE(Stemplingsfikstur::statusBytes(s), Stemplingsfikstur::statusBytes(forventet));
         const QString ny = Logg().mid(loggFoer.size());
         if (logg.isEmpty())
             QVERIFY2(!ny.contains(QStringLiteral("SENTRALBORD")), qPrintable(ny));
@@ -493,7 +479,7 @@ private slots:
         QCOMPARE(m_lyd.antall, 2);
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
-        QCOMPARE(LesStatusFil(4).TelefonNr1, QByteArray("1234"));
+        QCOMPARE(Stemplingsfikstur::status(4).TelefonNr1, QByteArray("1234"));
     }
 
     // Without the switchboard right nothing can be changed, whatever reaches the board.
@@ -501,7 +487,7 @@ private slots:
     {
         m_miljoe->grensesnitt.svar = {true};
         auto b = aapne(1, false);
-        const QByteArray foer = StatusBytes(LesStatusFil(4));
+        const QByteArray foer = Stemplingsfikstur::statusBytes(Stemplingsfikstur::status(4));
         QVERIFY(!(b->stringGrid1()->item(0, 2)->flags() & Qt::ItemIsEditable));
         QVERIFY(!b->handling(QStringLiteral("Ac_SynkroniserMotTimeliste"))->isEnabled());
         for (int r = 0; r < b->rader().size(); ++r)
@@ -512,7 +498,7 @@ private slots:
         b->Ac_SlettFrKode();
         for (QAction* a : b->fkPopUpMenu()->actions())
             QVERIFY(!a->isEnabled() || a->isSeparator());
-        QCOMPARE(StatusBytes(LesStatusFil(4)), foer);
+        QCOMPARE(Stemplingsfikstur::statusBytes(Stemplingsfikstur::status(4)), foer);
         QVERIFY(m_miljoe->grensesnitt.spoersmaal_.isEmpty());
     }
 
@@ -522,13 +508,13 @@ private slots:
         m_miljoe->grensesnitt.svar = {true};
         auto b = aapne(1, true);
         QVERIFY(b->sentralbord());
-        const QByteArray foer = StatusBytes(LesStatusFil(4));
+        const QByteArray foer = Stemplingsfikstur::statusBytes(Stemplingsfikstur::status(4));
         InnloggetAnsatt = FinnAnsatt(2);
         b->stringGrid1()->item(3, 2)->setText(QStringLiteral("9999"));
         b->stringGrid1()->setCurrentCell(3, 4);
         b->Ac_InneUteStatus();
         b->FKPopupHandler(QStringLiteral("Ferie (FML)"));
-        QCOMPARE(StatusBytes(LesStatusFil(4)), foer);
+        QCOMPARE(Stemplingsfikstur::statusBytes(Stemplingsfikstur::status(4)), foer);
         b->BrukerByttet();
         QVERIFY(!b->sentralbord());
         QVERIFY(!(b->stringGrid1()->item(3, 2)->flags() & Qt::ItemIsEditable));
@@ -572,7 +558,7 @@ private slots:
             b->Ac_SlettFrKode();
         else
             b->FKPopupHandler(linje);
-        QCOMPARE(int(static_cast<unsigned char>(LesStatusFil(2).DagensFravaerskode)), kode);
+        QCOMPARE(int(static_cast<unsigned char>(Stemplingsfikstur::status(2).DagensFravaerskode)), kode);
         if (logg.isEmpty())
             QVERIFY(!Logg().contains(QStringLiteral("SENTRALBORD")));
         else
@@ -598,7 +584,7 @@ private slots:
         b->handling(QStringLiteral("Ac_InneUteStatus"))->trigger();
         QCOMPARE(m_miljoe->grensesnitt.spoersmaal_,
                  QStringList{QStringLiteral("Vil du endre INNE/UTE status for denne personen?")});
-        QCOMPARE(int(LesStatusFil(4).Inne), ja ? 1 : 0);
+        QCOMPARE(int(Stemplingsfikstur::status(4).Inne), ja ? 1 : 0);
         QCOMPARE(b->stringGrid1()->item(rad, 3)->text(), ja ? QStringLiteral("  X") : QString());
         QCOMPARE(Logg().contains(QStringLiteral("SENTRALBORD: Inne-/utestatus for for Ola Thorsen endret.")), ja);
     }
