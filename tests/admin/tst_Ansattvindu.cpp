@@ -26,6 +26,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "tests/admin/Adminfikstur.h"
+#include "tests/support/Skjermbilde.h"
 
 using namespace Qt::StringLiterals;
 
@@ -387,7 +388,6 @@ private slots:
     void brukergang()
     {
         start();
-        const QByteArray mappe = qgetenv("KORVANTA_SKJERMBILDER");
         m_vindu->resize(1200, 760);
         m_vindu->ansatteVindu()->showMaximized();
         const QString etternavn = TekstFraLagret(FinnAnsatt(5)->Etternavn);
@@ -399,8 +399,7 @@ private slots:
         QCOMPARE(ansatte()->valgtAnsatt(), FinnAnsatt(5));
         for (int side = 0; side < ansatte()->sider()->count(); ++side) {
             ansatte()->sider()->setCurrentIndex(side);
-            if (!mappe.isEmpty())
-                m_vindu->grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/ansatte%1.png").arg(side));
+            Skjermbilde(*m_vindu, QStringLiteral("ansatte%1").arg(side));
         }
         ansatte()->sider()->setCurrentIndex(1);
         skriv(u"Lonnsnr"_s, u"77001"_s);
@@ -413,8 +412,7 @@ private slots:
         QCOMPARE(ansatte()->valgtAnsatt(), FinnAnsatt(5));
         QVERIFY(FinnAnsatt(5)->Inaktiv != 0);
         QVERIFY(barn<QLabel>(u"AnsattInaktiv"_s)->isVisible());
-        if (!mappe.isEmpty())
-            m_vindu->grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/ansatte_inaktiv.png"));
+        Skjermbilde(*m_vindu, QStringLiteral("ansatte_inaktiv"));
         ansatte()->velgIngen();
         TSokForm::settNesteSvar([&](TSokForm& f) {
             f.sokEtterOrd()->setCurrentText(etternavn);

@@ -39,6 +39,7 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
 #include "tests/admin/Adminfikstur.h"
+#include "tests/support/Skjermbilde.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 #include "windows/Lydsignal.h"
@@ -247,31 +248,30 @@ private slots:
         QVERIFY(grupper()->NavnFinnes(nytt));
         QCOMPARE(tre->topLevelItem(0)->text(0), nytt + QStringLiteral(" [aktive]"));
 
-        if (const QByteArray mappe = qgetenv("KORVANTA_SKJERMBILDER"); !mappe.isEmpty()) {
-            const QString sti = QString::fromLocal8Bit(mappe);
+        if (!Skjermbildemappe().isEmpty()) {
             m_f.vindu->resize(1100, 700);
             m_f.vindu->arbeidstidVindu()->showMaximized();
             QTest::qWait(50);
-            m_f.vindu->grab().save(sti + QStringLiteral("/Arbeidstid.png"));
+            Skjermbilde(*m_f.vindu, QStringLiteral("Arbeidstid"));
             TAvtale avtale;
             avtale.init(*g);
             avtale.show();
             for (int i = 0; i < avtale.sider->count(); ++i) {
                 avtale.sider->setCurrentIndex(i);
                 QTest::qWait(20);
-                avtale.grab().save(sti + QStringLiteral("/TAvtale%1.png").arg(i));
+                Skjermbilde(avtale, QStringLiteral("TAvtale%1").arg(i));
             }
             TArbtidEgenskaperForm egenskaper;
             egenskaper.Init(*g, 0);
             egenskaper.show();
-            egenskaper.grab().save(sti + QStringLiteral("/TArbtidEgenskaperForm.png"));
+            Skjermbilde(egenskaper, QStringLiteral("TArbtidEgenskaperForm"));
             TArbeidsdagensLengdeForm dag;
             dag.show();
-            dag.grab().save(sti + QStringLiteral("/TArbeidsdagensLengdeForm.png"));
+            Skjermbilde(dag, QStringLiteral("TArbeidsdagensLengdeForm"));
             TTurnusDlg turnus;
             turnus.init(2);
             turnus.show();
-            turnus.grab().save(sti + QStringLiteral("/TTurnusDlg.png"));
+            Skjermbilde(turnus, QStringLiteral("TTurnusDlg"));
         }
     }
 

@@ -15,6 +15,7 @@
 #include "core/data/Tegnsett.h"
 #include "core/engine/Gruppefiler.h"
 #include "tests/admin/Adminfikstur.h"
+#include "tests/support/Skjermbilde.h"
 
 namespace {
 
@@ -244,9 +245,9 @@ private slots:
         });
         meny(u"Ukedag1"_qs)->trigger();
         QVERIFY(sett);
-        if (const QByteArray mappe = qgetenv("KORVANTA_SKJERMBILDER"); !mappe.isEmpty()) {
+        if (!Skjermbildemappe().isEmpty()) {
             TArbeidsdagDlg::settNesteSvar([&](TArbeidsdagDlg& d) {
-                d.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/TArbeidsdagDlg.png"));
+                Skjermbilde(d, QStringLiteral("TArbeidsdagDlg"));
                 d.Button2Click();
             });
             meny(u"Ukedag1"_qs)->trigger();

@@ -21,6 +21,7 @@
 #include "core/data/Tegnsett.h"
 #include "core/engine/Gruppefiler.h"
 #include "tests/admin/Adminfikstur.h"
+#include "tests/support/Skjermbilde.h"
 
 namespace {
 
@@ -329,24 +330,22 @@ private slots:
 
     void skjermbilder()
     {
-        const QByteArray mappe = qgetenv("KORVANTA_SKJERMBILDER");
-        if (mappe.isEmpty())
+        if (Skjermbildemappe().isEmpty())
             QSKIP("KORVANTA_SKJERMBILDER names no folder");
-        const QString sti = QString::fromLocal8Bit(mappe);
         m_f.aapneGruppevindu(1);
         ListPtr g = velgGruppe(1);
         TEndreFridager v(*m_f.vindu->arbeidsdagDlg());
         v.init(*g);
         v.show();
-        v.grab().save(sti + QStringLiteral("/TEndreFridager.png"));
+        Skjermbilde(v, QStringLiteral("TEndreFridager"));
         v.nyFridagDlg1()->LeggTil(*g);
         v.nyFridagDlg1()->show();
-        v.nyFridagDlg1()->grab().save(sti + QStringLiteral("/TNyFridagDlg1.png"));
+        Skjermbilde(*v.nyFridagDlg1(), QStringLiteral("TNyFridagDlg1"));
         v.nyFriDagDlg2()->LeggTil(*g);
         v.nyFriDagDlg2()->comboBox1()->setCurrentIndex(6);
         v.nyFriDagDlg2()->ComboBox1Change();
         v.nyFriDagDlg2()->show();
-        v.nyFriDagDlg2()->grab().save(sti + QStringLiteral("/TNyFriDagDlg2.png"));
+        Skjermbilde(*v.nyFriDagDlg2(), QStringLiteral("TNyFriDagDlg2"));
         v.Button3Click();
     }
 };

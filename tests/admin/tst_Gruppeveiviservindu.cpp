@@ -29,22 +29,15 @@
 #include "core/data/Tegnsett.h"
 #include "core/engine/Gruppefiler.h"
 #include "tests/admin/Adminfikstur.h"
+#include "tests/support/Skjermbilde.h"
 
 namespace {
-
-// Where a screenshot of each page goes when KORVANTA_SKJERMBILDER names a folder.
-void Bilde(QWidget& side, const QString& navn)
-{
-    const QString sti = qEnvironmentVariable("KORVANTA_SKJERMBILDER");
-    if (!sti.isEmpty())
-        side.grab().save(sti + u'/' + navn + QStringLiteral(".png"));
-}
 
 template <typename Side> void Neste(const QString& bilde = {})
 {
     Side::settNesteSvar([bilde](Side& s) {
         if (!bilde.isEmpty())
-            Bilde(s, bilde);
+            Skjermbilde(s, bilde);
         s.nesteKnapp()->click();
     });
 }
@@ -95,16 +88,16 @@ private slots:
         Neste<TWiz4>(QStringLiteral("TWiz4"));
         Neste<TWiz5>(QStringLiteral("TWiz5"));
         TWiz6::settNesteSvar([](TWiz6& s) {
-            Bilde(s, QStringLiteral("TWiz6"));
+            Skjermbilde(s, QStringLiteral("TWiz6"));
             s.faner()->setCurrentIndex(1);
-            Bilde(s, QStringLiteral("TWiz6b"));
+            Skjermbilde(s, QStringLiteral("TWiz6b"));
             s.nesteKnapp()->click();
         });
         TWiz7::settNesteSvar([](TWiz7& s) {
             QCOMPARE(s.edit1()->text(), QStringLiteral("Arbeidstid1"));
             QVERIFY(s.kopierPanel()->isHidden());
             QVERIFY(!s.nesteKnapp()->isEnabled());
-            Bilde(s, QStringLiteral("TWiz7"));
+            Skjermbilde(s, QStringLiteral("TWiz7"));
             s.fullfoerKnapp()->click();
         });
         ny()->trigger();
@@ -124,7 +117,7 @@ private slots:
         TJobbMedAnsatte* ansatte = m_f.vindu->jobbMedAnsatte();
         ansatte->velgAnsatte({FinnAnsatt(3), FinnAnsatt(4)});
         TAdminDragForm::settNesteSvar([](TAdminDragForm& d) {
-            Bilde(d, QStringLiteral("TAdminDragForm"));
+            Skjermbilde(d, QStringLiteral("TAdminDragForm"));
             QCOMPARE(d.muligeArbeidstidgrupperComboBox()->currentText(), QStringLiteral("Arbeidstid1"));
             TTAllDlgForm::settNesteSvar([](TTAllDlgForm& s) { s.bitBtn(2)->click(); });
             d.okKnapp()->click();
@@ -142,7 +135,7 @@ private slots:
             QCOMPARE(FinnAnsatt(nr)->Hovedarbeidstider.front().GruppeNr, std::uint8_t(4));
         QCOMPARE(grupper()->treeView1()->topLevelItemCount(), 1);
         grupper()->treeView1()->expandAll();
-        Bilde(*m_f.vindu, QStringLiteral("Hovedvindu"));
+        Skjermbilde(*m_f.vindu, QStringLiteral("Hovedvindu"));
     }
 
     // "< &Tilbake" and "&Neste >" walk the table; the pages keep their choices between runs,

@@ -50,6 +50,7 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
 #include "tests/admin/Adminfikstur.h"
+#include "tests/support/Skjermbilde.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 #include "windows/Lydsignal.h"
@@ -228,19 +229,19 @@ private slots:
 
         loggInn(1);
         QCOMPARE(ansatte()->antallRader(), AntallAnsatte);
-        if (const QByteArray mappe = qgetenv("KORVANTA_SKJERMBILDER"); !mappe.isEmpty()) {
+        if (!Skjermbildemappe().isEmpty()) {
             m_vindu->resize(1100, 700);
             m_vindu->FlisLegg(Qt::Horizontal);
-            m_vindu->grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/kvadmin.png"));
+            Skjermbilde(*m_vindu, QStringLiteral("kvadmin"));
             TAdminKode kode;
             kode.edit2()->setText(QStringLiteral("1001"));
             kode.show();
-            kode.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/TAdminKode.png"));
+            Skjermbilde(kode, QStringLiteral("TAdminKode"));
             LesFastData();
             TTilganger tilganger;
             tilganger.Oppsett({FinnAnsatt(3)}, FinnAnsatt(1));
             tilganger.show();
-            tilganger.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/TTilganger.png"));
+            Skjermbilde(tilganger, QStringLiteral("TTilganger"));
         }
     }
 
@@ -1079,7 +1080,7 @@ private slots:
         TAnsattEgenskaperForm::settNesteSvar([&](TAnsattEgenskaperForm& f) {
             felter << f.windowTitle() << f.navn()->text() << f.internPlassering()->text()
                    << f.sider()->tabText(f.sider()->currentIndex());
-            f.grab().save(u"/tmp/i26/egenskaper.png"_qs);
+            Skjermbilde(f, QStringLiteral("egenskaper"));
             f.velgMappe()->click();
             Vindusgrensesnitt::settNesteSvar(true);
             f.startGjenoppretting()->click();

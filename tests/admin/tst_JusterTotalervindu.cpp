@@ -24,6 +24,7 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Rekalkulering.h"
 #include "platform/DelingsFil.h"
+#include "tests/support/Skjermbilde.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
@@ -162,7 +163,7 @@ private slots:
         QCOMPARE(vindu.statuslinje()->currentMessage(),
                  QStringLiteral("Ingen tidligere manuelle korrigeringer finnes."));
         QVERIFY(!vindu.overtidKnapp()->isEnabled());
-        vindu.grab().save(QStringLiteral("/tmp/i36-demo-mnd.png"));
+        Skjermbilde(vindu, QStringLiteral("i36-demo-mnd"));
 
         // "&Utfør endring" reads h.mm: +1.30 is an hour and a half.
         QVERIFY(!vindu.utfoerKnapp(FleksitidRad)->isEnabled());
@@ -185,7 +186,7 @@ private slots:
         QVERIFY(vindu.maanedsliste()->isHidden());
         QCOMPARE(vindu.overskrift()->text(), QStringLiteral("Årstotaler for ") + HentFulltNavn(*ansatt));
         QApplication::processEvents();
-        vindu.grab().save(QStringLiteral("/tmp/i36-demo-aar.png"));
+        Skjermbilde(vindu, QStringLiteral("i36-demo-aar"));
         QTest::mouseClick(vindu.maanedsknapp(), Qt::LeftButton);
         QCOMPARE(vindu.totalFelt(FleksitidRad)->text(), TimerTekst(foer).trimmed());
 
@@ -286,7 +287,7 @@ private slots:
         QCOMPARE(vindu.Aa, 2026);
         QVERIFY(!vindu.sperretPanel()->isHidden());
         vindu.show();
-        vindu.grab().save(QStringLiteral("/tmp/i36-sperret.png"));
+        Skjermbilde(vindu, QStringLiteral("i36-sperret"));
         QVERIFY(!vindu.okKnapp()->isEnabled());
         QVERIFY(!vindu.endringFelt(FleksitidRad)->isEnabled());
         QCOMPARE(vindu.statuslinje()->currentMessage(),

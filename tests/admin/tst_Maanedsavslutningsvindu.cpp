@@ -28,6 +28,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "platform/DelingsFil.h"
+#include "tests/support/Skjermbilde.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
@@ -156,7 +157,7 @@ private slots:
         QVERIFY(!vindu.tidFelt()->isEnabled());
         // Showing closes nothing; "&Lagre" does.
         QCOMPARE(SisteMaaned(1), 2);
-        vindu.grab().save(QStringLiteral("/tmp/i37-avslutt-ett.png"));
+        Skjermbilde(vindu, QStringLiteral("i37-avslutt-ett"));
         QTest::mouseClick(vindu.startKnapp(), Qt::LeftButton);
         QCOMPARE(SisteMaaned(1), 3);
         QCOMPARE(vindu.statuslinje()->currentMessage(), QStringLiteral("Record lagret."));
@@ -192,7 +193,7 @@ private slots:
         QVERIFY(!vindu.lagreKodeKnapp()->isEnabled());
         QVERIFY(!vindu.startKnapp()->isEnabled());
         QCOMPARE(vindu.startKnapp()->text(), QStringLiteral("&Fortsett"));
-        vindu.grab().save(QStringLiteral("/tmp/i37-avslutt-ufullstendig.png"));
+        Skjermbilde(vindu, QStringLiteral("i37-avslutt-ufullstendig"));
 
         // His timesheet opens on the day that misses the stamp-out, with nothing of his locked by
         // this window; afterwards he is checked again.
@@ -291,14 +292,14 @@ private slots:
         TAvsluttMaanedenForm vindu;
         vindu.Init(alle, alle.front());
         vindu.show();
-        vindu.grab().save(QStringLiteral("/tmp/i37-demo-start.png"));
+        Skjermbilde(vindu, QStringLiteral("i37-demo-start"));
         int runder = 0;
         while (runder++ < 3 * n) {
             if (vindu.lagreStemplingKnapp()->isEnabled()) {
                 vindu.tidFelt()->setText(QStringLiteral("23.00"));
                 QTest::mouseClick(vindu.lagreStemplingKnapp(), Qt::LeftButton);
             } else if (vindu.lagreKodeKnapp()->isEnabled()) {
-                vindu.grab().save(QStringLiteral("/tmp/i37-demo-kode.png"));
+                Skjermbilde(vindu, QStringLiteral("i37-demo-kode"));
                 vindu.kodeliste()->setCurrentIndex(1);
                 QTest::mouseClick(vindu.lagreKodeKnapp(), Qt::LeftButton);
             } else if (vindu.startKnapp()->isEnabled()) {
@@ -311,7 +312,7 @@ private slots:
                 QFAIL("nothing to do for the employee shown");
             }
         }
-        vindu.grab().save(QStringLiteral("/tmp/i37-demo-slutt.png"));
+        Skjermbilde(vindu, QStringLiteral("i37-demo-slutt"));
         for (const AnsattPtr a : alle)
             QCOMPARE(SisteMaaned(a->AnsattNr), 12);
 
@@ -325,7 +326,7 @@ private slots:
         QStringList meldt;
         sperr.settStatusmelder([&](const QString& t) { meldt << t; });
         sperr.show();
-        sperr.grab().save(QStringLiteral("/tmp/i37-demo-sperr.png"));
+        Skjermbilde(sperr, QStringLiteral("i37-demo-sperr"));
         sperr.OKClick();
         QCOMPARE(
             meldt,
@@ -363,7 +364,7 @@ private slots:
         QStringList meldt;
         vindu.settStatusmelder([&](const QString& t) { meldt << t; });
         vindu.maanedsliste()->item(0)->setSelected(true);
-        vindu.grab().save(QStringLiteral("/tmp/i37-godkjenn.png"));
+        Skjermbilde(vindu, QStringLiteral("i37-godkjenn"));
         vindu.OKClick();
         QCOMPARE(meldt,
                  (QStringList{QStringLiteral("Mars 2026: 2 ansatt(e) sperret fra å kunne endre timelisten."),

@@ -21,6 +21,7 @@
 #include "core/data/DatoKlokke.h"
 #include "core/engine/Ansatt.h"
 #include "tests/admin/Adminfikstur.h"
+#include "tests/support/Skjermbilde.h"
 
 namespace {
 
@@ -521,17 +522,16 @@ private slots:
 
     void skjermbilde()
     {
-        const QString sti = qEnvironmentVariable("KORVANTA_SKJERMBILDER");
-        if (sti.isEmpty())
+        if (Skjermbildemappe().isEmpty())
             QSKIP("no folder for screenshots");
         m_f.aapneGruppevindu(1);
         ansatte()->velgAnsatte({FinnAnsatt(3), FinnAnsatt(4)});
         velgGruppe(1);
-        TAdminDragForm::settNesteSvar([sti](TAdminDragForm& d) {
-            d.grab().save(sti + QStringLiteral("/TAdminDragForm.png"));
+        TAdminDragForm::settNesteSvar([](TAdminDragForm& d) {
+            Skjermbilde(d, QStringLiteral("TAdminDragForm"));
             TTAllDlgForm t;
-            TTAllDlgForm::settNesteSvar([sti](TTAllDlgForm& s) {
-                s.grab().save(sti + QStringLiteral("/TTAllDlgForm.png"));
+            TTAllDlgForm::settNesteSvar([](TTAllDlgForm& s) {
+                Skjermbilde(s, QStringLiteral("TTAllDlgForm"));
                 s.reject();
             });
             t.Spoer(QStringLiteral("Navn: Hansen, Per"),

@@ -16,6 +16,7 @@
 #include "core/data/Tegnsett.h"
 #include "core/engine/Gruppefiler.h"
 #include "tests/admin/Adminfikstur.h"
+#include "tests/support/Skjermbilde.h"
 
 namespace {
 
@@ -133,8 +134,7 @@ private slots:
             }
             QCOMPARE(s.kart->rad(0)[20], Tidskategori::Normaltid);
             QCOMPARE(s.kart->rad(6)[20], Tidskategori::Ingen);
-            if (const QByteArray mappe = qgetenv("KORVANTA_SKJERMBILDER"); !mappe.isEmpty())
-                o.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/TOversikt.png"));
+            Skjermbilde(o, QStringLiteral("TOversikt"));
             o.Button1Click();
         });
         m_f.vindu->findChild<QAction*>(u"FileOpen1"_qs)->trigger();

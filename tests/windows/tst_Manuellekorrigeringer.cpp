@@ -20,6 +20,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Rekalkulering.h"
+#include "tests/support/Skjermbilde.h"
 #include "tests/support/Timelistefikstur.h"
 #include "tests/windows/Timelistevindufikstur.h"
 #include "windows/Korreksjonslinjer.h"
@@ -145,7 +146,7 @@ private slots:
             QVERIFY(!p->LagreAktiv());
             QCoreApplication::processEvents();
             QVERIFY(p->height() >= p->minimumSizeHint().height());
-            v.grab().save(QStringLiteral("/tmp/korrigeringspanel.png"));
+            Skjermbilde(v, QStringLiteral("korrigeringspanel"));
             vis->trigger();
             QVERIFY(!p->isVisible());
             QVERIFY(!vis->isChecked());

@@ -25,6 +25,7 @@
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "tests/support/Skjermbilde.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
@@ -808,7 +809,7 @@ private slots:
             QCOMPARE(editor->maxLength(), 6);
             QVERIFY(!v.handling(QStringLiteral("Neste måned"))->isEnabled());
             editor->setText(QStringLiteral("11.4"));
-            v.grab().save(QStringLiteral("/tmp/timeliste_editor.png"));
+            Skjermbilde(v, QStringLiteral("timeliste_editor"));
             QTest::keyClick(editor, Qt::Key_Escape);
             QCOMPARE(Celle(v, 4, 4), QStringLiteral("11.30"));
         }));

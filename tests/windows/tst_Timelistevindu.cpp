@@ -31,6 +31,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Stempling.h"
 #include "core/engine/StemplingsLaas.h"
+#include "tests/support/Skjermbilde.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
@@ -610,7 +611,7 @@ private slots:
         QVERIFY(aapne(12, 5, 2026, [&](TVisetid& v) {
             v.drawGrid1()->setCurrentIndex(v.drawGrid1()->model()->index(3, 3));
             QVERIFY(QTest::qWaitForWindowExposed(&v));
-            v.grab().save(QStringLiteral("/tmp/timeliste-normal.png"));
+            Skjermbilde(v, QStringLiteral("timeliste-normal"));
             QTest::keyClick(v.drawGrid1(), Qt::Key_Return, Qt::AltModifier);
             QVERIFY(v.TimelisteFullSkjerm());
             QVERIFY(!v.drawGrid2()->isVisible());
@@ -619,7 +620,7 @@ private slots:
             QCOMPARE(v.drawGrid1()->columnWidth(3), 45);
             QCOMPARE(v.drawGrid1()->columnWidth(14), 45);
             QTest::qWait(0);
-            v.grab().save(QStringLiteral("/tmp/timeliste-zoom.png"));
+            Skjermbilde(v, QStringLiteral("timeliste-zoom"));
             v.handling(QStringLiteral("Zoom inn/ut"))->trigger();
             QVERIFY(!v.TimelisteFullSkjerm());
             QVERIFY(v.drawGrid2()->isVisible());
@@ -628,7 +629,7 @@ private slots:
             QVERIFY(v.form14() && v.form14()->isVisible());
             QCOMPARE(v.form14()->windowTitle(), QStringLiteral("Mulige fargekoder for datokolonnen"));
             QCOMPARE(v.form14()->memo()->toPlainText().split(u'\n').size(), 26);
-            v.form14()->grab().save(QStringLiteral("/tmp/timeliste-fargekoder.png"));
+            Skjermbilde(*v.form14(), QStringLiteral("timeliste-fargekoder"));
             // The totals boxes follow the window's width.
             v.resize(900, 700);
             QTest::qWait(0);
