@@ -26,6 +26,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Postkasse.h"
+#include "tests/support/Skjermbilde.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "windows/Annenpostkasse.h"
@@ -567,6 +568,7 @@ private slots:
             annen.Inne = 1;
             annen.Melding = QByteArray("Inne igjen");
             SkrivStatusRecord(nr, annen);
+            Skjermbilde(v, QStringLiteral("TForm10"));
             v.edit1()->setText(u"5555"_s);
             v.edit2()->setText(u"+47 22334455"_s);
             v.Button1Click();
@@ -634,11 +636,13 @@ private slots:
     {
         THvor b(false);
         const int r = rad(b, 2);
+        Skjermbilde(b, QStringLiteral("THvor"));
         bool vist = false;
         SkriptbarDialog<TForm9>::settNesteSvar([&vist](TForm9& v) {
             vist = true;
             QCOMPARE(v.windowTitle(), u"Per Jonas' postkasse"_s);
             v.stringGrid1()->item(2, 4)->setText(u"Hei Per"_s);
+            Skjermbilde(v, QStringLiteral("TForm9"));
             v.okKnapp()->click();
         });
         b.stringGrid1()->setCurrentCell(r, 0);
@@ -711,6 +715,7 @@ private slots:
             QCOMPARE(v.melding()->maxLength(), 45);
             QCOMPARE(v.til()->toPlainText(), u"Per Jonas; Åse Lie; Ola Thorsen; "_s);
             v.melding()->setText(u"Møte i kantina kl 12"_s);
+            Skjermbilde(v, QStringLiteral("TKortMelding"));
             v.sendKnapp()->click();
         });
         b.handling(u"Ac_VisPostkasse"_s)->trigger();
