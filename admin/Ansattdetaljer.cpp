@@ -54,3 +54,10 @@ bool KanEndreBeskyttedeFelter(const Ansatt& ansatt, const Ansatt* administrator)
         return true;
     return administrator && HarTilgang(*administrator, SystemansvarligTilgang);
 }
+
+QString BeskyttetAnsattTekst(const Ansatt& ansatt)
+{
+    return QStringLiteral("Feil! Bare Korvanta systemansvarlig kan slette, sette inaktiv, endre koden til eller "
+                          "fjerne arbeidstid for ") +
+           HentFulltNavn(ansatt) + QLatin1Char('.');
+}

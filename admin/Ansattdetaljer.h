@@ -34,3 +34,5 @@ void FelterInniAnsatt(const AnsattDetaljer& felter, Ansatt& ansatt);
 // Whether the administrator may change the code of, deactivate or delete the employee: only a
 // system administrator may do that to another system administrator.
 bool KanEndreBeskyttedeFelter(const Ansatt& ansatt, const Ansatt* administrator);
+// The refusal when he may not.
+QString BeskyttetAnsattTekst(const Ansatt& ansatt);

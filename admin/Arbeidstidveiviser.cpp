@@ -14,7 +14,6 @@
 #include "admin/TWiz5.h"
 #include "admin/TWiz6.h"
 #include "admin/TWiz7.h"
-#include "core/data/Brukergrensesnitt.h"
 #include "windows/Lydsignal.h"
 
 Arbeidstidveiviser::Arbeidstidveiviser(TJobbMedArbeidstidgrupper& grupper, QWidget* eier) : m_grupper(grupper)
@@ -122,8 +121,7 @@ QString Arbeidstidveiviser::Fullfoer()
     const Veiviserresultat r =
         OpprettGruppe(v, navn, kilde ? kilde->GruppeNr : 0, innloggetNavn ? innloggetNavn() : QByteArray());
     if (!r.feil.isEmpty()) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(r.feil);
+        PipOgMeld(r.feil);
     }
     if (r.gruppeNr == 0)
         return {};

@@ -19,7 +19,6 @@
 #include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TStartTurnusValgForm.h"
 #include "admin/TTAllDlgForm.h"
-#include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
@@ -27,13 +26,9 @@
 #include "core/engine/Gruppe.h"
 #include "core/engine/Gruppefiler.h"
 #include "windows/Lydsignal.h"
+#include "windows/Timeglass.h"
 
 namespace {
-
-void Melding(const QString& tekst)
-{
-    Brukergrensesnitt::aktivt().melding(tekst);
-}
 
 // The period an item of an employee's period list stands for.
 GruppePtr Periode(const QTreeWidget* liste)
@@ -50,15 +45,6 @@ QDate Dato(int dag, int mnd, int aar)
     const QDate d(aar, mnd, dag);
     return d.isValid() ? d : QDate(aar, mnd, 1).addMonths(1).addDays(-1);
 }
-
-// The hourglass while several employees are processed, also when it ends in an error.
-class Timeglass {
-public:
-    Timeglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Timeglass() { QApplication::restoreOverrideCursor(); }
-    Timeglass(const Timeglass&) = delete;
-    Timeglass& operator=(const Timeglass&) = delete;
-};
 
 } // namespace
 
@@ -147,9 +133,8 @@ bool TAdminDragForm::DragNWork(int vindu, int operasjon)
     QTreeWidget* gruppeliste = m_gruppevindu.listViewArbtid();
     if (vindu == 1 && operasjon == 3) {
         if (m_gruppevindu.antallRader() == 0) {
-            Pip();
-            Melding(QStringLiteral("Beklager, men for å benytte denne funksjonen må opprette en arbeidstidgruppe "
-                                   "først!"));
+            PipOgMeld(QStringLiteral("Beklager, men for å benytte denne funksjonen må opprette en arbeidstidgruppe "
+                                     "først!"));
             return false;
         }
         if (m_gruppevindu.antallValgte() == 0)
@@ -400,8 +385,7 @@ bool TAdminDragForm::Button1Click()
     float prosent = 0;
     const QString feil = SjekkTilknytning(v, prosent, GruppeTilknytning != nullptr);
     if (!feil.isEmpty()) {
-        Pip();
-        Melding(feil);
+        PipOgMeld(feil);
         return false;
     }
     if (GruppeTilknytning && AnsattP) {
@@ -410,8 +394,7 @@ bool TAdminDragForm::Button1Click()
         if (!r.feil.isEmpty()) {
             // The old period is back, but at a new place: the lists must not keep the old one.
             oppfrisk();
-            Pip();
-            Melding(r.feil);
+            PipOgMeld(r.feil);
             return false;
         }
         LagreAnsattRecord(*AnsattP, AnsattEndret);
@@ -457,8 +440,7 @@ bool TAdminDragForm::Button1Click()
         return static_cast<Svar>(spoersmaal.Spoer(QString(), tekst, false));
     });
     if (!r.feil.isEmpty()) {
-        Pip();
-        Melding(r.feil);
+        PipOgMeld(r.feil);
         return false;
     }
     if (r.lagret) {

@@ -8,13 +8,13 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
-#include "core/data/Brukergrensesnitt.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Logg.h"
 #include "core/data/Registerinnstillinger.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
+#include "windows/Kontrollverktoy.h"
 #include "windows/Lydsignal.h"
 
 namespace {
@@ -44,13 +44,10 @@ TAdminKode::TAdminKode(QWidget* parent) : QDialog(parent)
     felter->addRow(navn, m_edit1);
     felter->addRow(kode, m_edit2);
     kolonne->addLayout(felter);
-    auto* knapper = new QDialogButtonBox(this);
-    m_ok = knapper->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setDefault(true);
-    m_avbryt = knapper->addButton(QStringLiteral("&Avbryt"), QDialogButtonBox::RejectRole);
-    m_avbryt->setObjectName(QStringLiteral("Avbryt"));
-    kolonne->addWidget(knapper);
+    const OkAvbrytKnapper knapper = LagOkAvbryt(this, QStringLiteral("OK"), QStringLiteral("Avbryt"));
+    m_ok = knapper.ok;
+    m_avbryt = knapper.avbryt;
+    kolonne->addWidget(knapper.boks);
     connect(m_ok, &QPushButton::clicked, this, &TAdminKode::OKClick);
     connect(m_avbryt, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -112,8 +109,7 @@ void TAdminKode::OKClick()
             QStringLiteral("Du har benyttet feil kode for mange ganger. Programmet avbrytes. Hendelsen vil bli "
                            "logget."));
     }
-    Pip();
-    Brukergrensesnitt::aktivt().melding(QStringLiteral("Feil navn eller kode er angitt. Prøv på nytt!"));
+    PipOgMeld(QStringLiteral("Feil navn eller kode er angitt. Prøv på nytt!"));
     m_edit2->clear();
     m_edit2->setFocus();
 }

@@ -21,6 +21,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Gjenoppretting.h"
+#include "windows/Timeglass.h"
 #include "windows/Vindusgrensesnitt.h"
 
 const char* const StandardBackupKatalog = "/var/backups/korvanta/data";
@@ -155,10 +156,7 @@ void TAnsattEgenskaperForm::StartGjenopprettingClick()
                               "og hastighet på nettet."));
     QString feil;
     {
-        struct Timeglass {
-            Timeglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-            ~Timeglass() { QApplication::restoreOverrideCursor(); }
-        } timeglass;
+        Timeglass timeglass;
         feil = g.tell();
     }
     if (!feil.isEmpty()) {

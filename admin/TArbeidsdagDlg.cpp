@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include "admin/Fridagregler.h"
-#include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
@@ -27,15 +26,10 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Fridag.h"
 #include "core/engine/List.h"
+#include "windows/Kontrollverktoy.h"
 #include "windows/Lydsignal.h"
 
 namespace {
-
-void Avvis(const QString& melding)
-{
-    Pip();
-    Brukergrensesnitt::aktivt().melding(melding);
-}
 
 QString UtenAkselerator(QString tekst)
 {
@@ -146,12 +140,9 @@ TArbeidsdagDlg::TArbeidsdagDlg(QWidget* parent) : QDialog(parent)
     gruppeboks(QStringLiteral("&Pålagt overtid"), m_grid2);
     hoved->addLayout(gridRad, 1);
 
-    auto* knapper = new QDialogButtonBox(this);
-    m_button1 = knapper->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button1->setDefault(true);
-    knapper->addButton(QStringLiteral("&Avbryt"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("Button2"));
+    const OkAvbrytKnapper okAvbryt = LagOkAvbryt(this);
+    QDialogButtonBox* knapper = okAvbryt.boks;
+    m_button1 = okAvbryt.ok;
     connect(knapper, &QDialogButtonBox::accepted, this, [this] { UtfoerOperasjon([this] { Button1Click(); }); });
     connect(knapper, &QDialogButtonBox::rejected, this, &TArbeidsdagDlg::Button2Click);
     hoved->addWidget(knapper);
@@ -427,11 +418,11 @@ bool TArbeidsdagDlg::Button1Click()
     if (!m_panel1->isHidden()) {
         if (TilDatoFoerFraDato(m_spinEdit1->value(), m_comboFraMnd->currentIndex(), m_spinEdit2->value(),
                                m_comboTilMnd->currentIndex())) {
-            Avvis(QStringLiteral("Feil. Til dato er mindre enn fra dato!"));
+            PipOgMeld(QStringLiteral("Feil. Til dato er mindre enn fra dato!"));
             return false;
         }
         if (m_edit1->text().trimmed().isEmpty()) {
-            Avvis(QStringLiteral("Navn på fridag må fylles ut!"));
+            PipOgMeld(QStringLiteral("Navn på fridag må fylles ut!"));
             return false;
         }
     }
@@ -441,7 +432,7 @@ bool TArbeidsdagDlg::Button1Click()
         int feilRad = -1;
         const QString feil = r->valider(&feilRad);
         if (!feil.isEmpty()) {
-            Avvis(feil);
+            PipOgMeld(feil);
             QTableWidget* grid = r->paalagtOvertid() ? m_grid2 : m_grid1;
             grid->setFocus(Qt::OtherFocusReason);
             grid->setCurrentCell(feilRad, 0);
@@ -504,7 +495,7 @@ bool TArbeidsdagDlg::VisFridag(List& gruppe, Fridag& fridag, int aar)
         const QByteArray navn = TekstTilLagret(m_edit1->text()).left(20);
         if (!EndreFridag(gruppe, &fridag, navn, m_spinEdit1->value(), m_spinEdit2->value(),
                          m_comboFraMnd->currentIndex() + 1, m_comboTilMnd->currentIndex() + 1)) {
-            Avvis(QStringLiteral("Feil. Datoer for fridager overlapper hverandre."));
+            PipOgMeld(QStringLiteral("Feil. Datoer for fridager overlapper hverandre."));
             return false;
         }
     }

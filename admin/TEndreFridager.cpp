@@ -16,7 +16,6 @@
 #include "admin/TArbeidsdagDlg.h"
 #include "admin/TNyFriDagDlg2.h"
 #include "admin/TNyFridagDlg1.h"
-#include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Klokke.h"
 #include "core/data/Sistevakt.h"
@@ -295,8 +294,7 @@ void TEndreFridager::SlettExecute()
         return;
     const QList<QTreeWidgetItem*> valgte = m_gjeldende->selectedItems();
     if (valgte.isEmpty()) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(QStringLiteral("Feil. Ingen fridag er valgt!"));
+        PipOgMeld(QStringLiteral("Feil. Ingen fridag er valgt!"));
         return;
     }
     if (!Vindusgrensesnitt::spoerMedTittel(QStringLiteral("Vil du slette de(n) valgte fridagen(e)?"),

@@ -427,9 +427,7 @@ void TJobbMedAnsatte::Vis_DagenEtterkalenderklikk(AnsattPtr ansatt, const QDate&
 void TJobbMedAnsatte::OppfriskKalender()
 {
     if (AnsattEndret) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(
-            QStringLiteral("Feil. Ansatt er endret. Du må lagre endringenen før du kan oppfriske kalender."));
+        PipOgMeld(QStringLiteral("Feil. Ansatt er endret. Du må lagre endringenen før du kan oppfriske kalender."));
         return;
     }
     // Another workstation may have changed the groups' special days since they were loaded.
@@ -465,8 +463,7 @@ int TJobbMedAnsatte::FelterOK()
 
 void TJobbMedAnsatte::VisAnsattRegistreringsfeil(int feilNr)
 {
-    Pip();
-    Brukergrensesnitt::aktivt().melding(AnsattRegistreringsfeilTekst(feilNr));
+    PipOgMeld(AnsattRegistreringsfeilTekst(feilNr));
 }
 
 bool TJobbMedAnsatte::LagreEndretAnsatt()
@@ -511,8 +508,7 @@ bool TJobbMedAnsatte::LagreAnsatt(Ansatt& EndretAP, bool Ny)
         const NyAnsattUtfall utfall = LeggTilNyAnsatt(std::make_unique<Ansatt>(EndretAP), m_registerleser,
                                                       TekstTilLagret(HentNavn(InnloggetAnsatt)));
         if (!utfall.ansatt) {
-            Pip();
-            Brukergrensesnitt::aktivt().melding(utfall.feil);
+            PipOgMeld(utfall.feil);
             return false;
         }
         lesinndataAnsatte();
@@ -572,16 +568,11 @@ bool TJobbMedAnsatte::SettInaktiv(AnsattPtr ansatt, bool inaktiv)
     if (!ansatt || (ansatt->Inaktiv != 0) == inaktiv)
         return false;
     if (inaktiv && ansatt == InnloggetAnsatt) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(QStringLiteral("Feil: Du kan ikke sette deg selv inaktiv!"));
+        PipOgMeld(QStringLiteral("Feil: Du kan ikke sette deg selv inaktiv!"));
         return false;
     }
     if (!KanEndreBeskyttedeFelter(*ansatt, InnloggetAnsatt)) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(
-            QStringLiteral("Feil! Bare Korvanta systemansvarlig kan slette, sette inaktiv, endre koden til eller "
-                           "fjerne arbeidstid for ") +
-            HentFulltNavn(*ansatt) + QLatin1Char('.'));
+        PipOgMeld(BeskyttetAnsattTekst(*ansatt));
         return false;
     }
     if (inaktiv) {
@@ -612,11 +603,7 @@ bool TJobbMedAnsatte::SlettPerioder(QTreeWidget* liste)
     if (!ansatt || valgte.isEmpty())
         return false;
     if (!KanEndreBeskyttedeFelter(*ansatt, InnloggetAnsatt)) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(
-            QStringLiteral("Feil! Bare Korvanta systemansvarlig kan slette, sette inaktiv, endre koden til eller "
-                           "fjerne arbeidstid for ") +
-            HentFulltNavn(*ansatt) + QLatin1Char('.'));
+        PipOgMeld(BeskyttetAnsattTekst(*ansatt));
         return false;
     }
     const bool en = valgte.size() < 2;

@@ -28,6 +28,7 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
 #include "windows/Lydsignal.h"
+#include "windows/Timeglass.h"
 #include "windows/Vindusgrensesnitt.h"
 
 namespace {
@@ -36,15 +37,6 @@ constexpr int GruppeRolle = Qt::UserRole;
 constexpr int NodeRolle = Qt::UserRole;
 constexpr int NavnLengde = 20;
 constexpr int MerknadLengde = 196;
-
-// The hourglass while the tree is built, also when that ends in an error.
-class Timeglass {
-public:
-    Timeglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Timeglass() { QApplication::restoreOverrideCursor(); }
-    Timeglass(const Timeglass&) = delete;
-    Timeglass& operator=(const Timeglass&) = delete;
-};
 
 QString Tasttekst()
 {

@@ -548,6 +548,19 @@ void TJusterTotaler::UtfoerEndring(int rad)
     m_total[i]->setFocus();
 }
 
+Totaljustering TJusterTotaler::lesJustering() const
+{
+    Totaljustering j;
+    QStringList feil;
+    LesJusteringsfelter(felter(), j, feil);
+    for (const QString& f : feil)
+        Brukergrensesnitt::aktivt().melding(f);
+    j.maanedsvisning = MndTotVises;
+    j.mnd = M;
+    j.aar = Aa;
+    return j;
+}
+
 Justeringsfelter TJusterTotaler::felter() const
 {
     Justeringsfelter f;
@@ -604,14 +617,7 @@ bool TJusterTotaler::anvendEn()
         }
     }
     m_rekalkulerteFelter.reset();
-    Totaljustering j;
-    QStringList feil;
-    LesJusteringsfelter(felter(), j, feil);
-    for (const QString& f : feil)
-        Brukergrensesnitt::aktivt().melding(f);
-    j.maanedsvisning = MndTotVises;
-    j.mnd = M;
-    j.aar = Aa;
+    Totaljustering j = lesJustering();
     j.rekalkulert = RekalkulertAkkuratKjoertFlagg;
     const Justeringsresultat r = JusterTotaler(*m_ansatt, j, *m_administrator);
     RekalkulertAkkuratKjoertFlagg = false;
@@ -651,14 +657,7 @@ bool TJusterTotaler::anvendFlere()
                                                QStringLiteral(" ansatte. Er du sikker på at du vil fortsette?"),
                                            QStringLiteral("Legge til/endre totaler"), false))
         return false;
-    Totaljustering j;
-    QStringList feil;
-    LesJusteringsfelter(felter(), j, feil);
-    for (const QString& f : feil)
-        Brukergrensesnitt::aktivt().melding(f);
-    j.maanedsvisning = MndTotVises;
-    j.mnd = M;
-    j.aar = Aa;
+    const Totaljustering j = lesJustering();
     std::vector<AnsattPtr> fleksitidEndret;
     const Flerantall antall = JusterFlereAnsatte(m_valgte, j, *m_administrator, fleksitidEndret);
     TotalerEndret = false;

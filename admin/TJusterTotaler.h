@@ -86,6 +86,8 @@ private:
     // Whether the month shown is another than the current one (its later months may need recounting).
     bool erIkkeDenneMaaneden() const;
     Justeringsfelter felter() const;
+    // What is typed, for the month or year shown; each field the parser refuses is shown and left out.
+    Totaljustering lesJustering() const;
 
     AnsattPtr m_ansatt = nullptr;
     std::vector<AnsattPtr> m_valgte;

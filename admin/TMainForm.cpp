@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "admin/Adminglobaler.h"
+#include "admin/Ansattdetaljer.h"
 #include "admin/Arbeidstidveiviser.h"
 #include "admin/Gruppehoder.h"
 #include "admin/Gruppeplaner.h"
@@ -61,6 +62,7 @@
 #include "core/engine/Gruppefiler.h"
 #include "windows/Lydsignal.h"
 #include "windows/TVisetid.h"
+#include "windows/Timeglass.h"
 #include "windows/Vindusgrensesnitt.h"
 
 namespace {
@@ -79,15 +81,6 @@ void Melding(const QString& tekst)
 {
     Brukergrensesnitt::aktivt().melding(tekst);
 }
-
-// The hourglass for the whole of a command, also when it ends in an error.
-class Timeglass {
-public:
-    Timeglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Timeglass() { QApplication::restoreOverrideCursor(); }
-    Timeglass(const Timeglass&) = delete;
-    Timeglass& operator=(const Timeglass&) = delete;
-};
 
 bool ErRedigeringsfelt(const QWidget* w)
 {
@@ -883,9 +876,8 @@ void TMainForm::FileNew()
     if (!InnloggetAnsatt || aktivtBarn() == AktivtBarn::Ansatte)
         return;
     if (!KanEndreArbeidstidgrupper(*InnloggetAnsatt)) {
-        Pip();
-        Melding(QStringLiteral("Du har ikke adgang til å opprette eller endre arbeidstidgrupper. Ta kontakt med "
-                               "Korvanta systemansvarlig."));
+        PipOgMeld(QStringLiteral("Du har ikke adgang til å opprette eller endre arbeidstidgrupper. Ta kontakt med "
+                                 "Korvanta systemansvarlig."));
         return;
     }
     const int rad =
@@ -1028,15 +1020,11 @@ void TMainForm::SlettAnsatte()
         const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
         for (const AnsattPtr a : valgte) {
             if (a == InnloggetAnsatt) {
-                Pip();
-                Melding(QStringLiteral("Feil! Du kan ikke slette deg selv."));
+                PipOgMeld(QStringLiteral("Feil! Du kan ikke slette deg selv."));
                 continue;
             }
             if (!KanForvalte(*a, InnloggetAnsatt)) {
-                Pip();
-                Melding(QStringLiteral("Feil! Bare Korvanta systemansvarlig kan slette, sette inaktiv, endre koden til "
-                                       "eller fjerne arbeidstid for ") +
-                        HentFulltNavn(*a) + QLatin1Char('.'));
+                PipOgMeld(BeskyttetAnsattTekst(*a));
                 continue;
             }
             // Its row goes first: the refresh below reads the selected rows.
@@ -1050,9 +1038,8 @@ void TMainForm::SlettAnsatte()
 void TMainForm::SlettGrupper()
 {
     if (!HarTilgang(*InnloggetAnsatt, SystemansvarligTilgang)) {
-        Pip();
-        Melding(QStringLiteral("Du har ikke adgang til å slette arbeidstidgrupper. Ta kontakt med Korvanta "
-                               "systemansvarlig/Korvanta administrator."));
+        PipOgMeld(QStringLiteral("Du har ikke adgang til å slette arbeidstidgrupper. Ta kontakt med Korvanta "
+                                 "systemansvarlig/Korvanta administrator."));
         return;
     }
     if (!Vindusgrensesnitt::spoerMedTittel(QStringLiteral("Vil du slette de(n) valgte arbeidstidgruppen(e)?"),
@@ -1060,10 +1047,9 @@ void TMainForm::SlettGrupper()
         return;
     for (const ListPtr g : m_arbeidstid->valgteGrupper()) {
         if (GruppeErIBruk(g->GruppeNr)) {
-            Pip();
-            Melding(QStringLiteral("Feil. Ansatte er medlemmer av denne gruppen. Du må fjerne alle ansatte fra "
-                                   "arbeidstidgruppen \"") +
-                    TekstFraLagret(g->Navn) + QStringLiteral("\" før den kan slettes."));
+            PipOgMeld(QStringLiteral("Feil. Ansatte er medlemmer av denne gruppen. Du må fjerne alle ansatte fra "
+                                     "arbeidstidgruppen \"") +
+                      TekstFraLagret(g->Navn) + QStringLiteral("\" før den kan slettes."));
             continue;
         }
         SlettGruppeFiler(g->GruppeNr);
@@ -1102,8 +1088,7 @@ bool TMainForm::KjonnExit(QLineEdit* felt)
     const QString t = felt->text().toUpper();
     if (t.isEmpty() || t == QLatin1String("M") || t == QLatin1String("K") || t == QLatin1String(" "))
         return true;
-    Pip();
-    Melding(QStringLiteral("Ukjent kjønn. Må være \"M\",\"K\" eller blankt!"));
+    PipOgMeld(QStringLiteral("Ukjent kjønn. Må være \"M\",\"K\" eller blankt!"));
     felt->clear();
     felt->setFocus();
     return false;
@@ -1114,9 +1099,8 @@ void TMainForm::FravaerskoderExecute()
     QByteArray navn = TekstTilLagret(HentNavn(InnloggetAnsatt));
     QByteArray stasjon = TekstTilLagret(Arbeidsstasjon);
     if (!TaLaas(0, navn, 1, stasjon)) {
-        Pip();
-        Melding(QStringLiteral("Fraværskodefilen er i bruk av ") + TekstFraLagret(navn) +
-                QStringLiteral(" på arbeidsstasjon: ") + TekstFraLagret(stasjon));
+        PipOgMeld(QStringLiteral("Fraværskodefilen er i bruk av ") + TekstFraLagret(navn) +
+                  QStringLiteral(" på arbeidsstasjon: ") + TekstFraLagret(stasjon));
         return;
     }
     struct Frigi {
@@ -1356,25 +1340,30 @@ bool AnsattErEndret(const TJobbMedAnsatte& ansatte)
 {
     if (!ansatte.AnsattEndret)
         return false;
-    Pip();
-    Melding(QStringLiteral("Ansatt er endret. Du må først lagre endringer før du kan benytte denne funksjonen."));
+    PipOgMeld(QStringLiteral("Ansatt er endret. Du må først lagre endringer før du kan benytte denne funksjonen."));
     return true;
 }
 } // namespace
 
-void TMainForm::SokExecute()
+bool TMainForm::KlargjoerSok()
 {
-    if (!InnloggetAnsatt || AnsattErEndret(*m_ansatte))
-        return;
     // One search window for the program's life, so that it remembers the texts and the count.
     if (!m_sokForm)
         m_sokForm = new TSokForm(this);
     const bool ansatteAktivt = aktivtBarn() != AktivtBarn::Arbeidstid;
     m_sokForm->AnsatteVinduAktivt = ansatteAktivt;
-    m_sokForm->setWindowTitle(ansatteAktivt ? QStringLiteral("Søk i Ansatte vinduet")
-                                            : QStringLiteral("Søk i Arbeidstid vinduet"));
     m_sokForm->settListe(ansatteAktivt ? m_ansatte->listView1() : m_arbeidstid->listViewArbtid());
     m_sokForm->settStatuslinje([this](const QString& tekst) { statusBar()->showMessage(tekst); });
+    return ansatteAktivt;
+}
+
+void TMainForm::SokExecute()
+{
+    if (!InnloggetAnsatt || AnsattErEndret(*m_ansatte))
+        return;
+    const bool ansatteAktivt = KlargjoerSok();
+    m_sokForm->setWindowTitle(ansatteAktivt ? QStringLiteral("Søk i Ansatte vinduet")
+                                            : QStringLiteral("Søk i Arbeidstid vinduet"));
     m_sokForm->visModalt();
     OppdaterMenyer();
 }
@@ -1383,12 +1372,7 @@ void TMainForm::SokNesteExecute()
 {
     if (!InnloggetAnsatt || AnsattErEndret(*m_ansatte))
         return;
-    if (!m_sokForm)
-        m_sokForm = new TSokForm(this);
-    const bool ansatteAktivt = aktivtBarn() != AktivtBarn::Arbeidstid;
-    m_sokForm->AnsatteVinduAktivt = ansatteAktivt;
-    m_sokForm->settListe(ansatteAktivt ? m_ansatte->listView1() : m_arbeidstid->listViewArbtid());
-    m_sokForm->settStatuslinje([this](const QString& tekst) { statusBar()->showMessage(tekst); });
+    KlargjoerSok();
     m_sokForm->SokNeste();
     OppdaterMenyer();
 }

@@ -148,6 +148,8 @@ protected:
 
 private:
     void byggMenyer();
+    // The search window made ready for the active list; true when that is the employee list.
+    bool KlargjoerSok();
     QAction* handling(const char* navn, const QString& tekst, const QKeySequence& tast = {}, const QString& hint = {});
     // An item that starts a command from another menu under a caption of its own: it shows the
     // command's key but does not own it, so that the key reaches one action.

@@ -13,20 +13,12 @@
 #include <QVBoxLayout>
 
 #include "admin/Fridagregler.h"
-#include "core/data/Brukergrensesnitt.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Fridag.h"
 #include "core/engine/List.h"
+#include "windows/Kontrollverktoy.h"
 #include "windows/Lydsignal.h"
-
-namespace {
-void Avvis(const QString& melding)
-{
-    Pip();
-    Brukergrensesnitt::aktivt().melding(melding);
-}
-} // namespace
 
 TNyFriDagDlg2::TNyFriDagDlg2(QWidget* parent) : QDialog(parent), NordiskeBevFriDager(::NordiskeBevFriDager())
 {
@@ -84,12 +76,9 @@ TNyFriDagDlg2::TNyFriDagDlg2(QWidget* parent) : QDialog(parent), NordiskeBevFriD
     hoved->addWidget(m_radioButton2);
     hoved->addWidget(m_hverdagGruppe);
 
-    auto* knapper = new QDialogButtonBox(this);
-    m_button1 = knapper->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button1->setDefault(true);
-    knapper->addButton(QStringLiteral("&Avbryt"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("Button2"));
+    const OkAvbrytKnapper okAvbryt = LagOkAvbryt(this);
+    QDialogButtonBox* knapper = okAvbryt.boks;
+    m_button1 = okAvbryt.ok;
     connect(knapper, &QDialogButtonBox::accepted, this, [this] { UtfoerOperasjon([this] { Button1Click(); }); });
     connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
     hoved->addWidget(knapper);
@@ -212,7 +201,7 @@ bool TNyFriDagDlg2::Button1Click()
         return false;
     const QString navn = m_comboBox1->currentText().trimmed();
     if (navn.isEmpty()) {
-        Avvis(QStringLiteral("Navn på fridag må fylles ut!"));
+        PipOgMeld(QStringLiteral("Navn på fridag må fylles ut!"));
         return false;
     }
     int dag = 1;
@@ -225,7 +214,7 @@ bool TNyFriDagDlg2::Button1Click()
     const bool ok = m_fridag ? EndreFridag(*m_gruppe, m_fridag, lagret, dag, dag, kode, kode)
                              : LeggTilFridag(*m_gruppe, ArbeidsDag(), lagret, dag, dag, kode, kode) != nullptr;
     if (!ok) {
-        Avvis(QStringLiteral("Feil. Datoer for fridager overlapper hverandre."));
+        PipOgMeld(QStringLiteral("Feil. Datoer for fridager overlapper hverandre."));
         return false;
     }
     accept();

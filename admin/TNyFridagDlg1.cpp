@@ -11,20 +11,12 @@
 #include <QVBoxLayout>
 
 #include "admin/Fridagregler.h"
-#include "core/data/Brukergrensesnitt.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Fridag.h"
 #include "core/engine/List.h"
+#include "windows/Kontrollverktoy.h"
 #include "windows/Lydsignal.h"
-
-namespace {
-void Avvis(const QString& melding)
-{
-    Pip();
-    Brukergrensesnitt::aktivt().melding(melding);
-}
-} // namespace
 
 TNyFridagDlg1::TNyFridagDlg1(QWidget* parent) : QDialog(parent), NordiskeOrdFridager(::NordiskeOrdFridager())
 {
@@ -71,12 +63,7 @@ TNyFridagDlg1::TNyFridagDlg1(QWidget* parent) : QDialog(parent), NordiskeOrdFrid
     d->addWidget(m_inputTilMnd);
     hoved->addWidget(dato);
 
-    auto* knapper = new QDialogButtonBox(this);
-    QPushButton* ok = knapper->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setDefault(true);
-    knapper->addButton(QStringLiteral("&Avbryt"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("Button2"));
+    QDialogButtonBox* knapper = LagOkAvbryt(this).boks;
     connect(knapper, &QDialogButtonBox::accepted, this, [this] { UtfoerOperasjon([this] { Button1Click(); }); });
     connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
     hoved->addWidget(knapper);
@@ -141,12 +128,12 @@ bool TNyFridagDlg1::Button1Click()
         return false;
     if (TilDatoFoerFraDato(m_inputFraDag->value(), m_inputFraMnd->currentIndex(), m_inputTilDag->value(),
                            m_inputTilMnd->currentIndex())) {
-        Avvis(QStringLiteral("Feil. Til dato er mindre enn fra dato!"));
+        PipOgMeld(QStringLiteral("Feil. Til dato er mindre enn fra dato!"));
         return false;
     }
     const QString navn = m_comboBox1->currentText().trimmed();
     if (navn.isEmpty()) {
-        Avvis(QStringLiteral("Navn på fridag må fylles ut!"));
+        PipOgMeld(QStringLiteral("Navn på fridag må fylles ut!"));
         return false;
     }
     const QByteArray lagret = TekstTilLagret(navn).left(20);
@@ -157,7 +144,7 @@ bool TNyFridagDlg1::Button1Click()
                              : LeggTilFridag(*m_gruppe, ArbeidsDag(), lagret, m_inputFraDag->value(),
                                              m_inputTilDag->value(), fraMnd, tilMnd) != nullptr;
     if (!ok) {
-        Avvis(QStringLiteral("Feil. Datoer for fridager overlapper hverandre."));
+        PipOgMeld(QStringLiteral("Feil. Datoer for fridager overlapper hverandre."));
         return false;
     }
     accept();

@@ -14,6 +14,7 @@
 
 #include "core/data/Filtilgang.h"
 #include "core/data/Timelistefil.h"
+#include "windows/Kontrollverktoy.h"
 
 TSperrEndringPaaTimelisteForm::TSperrEndringPaaTimelisteForm(QWidget* parent) : QDialog(parent)
 {
@@ -50,12 +51,10 @@ TSperrEndringPaaTimelisteForm::TSperrEndringPaaTimelisteForm(QWidget* parent) : 
     opLayout->addWidget(m_fjernAlle);
     kolonne->addWidget(operasjon);
 
-    auto* knapper = new QDialogButtonBox(this);
-    m_ok = knapper->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setDefault(true);
-    QPushButton* avbryt = knapper->addButton(QStringLiteral("&Avbryt"), QDialogButtonBox::RejectRole);
-    avbryt->setObjectName(QStringLiteral("Avbryt"));
+    const OkAvbrytKnapper okAvbryt = LagOkAvbryt(this, QStringLiteral("OK"), QStringLiteral("Avbryt"));
+    QDialogButtonBox* knapper = okAvbryt.boks;
+    m_ok = okAvbryt.ok;
+    QPushButton* avbryt = okAvbryt.avbryt;
     QPushButton* hjelp = knapper->addButton(QStringLiteral("&Hjelp"), QDialogButtonBox::HelpRole);
     hjelp->setObjectName(QStringLiteral("Hjelp"));
     connect(hjelp, &QPushButton::clicked, this, [] { TMainForm::HjelpInnhold(); });

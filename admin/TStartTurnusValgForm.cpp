@@ -6,8 +6,8 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
-#include "core/data/Brukergrensesnitt.h"
 #include "core/data/Sistevakt.h"
+#include "windows/Kontrollverktoy.h"
 #include "windows/Lydsignal.h"
 
 TStartTurnusValgForm::TStartTurnusValgForm(QWidget* parent) : QDialog(parent)
@@ -24,12 +24,7 @@ TStartTurnusValgForm::TStartTurnusValgForm(QWidget* parent) : QDialog(parent)
     // No mark on today: the date that counts is the one chosen.
     m_monthCalendar1->setDateTextFormat(QDate(), QTextCharFormat());
     hoved->addWidget(m_monthCalendar1);
-    auto* knapper = new QDialogButtonBox(this);
-    QPushButton* ok = knapper->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setDefault(true);
-    knapper->addButton(QStringLiteral("&Avbryt"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("Button2"));
+    QDialogButtonBox* knapper = LagOkAvbryt(this).boks;
     connect(knapper, &QDialogButtonBox::accepted, this, [this] { UtfoerOperasjon([this] { Button1Click(); }); });
     connect(knapper, &QDialogButtonBox::rejected, this, &TStartTurnusValgForm::Button2Click);
     // Enter or a double click on a day chooses it and presses OK, so the calendar works from the keyboard.
@@ -56,9 +51,7 @@ int TStartTurnusValgForm::visModalt()
 bool TStartTurnusValgForm::Button1Click()
 {
     if (dato().dayOfWeek() != Qt::Monday) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(
-            QStringLiteral("Feil. En turnus må alltid begynne på en mandag. Prøv på nytt!"));
+        PipOgMeld(QStringLiteral("Feil. En turnus må alltid begynne på en mandag. Prøv på nytt!"));
         return false;
     }
     accept();

@@ -8,7 +8,6 @@
 
 #include "admin/Arbeidstidveiviser.h"
 #include "admin/TWiz7.h"
-#include "core/data/Brukergrensesnitt.h"
 #include "windows/Lydsignal.h"
 
 TWiz1::TWiz1(Arbeidstidveiviser& veiviser, QWidget* parent)
@@ -45,8 +44,7 @@ void TWiz1::NesteClick()
 {
     const Sidevalg s = NesteSide(1, m_veiviser.navigasjon());
     if (!s.feil.isEmpty()) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(s.feil);
+        PipOgMeld(s.feil);
         return;
     }
     m_veiviser.wiz7()->settKopiPanel(ItemIndex() == int(Veivisermaate::Kopier));

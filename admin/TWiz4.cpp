@@ -9,7 +9,6 @@
 #include "admin/Arbeidstidveiviser.h"
 #include "admin/TWiz5.h"
 #include "admin/TWiz6.h"
-#include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "windows/Lydsignal.h"
 
@@ -106,8 +105,7 @@ void TWiz4::NesteClick()
     n.klokkeslettIRekkefoelge = KlokkeslettIRekkefoelge(klokkeslett());
     const Sidevalg s = NesteSide(4, n);
     if (!s.feil.isEmpty()) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(s.feil);
+        PipOgMeld(s.feil);
         return;
     }
     m_veiviser.wiz5()->DefaultVerdier();

@@ -63,6 +63,7 @@
 #include "platform/Lydspiller.h"
 #include "windows/TForm8.h"
 #include "windows/THvor.h"
+#include "windows/Timeglass.h"
 
 namespace {
 
@@ -83,15 +84,6 @@ bool ErBygget(int handling)
         return true;
     }
 }
-
-// The hourglass for the whole of a start-up step, also when it ends in a failure.
-class Timeglass {
-public:
-    Timeglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Timeglass() { QApplication::restoreOverrideCursor(); }
-    Timeglass(const Timeglass&) = delete;
-    Timeglass& operator=(const Timeglass&) = delete;
-};
 
 bool ErInndatafelt(const QWidget* w)
 {

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -127,4 +129,15 @@ void NullstillTre(QTreeWidget* tre)
     tre->collapseAll();
     for (int i = 0; i < tre->topLevelItemCount(); ++i)
         tre->topLevelItem(i)->setSelected(true);
+}
+
+OkAvbrytKnapper LagOkAvbryt(QWidget* forelder, const QString& okNavn, const QString& avbrytNavn)
+{
+    auto* boks = new QDialogButtonBox(forelder);
+    QPushButton* ok = boks->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(okNavn);
+    ok->setDefault(true);
+    QPushButton* avbryt = boks->addButton(QStringLiteral("&Avbryt"), QDialogButtonBox::RejectRole);
+    avbryt->setObjectName(avbrytNavn);
+    return {boks, ok, avbryt};
 }

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+class QDialogButtonBox;
 class QMenu;
+class QPushButton;
+class QWidget;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -27,6 +30,15 @@ int SkalerTilSkjerm(int piksler);
 // A left or right click where the mouse cursor is, sent to the widget under it.
 void VenstreMuseklikk();
 void HoeyreMuseklikk();
+
+// The "&OK" and "&Avbryt" buttons of a dialog, OK the default, named for the tests that press them.
+struct OkAvbrytKnapper {
+    QDialogButtonBox* boks;
+    QPushButton* ok;
+    QPushButton* avbryt;
+};
+OkAvbrytKnapper LagOkAvbryt(QWidget* forelder, const QString& okNavn = QStringLiteral("Button1"),
+                            const QString& avbrytNavn = QStringLiteral("Button2"));
 
 // Enables or disables every item of a menu.
 void AktiverMenyvalg(QMenu* meny, bool paa);

@@ -1,5 +1,7 @@
 #include "windows/Lydsignal.h"
 
+#include "core/data/Brukergrensesnitt.h"
+
 #include <QApplication>
 
 namespace {
@@ -27,4 +29,10 @@ void Lydsignal::settAktivt(Lydsignal* signal)
 void Pip()
 {
     Lydsignal::aktivt().pip();
+}
+
+void PipOgMeld(const QString& melding)
+{
+    Pip();
+    Brukergrensesnitt::aktivt().melding(melding);
 }

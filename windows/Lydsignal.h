@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 // The short warning beep of refusals and failed checks. A seam so that tests stay silent and
 // can count the beeps; the programs use the desktop's default beep.
 class Lydsignal {
@@ -15,3 +17,6 @@ public:
 
 // Beeps through the signal in use.
 void Pip();
+
+// A refused entry: the beep, then the message through the user-interface seam.
+void PipOgMeld(const QString& melding);

@@ -640,13 +640,11 @@ void THvor::cellenEndret(QTableWidgetItem* celle)
         const Hvorregler::Cellelagring r = Hvorregler::LagreCelle(*ansatt, kol, tekst, *InnloggetAnsatt);
         switch (r.utfall) {
         case Hvorregler::Cellelagring::UgyldigDato:
-            Pip();
-            Brukergrensesnitt::aktivt().melding(QStringLiteral("Datoen er ikke gyldig!"));
+            PipOgMeld(QStringLiteral("Datoen er ikke gyldig!"));
             QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { LesInnData(); }); });
             return;
         case Hvorregler::Cellelagring::UgyldigKlokkeslett:
-            Pip();
-            Brukergrensesnitt::aktivt().melding(QStringLiteral("Klokkeslettet er ikke gyldig!"));
+            PipOgMeld(QStringLiteral("Klokkeslettet er ikke gyldig!"));
             QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { LesInnData(); }); });
             return;
         case Hvorregler::Cellelagring::Lagret:

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "windows/Lydsignal.h"
 
@@ -85,8 +84,7 @@ bool TSettInn::SjekkFelt(QLineEdit* felt)
     const double tid = TolkKlokkeslett(felt->text());
     if (!ErGyldig(tid)) {
         m_sjekker = true;
-        Pip();
-        Brukergrensesnitt::aktivt().melding(QStringLiteral("Ugyldig klokkeslett. Prøv på nytt!"));
+        PipOgMeld(QStringLiteral("Ugyldig klokkeslett. Prøv på nytt!"));
         felt->clear();
         felt->setFocus(Qt::OtherFocusReason);
         m_sjekker = false;
@@ -99,8 +97,7 @@ bool TSettInn::SjekkFelt(QLineEdit* felt)
 void TSettInn::OkClick()
 {
     if (m_edit2->text().isEmpty()) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(QStringLiteral("Feltene må fylles ut!"));
+        PipOgMeld(QStringLiteral("Feltene må fylles ut!"));
         return;
     }
     // Enter presses OK without leaving the field, so the fields are checked here as well: an
@@ -110,8 +107,7 @@ void TSettInn::OkClick()
     m_fraTid = TolkKlokkeslett(m_edit1->text());
     m_tilTid = TolkKlokkeslett(m_edit2->text());
     if (m_fraTid > m_tilTid) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(QStringLiteral("Fra klokken må være mindre enn til klokken!"));
+        PipOgMeld(QStringLiteral("Fra klokken må være mindre enn til klokken!"));
         reject();
         return;
     }

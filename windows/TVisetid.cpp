@@ -62,6 +62,7 @@
 #include "windows/TForm11.h"
 #include "windows/TForm14.h"
 #include "windows/TSettInn.h"
+#include "windows/Timeglass.h"
 #include "windows/TimelisteLaasVakt.h"
 #include "windows/Timelistegrid.h"
 #include "windows/Timelisteinnsetting.h"
@@ -86,15 +87,6 @@ QString Navn(QString tekst)
 {
     return tekst.remove(u'&').trimmed();
 }
-
-// The wait cursor for as long as the window is being filled, also when that fails.
-class Ventepeker {
-public:
-    Ventepeker() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ventepeker() { QApplication::restoreOverrideCursor(); }
-    Ventepeker(const Ventepeker&) = delete;
-    Ventepeker& operator=(const Ventepeker&) = delete;
-};
 
 QString& Hjelpebase()
 {
@@ -543,8 +535,7 @@ bool TVisetid::UtfoerLagring()
     const auto filStatus = static_cast<std::uint16_t>(HentPayxferStatus(a, m_M, m_Aa));
     switch (Timelistelagring::SammenlignPayxfer(TimelisteBuffer.PayxferStatus, filStatus)) {
     case Timelistelagring::Statusutfall::Sperret:
-        Pip();
-        Brukergrensesnitt::aktivt().melding(
+        PipOgMeld(
             QStringLiteral("Timelisten er blitt sperret eller godkjent mens den var åpen. Endringene er ikke lagret."));
         return false;
     case Timelistelagring::Statusutfall::TaFilens:
@@ -627,8 +618,7 @@ void TVisetid::SendTilGodkjActionExecute()
 {
     Ansatt& a = *m_AnsattP;
     if (MndNr(m_M, m_Aa) >= MndNr(a.Status.SisteStemplingMnd, a.Status.SisteStemplingAar)) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(QStringLiteral(
+        PipOgMeld(QStringLiteral(
             "Feil. Denne måneden er ikke avsluttet ennå. (En måned blir automatisk avsluttet når en gyldig "
             "innstempling "
             "er foretatt i måneden etter. I en avsluttet måned er alle dager i timelisten krysset av med en grønn "
@@ -1228,8 +1218,7 @@ void TVisetid::VisAvslag(const QString& avslag)
         TilbyInnstempling();
         return;
     }
-    Pip();
-    Brukergrensesnitt::aktivt().melding(avslag);
+    PipOgMeld(avslag);
 }
 
 void TVisetid::DrawGrid1SelectCell(const QModelIndex& celle)
@@ -1327,8 +1316,7 @@ void TVisetid::DrawGrid1SetEditText(const QModelIndex& celle, const QString& tek
             d, tekst, etterSiste, HarRett(FravaerNesteArbeidsdagTilgang), m_Systemansvarlig);
         VisDag(dag);
         if (!feil.isEmpty()) {
-            Pip();
-            Brukergrensesnitt::aktivt().melding(feil);
+            PipOgMeld(feil);
         }
         return;
     }
@@ -1592,8 +1580,7 @@ void TVisetid::FKPopupHandler(const QAction* valg)
     m_TimelisteEndret = true;
     m_RadEndret = true;
     if (!feil.isEmpty()) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(feil);
+        PipOgMeld(feil);
     }
 }
 
@@ -1815,8 +1802,7 @@ void TVisetid::AngreExecute()
     OppdaterAngre();
     VisDag(e.rad);
     if (!feil.isEmpty()) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(feil);
+        PipOgMeld(feil);
     }
 }
 
@@ -1860,7 +1846,7 @@ void VisTimeliste(AnsattPtr AP, const Ansatt* redigerer, int DD, int MM, int AAA
         TVisetid vindu(QApplication::activeWindow());
         vindu.SettRedigerer(redigerer);
         {
-            Ventepeker peker;
+            Timeglass peker;
             vindu.Init(AP, DD, MM, AAAA, administrator);
         }
         vindu.VisModalt();
@@ -2014,8 +2000,7 @@ void TVisetid::FullfoerInnsetting(int dag, const DagTider& ny, const QString& an
         VisDag(dag);
     }
     if (!avslag.isEmpty()) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(avslag);
+        PipOgMeld(avslag);
     }
 }
 
@@ -2088,8 +2073,7 @@ void TVisetid::SettInnPaalagtOvertid()
                        Timelisteinnsetting::Tekst(sluttid);
         });
     if (!svar.melding.isEmpty()) {
-        Pip();
-        Brukergrensesnitt::aktivt().melding(svar.melding);
+        PipOgMeld(svar.melding);
         return;
     }
     if (!SpoerIntervall(Timelisteinnsetting::PaalagtOvertidLedetekst, svar.forslag.fra, svar.forslag.til))
@@ -2192,8 +2176,7 @@ bool TVisetid::LagreManuelleKorrigeringer()
     for (const QStringList& linje : m_panelManuelleEndringer->Linjer()) {
         const auto lest = Korreksjonslinjer::Post(linje, a.AnsattNr, idag, m_M, m_Aa, HentFulltNavn(a));
         if (!lest.feil.isEmpty()) {
-            Pip();
-            Brukergrensesnitt::aktivt().melding(lest.feil);
+            PipOgMeld(lest.feil);
             return false;
         }
         poster << lest.post;
