@@ -212,6 +212,14 @@ QString stemplinger(const DagTider& dag)
     return t.join(QLatin1Char(' '));
 }
 
+std::vector<Ansatt*> ansatte(int antall)
+{
+    std::vector<Ansatt*> v;
+    for (int nr = 1; nr <= antall; ++nr)
+        v.push_back(FinnAnsatt(nr));
+    return v;
+}
+
 } // namespace Stemplingsfikstur
 
 int OpptakStemplingsvinduer::visAvvisning(Avvisning avvisning, bool visAvslutt)
