@@ -5,6 +5,7 @@
 // besides, settings kept in that folder, the clock at 10:20 on Wednesday 11 March 2026 and the
 // beeps counted. A second program on the same directory is the test program started again.
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
@@ -112,3 +113,23 @@ public:
         QCOMPARE(annen.exitCode(), 0);
     }
 };
+
+// The test program's main. With "--annen <folder> <handling>" it is the other program on the
+// directory: annen runs at workstation PC2 with its own recorder and the same clock. Else it runs
+// the tests of Test.
+template <class Test>
+int Tavletestprogram(int argc, char* argv[], int (*annen)(const QString& katalog, const QString& handling))
+{
+    QApplication app(argc, argv);
+    const QStringList argumenter = QCoreApplication::arguments();
+    if (argumenter.size() == 4 && argumenter[1] == u"--annen") {
+        TestMiljoe miljoe;
+        FastKlokke klokke(Naa);
+        Klokke::settAktiv(&klokke);
+        Arbeidsstasjon = QStringLiteral("PC2");
+        return annen(argumenter[2], argumenter[3]);
+    }
+    Test test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}

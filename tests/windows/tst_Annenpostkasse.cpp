@@ -714,10 +714,6 @@ private slots:
 // The other program of the multi-process test: Per reads his mailbox.
 static int AnnenProsess(const QString& katalog, const QString& handling)
 {
-    TestMiljoe miljoe;
-    FastKlokke klokke(Naa);
-    Klokke::settAktiv(&klokke);
-    Arbeidsstasjon = QStringLiteral("PC2");
     LastKatalog(katalog, false);
     if (handling != u"les")
         return 4;
@@ -732,13 +728,7 @@ static int AnnenProsess(const QString& katalog, const QString& handling)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    const QStringList argumenter = QCoreApplication::arguments();
-    if (argumenter.size() == 4 && argumenter[1] == u"--annen")
-        return AnnenProsess(argumenter[2], argumenter[3]);
-    TestAnnenpostkasse test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return Tavletestprogram<TestAnnenpostkasse>(argc, argv, AnnenProsess);
 }
 
 #include "tst_Annenpostkasse.moc"

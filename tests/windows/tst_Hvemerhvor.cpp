@@ -627,10 +627,6 @@ private slots:
 // The other program of the multi-process test: employee 2 stamps in.
 static int AnnenProsess(const QString& katalog, const QString& handling)
 {
-    TestMiljoe miljoe;
-    FastKlokke klokke(Naa);
-    Klokke::settAktiv(&klokke);
-    Arbeidsstasjon = QStringLiteral("PC2");
     LastKatalog(katalog, false);
     if (handling != u"stempling")
         return 4;
@@ -645,13 +641,7 @@ static int AnnenProsess(const QString& katalog, const QString& handling)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    const QStringList argumenter = QCoreApplication::arguments();
-    if (argumenter.size() == 4 && argumenter[1] == u"--annen")
-        return AnnenProsess(argumenter[2], argumenter[3]);
-    TestHvemerhvor test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return Tavletestprogram<TestHvemerhvor>(argc, argv, AnnenProsess);
 }
 
 #include "tst_Hvemerhvor.moc"
