@@ -85,10 +85,7 @@ private slots:
         m_f.start();
         m_pip.antall = 0;
         Lydsignal::settAktivt(&m_pip);
-        m_admin = Ansatt();
-        m_admin.AnsattNr = 90;
-        m_admin.Fornavn = "Anne";
-        m_admin.Etternavn = "Administrator";
+        m_admin = F::administrator();
     }
 
     void cleanup()

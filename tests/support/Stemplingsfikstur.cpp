@@ -220,6 +220,15 @@ std::vector<Ansatt*> ansatte(int antall)
     return v;
 }
 
+Ansatt administrator()
+{
+    Ansatt a;
+    a.AnsattNr = 90;
+    a.Fornavn = "Anne";
+    a.Etternavn = "Administrator";
+    return a;
+}
+
 } // namespace Stemplingsfikstur
 
 int OpptakStemplingsvinduer::visAvvisning(Avvisning avvisning, bool visAvslutt)

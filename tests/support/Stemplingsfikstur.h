@@ -53,6 +53,8 @@ QByteArray statusBytes(const AnsattStatus& s);
 QString stemplinger(const DagTider& dag);
 // Employees 1..antall as loaded.
 std::vector<Ansatt*> ansatte(int antall);
+// An administrator outside the register: number 90, Anne Administrator.
+Ansatt administrator();
 
 } // namespace Stemplingsfikstur
 

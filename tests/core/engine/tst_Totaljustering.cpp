@@ -312,10 +312,7 @@ private slots:
     void init()
     {
         m_f.start();
-        m_admin = Ansatt();
-        m_admin.AnsattNr = 90;
-        m_admin.Fornavn = "Anne";
-        m_admin.Etternavn = "Administrator";
+        m_admin = F::administrator();
     }
 
     void cleanup() { m_f.rydd(); }
