@@ -45,6 +45,30 @@ inline void LagOgLastDemokatalog(const QString& katalog, int ansatte, int maaned
     LesAnsatte();
 }
 
+// For the administration program's benchmarks, which load the directory as the program does: the
+// folder as the program folder of workstation "BENCH", a generated "data" below it, and nothing of
+// what the generator loaded left behind. False, with why on stderr, when the generator failed.
+inline bool LagDemokatalogForAdministrasjon(const QString& programkatalog, int ansatte, int maaneder)
+{
+    Programkatalog = programkatalog;
+    ServertidKatalog = programkatalog;
+    Arbeidsstasjon = QStringLiteral("BENCH");
+    InstallerAnsattregisterTjenester();
+    Generatorvalg valg;
+    valg.katalog = programkatalog + QStringLiteral("/data");
+    valg.antallAnsatte = ansatte;
+    valg.antallMaaneder = maaneder;
+    const Genereringsresultat res = GenererDatakatalog(valg);
+    if (!res.ok) {
+        qCritical("%s", qPrintable(res.feil));
+        return false;
+    }
+    FrigiAlleAnsatte();
+    AlleFravaerskoder.Done();
+    TomGruppeHurtigbuffer();
+    return true;
+}
+
 // The lock files every stamping leaves behind ("<n>-0.LCK"; they are never deleted), for
 // employees 1..antall.
 inline void LagLaasefiler(int antall)

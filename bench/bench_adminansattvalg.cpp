@@ -10,6 +10,7 @@
 
 #include "admin/TJobbMedAnsatte.h"
 #include "admin/TMainForm.h"
+#include "bench/Demodata.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
@@ -71,23 +72,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir katalog;
-    Programkatalog = katalog.path();
-    ServertidKatalog = katalog.path();
-    Arbeidsstasjon = QStringLiteral("BENCH");
-    InstallerAnsattregisterTjenester();
     InstallerArbeidstidstjenester();
-    Generatorvalg valg;
-    valg.katalog = katalog.filePath(QStringLiteral("data"));
-    valg.antallAnsatte = AntallBenchAnsatte;
-    valg.antallMaaneder = AntallMaaneder;
-    const Genereringsresultat res = GenererDatakatalog(valg);
-    if (!res.ok) {
-        qCritical("%s", qPrintable(res.feil));
+    if (!LagDemokatalogForAdministrasjon(katalog.path(), AntallBenchAnsatte, AntallMaaneder))
         return 1;
-    }
-    FrigiAlleAnsatte();
-    AlleFravaerskoder.Done();
-    TomGruppeHurtigbuffer();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

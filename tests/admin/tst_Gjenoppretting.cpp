@@ -1,10 +1,8 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
-#include <QThread>
 
 #include "core/data/AnsattStatus.h"
 #include "core/data/FravaerskodeListe.h"
@@ -18,6 +16,7 @@
 #include "core/engine/Gjenoppretting.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "tests/admin/Adminfikstur.h"
+#include "tests/admin/Genereringsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 
@@ -27,7 +26,6 @@ namespace {
 
 constexpr int Nr = 3;
 const char* const HoldArg = "--hold";
-const QDateTime Naa(QDate(2026, 12, 10), QTime(10, 0));
 
 // A program that holds employee Nr's timesheet until told to let go.
 int hold(const QString& katalog)
@@ -37,11 +35,7 @@ int hold(const QString& katalog)
     QByteArray stasjon = "PC9";
     if (!TaLaas(Nr, navn, 0, stasjon))
         return 1;
-    QFile(katalog + u"/holder"_s).open(QIODevice::WriteOnly);
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(katalog + u"/slipp"_s) && t.elapsed() < 60000)
-        QThread::msleep(10);
+    HoldTilSluppet(katalog);
     FrigiLaas(Nr, 0);
     return 0;
 }
@@ -59,12 +53,10 @@ QByteArray Post(const QString& fil, int nr, int storrelse)
 class TestGjenoppretting : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    FastKlokke m_klokke{Naa};
+    Genereringsfikstur m_f;
 
-    QString data() const { return m_katalog->fil(u"data"_s); }
-    QString backup() const { return m_katalog->fil(u"Backup/Data"_s); }
+    QString data() const { return m_f.data(); }
+    QString backup() const { return m_f.katalog->fil(u"Backup/Data"_s); }
 
     // Changes employee Nr in the backup's register.
     void endreIBackup(const std::function<void(Ansatt&)>& endring)
@@ -89,38 +81,25 @@ class TestGjenoppretting : public QObject {
 private slots:
     void init()
     {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        Klokke::settAktiv(&m_klokke);
         Generatorvalg valg;
-        valg.katalog = data();
         valg.antallAnsatte = 6;
         valg.antallMaaneder = 2;
-        QVERIFY(GenererDatakatalog(valg).ok);
-        GlemAlt();
+        const QString feil = m_f.start(valg);
+        QVERIFY2(feil.isEmpty(), qPrintable(feil));
         QVERIFY(QDir().mkpath(backup()));
         for (const QString& navn : QDir(data()).entryList(QDir::Files))
             QVERIFY(QFile::copy(data() + u'/' + navn, backup() + u'/' + navn));
         Datakatalog = data();
         DataPrefiks = data() + u'/';
         LoggKatalog = data();
-        Programkatalog = m_katalog->fil(u"program"_s);
+        Programkatalog = m_f.katalog->fil(u"program"_s);
         QVERIFY(QDir().mkpath(Programkatalog));
         Arbeidsstasjon = u"PC1"_s;
         LesFastData();
         LesAnsatte();
     }
 
-    void cleanup()
-    {
-        GlemAlt();
-        Klokke::settAktiv(nullptr);
-        DataPrefiks.clear();
-        delete m_katalog;
-        m_katalog = nullptr;
-        delete m_miljoe;
-        m_miljoe = nullptr;
-    }
+    void cleanup() { m_f.rydd(); }
 
     // Each refusal stops before anything is copied, and the lock is given back.
     void nektes_data()
@@ -161,7 +140,7 @@ private slots:
         QFETCH(QString, feil);
         QString b = backup();
         if (hva == u"mangler"_s)
-            b = m_katalog->fil(u"Finnes/Ikke"_s);
+            b = m_f.katalog->fil(u"Finnes/Ikke"_s);
         else if (hva == u"utenStatus"_s)
             QVERIFY(QFile::remove(backup() + u"/STATUS3.DTA"_s));
         else if (hva == u"data"_s)
@@ -202,19 +181,13 @@ private slots:
     // Somebody else has his timesheet open: refused with who and where.
     void timelistenErIBruk()
     {
-        auto* p = new QProcess(this);
-        p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(HoldArg), data()});
-        QElapsedTimer t;
-        t.start();
-        while (!QFile::exists(data() + u"/holder"_s) && t.elapsed() < 30000)
-            QThread::msleep(10);
+        QProcess* p = m_f.startHolder(this, HoldArg);
         QString svar;
         {
             Gjenoppretting g(*FinnAnsatt(Nr), backup());
             svar = g.kontroller(Programkatalog);
         }
-        QFile(data() + u"/slipp"_s).open(QIODevice::WriteOnly);
+        m_f.slippHolder();
         QVERIFY(p->waitForFinished(30000));
         QCOMPARE(p->exitCode(), 0);
         QCOMPARE(svar, u"Timeliste er i bruk av Per på arbeidsstasjon: PC9. Gjenoppretting er derfor ikke mulig."_s);

@@ -131,6 +131,42 @@ class TestHovedvindu : public QObject {
         m_vindu->SettInnloggetAdministrator(a);
     }
 
+    // Forgets the program-wide state, so that the window reads from disk what was written, and
+    // starts it with ansattNr logged in.
+    void startPaaNytt(int ansattNr = 1)
+    {
+        GlemAlt();
+        start();
+        loggInn(ansattNr);
+    }
+
+    // Employee 1, who logs in, gets the administrator right given, in SALG without a section.
+    void settAdministrator(int adminTilgang)
+    {
+        endreIRegisteret(1, [&](Ansatt& a) {
+            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | adminTilgang);
+            a.Avdeling = "SALG";
+            a.Seksjon = "";
+        });
+    }
+
+    // Empties the employee list and reads the register file again, to see what was saved.
+    void lesRegisteretPaaNytt()
+    {
+        ansatte()->toemListe();
+        FrigiAlleAnsatte();
+        LesAnsatte();
+    }
+
+    // Notes the title and the default button of the next question the window asks.
+    static void fangSpoersmaal(QString& tittel, QString& standard)
+    {
+        Vindusgrensesnitt::settInspektoer([&](QMessageBox& boks) {
+            tittel = boks.windowTitle();
+            standard = boks.defaultButton()->text();
+        });
+    }
+
     TJobbMedAnsatte* ansatte() const { return m_vindu->jobbMedAnsatte(); }
     TJobbMedArbeidstidgrupper* grupper() const { return m_vindu->jobbMedArbeidstidgrupper(); }
 
@@ -608,9 +644,7 @@ private slots:
                     a.Tilgang |= Sys;
             });
         }
-        GlemAlt();
-        start();
-        loggInn(admin);
+        startPaaNytt(admin);
         const QString navn5 = HentFulltNavn(*FinnAnsatt(5));
         m_vindu->aktiverBarn(AktivtBarn::Ansatte);
         velgAnsatte(valgte);
@@ -636,9 +670,7 @@ private slots:
         LesAnsatte();
         for (int nr : {5, 7})
             endreIRegisteret(nr, [](Ansatt& a) { a.Etternavn = "Abakk"; });
-        GlemAlt();
-        start();
-        loggInn(1);
+        startPaaNytt();
         m_vindu->aktiverBarn(AktivtBarn::Ansatte);
         QString tittel;
         TSokForm::settNesteSvar([&](TSokForm& f) {
@@ -682,9 +714,7 @@ private slots:
         status.SisteStemplingMnd = 12;
         status.SisteStemplingAar = 2026;
         QVERIFY(SkrivStatusRecord(5, status));
-        GlemAlt();
-        start();
-        loggInn(1);
+        startPaaNytt();
         velgAnsatte({5});
         QTreeWidget* liste = ansatte()->listView1();
         QTest::keyClick(liste, Qt::Key_F10, Qt::ControlModifier);
@@ -725,11 +755,7 @@ private slots:
         QFETCH(bool, kodeLaast);
         QFETCH(bool, kodeKanVises);
         LesAnsatte();
-        endreIRegisteret(1, [&](Ansatt& a) {
-            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | adminTilgang);
-            a.Avdeling = "SALG";
-            a.Seksjon = "";
-        });
+        settAdministrator(adminTilgang);
         endreIRegisteret(5, [&](Ansatt& a) {
             a.Fornavn = TekstTilLagret(u"Åse"_qs);
             a.Etternavn = inaktiv ? "[Berg]" : "Berg";
@@ -744,9 +770,7 @@ private slots:
             a.Inaktiv = inaktiv ? 1 : 0;
             a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | ansattTilgang);
         });
-        GlemAlt();
-        start();
-        loggInn(1);
+        startPaaNytt();
         velgAnsatte({5});
         QCOMPARE(ansatte()->valgtAnsatt(), FinnAnsatt(5));
         const AnsattDetaljer f = ansatte()->detaljer();
@@ -819,9 +843,7 @@ private slots:
             a.Etternavn = "Annen";
             a.Kode = "XY77";
         });
-        GlemAlt();
-        start();
-        loggInn(1);
+        startPaaNytt();
         velgAnsatte({5});
         QLineEdit* fornavn = ansatte()->findChild<QLineEdit*>(u"Fornavn"_qs);
         QLineEdit* redigert = felt == u"Avdeling"_qs ? ansatte()->findChild<QComboBox*>(u"Avdeling"_qs)->lineEdit()
@@ -853,9 +875,7 @@ private slots:
         QVERIFY(m_f.miljoe->grensesnitt.meldinger.isEmpty());
         QVERIFY(!ansatte()->AnsattEndret);
         QVERIFY(!handling("FileSave1")->isEnabled());
-        ansatte()->toemListe();
-        FrigiAlleAnsatte();
-        LesAnsatte();
+        lesRegisteretPaaNytt();
         const Ansatt& lagret = *FinnAnsatt(5);
         QCOMPARE(felt == u"Kode"_qs ? lagret.Kode : lagret.Lonnsnr, TekstTilLagret(tekst.toUpper()));
         QCOMPARE(lagret.Seksjon, QByteArray("nord"));
@@ -884,11 +904,7 @@ private slots:
         QFETCH(int, ansattTilgang);
         QFETCH(QString, melding);
         LesAnsatte();
-        endreIRegisteret(1, [&](Ansatt& a) {
-            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | adminTilgang);
-            a.Avdeling = "SALG";
-            a.Seksjon = "";
-        });
+        settAdministrator(adminTilgang);
         if (ansattNr != 1)
             endreIRegisteret(ansattNr, [&](Ansatt& a) {
                 a.Fornavn = TekstTilLagret(u"Åse"_qs);
@@ -896,9 +912,7 @@ private slots:
                 a.Avdeling = "SALG";
                 a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | ansattTilgang);
             });
-        GlemAlt();
-        start();
-        loggInn(1);
+        startPaaNytt();
         velgAnsatte({ansattNr});
         QAction* inaktiv = m_vindu->findChild<QAction*>(u"PopupInaktiv"_qs);
         QVERIFY(inaktiv->isEnabled());
@@ -923,9 +937,7 @@ private slots:
         QCOMPARE(AntallInaktive, foer);
         QVERIFY(!inaktiv->isChecked());
         QVERIFY(ansatte()->sider()->isEnabled());
-        ansatte()->toemListe();
-        FrigiAlleAnsatte();
-        LesAnsatte();
+        lesRegisteretPaaNytt();
         QCOMPARE(FinnAnsatt(ansattNr)->Etternavn, QByteArray("Berg"));
         QCOMPARE(FinnAnsatt(ansattNr)->Inaktiv, std::uint8_t(0));
         QVERIFY(m_f.miljoe->grensesnitt.meldinger.isEmpty());
@@ -961,18 +973,12 @@ private slots:
         QFETCH(QString, spoersmaal);
         QFETCH(int, igjen);
         LesAnsatte();
-        endreIRegisteret(1, [&](Ansatt& a) {
-            a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | adminTilgang);
-            a.Avdeling = "SALG";
-            a.Seksjon = "";
-        });
+        settAdministrator(adminTilgang);
         endreIRegisteret(5, [&](Ansatt& a) {
             a.Avdeling = "SALG";
             a.Tilgang = static_cast<std::uint16_t>(StandardTilgang | (adminTilgang == Avd ? Sys : 0));
         });
-        GlemAlt();
-        start();
-        loggInn(1);
+        startPaaNytt();
         Ansatt& a = *FinnAnsatt(5);
         a.Hovedarbeidstider.clear();
         LeggTilGruppe(a, 1, 1, 1, 0, 31, 12, 0, 0, Hovedarbeidstid, 0);
@@ -993,9 +999,7 @@ private slots:
         QCOMPARE(Vindusgrensesnitt::visteTekster(), spoersmaal.isEmpty() ? QStringList{} : QStringList{spoersmaal});
         QCOMPARE(m_f.miljoe->grensesnitt.meldinger.size(), spoersmaal.isEmpty() ? 1 : 0);
         QCOMPARE(lister[liste]->topLevelItemCount(), igjen);
-        ansatte()->toemListe();
-        FrigiAlleAnsatte();
-        LesAnsatte();
+        lesRegisteretPaaNytt();
         const Ansatt& lagret = *FinnAnsatt(5);
         const size_t paaDisk[] = {lagret.Hovedarbeidstider.size(), lagret.Tidsavgrensede.size(),
                                   lagret.Sykemeldinger.size()};
@@ -1109,10 +1113,7 @@ private slots:
         velgAnsatte({3});
         QString tittel;
         QString standard;
-        Vindusgrensesnitt::settInspektoer([&](QMessageBox& boks) {
-            tittel = boks.windowTitle();
-            standard = boks.defaultButton()->text();
-        });
+        fangSpoersmaal(tittel, standard);
         Vindusgrensesnitt::settNesteSvar(false);
         m_vindu->EditDelete();
         QCOMPARE(tittel, QStringLiteral("SLETTE ANSATTE"));
@@ -1422,9 +1423,7 @@ private slots:
         // A new run restores them.
         delete m_vindu;
         m_vindu = nullptr;
-        GlemAlt();
-        start();
-        loggInn(1);
+        startPaaNytt();
         FlisVedFoersteTomgang = true;
         m_vindu->GjenopprettVindusoppsett();
         QVERIFY(!FlisVedFoersteTomgang);
@@ -1491,10 +1490,7 @@ private slots:
         ansatte()->AnsattEndret = endret;
         QString tittel;
         QString standard;
-        Vindusgrensesnitt::settInspektoer([&](QMessageBox& boks) {
-            tittel = boks.windowTitle();
-            standard = boks.defaultButton()->text();
-        });
+        fangSpoersmaal(tittel, standard);
         Vindusgrensesnitt::settNesteSvar(svar);
         QCOMPARE(m_vindu->close(), lukket);
         QCOMPARE(Vindusgrensesnitt::visteTekster(),

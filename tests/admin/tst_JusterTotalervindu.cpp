@@ -26,6 +26,8 @@
 #include "platform/DelingsFil.h"
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/Stemplingsfikstur.h"
+#include "tests/support/Stemplingsmiljoe.h"
+#include "tests/support/TelleLyd.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 #include "windows/Lydsignal.h"
@@ -37,19 +39,6 @@
 namespace F = Stemplingsfikstur;
 
 namespace {
-
-class TelleSignal final : public Lydsignal {
-public:
-    void pip() override { ++antall; }
-    int antall = 0;
-};
-
-Tider Maaned(int nr, int mnd, int aar)
-{
-    if (LesTimeliste(nr, mnd, aar))
-        return {};
-    return TimelisteBuffer;
-}
 
 // The captions and default buttons of the questions asked, as "caption|question|default".
 struct Spoersmaalslogg {
@@ -69,27 +58,17 @@ struct Spoersmaalslogg {
 class TestJusterTotalervindu : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    StemplingsvinduerVakt* m_vakt = nullptr;
-    FastKlokke m_klokke;
-    TelleSignal m_pip;
+    Stemplingsmiljoe m_f;
+    TelleLyd m_pip;
     Ansatt m_admin;
-
-    void Idag(const QDate& dato, double tid = 10.0)
-    {
-        m_klokke.sett(QDateTime(dato, QTime(0, 0)).addSecs(qint64(std::lround(tid * 3600))));
-        HentDagensDato();
-        HentKlokken();
-    }
 
     // Employees 1..antall from Monday 2 February 2026, stamped "8 16" every working day up to
     // Thursday 19 March; today is Friday 20 March.
     void Bygg(int antall)
     {
         const QDate fra(2026, 2, 2), siste(2026, 3, 19);
-        Idag(siste, 20.0);
-        F::byggKatalog(m_katalog->sti(), antall, siste, 1, fra);
+        m_f.idag(siste, 20.0);
+        F::byggKatalog(m_f.katalog->sti(), antall, siste, 1, fra);
         for (int nr = 1; nr <= antall; ++nr) {
             for (QDate d = fra; d <= siste; d = d.addDays(1))
                 if (d.dayOfWeek() < 6)
@@ -97,51 +76,32 @@ class TestJusterTotalervindu : public QObject {
             F::settSisteStempling(nr, siste);
         }
         TomGruppeHurtigbuffer();
-        Idag(QDate(2026, 3, 20));
-    }
-
-    std::vector<AnsattPtr> Ansatte(int antall)
-    {
-        std::vector<AnsattPtr> v;
-        for (int nr = 1; nr <= antall; ++nr)
-            v.push_back(FinnAnsatt(nr));
-        return v;
+        m_f.idag(QDate(2026, 3, 20));
     }
 
 private slots:
     void init()
     {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        m_vakt = new StemplingsvinduerVakt;
-        Klokke::settAktiv(&m_klokke);
-        Arbeidsstasjon = QStringLiteral("ADMIN1");
+        m_f.start();
         m_pip.antall = 0;
         Lydsignal::settAktivt(&m_pip);
-        m_admin = Ansatt();
-        m_admin.AnsattNr = 90;
-        m_admin.Fornavn = "Anne";
-        m_admin.Etternavn = "Administrator";
+        m_admin = F::administrator();
     }
 
     void cleanup()
     {
         Vindusgrensesnitt::nullstillSkript();
         Lydsignal::settAktivt(nullptr);
-        F::lukk();
-        Klokke::settAktiv(nullptr);
-        delete m_vakt;
-        delete m_katalog;
-        delete m_miljoe;
+        m_f.rydd();
     }
 
     // A new user with the demo data raises an employee's flexitime through "&Utfør endring" and
     // "&OK", looking at both views on the way.
     void demoFleksitid()
     {
-        Idag(QDate(2026, 11, 20), 10.0);
+        m_f.idag(QDate(2026, 11, 20), 10.0);
         Generatorvalg valg;
-        valg.katalog = m_katalog->fil(QStringLiteral("demo"));
+        valg.katalog = m_f.katalog->fil(QStringLiteral("demo"));
         valg.antallAnsatte = 4;
         valg.antallMaaneder = 2;
         valg.froe = 5;
@@ -150,7 +110,7 @@ private slots:
         const int nr = res.ansatte.front().ansattNr;
         AnsattPtr ansatt = FinnAnsatt(nr);
         QVERIFY(ansatt);
-        const double foer = Maaned(nr, 11, 2026).FlexitidHitilMnd;
+        const double foer = F::maaned(nr, 11, 2026).FlexitidHitilMnd;
 
         TJusterTotaler vindu;
         vindu.Init(ansatt, {ansatt}, &m_admin, 11, 2026);
@@ -194,10 +154,10 @@ private slots:
         QTest::mouseClick(vindu.utfoerKnapp(FleksitidRad), Qt::LeftButton);
         QTest::mouseClick(vindu.okKnapp(), Qt::LeftButton);
         QCOMPARE(vindu.result(), int(QDialog::Accepted));
-        QVERIFY(std::fabs(Maaned(nr, 11, 2026).FlexitidHitilMnd - (foer + 1.5)) < 0.01);
+        QVERIFY(std::fabs(F::maaned(nr, 11, 2026).FlexitidHitilMnd - (foer + 1.5)) < 0.01);
         QCOMPARE(TellKorreksjoner(nr, 11, 2026), 1);
-        QVERIFY(BitErSatt(Maaned(nr, 11, 2026).PayxferStatus, 6));
-        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+        QVERIFY(BitErSatt(F::maaned(nr, 11, 2026).PayxferStatus, 6));
+        QVERIFY(m_f.miljoe->grensesnitt.meldinger.isEmpty());
     }
 
     // Leaving a month with unapplied edits asks first; yes applies them to the month left.
@@ -211,9 +171,9 @@ private slots:
     {
         QFETCH(bool, lagre);
         Bygg(1);
-        const double foer = Maaned(1, 3, 2026).TimerHitilMnd;
+        const double foer = F::maaned(1, 3, 2026).TimerHitilMnd;
         TJusterTotaler vindu;
-        vindu.Init(FinnAnsatt(1), Ansatte(1), &m_admin, 3, 2026);
+        vindu.Init(FinnAnsatt(1), F::ansatte(1), &m_admin, 3, 2026);
         QTest::keyClicks(vindu.endringFelt(TimerRad), QStringLiteral("+2"));
         QVERIFY(vindu.TotalerEndret);
         Spoersmaalslogg spm;
@@ -224,7 +184,7 @@ private slots:
         QCOMPARE(vindu.M, 2);
         QVERIFY(!vindu.TotalerEndret);
         QVERIFY(vindu.endringFelt(TimerRad)->text().isEmpty());
-        QCOMPARE(std::fabs(Maaned(1, 3, 2026).TimerHitilMnd - (foer + 2)) < 1e-9, lagre);
+        QCOMPARE(std::fabs(F::maaned(1, 3, 2026).TimerHitilMnd - (foer + 2)) < 1e-9, lagre);
         QCOMPARE(TellKorreksjoner(1, 3, 2026), lagre ? 1 : 0);
     }
 
@@ -238,9 +198,9 @@ private slots:
         QCOMPARE(::pwrite(r.fd, b.data(), b.size(), 0), ssize_t(b.size()));
         {
             TJusterTotaler vindu;
-            vindu.Init(FinnAnsatt(1), Ansatte(1), &m_admin, 3, 2026);
+            vindu.Init(FinnAnsatt(1), F::ansatte(1), &m_admin, 3, 2026);
             QCOMPARE(
-                m_miljoe->grensesnitt.meldinger,
+                m_f.miljoe->grensesnitt.meldinger,
                 QStringList{u"Timeliste er i bruk av Kari Nordmann på arbeidsstasjon: PC7. Det vil ikke være mulig "
                             u"å endre totalene. For å prøve på nytt velg Avbryt og deretter Juster totaler."_qs});
             QVERIFY(vindu.KunLes);
@@ -255,7 +215,7 @@ private slots:
         // While the window is open it holds the lock itself; closing it lets go.
         {
             TJusterTotaler vindu;
-            vindu.Init(FinnAnsatt(1), Ansatte(1), &m_admin, 3, 2026);
+            vindu.Init(FinnAnsatt(1), F::ansatte(1), &m_admin, 3, 2026);
             QVERIFY(!vindu.KunLes);
             QByteArray navn, stasjon;
             QVERIFY(ErLaast(1, 0, navn, stasjon) || HarLaas(1, 0));
@@ -278,7 +238,7 @@ private slots:
         k.Timer = 1;
         LeggTilKorreksjon(k, 2, 2026);
         TJusterTotaler vindu;
-        vindu.Init(FinnAnsatt(1), Ansatte(1), &m_admin, 3, 2026);
+        vindu.Init(FinnAnsatt(1), F::ansatte(1), &m_admin, 3, 2026);
         QVERIFY(vindu.okKnapp()->isEnabled());
         QVERIFY(vindu.sperretPanel()->isHidden());
         vindu.maanedsliste()->setCurrentIndex(2);
@@ -302,9 +262,9 @@ private slots:
     void ugyldigTotal()
     {
         Bygg(1);
-        const Tider foer = Maaned(1, 2, 2026);
+        const Tider foer = F::maaned(1, 2, 2026);
         TJusterTotaler vindu;
-        vindu.Init(FinnAnsatt(1), Ansatte(1), &m_admin, 3, 2026);
+        vindu.Init(FinnAnsatt(1), F::ansatte(1), &m_admin, 3, 2026);
         vindu.VelgMaaned(2);
         vindu.show();
         QApplication::setActiveWindow(&vindu);
@@ -313,13 +273,13 @@ private slots:
         QTest::keyClicks(vindu.totalFelt(SykRad), QStringLiteral("7.75"));
         QTest::keyClick(vindu.totalFelt(SykRad), Qt::Key_Tab);
         const QString melding = u"Ugyldig verdi. Beklager, men \"7.75\" er ikke et gyldig klokkeslett!"_qs;
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{melding});
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{melding});
         QTest::keyClicks(vindu.endringFelt(OvertidIRad), QStringLiteral("+2"));
         Spoersmaalslogg spm;
         Vindusgrensesnitt::settNesteSvar(false); // no recalculation of later months
         QTest::mouseClick(vindu.okKnapp(), Qt::LeftButton);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, (QStringList{melding, melding}));
-        const Tider etter = Maaned(1, 2, 2026);
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, (QStringList{melding, melding}));
+        const Tider etter = F::maaned(1, 2, 2026);
         QCOMPARE(etter.SyketimerHitilMnd, foer.SyketimerHitilMnd);
         QVERIFY(std::fabs(etter.OvertidHitilMndI - (foer.OvertidHitilMndI + 2)) < 1e-9);
         // A change of February's flexitime is no change of the later months: nothing is asked.
@@ -332,10 +292,10 @@ private slots:
     {
         Bygg(3);
         FinnAnsatt(3)->StartMnd = 3;
-        const double foer1 = Maaned(1, 2, 2026).FlexitidHitilMnd;
-        const double mars1 = Maaned(1, 3, 2026).FlexitidHitilMnd;
+        const double foer1 = F::maaned(1, 2, 2026).FlexitidHitilMnd;
+        const double mars1 = F::maaned(1, 3, 2026).FlexitidHitilMnd;
         TJusterTotaler vindu;
-        vindu.Init(FinnAnsatt(1), Ansatte(3), &m_admin, 3, 2026);
+        vindu.Init(FinnAnsatt(1), F::ansatte(3), &m_admin, 3, 2026);
         vindu.show();
         QApplication::setActiveWindow(&vindu);
         QVERIFY(vindu.FlereAnsatte);
@@ -357,13 +317,13 @@ private slots:
                               u"Det er foretatt endring i fleksitidssaldo|Vil du rekalkulere senere måneder "
                               u"automatisk?|&Ja"_qs}));
         QCOMPARE(m_pip.antall, 1);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  QStringList{u"Totalt 2 ansatt(e) ble oppdatert. 1 ansatt(e) ble ikke oppdatert fordi vedkommende "
                              u"ikke jobbet den aktuelle måneden!"_qs});
         QCOMPARE(vindu.result(), int(QDialog::Accepted));
-        QVERIFY(std::fabs(Maaned(1, 2, 2026).FlexitidHitilMnd - (foer1 - 7.5)) < 1e-9);
+        QVERIFY(std::fabs(F::maaned(1, 2, 2026).FlexitidHitilMnd - (foer1 - 7.5)) < 1e-9);
         // February's balance of 10 hours dropped to 2.5, and March carries that in.
-        QVERIFY(std::fabs(Maaned(1, 3, 2026).FlexitidHitilMnd - (mars1 - 7.5)) < 1e-9);
+        QVERIFY(std::fabs(F::maaned(1, 3, 2026).FlexitidHitilMnd - (mars1 - 7.5)) < 1e-9);
     }
 
     // "&Rekalkulèr!" shows the counted totals as edits, and "&OK" stores them as a recalculation.
@@ -375,7 +335,7 @@ private slots:
         TimelisteBuffer.TimerHitilMnd = 1;
         SkrivTimeliste(1, 2, 2026);
         TJusterTotaler vindu;
-        vindu.Init(FinnAnsatt(1), Ansatte(1), &m_admin, 3, 2026);
+        vindu.Init(FinnAnsatt(1), F::ansatte(1), &m_admin, 3, 2026);
         vindu.VelgMaaned(2);
         QCOMPARE(vindu.totalFelt(TimerRad)->text(), QStringLiteral("1.00"));
         Spoersmaalslogg spm;
@@ -387,15 +347,15 @@ private slots:
         QCOMPARE(vindu.totalFelt(TimerRad)->text(), TimerTekst(riktig).trimmed());
         QVERIFY(vindu.TotalerEndret);
         QVERIFY(vindu.RekalkulertAkkuratKjoertFlagg);
-        QVERIFY(std::fabs(Maaned(1, 2, 2026).TimerHitilMnd - 1) < 1e-9);
+        QVERIFY(std::fabs(F::maaned(1, 2, 2026).TimerHitilMnd - 1) < 1e-9);
         QTest::mouseClick(vindu.okKnapp(), Qt::LeftButton);
-        QVERIFY(std::fabs(Maaned(1, 2, 2026).TimerHitilMnd - riktig) < 0.01);
+        QVERIFY(std::fabs(F::maaned(1, 2, 2026).TimerHitilMnd - riktig) < 0.01);
         QCOMPARE(TellKorreksjoner(1, 2, 2026), 0);
-        QVERIFY(!BitErSatt(Maaned(1, 2, 2026).PayxferStatus, 6));
+        QVERIFY(!BitErSatt(F::maaned(1, 2, 2026).PayxferStatus, 6));
 
         // The year view sums the months into the fields, keeping the incoming balance.
         TJusterTotaler aar;
-        aar.Init(FinnAnsatt(1), Ansatte(1), &m_admin, 3, 2026);
+        aar.Init(FinnAnsatt(1), F::ansatte(1), &m_admin, 3, 2026);
         aar.VisMaanedstotaler(false);
         const QString saldo = aar.dagrutenett()->item(2, 2)->text();
         Vindusgrensesnitt::settNesteSvar(true);
@@ -403,7 +363,7 @@ private slots:
         QCOMPARE(spm.sett.last(), u"Ny utregning for år: 2026|Vil du rekalkulere dette året? Korvanta vil da legge "
                                   u"sammen alle månedstotalene på nytt.|&Ja"_qs);
         QCOMPARE(aar.totalFelt(TimerRad)->text(),
-                 TimerTekst(Maaned(1, 2, 2026).TimerHitilMnd + Maaned(1, 3, 2026).TimerHitilMnd).trimmed());
+                 TimerTekst(F::maaned(1, 2, 2026).TimerHitilMnd + F::maaned(1, 3, 2026).TimerHitilMnd).trimmed());
         QCOMPARE(aar.dagrutenett()->item(2, 2)->text(), saldo);
         QVERIFY(aar.TotalerEndret);
     }
@@ -419,7 +379,7 @@ private slots:
         TimelisteBuffer.TimerHitilMnd = 1;
         SkrivTimeliste(1, 2, 2026);
         TJusterTotaler vindu;
-        vindu.Init(FinnAnsatt(1), Ansatte(1), &m_admin, 3, 2026);
+        vindu.Init(FinnAnsatt(1), F::ansatte(1), &m_admin, 3, 2026);
         vindu.VelgMaaned(2);
         Vindusgrensesnitt::settNesteSvar(true);
         vindu.RekalkulerClick();
@@ -431,12 +391,12 @@ private slots:
         QCOMPARE(k.size(), 1);
         QCOMPARE(k.first().Timer, 0.0);
         QCOMPARE(k.first().OvertidI, 1.0);
-        QVERIFY(BitErSatt(Maaned(1, 2, 2026).PayxferStatus, 6));
-        Tider t = Maaned(1, 2, 2026);
+        QVERIFY(BitErSatt(F::maaned(1, 2, 2026).PayxferStatus, 6));
+        Tider t = F::maaned(1, 2, 2026);
         RekalkulerMaaned(*FinnAnsatt(1), 2, 2026, t);
         QVERIFY(std::fabs(t.TimerHitilMnd - riktig) < 0.01);
         QVERIFY(std::fabs(t.OvertidHitilMndI - (overtid + 1)) < 0.01);
-        QVERIFY(std::fabs(Maaned(1, 2, 2026).TimerHitilMnd - riktig) < 0.01);
+        QVERIFY(std::fabs(F::maaned(1, 2, 2026).TimerHitilMnd - riktig) < 0.01);
     }
 };
 

@@ -30,6 +30,8 @@
 #include "platform/DelingsFil.h"
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/Stemplingsfikstur.h"
+#include "tests/support/Stemplingsmiljoe.h"
+#include "tests/support/TelleLyd.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 #include "windows/Lydsignal.h"
@@ -38,12 +40,6 @@
 namespace F = Stemplingsfikstur;
 
 namespace {
-
-class TelleSignal final : public Lydsignal {
-public:
-    void pip() override { ++antall; }
-    int antall = 0;
-};
 
 int SisteMaaned(int nr)
 {
@@ -74,26 +70,16 @@ std::uint16_t Statusord(int nr, int mnd, int aar)
 class TestMaanedsavslutningsvindu : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    StemplingsvinduerVakt* m_vakt = nullptr;
-    FastKlokke m_klokke;
-    TelleSignal m_pip;
-
-    void Idag(const QDate& dato, double tid = 10.0)
-    {
-        m_klokke.sett(QDateTime(dato, QTime(0, 0)).addSecs(qint64(std::lround(tid * 3600))));
-        HentDagensDato();
-        HentKlokken();
-    }
+    Stemplingsmiljoe m_f;
+    TelleLyd m_pip;
 
     // Employees 1..antall from Monday 23 February 2026, stamped "8 16" every working day up to Friday
     // the 27th; the employees of utenUtstempling stamped only "8" that Friday. Today is Sunday 1 March.
     void Bygg(int antall, const QList<int>& utenUtstempling = {})
     {
         const QDate fra(2026, 2, 23), siste(2026, 2, 27);
-        Idag(siste, 20.0);
-        F::byggKatalog(m_katalog->sti(), antall, siste, 1, fra);
+        m_f.idag(siste, 20.0);
+        F::byggKatalog(m_f.katalog->sti(), antall, siste, 1, fra);
         for (int nr = 1; nr <= antall; ++nr) {
             for (QDate d = fra; d <= siste; d = d.addDays(1))
                 F::skrivDag(nr, d,
@@ -101,25 +87,13 @@ class TestMaanedsavslutningsvindu : public QObject {
             F::settSisteStempling(nr, siste, utenUtstempling.contains(nr));
         }
         TomGruppeHurtigbuffer();
-        Idag(QDate(2026, 3, 1));
-    }
-
-    std::vector<AnsattPtr> Ansatte(int antall)
-    {
-        std::vector<AnsattPtr> v;
-        for (int nr = 1; nr <= antall; ++nr)
-            v.push_back(FinnAnsatt(nr));
-        return v;
+        m_f.idag(QDate(2026, 3, 1));
     }
 
 private slots:
     void init()
     {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        m_vakt = new StemplingsvinduerVakt;
-        Klokke::settAktiv(&m_klokke);
-        Arbeidsstasjon = QStringLiteral("ADMIN1");
+        m_f.start();
         m_pip.antall = 0;
         Lydsignal::settAktivt(&m_pip);
     }
@@ -127,18 +101,14 @@ private slots:
     void cleanup()
     {
         Lydsignal::settAktivt(nullptr);
-        F::lukk();
-        Klokke::settAktiv(nullptr);
-        delete m_vakt;
-        delete m_katalog;
-        delete m_miljoe;
+        m_f.rydd();
     }
 
     void ettAnsattUtenNavigasjon()
     {
         Bygg(1);
         TAvsluttMaanedenForm vindu;
-        vindu.Init(Ansatte(1), FinnAnsatt(1));
+        vindu.Init(F::ansatte(1), FinnAnsatt(1));
         vindu.show();
         // Merely shown, he can still stamp at the clock.
         QVERIFY(!HarLaas(1, 0));
@@ -169,7 +139,7 @@ private slots:
     {
         Bygg(5, {4});
         TAvsluttMaanedenForm vindu;
-        vindu.Init(Ansatte(5), FinnAnsatt(1));
+        vindu.Init(F::ansatte(5), FinnAnsatt(1));
         vindu.show();
         QVERIFY(!vindu.fremdrift()->isHidden());
         QCOMPARE(vindu.startKnapp()->text(), QStringLiteral("&Start"));
@@ -238,13 +208,13 @@ private slots:
         QFETCH(QString, melding);
         Bygg(1, {1});
         TAvsluttMaanedenForm vindu;
-        vindu.Init(Ansatte(1), FinnAnsatt(1));
-        const auto foer = Datafiler(m_katalog->sti());
+        vindu.Init(F::ansatte(1), FinnAnsatt(1));
+        const auto foer = Datafiler(m_f.katalog->sti());
         vindu.tidFelt()->setText(tekst);
         vindu.LagreStemplingClick();
         QCOMPARE(m_pip.antall, 1);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{melding});
-        QCOMPARE(Datafiler(m_katalog->sti()) == foer, true);
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{melding});
+        QCOMPARE(Datafiler(m_f.katalog->sti()) == foer, true);
         QVERIFY(vindu.kryssVises(TAvsluttMaanedenForm::StemplingGruppe));
     }
 
@@ -256,7 +226,7 @@ private slots:
         const LaasPost::Buffer b = PakkLaasPost({QByteArray("Kari Nordmann"), QByteArray("PC7")});
         QCOMPARE(::pwrite(r.fd, b.data(), b.size(), 0), ssize_t(b.size()));
         TAvsluttMaanedenForm vindu;
-        vindu.Init(Ansatte(2), FinnAnsatt(2));
+        vindu.Init(F::ansatte(2), FinnAnsatt(2));
         QCOMPARE(vindu.statuslinje()->currentMessage(),
                  QStringLiteral("Timeliste er i bruk av Kari Nordmann på arbeidsstasjon: PC7"));
         QVERIFY(vindu.kryssVises(TAvsluttMaanedenForm::AnsattGruppe));
@@ -273,15 +243,15 @@ private slots:
     // November for all of them, supplying what the check finds missing, then locks November.
     void demoAvslutningOgSperring()
     {
-        Idag(QDate(2026, 11, 20), 10.0);
+        m_f.idag(QDate(2026, 11, 20), 10.0);
         Generatorvalg valg;
-        valg.katalog = m_katalog->fil(QStringLiteral("demo"));
+        valg.katalog = m_f.katalog->fil(QStringLiteral("demo"));
         valg.antallAnsatte = 6;
         valg.antallMaaneder = 2;
         valg.froe = 5;
         const Genereringsresultat res = GenererDatakatalog(valg);
         QVERIFY2(res.ok, qPrintable(res.feil));
-        Idag(QDate(2026, 12, 7), 9.0);
+        m_f.idag(QDate(2026, 12, 7), 9.0);
         std::vector<AnsattPtr> alle;
         for (const DemoAnsatt& d : res.ansatte) {
             QVERIFY(FinnAnsatt(d.ansattNr));
@@ -340,12 +310,12 @@ private slots:
     void godkjenningsvindu()
     {
         Bygg(3);
-        Idag(QDate(2026, 3, 10));
+        m_f.idag(QDate(2026, 3, 10));
         OpprettMaanedsfil(3, 2026);
         Ansatt* admin = FinnAnsatt(1);
         admin->Tilgang = static_cast<std::uint16_t>(admin->Tilgang | (1u << SystemansvarligTilgang));
         TSperrEndringPaaTimelisteForm vindu;
-        vindu.Oppsett(Ansatte(2), {QStringLiteral("Ansatt, En"), QStringLiteral("Ansatt, To")}, admin);
+        vindu.Oppsett(F::ansatte(2), {QStringLiteral("Ansatt, En"), QStringLiteral("Ansatt, To")}, admin);
         QStringList tekster;
         for (int i = 0; i < vindu.maanedsliste()->count(); ++i)
             tekster << vindu.maanedsliste()->item(i)->text();
@@ -376,7 +346,7 @@ private slots:
         // A non-administrator never sees the payroll box.
         admin->Tilgang = StandardTilgang;
         TSperrEndringPaaTimelisteForm annen;
-        annen.Oppsett(Ansatte(1), {QStringLiteral("Ansatt, En")}, admin);
+        annen.Oppsett(F::ansatte(1), {QStringLiteral("Ansatt, En")}, admin);
         annen.opphevValg()->setChecked(true);
         QVERIFY(annen.fjernAlleBoks()->isHidden());
         QStringList meldt2;

@@ -1,12 +1,10 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTest>
-#include <QThread>
 
 #include "core/data/Aarstotaler.h"
 #include "core/data/AnsattStatus.h"
@@ -22,6 +20,7 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/NyAnsattRegistrering.h"
 #include "tests/admin/Adminfikstur.h"
+#include "tests/admin/Genereringsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 
@@ -97,11 +96,7 @@ int hold(const QString& katalog)
     QByteArray stasjon = "PC9";
     if (!TaLaas(NyAnsattLaasNr, navn, NyAnsattLaasType, stasjon))
         return 1;
-    QFile(katalog + u"/holder"_s).open(QIODevice::WriteOnly);
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(katalog + u"/slipp"_s) && t.elapsed() < 60000)
-        QThread::msleep(10);
+    HoldTilSluppet(katalog);
     FrigiLaas(NyAnsattLaasNr, NyAnsattLaasType);
     return 0;
 }
@@ -111,11 +106,9 @@ int hold(const QString& katalog)
 class TestNyAnsatt : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    FastKlokke m_klokke{Naa};
+    Genereringsfikstur m_f;
 
-    QString data() const { return m_katalog->fil(u"data"_s); }
+    QString data() const { return m_f.data(); }
 
     QProcess* start(const QStringList& argumenter)
     {
@@ -128,17 +121,12 @@ class TestNyAnsatt : public QObject {
 private slots:
     void init()
     {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        Klokke::settAktiv(&m_klokke);
         Generatorvalg valg;
-        valg.katalog = data();
         valg.antallAnsatte = AntallFraStart;
         valg.antallMaaneder = 2;
         valg.froe = 5;
-        const Genereringsresultat res = GenererDatakatalog(valg);
-        QVERIFY2(res.ok, qPrintable(res.feil));
-        GlemAlt();
+        const QString feil = m_f.start(valg);
+        QVERIFY2(feil.isEmpty(), qPrintable(feil));
         BrukKatalog(data());
         // A month and a year already made for the future grow too.
         QVERIFY(QFile::copy(data() + u"/M2026-12.DTA"_s, data() + u"/M2027-1.DTA"_s));
@@ -147,16 +135,7 @@ private slots:
         LesAnsatte();
     }
 
-    void cleanup()
-    {
-        GlemAlt();
-        Klokke::settAktiv(nullptr);
-        DataPrefiks.clear();
-        delete m_katalog;
-        m_katalog = nullptr;
-        delete m_miljoe;
-        m_miljoe = nullptr;
-    }
+    void cleanup() { m_f.rydd(); }
 
     // A free number is reused and nothing grows; without one the next number is taken and every
     // file from now on grows by exactly one record, while the months before stay as they were. Either
@@ -188,7 +167,7 @@ private slots:
             },
             "Adm");
         QVERIFY2(u.ansatt, qPrintable(u.feil));
-        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil, QStringList());
+        QCOMPARE(m_f.miljoe->grensesnitt.alvorligeFeil, QStringList());
         QCOMPARE(lest, 1);
         const int nr = ledig ? 3 : AntallFraStart + 1;
         QCOMPARE(int(u.ansatt->AnsattNr), nr);
@@ -232,23 +211,19 @@ private slots:
     // nothing is written.
     void laasHoldtAvAnnen()
     {
-        QProcess* holder = start({QString::fromLatin1(HoldArg), data()});
-        QElapsedTimer t;
-        t.start();
-        while (!QFile::exists(data() + u"/holder"_s) && t.elapsed() < 30000)
-            QThread::msleep(10);
+        QProcess* holder = m_f.startHolder(this, HoldArg);
         QVERIFY(QFile::exists(data() + u"/holder"_s));
         const QMap<QString, qint64> foer = Stoerrelser(data());
 
         const NyAnsattUtfall u = LeggTilNyAnsatt(Person(u"Nina"_s, u"Ny"_s), LesRegisteret, "Adm");
-        QFile(data() + u"/slipp"_s).open(QIODevice::WriteOnly);
+        m_f.slippHolder();
         QVERIFY(holder->waitForFinished(30000));
         QCOMPARE(holder->exitCode(), 0);
 
         QVERIFY(!u.ansatt);
         QCOMPARE(u.feil, u"En annen administrator legger til en ansatt (Kari Holder på arbeidsstasjon: PC9). "
                          u"Prøv igjen om litt."_s);
-        QCOMPARE(m_miljoe->venteTider, QList<int>(NyAnsattVentForsoek, NyAnsattVentMs));
+        QCOMPARE(m_f.miljoe->venteTider, QList<int>(NyAnsattVentForsoek, NyAnsattVentMs));
         QCOMPARE(Stoerrelser(data()), foer);
         QCOMPARE(AntallAnsatte, AntallFraStart);
         // Once he lets go, adding works.

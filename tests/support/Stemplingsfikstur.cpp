@@ -212,6 +212,23 @@ QString stemplinger(const DagTider& dag)
     return t.join(QLatin1Char(' '));
 }
 
+std::vector<Ansatt*> ansatte(int antall)
+{
+    std::vector<Ansatt*> v;
+    for (int nr = 1; nr <= antall; ++nr)
+        v.push_back(FinnAnsatt(nr));
+    return v;
+}
+
+Ansatt administrator()
+{
+    Ansatt a;
+    a.AnsattNr = 90;
+    a.Fornavn = "Anne";
+    a.Etternavn = "Administrator";
+    return a;
+}
+
 } // namespace Stemplingsfikstur
 
 int OpptakStemplingsvinduer::visAvvisning(Avvisning avvisning, bool visAvslutt)

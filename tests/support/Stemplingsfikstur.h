@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/data/AnsattStatus.h"
 #include "core/data/Timelistefil.h"
@@ -50,6 +51,10 @@ AnsattStatus status(int nr);
 // The status record as it is stored.
 QByteArray statusBytes(const AnsattStatus& s);
 QString stemplinger(const DagTider& dag);
+// Employees 1..antall as loaded.
+std::vector<Ansatt*> ansatte(int antall);
+// An administrator outside the register: number 90, Anne Administrator.
+Ansatt administrator();
 
 } // namespace Stemplingsfikstur
 

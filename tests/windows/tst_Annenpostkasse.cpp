@@ -29,6 +29,7 @@
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
+#include "tests/windows/Tavlefikstur.h"
 #include "windows/Annenpostkasse.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm10.h"
@@ -40,16 +41,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate Idag(2026, 3, 11);
-const QDateTime Naa(Idag, QTime(10, 20));
-// A code shown on the board to the switchboard and the employee himself only.
-constexpr char Lege = 'l';
 constexpr int Kolonner = 5;
-
-struct StilleLyd final : Lydsignal {
-    void pip() override { ++antall; }
-    int antall = 0;
-};
 
 struct Person {
     int nr;
@@ -92,14 +84,6 @@ int Indeksord(int plass)
     return b.size() == 2 ? static_cast<unsigned char>(b[0]) | static_cast<unsigned char>(b[1]) << 8 : -1;
 }
 
-QString Logg()
-{
-    QFile f(LoggKatalog + QStringLiteral("/KV-2026.LOG"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return TekstFraLagret(f.readAll());
-}
-
 MeldingRec Melding(int fra, const QString& tekst, const QTime& tid, bool lest = false, int dagerSiden = 0)
 {
     const QDate d = Idag.addDays(-dagerSiden);
@@ -129,31 +113,14 @@ void SkrivMeldingsfiler(const QList<MeldingRec>& meldinger, const QList<int>& ei
 // The fixture as a program on the directory sees it, the register written to file.
 void LastKatalog(const QString& katalog, bool bygg)
 {
-    if (bygg)
-        Stemplingsfikstur::byggKatalog(katalog, Personer.size(), Idag.addDays(-1), 1, QDate(2026, 1, 1));
-    else
-        Stemplingsfikstur::lastProgram(katalog, Personer.size(), 1, QDate(2026, 1, 1));
-    Fravaerskode lege;
-    lege.Internkode = Lege;
-    lege.Kode = QByteArray("LEG");
-    lege.Tekst = QByteArray("Legebes\x9bk");
-    lege.Egenskaper = 3; // not marked for the board
-    AlleFravaerskoder.Liste().push_back(lege);
-    for (const Person& p : Personer) {
-        Ansatt* a = FinnAnsatt(p.nr);
-        a->Fornavn = QByteArray(p.fornavn);
-        a->Etternavn = QByteArray(p.etternavn);
-        a->Avdeling = QByteArray(p.avdeling);
-    }
-    if (!bygg)
-        return;
-    OppdaterSystemKontroll(Systemkontroll, 0, false, false);
-    for (const QString& navn : {AnsatteFilnavn(), AnsArbFilnavn()}) {
-        QFile f(navn);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    }
-    for (const auto& a : AnsattListe)
-        SkrivAnsatt(*a, AnsattOpprettet);
+    LastTavlekatalog(katalog, bygg, Personer.size(), [] {
+        for (const Person& p : Personer) {
+            Ansatt* a = FinnAnsatt(p.nr);
+            a->Fornavn = QByteArray(p.fornavn);
+            a->Etternavn = QByteArray(p.etternavn);
+            a->Avdeling = QByteArray(p.avdeling);
+        }
+    });
 }
 
 // Per's mailbox: an unread and a read message from Kari, one from Åse; Ola has one from Kari.
@@ -169,10 +136,7 @@ void SkrivPostkasser()
 class TestAnnenpostkasse : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    FastKlokke m_klokke{Naa};
-    StilleLyd m_lyd;
+    Tavlefikstur m_f;
 
     void loggInn(int nr, bool sentralbord)
     {
@@ -204,35 +168,17 @@ class TestAnnenpostkasse : public QObject {
         return c;
     }
 
-    void annenProsess(const QString& handling)
-    {
-        QProcess annen;
-        annen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        annen.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--annen"), m_katalog->sti(), handling});
-        QVERIFY(annen.waitForFinished(60000));
-        QCOMPARE(annen.exitCode(), 0);
-    }
-
 private slots:
-    void initTestCase() { Lydsignal::settAktivt(&m_lyd); }
+    void initTestCase() { Lydsignal::settAktivt(&m_f.lyd); }
 
     void init()
     {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        qputenv("XDG_CONFIG_HOME", (m_katalog->sti() + QStringLiteral("/config")).toLocal8Bit());
-        Klokke::settAktiv(&m_klokke);
-        SettKommandolinje({});
-        Arbeidsstasjon = QStringLiteral("PC1");
-        ErStemplingsurFlagg = false;
-        Oppsett = Oppstartsinnstillinger{};
-        FastData.UtvidetLogging = 0;
-        LastKatalog(m_katalog->sti(), true);
-        SkrivPostkasser();
-        SkrivRegisterTekst(QStringLiteral("HvemErHvorAvd"), QString());
-        HentDagensDato();
-        HentKlokken();
-        m_lyd.antall = 0;
+        m_f.start([this] {
+            FastData.UtvidetLogging = 0;
+            LastKatalog(m_f.katalog->sti(), true);
+            SkrivPostkasser();
+        });
+        m_f.lyd.antall = 0;
         Koder.BetaltFravaerKode = 'B';
         Koder.SykKode = 'S';
         Koder.LunsjKode = 'L';
@@ -245,10 +191,7 @@ private slots:
         SkriptbarDialog<TForm9>::settNesteSvar({});
         SkriptbarDialog<TForm10>::settNesteSvar({});
         SkriptbarDialog<TKortMelding>::settNesteSvar({});
-        Stemplingsfikstur::lukk();
-        Klokke::settAktiv(nullptr);
-        delete m_katalog;
-        delete m_miljoe;
+        m_f.rydd();
     }
 
     void overskrift_data()
@@ -403,10 +346,10 @@ private slots:
         auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
         QVERIFY(editor);
         QTest::keyClicks(editor, QString(45, u'a'));
-        QCOMPARE(m_lyd.antall, 0);
+        QCOMPARE(m_f.lyd.antall, 0);
         QTest::keyClicks(editor, u"b"_s);
         QCOMPARE(editor->text(), QString(45, u'a'));
-        QCOMPARE(m_lyd.antall, 1);
+        QCOMPARE(m_f.lyd.antall, 1);
     }
 
     // OK sends the new rows as new messages and rewrites only a changed unread message, keeping
@@ -452,7 +395,7 @@ private slots:
         QVERIFY(!v->giNyMeldingsVarsel());
         QCOMPARE(Slot(0), MeldingBytes(Melding(1, u"Ring meg i dag"_s, QTime(8, 5))));
         QCOMPARE(Slot(2), MeldingBytes(Melding(1, u"Takk for sist"_s, QTime(7, 0), true, 1)));
-        QVERIFY(m_miljoe->grensesnitt.meldinger.isEmpty());
+        QVERIFY(m_f.miljoe->grensesnitt.meldinger.isEmpty());
     }
 
     // Deleting asks first; a read message is refused; a deleted row is gone from the file at once,
@@ -462,7 +405,7 @@ private slots:
         AnsattStatus s = Stemplingsfikstur::status(2);
         s.NyMelding = 0;
         SkrivStatusRecord(2, s);
-        auto& ui = m_miljoe->grensesnitt;
+        auto& ui = m_f.miljoe->grensesnitt;
         auto v = aapnePostkasse(2);
         v->stringGrid1()->item(2, 4)->setText(u"Ny rad"_s);
         v->stringGrid1()->setCurrentCell(1, 4);
@@ -497,9 +440,9 @@ private slots:
         auto v = aapnePostkasse(2);
         Postkasse(FinnAnsatt(2), false).MerkAlleLest();
         v->stringGrid1()->setCurrentCell(1, 4);
-        m_miljoe->grensesnitt.svar = {true};
+        m_f.miljoe->grensesnitt.svar = {true};
         v->action1()->trigger();
-        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  QStringList{u"Du kan ikke slette medlinger som postkasse-eier allerede har lest!"_s});
         QCOMPARE(Indeksord(0), 2);
         QCOMPARE(v->stringGrid1()->item(1, 3)->text(), u"Lest"_s);
@@ -512,12 +455,12 @@ private slots:
     {
         auto v = aapnePostkasse(2);
         v->stringGrid1()->item(1, 4)->setText(u"Endret etterpå"_s);
-        annenProsess(u"les"_s);
+        m_f.annenProsess(u"les"_s);
         const QByteArray lest = Slot(0);
         QCOMPARE(int(lest[12]), 1);
         v->okKnapp()->click();
         QCOMPARE(Slot(0), lest);
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{u"Meldingen er allerede lest og ble ikke endret."_s});
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{u"Meldingen er allerede lest og ble ikke endret."_s});
     }
 
     // The telephone dialog: a switchboard user and the employee himself may change the numbers,
@@ -771,10 +714,6 @@ private slots:
 // The other program of the multi-process test: Per reads his mailbox.
 static int AnnenProsess(const QString& katalog, const QString& handling)
 {
-    TestMiljoe miljoe;
-    FastKlokke klokke(Naa);
-    Klokke::settAktiv(&klokke);
-    Arbeidsstasjon = QStringLiteral("PC2");
     LastKatalog(katalog, false);
     if (handling != u"les")
         return 4;
@@ -789,13 +728,7 @@ static int AnnenProsess(const QString& katalog, const QString& handling)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    const QStringList argumenter = QCoreApplication::arguments();
-    if (argumenter.size() == 4 && argumenter[1] == u"--annen")
-        return AnnenProsess(argumenter[2], argumenter[3]);
-    TestAnnenpostkasse test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return Tavletestprogram<TestAnnenpostkasse>(argc, argv, AnnenProsess);
 }
 
 #include "tst_Annenpostkasse.moc"

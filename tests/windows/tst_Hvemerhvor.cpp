@@ -27,6 +27,7 @@
 #include "core/engine/Ansatttilgang.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
+#include "tests/windows/Tavlefikstur.h"
 #include "windows/Hvorregler.h"
 #include "windows/Lydsignal.h"
 #include "windows/TForm8.h"
@@ -36,16 +37,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QDate Idag(2026, 3, 11);
-const QDateTime Naa(Idag, QTime(10, 20));
-// A code the board shows to the switchboard and the employee himself only.
-constexpr char Lege = 'l';
-
-struct StilleLyd final : Lydsignal {
-    void pip() override { ++antall; }
-    int antall = 0;
-};
 
 struct Person {
     int nr;
@@ -65,44 +56,21 @@ const QList<Person> Personer = {
     {5, "Lise", "Hammer", "\x92rfugl", true, Lege, false},
 };
 
-QString Logg()
-{
-    QFile f(LoggKatalog + QStringLiteral("/KV-2026.LOG"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return TekstFraLagret(f.readAll());
-}
-
 // The fixture as a program on the directory sees it, the register written to file.
 void LastKatalog(const QString& katalog, bool bygg)
 {
-    if (bygg)
-        Stemplingsfikstur::byggKatalog(katalog, Personer.size(), Idag.addDays(-1), 1, QDate(2026, 1, 1));
-    else
-        Stemplingsfikstur::lastProgram(katalog, Personer.size(), 1, QDate(2026, 1, 1));
-    Fravaerskode lege;
-    lege.Internkode = Lege;
-    lege.Kode = QByteArray("LEG");
-    lege.Tekst = QByteArray("Legebes\x9bk");
-    lege.Egenskaper = 3; // not marked for the board
-    AlleFravaerskoder.Liste().push_back(lege);
-    for (const Person& p : Personer) {
-        Ansatt* a = FinnAnsatt(p.nr);
-        a->Fornavn = QByteArray(p.fornavn);
-        a->Etternavn = QByteArray(p.etternavn);
-        a->Avdeling = QByteArray(p.avdeling);
-        a->Seksjon = QByteArray("A");
-        a->Inaktiv = p.inaktiv ? 1 : 0;
-    }
+    LastTavlekatalog(katalog, bygg, Personer.size(), [] {
+        for (const Person& p : Personer) {
+            Ansatt* a = FinnAnsatt(p.nr);
+            a->Fornavn = QByteArray(p.fornavn);
+            a->Etternavn = QByteArray(p.etternavn);
+            a->Avdeling = QByteArray(p.avdeling);
+            a->Seksjon = QByteArray("A");
+            a->Inaktiv = p.inaktiv ? 1 : 0;
+        }
+    });
     if (!bygg)
         return;
-    OppdaterSystemKontroll(Systemkontroll, 0, false, false);
-    for (const QString& navn : {AnsatteFilnavn(), AnsArbFilnavn()}) {
-        QFile f(navn);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    }
-    for (const auto& a : AnsattListe)
-        SkrivAnsatt(*a, AnsattOpprettet);
     for (const Person& p : Personer) {
         AnsattStatus s = Stemplingsfikstur::status(p.nr);
         s.Inne = p.inne ? 1 : 0;
@@ -131,10 +99,7 @@ QStringList Navn(const THvor& b)
 class TestHvemerhvor : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    FastKlokke m_klokke{Naa};
-    StilleLyd m_lyd;
+    Tavlefikstur m_f;
 
     // Logs in employee nr, with the switchboard right when asked, and opens the board.
     std::unique_ptr<THvor> aapne(int nr, bool sentralbord, bool lastRegister = false)
@@ -145,42 +110,18 @@ class TestHvemerhvor : public QObject {
         return std::make_unique<THvor>(lastRegister);
     }
 
-    void annenProsess(const QString& handling)
-    {
-        QProcess annen;
-        annen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        annen.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--annen"), m_katalog->sti(), handling});
-        QVERIFY(annen.waitForFinished(60000));
-        QCOMPARE(annen.exitCode(), 0);
-    }
-
 private slots:
-    void initTestCase() { Lydsignal::settAktivt(&m_lyd); }
+    void initTestCase() { Lydsignal::settAktivt(&m_f.lyd); }
 
     void init()
     {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        qputenv("XDG_CONFIG_HOME", (m_katalog->sti() + QStringLiteral("/config")).toLocal8Bit());
-        Klokke::settAktiv(&m_klokke);
-        SettKommandolinje({});
-        Arbeidsstasjon = QStringLiteral("PC1");
-        ErStemplingsurFlagg = false;
-        Oppsett = Oppstartsinnstillinger{};
-        LastKatalog(m_katalog->sti(), true);
-        // The settings store outlives a test: no department filter is left from the one before.
-        SkrivRegisterTekst(QStringLiteral("HvemErHvorAvd"), QString());
-        HentDagensDato();
-        HentKlokken();
+        m_f.start([this] { LastKatalog(m_f.katalog->sti(), true); });
     }
 
     void cleanup()
     {
         InnloggetAnsatt = nullptr;
-        Stemplingsfikstur::lukk();
-        Klokke::settAktiv(nullptr);
-        delete m_katalog;
-        delete m_miljoe;
+        m_f.rydd();
     }
 
     // What each cell shows, to an ordinary employee and to the switchboard.
@@ -346,7 +287,7 @@ private slots:
     void stemplingIAnnenProsess()
     {
         auto b = aapne(1, false);
-        annenProsess(QStringLiteral("stempling"));
+        m_f.annenProsess(QStringLiteral("stempling"));
         {
             const Opptattmerke::Vakt opptatt;
             b->Timer1Timer();
@@ -426,7 +367,7 @@ private slots:
 
         b->stringGrid1()->item(rad, kolonne)->setText(tekst);
         QApplication::processEvents();
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, melding.isEmpty() ? QStringList() : QStringList{melding});
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger, melding.isEmpty() ? QStringList() : QStringList{melding});
         QCOMPARE(b->stringGrid1()->item(rad, kolonne)->text(), celle);
         const AnsattStatus s = Stemplingsfikstur::status(nr);
         QCOMPARE(s.Statustegn, 'B');
@@ -473,10 +414,10 @@ private slots:
         auto* editor = g->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
         editor->clear();
-        m_lyd.antall = 0;
+        m_f.lyd.antall = 0;
         QTest::keyClicks(editor, QStringLiteral("123456"));
         QCOMPARE(editor->text(), QStringLiteral("1234"));
-        QCOMPARE(m_lyd.antall, 2);
+        QCOMPARE(m_f.lyd.antall, 2);
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
         QCOMPARE(Stemplingsfikstur::status(4).TelefonNr1, QByteArray("1234"));
@@ -485,7 +426,7 @@ private slots:
     // Without the switchboard right nothing can be changed, whatever reaches the board.
     void ikkeSentralbordKanIkkeEndre()
     {
-        m_miljoe->grensesnitt.svar = {true};
+        m_f.miljoe->grensesnitt.svar = {true};
         auto b = aapne(1, false);
         const QByteArray foer = Stemplingsfikstur::statusBytes(Stemplingsfikstur::status(4));
         QVERIFY(!(b->stringGrid1()->item(0, 2)->flags() & Qt::ItemIsEditable));
@@ -499,13 +440,13 @@ private slots:
         for (QAction* a : b->fkPopUpMenu()->actions())
             QVERIFY(!a->isEnabled() || a->isSeparator());
         QCOMPARE(Stemplingsfikstur::statusBytes(Stemplingsfikstur::status(4)), foer);
-        QVERIFY(m_miljoe->grensesnitt.spoersmaal_.isEmpty());
+        QVERIFY(m_f.miljoe->grensesnitt.spoersmaal_.isEmpty());
     }
 
     // A board left open when the switchboard user logs out serves the next user with his own rights.
     void nesteBrukerFaarEgneRettigheter()
     {
-        m_miljoe->grensesnitt.svar = {true};
+        m_f.miljoe->grensesnitt.svar = {true};
         auto b = aapne(1, true);
         QVERIFY(b->sentralbord());
         const QByteArray foer = Stemplingsfikstur::statusBytes(Stemplingsfikstur::status(4));
@@ -576,13 +517,13 @@ private slots:
     void inneUteEndring()
     {
         QFETCH(bool, ja);
-        m_miljoe->grensesnitt.svar = {ja};
+        m_f.miljoe->grensesnitt.svar = {ja};
         auto b = aapne(1, true);
         const int rad = 3; // Thorsen, out
         QCOMPARE(b->rader()[rad].AnsattNr, std::uint16_t(4));
         b->stringGrid1()->setCurrentCell(rad, 3);
         b->handling(QStringLiteral("Ac_InneUteStatus"))->trigger();
-        QCOMPARE(m_miljoe->grensesnitt.spoersmaal_,
+        QCOMPARE(m_f.miljoe->grensesnitt.spoersmaal_,
                  QStringList{QStringLiteral("Vil du endre INNE/UTE status for denne personen?")});
         QCOMPARE(int(Stemplingsfikstur::status(4).Inne), ja ? 1 : 0);
         QCOMPARE(b->stringGrid1()->item(rad, 3)->text(), ja ? QStringLiteral("  X") : QString());
@@ -602,7 +543,7 @@ private slots:
             slutt = true;
         }
         QVERIFY(slutt);
-        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
+        QCOMPARE(m_f.miljoe->grensesnitt.alvorligeFeil,
                  QStringList{QStringLiteral("Systemansvarlig har slettet deg fra KORVANTA!")});
     }
 
@@ -686,10 +627,6 @@ private slots:
 // The other program of the multi-process test: employee 2 stamps in.
 static int AnnenProsess(const QString& katalog, const QString& handling)
 {
-    TestMiljoe miljoe;
-    FastKlokke klokke(Naa);
-    Klokke::settAktiv(&klokke);
-    Arbeidsstasjon = QStringLiteral("PC2");
     LastKatalog(katalog, false);
     if (handling != u"stempling")
         return 4;
@@ -704,13 +641,7 @@ static int AnnenProsess(const QString& katalog, const QString& handling)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    const QStringList argumenter = QCoreApplication::arguments();
-    if (argumenter.size() == 4 && argumenter[1] == u"--annen")
-        return AnnenProsess(argumenter[2], argumenter[3]);
-    TestHvemerhvor test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return Tavletestprogram<TestHvemerhvor>(argc, argv, AnnenProsess);
 }
 
 #include "tst_Hvemerhvor.moc"

@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <functional>
+
 #include "core/data/DatoKlokke.h"
 #include "core/data/Tider.h"
 #include "tests/support/Dagsoppsett.h"
@@ -37,6 +39,31 @@ void Intervalltabell()
     QTest::addColumn<double>("til");
     QTest::addColumn<QString>("etter");
     QTest::addColumn<QString>("avslag");
+}
+
+using Innsetting = std::function<Utfall(DagTider&, double fra, double til)>;
+
+// What "skrevet" of an insert must say: that it was not refused, or that the day changed.
+enum class Skrevet { UtenAvslag, NaarDagenEndres };
+
+// Inserts the row's from/to into the row's day with settInn and checks the day, the refusal
+// and the written flag against the row of Intervalltabell.
+void SjekkInnsetting(const Innsetting& settInn, Skrevet skrevet)
+{
+    QFETCH(QString, foer);
+    QFETCH(double, fra);
+    QFETCH(double, til);
+    QFETCH(QString, etter);
+    QFETCH(QString, avslag);
+    DagTider d = Dag(foer);
+    const DagTider original = d;
+    const Utfall u = settInn(d, fra, til);
+    QCOMPARE(Vis(d), etter);
+    QCOMPARE(u.avslag, avslag);
+    if (skrevet == Skrevet::UtenAvslag)
+        QCOMPARE(u.skrevet, avslag.isEmpty());
+    else
+        QCOMPARE(u.skrevet, !(d == original));
 }
 
 } // namespace
@@ -114,19 +141,11 @@ private slots:
 
     void betaltFravaer()
     {
-        QFETCH(QString, foer);
-        QFETCH(double, fra);
-        QFETCH(double, til);
-        QFETCH(QString, etter);
-        QFETCH(QString, avslag);
         QFETCH(double, ns);
         QFETCH(double, ne);
-        DagTider d = Dag(foer);
-        const DagTider original = d;
-        const Utfall u = SettInnBetaltFravaer(d, fra, til, ns, ne);
-        QCOMPARE(Vis(d), etter);
-        QCOMPARE(u.avslag, avslag);
-        QCOMPARE(u.skrevet, !(d == original));
+        SjekkInnsetting(
+            [ns, ne](DagTider& d, double fra, double til) { return SettInnBetaltFravaer(d, fra, til, ns, ne); },
+            Skrevet::NaarDagenEndres);
     }
 
     void endretKodeGirSmaaBokstaver()
@@ -168,19 +187,7 @@ private slots:
         QTest::newRow("full dag") << Tolv << 19.0 << 20.0 << Vis(Dag(Tolv)) << IkkePlassAvslag;
     }
 
-    void paalagtOvertid()
-    {
-        QFETCH(QString, foer);
-        QFETCH(double, fra);
-        QFETCH(double, til);
-        QFETCH(QString, etter);
-        QFETCH(QString, avslag);
-        DagTider d = Dag(foer);
-        const Utfall u = SettInnPaalagtOvertid(d, fra, til);
-        QCOMPARE(Vis(d), etter);
-        QCOMPARE(u.avslag, avslag);
-        QCOMPARE(u.skrevet, avslag.isEmpty());
-    }
+    void paalagtOvertid() { SjekkInnsetting(SettInnPaalagtOvertid, Skrevet::UtenAvslag); }
 
     void paalagtOvertidForslag_data()
     {
@@ -325,19 +332,7 @@ private slots:
         QTest::newRow("full dag innstemplet") << Elleve << 5.0 << 6.0 << Vis(Dag(Elleve)) << IkkePlassAvslag;
     }
 
-    void vakt()
-    {
-        QFETCH(QString, foer);
-        QFETCH(double, fra);
-        QFETCH(double, til);
-        QFETCH(QString, etter);
-        QFETCH(QString, avslag);
-        DagTider d = Dag(foer);
-        const Utfall u = SettInnVakt(d, fra, til);
-        QCOMPARE(Vis(d), etter);
-        QCOMPARE(u.avslag, avslag);
-        QCOMPARE(u.skrevet, avslag.isEmpty());
-    }
+    void vakt() { SjekkInnsetting(SettInnVakt, Skrevet::UtenAvslag); }
 
     void automatiskVakt_data()
     {

@@ -28,6 +28,35 @@ DagTider Dag(const QString& beskrivelse)
     return dag;
 }
 
+// The columns of a day's situation the refusal rows share.
+void Situasjonskolonner()
+{
+    QTest::addColumn<int>("sperre");
+    QTest::addColumn<bool>("syk100");
+    QTest::addColumn<int>("dag");    // today is 12
+    QTest::addColumn<int>("status"); // his last stamping day
+    QTest::addColumn<bool>("administrator");
+}
+
+// The situation of the row's day in May 2026, today being the 12th; a blocked day says "SPERRET".
+Dagssituasjon SituasjonFraRaden()
+{
+    QFETCH(int, sperre);
+    QFETCH(bool, syk100);
+    QFETCH(int, dag);
+    QFETCH(int, status);
+    QFETCH(bool, administrator);
+    Dagssituasjon s;
+    s.sperregrunn = sperre;
+    s.sperretekst = QStringLiteral("SPERRET");
+    s.syk100 = syk100;
+    s.dagensdato = DagNr(12, 5, 2026);
+    s.endredato = DagNr(dag, 5, 2026);
+    s.statusdato = DagNr(status, 5, 2026);
+    s.administrator = administrator;
+    return s;
+}
+
 QString Beskriv(const DagTider& dag)
 {
     QStringList ut;
@@ -213,11 +242,7 @@ private slots:
     void redigeringsavslag_data()
     {
         QTest::addColumn<int>("kolonne");
-        QTest::addColumn<int>("sperre");
-        QTest::addColumn<bool>("syk100");
-        QTest::addColumn<int>("dag");    // today is 12
-        QTest::addColumn<int>("status"); // his last stamping day
-        QTest::addColumn<bool>("administrator");
+        Situasjonskolonner();
         QTest::addColumn<bool>("kodeLaast");
         QTest::addColumn<QString>("avslag");
         const QString syk =
@@ -243,21 +268,9 @@ private slots:
     void redigeringsavslag()
     {
         QFETCH(int, kolonne);
-        QFETCH(int, sperre);
-        QFETCH(bool, syk100);
-        QFETCH(int, dag);
-        QFETCH(int, status);
-        QFETCH(bool, administrator);
         QFETCH(bool, kodeLaast);
         QFETCH(QString, avslag);
-        Dagssituasjon s;
-        s.sperregrunn = sperre;
-        s.sperretekst = QStringLiteral("SPERRET");
-        s.syk100 = syk100;
-        s.dagensdato = DagNr(12, 5, 2026);
-        s.endredato = DagNr(dag, 5, 2026);
-        s.statusdato = DagNr(status, 5, 2026);
-        s.administrator = administrator;
+        Dagssituasjon s = SituasjonFraRaden();
         s.kodeLaastForAnsatt = kodeLaast;
         s.kode = 'F';
         QCOMPARE(Redigeringsavslag(kolonne, s), avslag);
@@ -270,11 +283,7 @@ private slots:
     void dagOkForEndring_data()
     {
         QTest::addColumn<bool>("rett4");
-        QTest::addColumn<int>("sperre");
-        QTest::addColumn<bool>("syk100");
-        QTest::addColumn<int>("dag");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("administrator");
+        Situasjonskolonner();
         QTest::addColumn<int>("utfall");
         QTest::addColumn<QString>("melding");
         QTest::addColumn<bool>("iStatuslinjen");
@@ -305,23 +314,11 @@ private slots:
     void dagOkForEndring()
     {
         QFETCH(bool, rett4);
-        QFETCH(int, sperre);
-        QFETCH(bool, syk100);
-        QFETCH(int, dag);
-        QFETCH(int, status);
-        QFETCH(bool, administrator);
         QFETCH(int, utfall);
         QFETCH(QString, melding);
         QFETCH(bool, iStatuslinjen);
         QFETCH(bool, avsluttRedigering);
-        Dagssituasjon s;
-        s.sperregrunn = sperre;
-        s.sperretekst = QStringLiteral("SPERRET");
-        s.syk100 = syk100;
-        s.dagensdato = DagNr(12, 5, 2026);
-        s.endredato = DagNr(dag, 5, 2026);
-        s.statusdato = DagNr(status, 5, 2026);
-        s.administrator = administrator;
+        Dagssituasjon s = SituasjonFraRaden();
         const Endringssvar svar = Timelisteredigering::DagOkForEndring(rett4, s);
         QCOMPARE(int(svar.utfall), utfall);
         QCOMPARE(svar.melding, melding);

@@ -19,6 +19,7 @@
 #include "core/engine/Rekalkulering.h"
 #include "platform/DelingsFil.h"
 #include "tests/support/Stemplingsfikstur.h"
+#include "tests/support/Stemplingsmiljoe.h"
 #include "tests/support/TestMiljoe.h"
 
 namespace F = Stemplingsfikstur;
@@ -65,25 +66,15 @@ using Dager = QMap<QDate, QByteArray>; // a day's stampings, or "#c" for a day w
 class TestMaanedsavslutning : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    StemplingsvinduerVakt* m_vakt = nullptr;
-    FastKlokke m_klokke;
-
-    void Idag(const QDate& dato, double tid = 10.0)
-    {
-        m_klokke.sett(QDateTime(dato, QTime(0, 0)).addSecs(qint64(std::lround(tid * 3600))));
-        HentDagensDato();
-        HentKlokken();
-    }
+    Stemplingsmiljoe m_f;
 
     // Employee 1 (group 1) from Monday 23 February 2026, stamped "8 16" every day up to siste, with
     // the days of the table written over that.
     void Bygg(const QDate& siste, const Dager& dager = {})
     {
         const QDate fra(2026, 2, 23);
-        Idag(siste, 20.0);
-        F::byggKatalog(m_katalog->sti(), 1, siste, 1, fra);
+        m_f.idag(siste, 20.0);
+        F::byggKatalog(m_f.katalog->sti(), 1, siste, 1, fra);
         for (QDate d = fra; d <= siste; d = d.addDays(1))
             if (d.dayOfWeek() < 6)
                 F::skrivDag(1, d, QStringLiteral("8 16"));
@@ -98,23 +89,9 @@ class TestMaanedsavslutning : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        m_vakt = new StemplingsvinduerVakt;
-        Klokke::settAktiv(&m_klokke);
-        Arbeidsstasjon = QStringLiteral("ADMIN1");
-    }
+    void init() { m_f.start(); }
 
-    void cleanup()
-    {
-        F::lukk();
-        Klokke::settAktiv(nullptr);
-        delete m_vakt;
-        delete m_katalog;
-        delete m_miljoe;
-    }
+    void cleanup() { m_f.rydd(); }
 
     void sjekk_data()
     {
@@ -165,8 +142,8 @@ private slots:
         QFETCH(QString, merknad);
         QFETCH(char, funnetKode);
         Bygg(siste, dager);
-        Idag(idag);
-        const auto foer = Datafiler(m_katalog->sti());
+        m_f.idag(idag);
+        const auto foer = Datafiler(m_f.katalog->sti());
 
         Maanedsavslutning m(*FinnAnsatt(1), "Admin Istrator");
         QVERIFY(m.laast());
@@ -180,7 +157,7 @@ private slots:
         QCOMPARE(d.Merknad, merknad);
         QCOMPARE(d.FunnetKode, funnetKode);
         // The check only reads.
-        QCOMPARE(Endret(foer, Datafiler(m_katalog->sti())), QStringList());
+        QCOMPARE(Endret(foer, Datafiler(m_f.katalog->sti())), QStringList());
     }
 
     // A complete employee is closed as his first stamping of today would: the month before is
@@ -190,7 +167,7 @@ private slots:
         Bygg(QDate(2026, 2, 27));
         const double feb = F::maaned(1, 2, 2026).FlexitidHitilMnd;
         QVERIFY(feb > 0.0);
-        Idag(QDate(2026, 3, 1), 10.25);
+        m_f.idag(QDate(2026, 3, 1), 10.25);
         Ansatt& a = *FinnAnsatt(1);
         {
             Maanedsavslutning m(a, "Admin Istrator");
@@ -217,7 +194,7 @@ private slots:
     void avslutterMedFravaerskode()
     {
         Bygg(QDate(2026, 2, 27));
-        Idag(QDate(2026, 3, 2), 9.0);
+        m_f.idag(QDate(2026, 3, 2), 9.0);
         Maanedsavslutning m(*FinnAnsatt(1), "Admin Istrator");
         QVERIFY(m.Sjekk());
         QVERIFY(!m.Avslutt(F::Ferie));
@@ -258,15 +235,15 @@ private slots:
         QFETCH(QString, etter);
         const QDate fre(2026, 2, 27);
         Bygg(fre, Dager{{fre, "8 11.5 16"}});
-        Idag(QDate(2026, 3, 1));
-        const auto foer = Datafiler(m_katalog->sti());
+        m_f.idag(QDate(2026, 3, 1));
+        const auto foer = Datafiler(m_f.katalog->sti());
         Maanedsavslutning m(*FinnAnsatt(1), "Admin Istrator");
         QVERIFY(m.Sjekk());
         QCOMPARE(int(m.LagreStempling(tekst)), feil);
         const DagTider dag = F::dagFra(1, fre);
         QCOMPARE(F::stemplinger(dag), etter);
         if (feil != int(Stemplingsfeil::Ingen)) {
-            QCOMPARE(Endret(foer, Datafiler(m_katalog->sti())), QStringList());
+            QCOMPARE(Endret(foer, Datafiler(m_f.katalog->sti())), QStringList());
             QVERIFY(!Stemplingsfeiltekst(Stemplingsfeil(feil)).isEmpty());
             return;
         }
@@ -281,12 +258,12 @@ private slots:
     void timelisteIBruk()
     {
         Bygg(QDate(2026, 2, 27));
-        Idag(QDate(2026, 3, 1));
+        m_f.idag(QDate(2026, 3, 1));
         const DelingsFil::Resultat r = DelingsFil::aapne(LaasFilNavn(1, 0), DelingsFil::LesSkrivNektSkriv, true);
         QVERIFY(r.ok());
         const LaasPost::Buffer b = PakkLaasPost({QByteArray("Kari Nordmann"), QByteArray("PC7")});
         QCOMPARE(::pwrite(r.fd, b.data(), b.size(), 0), ssize_t(b.size()));
-        const auto foer = Datafiler(m_katalog->sti());
+        const auto foer = Datafiler(m_f.katalog->sti());
         {
             Maanedsavslutning m(*FinnAnsatt(1), "Admin Istrator");
             QVERIFY(!m.laast());
@@ -296,7 +273,7 @@ private slots:
             QVERIFY(!m.Avslutt(0));
             QCOMPARE(m.LagreStempling(QStringLiteral("17.00")), Stemplingsfeil::IkkeLaast);
         }
-        QCOMPARE(Endret(foer, Datafiler(m_katalog->sti())), QStringList());
+        QCOMPARE(Endret(foer, Datafiler(m_f.katalog->sti())), QStringList());
         ::close(r.fd);
         Maanedsavslutning m(*FinnAnsatt(1), "Admin Istrator");
         QVERIFY(m.laast());

@@ -22,6 +22,7 @@
 #include "core/engine/Rekalkulering.h"
 #include "core/engine/Totaljustering.h"
 #include "tests/support/Stemplingsfikstur.h"
+#include "tests/support/Stemplingsmiljoe.h"
 #include "tests/support/TestMiljoe.h"
 
 // Employees 1..n from Monday 2 February 2026 (group 1), stamped "8 16" on the working days of
@@ -103,13 +104,6 @@ struct Felter {
     operator Justeringsfelter() const { return f; }
 };
 
-Tider Maaned(int nr, int mnd, int aar)
-{
-    if (LesTimeliste(nr, mnd, aar))
-        return {};
-    return TimelisteBuffer;
-}
-
 AarsTotal Aar(int nr, int aar)
 {
     LesAarstotal(nr, aar);
@@ -125,7 +119,7 @@ double Avspasering(int nr)
 
 PeriodeTotaler Maanedstotaler(int nr, int mnd, int aar)
 {
-    const Tider t = Maaned(nr, mnd, aar);
+    const Tider t = F::maaned(nr, mnd, aar);
     PeriodeTotaler p;
     p.Fleksitid = t.FlexitidHitilMnd;
     p.Timer = t.TimerHitilMnd;
@@ -258,17 +252,14 @@ int HoldLaas(const QString& katalog, int nr)
 class TestTotaljustering : public QObject {
     Q_OBJECT
 
-    TestMiljoe* m_miljoe = nullptr;
-    TempKatalog* m_katalog = nullptr;
-    StemplingsvinduerVakt* m_vakt = nullptr;
-    FastKlokke m_klokke;
+    Stemplingsmiljoe m_f;
     Ansatt m_admin;
 
     void Bygg(int antall)
     {
-        m_klokke.sett(QDateTime(Siste, QTime(20, 0)));
+        m_f.klokke.sett(QDateTime(Siste, QTime(20, 0)));
         HentDagensDato();
-        F::byggKatalog(m_katalog->sti(), antall, Siste, 1, Fra);
+        F::byggKatalog(m_f.katalog->sti(), antall, Siste, 1, Fra);
         for (int nr = 1; nr <= antall; ++nr) {
             for (QDate d = Fra; d <= Siste; d = d.addDays(1))
                 if (d.dayOfWeek() < 6)
@@ -276,9 +267,7 @@ class TestTotaljustering : public QObject {
             F::settSisteStempling(nr, Siste);
         }
         TomGruppeHurtigbuffer();
-        m_klokke.sett(QDateTime(Idag, QTime(10, 0)));
-        HentDagensDato();
-        HentKlokken();
+        m_f.idag(Idag);
     }
 
     void SettLagret(int nr, const PeriodeTotaler& p, const AarsTotal& a, std::uint16_t status = 0)
@@ -322,25 +311,11 @@ class TestTotaljustering : public QObject {
 private slots:
     void init()
     {
-        m_miljoe = new TestMiljoe;
-        m_katalog = new TempKatalog;
-        m_vakt = new StemplingsvinduerVakt;
-        Klokke::settAktiv(&m_klokke);
-        Arbeidsstasjon = QStringLiteral("ADMIN1");
-        m_admin = Ansatt();
-        m_admin.AnsattNr = 90;
-        m_admin.Fornavn = "Anne";
-        m_admin.Etternavn = "Administrator";
+        m_f.start();
+        m_admin = F::administrator();
     }
 
-    void cleanup()
-    {
-        F::lukk();
-        Klokke::settAktiv(nullptr);
-        delete m_vakt;
-        delete m_katalog;
-        delete m_miljoe;
-    }
+    void cleanup() { m_f.rydd(); }
 
     void lesTimeMinEndring_data()
     {
@@ -487,7 +462,7 @@ private slots:
             // Not a bit of an unedited total moves, though it is no whole number of minutes.
             QCOMPARE(etter.Fleksitid, foer.Fleksitid);
         }
-        QVERIFY(BitErSatt(Maaned(1, 2, 2026).PayxferStatus, 6));
+        QVERIFY(BitErSatt(F::maaned(1, 2, 2026).PayxferStatus, 6));
         QCOMPARE(Post(HentMaanedsfilnavn(3, 2026), 1, TimelisteFilRec::Storrelse), mars);
 
         const QList<Korreksjon> k = HentKorreksjoner(1, 2, 2026);
@@ -536,7 +511,7 @@ private slots:
 
         // The log names the employee with the administrator, and a later recalculation of the month
         // keeps the correction.
-        const QByteArray logg = Fil(m_katalog->fil(QStringLiteral("KV-2026.LOG")));
+        const QByteArray logg = Fil(m_f.katalog->fil(QStringLiteral("KV-2026.LOG")));
         QVERIFY(logg.contains("NAVN: Ansatt Nummer 1 Adm: Administrator"));
         QVERIFY(logg.contains("Timeliste 2/2026: Timer justert fra 140.30 til 142.00   (Endring: +1.30)"));
     }
@@ -547,7 +522,7 @@ private slots:
         Bygg(1);
         SettLagret(1, Lagret(), LagretAar());
         const QByteArray foer = AlleHans(1);
-        const QString loggfil = m_katalog->fil(QStringLiteral("KV-2026.LOG"));
+        const QString loggfil = m_f.katalog->fil(QStringLiteral("KV-2026.LOG"));
         const QByteArray logg = Fil(loggfil);
         const Justeringsresultat r =
             JusterTotaler(*FinnAnsatt(1), Justering(Felter().e(FleksitidRad, "+1").d(UBetFerieArt, "200")), m_admin);
@@ -658,7 +633,7 @@ private slots:
 
         QProcess annen;
         annen.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(HoldLaasArg), m_katalog->sti(), QStringLiteral("4")});
+                    {QString::fromLatin1(HoldLaasArg), m_f.katalog->sti(), QStringLiteral("4")});
         QVERIFY(annen.waitForStarted());
         QVERIFY(annen.waitForReadyRead(30000));
         QCOMPARE(annen.readLine().trimmed(), QByteArray("KLAR"));
@@ -683,7 +658,7 @@ private slots:
         // One employee: the refusal names who holds it.
         QProcess igjen;
         igjen.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(HoldLaasArg), m_katalog->sti(), QStringLiteral("1")});
+                    {QString::fromLatin1(HoldLaasArg), m_f.katalog->sti(), QStringLiteral("1")});
         QVERIFY(igjen.waitForReadyRead(30000));
         const Justeringsresultat r = JusterTotaler(*FinnAnsatt(1), Justering(Felter().e(FleksitidRad, "+1")), m_admin);
         QString melding;
@@ -737,7 +712,7 @@ private slots:
         const Justeringsresultat r = JusterTotaler(*FinnAnsatt(1), j, m_admin);
         QCOMPARE(r.logglinjer.value(0), QStringLiteral("Vellykket rekalkulering av Februar 2026 foretatt."));
         QCOMPARE(Forskjell(Maanedstotaler(1, 2, 2026), riktig), QString());
-        QVERIFY(!BitErSatt(Maaned(1, 2, 2026).PayxferStatus, 6));
+        QVERIFY(!BitErSatt(F::maaned(1, 2, 2026).PayxferStatus, 6));
         QCOMPARE(TellKorreksjoner(1, 2, 2026), 0);
     }
 
@@ -761,14 +736,14 @@ private slots:
     {
         Bygg(1);
         // February ends with 10 hours, the most the group carries; less is carried as it is.
-        const double marsFoer = Maaned(1, 3, 2026).FlexitidHitilMnd;
-        const double febFoer = Maaned(1, 2, 2026).FlexitidHitilMnd;
+        const double marsFoer = F::maaned(1, 3, 2026).FlexitidHitilMnd;
+        const double febFoer = F::maaned(1, 2, 2026).FlexitidHitilMnd;
         const Justeringsresultat r = JusterTotaler(*FinnAnsatt(1), Justering(Felter().e(FleksitidRad, "-2")), m_admin);
         QVERIFY(r.fleksitidEndret);
-        QVERIFY(Likt(Maaned(1, 3, 2026).FlexitidHitilMnd, marsFoer));
+        QVERIFY(Likt(F::maaned(1, 3, 2026).FlexitidHitilMnd, marsFoer));
         QString melding;
         QVERIFY(RekalkulerSenereMaaneder(*FinnAnsatt(1), 2, 2026, m_admin, melding));
-        QVERIFY(Likt(Maaned(1, 3, 2026).FlexitidHitilMnd, marsFoer - 2));
+        QVERIFY(Likt(F::maaned(1, 3, 2026).FlexitidHitilMnd, marsFoer - 2));
         AarsTotal sum = Aar(1, 2026);
         SummerAarstotal(*FinnAnsatt(1), 2026, sum);
         QCOMPARE(Forskjell(Aar(1, 2026), sum), QString());

@@ -26,6 +26,7 @@
 #include "tests/reports/Arbeidsbokleser.h"
 #include "tests/reports/Maanedsfikstur.h"
 #include "tests/reports/Rapporttest.h"
+#include "tests/reports/Rapportvindufikstur.h"
 #include "tests/support/TestMiljoe.h"
 
 namespace {
@@ -49,38 +50,17 @@ Q_DECLARE_METATYPE(DagTider)
 class TestMaanedsrapport : public QObject {
     Q_OBJECT
 
-    Rapportmiljoe* m_r = nullptr;
-    TMonthreportForm1* m_vindu = nullptr;
+    Rapportvindufikstur<TMonthreportForm1> m_f;
 
-    QString rapportmappe() const { return m_r->rapportmappe(); }
-
-    void start(const QStringList& argumenter = {})
-    {
-        Maanedsfikstur::Bygg();
-        SettKommandolinje(argumenter);
-        m_vindu = new TMonthreportForm1;
-        QVERIFY(m_vindu->FormCreate());
-        m_vindu->show();
-    }
+    QString rapportmappe() const { return m_f.rapportmappe(); }
 
     // Runs April with the fields ticked in the field dialog (all when empty).
-    void kjoerApril(const QStringList& felt)
-    {
-        m_vindu->ListBox1()->setCurrentRow(1);
-        VelgFelt(*m_vindu, felt);
-        m_vindu->Start();
-    }
+    void kjoerApril(const QStringList& felt) { m_f.kjoer(1, felt); }
 
 private slots:
-    void init() { m_r = new Rapportmiljoe; }
+    void init() { m_f.start(); }
 
-    void cleanup()
-    {
-        delete m_vindu;
-        m_vindu = nullptr;
-        delete m_r;
-        m_r = nullptr;
-    }
+    void cleanup() { m_f.rydd(); }
 
     void monthList_data()
     {
@@ -174,26 +154,26 @@ private slots:
     {
         QFETCH(QStringList, felt);
         QFETCH(QByteArrayList, linjer);
-        start({QStringLiteral("NOEXCEL")});
-        QCOMPARE(m_vindu->windowTitle(), QStringLiteral("Månedsrapport"));
-        QCOMPARE(m_vindu->ListBox1()->count(), 3);
-        QCOMPARE(m_vindu->ListBox1()->currentItem()->text(), QStringLiteral("Mai 2026"));
+        m_f.aapne({QStringLiteral("NOEXCEL")});
+        QCOMPARE(m_f.vindu->windowTitle(), QStringLiteral("Månedsrapport"));
+        QCOMPARE(m_f.vindu->ListBox1()->count(), 3);
+        QCOMPARE(m_f.vindu->ListBox1()->currentItem()->text(), QStringLiteral("Mai 2026"));
         kjoerApril(felt);
-        QCOMPARE(m_r->miljoe.grensesnitt.meldinger, QStringList{});
+        QCOMPARE(m_f.r->miljoe.grensesnitt.meldinger, QStringList{});
         const QString fil = rapportmappe() + QStringLiteral("/MONTHREPORT.CSV");
-        QCOMPARE(m_r->aapner.aapnet, QStringList{fil});
-        QCOMPARE(m_vindu->fremdriftsvindu(), nullptr);
+        QCOMPARE(m_f.r->aapner.aapnet, QStringList{fil});
+        QCOMPARE(m_f.vindu->fremdriftsvindu(), nullptr);
         QCOMPARE(LesFil(fil), linjer.join("\r\n") + "\r\n");
     }
 
     void workbookWithRewrittenTitles()
     {
-        start();
-        m_r->aapner.arbeidsbok = true;
+        m_f.aapne();
+        m_f.r->aapner.arbeidsbok = true;
         kjoerApril({});
-        QCOMPARE(m_r->miljoe.grensesnitt.meldinger, QStringList{});
-        QCOMPARE(m_r->aapner.aapnet.size(), 1);
-        const QString bok = m_r->aapner.aapnet.first();
+        QCOMPARE(m_f.r->miljoe.grensesnitt.meldinger, QStringList{});
+        QCOMPARE(m_f.r->aapner.aapnet.size(), 1);
+        const QString bok = m_f.r->aapner.aapnet.first();
         QVERIFY(bok.endsWith(QStringLiteral("/MONTHREPORT 2026-05-12 10.00.00.xlsx")));
         const QByteArray ark = LesArkivdel(bok, QStringLiteral("xl/worksheets/sheet1.xml"));
         const QByteArray tekster = LesArkivdel(bok, QStringLiteral("xl/sharedStrings.xml"));
@@ -239,7 +219,7 @@ private slots:
         QVERIFY(stiler.contains("<sz val=\"14\"/>"));
         QVERIFY(stiler.contains("<fgColor rgb=\"FFC0C0C0\"/>"));
         if (qEnvironmentVariableIsSet("KORVANTA_SKJERMBILDE")) {
-            m_vindu->grab().save(qEnvironmentVariable("KORVANTA_SKJERMBILDE"));
+            m_f.vindu->grab().save(qEnvironmentVariable("KORVANTA_SKJERMBILDE"));
             QFile::copy(bok, qEnvironmentVariable("KORVANTA_SKJERMBILDE") + QStringLiteral(".xlsx"));
         }
     }
@@ -247,10 +227,10 @@ private slots:
     // A short list in another order, the whole sheet compared.
     void workbookSheetOfShortList()
     {
-        start();
-        m_r->aapner.arbeidsbok = true;
+        m_f.aapne();
+        m_f.r->aapner.arbeidsbok = true;
         kjoerApril({QStringLiteral("Overtid II"), QStringLiteral("Lønnsnr"), QStringLiteral("Ferie m/lønn")});
-        const QString bok = m_r->aapner.aapnet.value(0);
+        const QString bok = m_f.r->aapner.aapnet.value(0);
         const QByteArray ark = LesArkivdel(bok, QStringLiteral("xl/worksheets/sheet1.xml"));
         const qsizetype fra = ark.indexOf("<sheetData>");
         const QByteArray data = ark.mid(fra, ark.indexOf("</sheetData>") - fra + 12);
@@ -275,7 +255,7 @@ private slots:
 
     void progressFollowsTheRegister()
     {
-        start({QStringLiteral("NOEXCEL")});
+        m_f.aapne({QStringLiteral("NOEXCEL")});
         Fremdriftsopptak opptak;
         kjoerApril({QStringLiteral("Etternavn")});
         QCOMPARE(opptak.titler, QStringList{QStringLiteral("Månedsrapporten sender nå data over til Excel...")});
@@ -287,25 +267,25 @@ private slots:
     // A month file that vanishes after the list was made ends the run, not the program.
     void vanishedMonthFileEndsTheRun()
     {
-        start({QStringLiteral("NOEXCEL")});
+        m_f.aapne({QStringLiteral("NOEXCEL")});
         QVERIFY(QFile::remove(HentMaanedsfilnavn(4, 2026)));
         kjoerApril({QStringLiteral("Etternavn")});
-        QCOMPARE(m_r->miljoe.grensesnitt.meldinger,
+        QCOMPARE(m_f.r->miljoe.grensesnitt.meldinger,
                  QStringList{QStringLiteral("[44] Feil: Finner ikke månedsfil.4-2026.DTA")});
-        QVERIFY(m_r->miljoe.grensesnitt.alvorligeFeil.isEmpty());
+        QVERIFY(m_f.r->miljoe.grensesnitt.alvorligeFeil.isEmpty());
         QCOMPARE(LesFil(rapportmappe() + QStringLiteral("/MONTHREPORT.CSV")), QByteArray("\"Etternavn\"\r\n"));
-        QVERIFY(m_vindu->StartBtn()->isEnabled());
+        QVERIFY(m_f.vindu->StartBtn()->isEnabled());
     }
 
     void tornMonthLeavesNoRow()
     {
-        start({QStringLiteral("NOEXCEL")});
+        m_f.aapne({QStringLiteral("NOEXCEL")});
         OedeleggTimeliste(2, 4, 2026);
         kjoerApril({QStringLiteral("Etternavn")});
         QCOMPARE(LesFil(rapportmappe() + QStringLiteral("/MONTHREPORT.CSV")),
                  QByteArray("\"Etternavn\"\r\n\"Nordmann\"\r\n\"Inaktiv\"\r\n\"Berg\"\r\n\"Aldri\"\r\n"
                             "\"Sluttet\"\r\n"));
-        QCOMPARE(m_r->miljoe.grensesnitt.meldinger,
+        QCOMPARE(m_f.r->miljoe.grensesnitt.meldinger,
                  QStringList{QStringLiteral("Disse timelistene er korrupte og ble ikke tatt med i rapporten:\n"
                                             "Per \"Kvikk\" Hansen: 04/2026")});
     }

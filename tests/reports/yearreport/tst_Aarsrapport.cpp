@@ -19,42 +19,20 @@
 #include "tests/reports/Arbeidsbokleser.h"
 #include "tests/reports/Maanedsfikstur.h"
 #include "tests/reports/Rapporttest.h"
+#include "tests/reports/Rapportvindufikstur.h"
 #include "tests/support/TestMiljoe.h"
 
 class TestAarsrapport : public QObject {
     Q_OBJECT
 
-    Rapportmiljoe* m_r = nullptr;
-    TYearreportForm1* m_vindu = nullptr;
+    Rapportvindufikstur<TYearreportForm1> m_f;
 
-    QString rapportmappe() const { return m_r->rapportmappe(); }
-
-    void start()
-    {
-        Maanedsfikstur::Bygg();
-        m_vindu = new TYearreportForm1;
-        QVERIFY(m_vindu->FormCreate());
-        m_vindu->show();
-    }
-
-    // Runs the year of list item valg with the fields ticked in the field dialog (all when empty).
-    void kjoer(int valg, const QStringList& felt)
-    {
-        m_vindu->ListBox1()->setCurrentRow(valg);
-        VelgFelt(*m_vindu, felt);
-        m_vindu->Start();
-    }
+    QString rapportmappe() const { return m_f.rapportmappe(); }
 
 private slots:
-    void init() { m_r = new Rapportmiljoe; }
+    void init() { m_f.start(); }
 
-    void cleanup()
-    {
-        delete m_vindu;
-        m_vindu = nullptr;
-        delete m_r;
-        m_r = nullptr;
-    }
+    void cleanup() { m_f.rydd(); }
 
     void yearListAndTitle()
     {
@@ -165,23 +143,23 @@ private slots:
         QFETCH(int, valg);
         QFETCH(QStringList, felt);
         QFETCH(QByteArrayList, linjer);
-        start();
-        QCOMPARE(m_vindu->windowTitle(), QStringLiteral("Årsrapport"));
-        QCOMPARE(m_vindu->OverskriftLabel()->font().pointSize(), 11);
-        QCOMPARE(m_vindu->ListBox1()->count(), 2);
-        kjoer(valg, felt);
-        QCOMPARE(m_r->miljoe.grensesnitt.meldinger, QStringList{});
+        m_f.aapne();
+        QCOMPARE(m_f.vindu->windowTitle(), QStringLiteral("Årsrapport"));
+        QCOMPARE(m_f.vindu->OverskriftLabel()->font().pointSize(), 11);
+        QCOMPARE(m_f.vindu->ListBox1()->count(), 2);
+        m_f.kjoer(valg, felt);
+        QCOMPARE(m_f.r->miljoe.grensesnitt.meldinger, QStringList{});
         const QString fil = rapportmappe() + QStringLiteral("/YEARREPORT.CSV");
-        QCOMPARE(m_r->aapner.aapnet, QStringList{fil});
-        QCOMPARE(m_vindu->fremdriftsvindu(), nullptr);
+        QCOMPARE(m_f.r->aapner.aapnet, QStringList{fil});
+        QCOMPARE(m_f.vindu->fremdriftsvindu(), nullptr);
         QCOMPARE(LesFil(fil), linjer.join("\r\n") + "\r\n");
     }
 
     void progressReachesTheEndWhenAllAreReported()
     {
-        start();
+        m_f.aapne();
         Fremdriftsopptak opptak;
-        kjoer(0, {QStringLiteral("Fornavn")});
+        m_f.kjoer(0, {QStringLiteral("Fornavn")});
         QCOMPARE(opptak.titler, QStringList{QStringLiteral("Årsrapporten sender nå data over til Excel...")});
         QCOMPARE(opptak.posisjoner, (QList<int>{14, 28, 42, 57, 71, 85, 100}));
         QCOMPARE(opptak.etiketter.last(), QStringLiteral("Leif Salg"));
@@ -189,11 +167,11 @@ private slots:
 
     void workbookKeepsCaptions()
     {
-        start();
-        m_r->aapner.arbeidsbok = true;
-        kjoer(0, {QStringLiteral("Lønnsnr"), QStringLiteral("Overtid I"), QStringLiteral("Ferie tilgode")});
-        QCOMPARE(m_r->aapner.aapnet.size(), 1);
-        const QString bok = m_r->aapner.aapnet.first();
+        m_f.aapne();
+        m_f.r->aapner.arbeidsbok = true;
+        m_f.kjoer(0, {QStringLiteral("Lønnsnr"), QStringLiteral("Overtid I"), QStringLiteral("Ferie tilgode")});
+        QCOMPARE(m_f.r->aapner.aapnet.size(), 1);
+        const QString bok = m_f.r->aapner.aapnet.first();
         QVERIFY(bok.endsWith(QStringLiteral("/YEARREPORT 2026-05-12 10.00.00.xlsx")));
         const QByteArray ark = LesArkivdel(bok, QStringLiteral("xl/worksheets/sheet1.xml"));
         const QByteArray tekster = LesArkivdel(bok, QStringLiteral("xl/sharedStrings.xml"));
@@ -206,7 +184,7 @@ private slots:
         QVERIFY(ark.contains("<c r=\"C5\"><v>-2</v></c>")); // Ferie tilgode of Kari
         QVERIFY2(ark.contains("<c r=\"B6\" s=\"3\"><v>1.5</v></c>"), ark.constData());
         if (qEnvironmentVariableIsSet("KORVANTA_SKJERMBILDE"))
-            m_vindu->grab().save(qEnvironmentVariable("KORVANTA_SKJERMBILDE"));
+            m_f.vindu->grab().save(qEnvironmentVariable("KORVANTA_SKJERMBILDE"));
     }
 };
 
