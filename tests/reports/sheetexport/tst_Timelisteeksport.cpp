@@ -17,6 +17,7 @@
 #include "tests/reports/Maanedsfikstur.h"
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/Rapportvindufikstur.h"
+#include "tests/support/Skjermbilde.h"
 
 namespace {
 
@@ -235,6 +236,7 @@ private slots:
                               QStringLiteral("Behandler Siri Aldri ..."), QStringLiteral("Behandler Leif Sluttet ..."),
                               QStringLiteral("Rapport avsluttet normalt!")}));
         QCOMPARE(m_f.r->aapner.aapnet, QStringList{csvFil()});
+        Skjermbilde(*m_f.vindu, QStringLiteral("TInnUtRapForm1"));
         // The choice made in the dialog is the one stored for the program.
         auto valg = KorvantaInnstillinger();
         valg->beginGroup(Innstillingsnavn(QStringLiteral("sheetexport")));
