@@ -134,11 +134,6 @@ QString Regneark::stroem(const QString& filnavn)
     return {};
 }
 
-int Regneark::antallArk() const
-{
-    return m_stroem ? m_stroem->antallArk : 1;
-}
-
 void Regneark::skrivUt(int tilOgMedRad)
 {
     if (!m_stroem)

@@ -66,7 +66,6 @@ public:
     void skrivUt(int tilOgMedRad);
     // Writes out every held row and goes on in a new sheet, whose rows count from 1 again.
     void nyttArk();
-    int antallArk() const;
 
     // Writes the workbook to the file; an empty text, or why it could not be written. A streamed
     // workbook is finished and, when the name differs, moved there.
