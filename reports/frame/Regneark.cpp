@@ -195,7 +195,12 @@ void Regneark::boks(int rad, int kolonne, int kanter)
 
 void Regneark::settNummerformat(int rad, int kolonne, const QString& format)
 {
-    plass(rad, kolonne).stil.nummerformat = OversettNummerformat(format);
+    // A report gives the same format to cell after cell: it is translated once.
+    if (format != m_sisteFormat) {
+        m_sisteFormat = format;
+        m_sisteOversatt = OversettNummerformat(format);
+    }
+    plass(rad, kolonne).stil.nummerformat = m_sisteOversatt;
 }
 
 void Regneark::settPunkt(int rad, int kolonne, int punkt)

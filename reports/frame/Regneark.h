@@ -78,6 +78,8 @@ private:
     std::map<std::pair<int, int>, Celle> m_celler;
     std::vector<std::pair<std::pair<int, int>, double>> m_bredder;
     QString m_tittel;
+    QString m_sisteFormat;
+    QString m_sisteOversatt;
     std::unique_ptr<Stroem> m_stroem;
 };
 

@@ -157,6 +157,10 @@ Timelisteeksport::Timelisteeksport(const QList<TExcelKolonne*>& kolonner, const 
         if (d.felt == F::OvertidISats || d.felt == F::OvertidIISats || d.felt == F::OvertidIIISats)
             m_satser = true;
     }
+    for (QDate d = m_fra; d <= m_til; d = d.addDays(1)) {
+        m_datoer.push_back(DatoTekst(d));
+        m_datoerCsv.push_back(CsvTekst(m_datoer.back()));
+    }
 }
 
 void Timelisteeksport::SkrivTitler()
@@ -236,6 +240,14 @@ void Timelisteeksport::BeregnAnsattDager(Ansatt& ansatt)
     m_ansatt.etternavn = TekstFraLagret(ansatt.Etternavn);
     m_ansatt.kjonn = KjonnTegn(ansatt.Kjonn);
     m_ansatt.avdeling = TekstFraLagret(ansatt.Avdeling + ' ' + ansatt.Seksjon).trimmed();
+    if (!m_utdata.excel) {
+        m_ansattCsv.lonnsnr = CsvTekst(m_ansatt.lonnsnr);
+        m_ansattCsv.eksternId = CsvTekst(m_ansatt.eksternId);
+        m_ansattCsv.fornavn = CsvTekst(m_ansatt.fornavn);
+        m_ansattCsv.etternavn = CsvTekst(m_ansatt.etternavn);
+        m_ansattCsv.kjonn = CsvTekst(m_ansatt.kjonn);
+        m_ansattCsv.avdeling = CsvTekst(m_ansatt.avdeling);
+    }
 
     if (m_utdata.excel && m_utdata.rad > TittelRad + 1 && m_utdata.rad + AntallRader(ansatt) - 1 > m_radgrense) {
         // He goes whole onto a new sheet, under its own title block and header.
@@ -284,13 +296,16 @@ QString Timelisteeksport::DatoTekst(const QDate& dato)
 
 QString Timelisteeksport::CsvFelt(Art art, const QString& tekst, double tall, int heltall)
 {
+    // Most values of a day are zero: their fields are fixed texts.
+    static const QString tomKlokke = QStringLiteral("\"\"");
+    static const QString nullTimer = QStringLiteral("\"0,00\"");
     switch (art) {
     case Art::Tekst:
         return CsvTekst(tekst);
     case Art::Klokkeslett:
-        return LagCsvTall(11, tall);
+        return tall == 0 ? tomKlokke : LagCsvTall(11, tall);
     case Art::Timer:
-        return LagCsvTall(1, tall);
+        return tall == 0 ? nullTimer : LagCsvTall(1, tall);
     case Art::Dager:
         return HeltallTilTekstBlankHvisNull(heltall);
     }
@@ -302,37 +317,50 @@ void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
     if (m_kolonner.empty())
         return;
     const PeriodeTotaler& t = v.t;
-    QString csv;
+    const std::size_t dagNr = v.sumrad ? 0 : static_cast<std::size_t>(m_fra.daysTo(v.dato));
+    m_linje.truncate(0);
     for (std::size_t i = 0; i < m_kolonner.size(); ++i) {
         const Kolonne& k = m_kolonner[i];
+        const QString* csv = nullptr; // the field's CSV text when it is made already
         QString tekst;
         double tall = 0;
         int heltall = 0;
         switch (k.felt) {
         case F::Lonnsnr:
             tekst = m_ansatt.lonnsnr;
+            csv = &m_ansattCsv.lonnsnr;
             break;
         case F::EksternId:
             tekst = m_ansatt.eksternId;
+            csv = &m_ansattCsv.eksternId;
             break;
         case F::Fornavn:
             tekst = m_ansatt.fornavn;
+            csv = &m_ansattCsv.fornavn;
             break;
         case F::Etternavn:
             tekst = m_ansatt.etternavn;
+            csv = &m_ansattCsv.etternavn;
             break;
         case F::Kjonn:
             tekst = m_ansatt.kjonn;
+            csv = &m_ansattCsv.kjonn;
             break;
         case F::Avdeling:
             tekst = m_ansatt.avdeling;
+            csv = &m_ansattCsv.avdeling;
             break;
         case F::Arbeidstidgruppe:
             if (!v.sumrad)
                 tekst = HentGruppenavnPaaDato(ansatt, v.dato.day(), v.dato.month(), v.dato.year());
             break;
         case F::Dato:
-            tekst = v.sumrad ? QStringLiteral("SUM:") : DatoTekst(v.dato);
+            if (v.sumrad) {
+                tekst = QStringLiteral("SUM:");
+            } else {
+                tekst = m_datoer[dagNr];
+                csv = &m_datoerCsv[dagNr];
+            }
             break;
         case F::Fravaerskode:
             if (!v.sumrad)
@@ -430,13 +458,16 @@ void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
             continue;
         }
         if (i > 0)
-            csv += u',';
-        csv += CsvFelt(k.art, tekst, tall, heltall);
+            m_linje += u',';
+        if (csv)
+            m_linje += *csv;
+        else
+            m_linje += CsvFelt(k.art, tekst, tall, heltall);
     }
     if (m_utdata.excel) {
         m_utdata.ark.skrivUt(m_utdata.rad);
         ++m_utdata.rad;
     } else {
-        m_utdata.csv.skrivLinje(csv);
+        m_utdata.csv.skrivLinje(m_linje);
     }
 }

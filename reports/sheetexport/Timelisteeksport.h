@@ -87,6 +87,12 @@ private:
     struct Ansatttekster {
         QString lonnsnr, eksternId, fornavn, etternavn, kjonn, avdeling;
     };
+    // The day texts of the period and the texts of the current employee, made once with their CSV
+    // form, since a year of a large site writes millions of rows.
+    std::vector<QString> m_datoer;
+    std::vector<QString> m_datoerCsv;
+    Ansatttekster m_ansattCsv;
+    QString m_linje;
 
     std::vector<Kolonne> m_kolonner;
     Ansatttekster m_ansatt;
