@@ -1,6 +1,6 @@
 #include "clock/TForm1.h"
 
-#include "windows/Prosjektvelger.h"
+#include "windows/stamping/Prosjektvelger.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -61,9 +61,9 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/PaalagtOvertid.h"
 #include "platform/Lydspiller.h"
-#include "windows/TForm8.h"
-#include "windows/THvor.h"
-#include "windows/Timeglass.h"
+#include "windows/board/THvor.h"
+#include "windows/common/Timeglass.h"
+#include "windows/mailbox/TForm8.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
-#include "windows/Meldingsvinduer.h"
-#include "windows/Paaskjermtastatur.h"
-#include "windows/Vindusplassering.h"
+#include "windows/common/Meldingsvinduer.h"
+#include "windows/common/Paaskjermtastatur.h"
+#include "windows/common/Vindusplassering.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "admin/Ansattdetaljer.h"
+#include "admin/employees/Ansattdetaljer.h"
 
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansatt.h"

@@ -1,4 +1,4 @@
-#include "admin/Ansattfeltkontroll.h"
+#include "admin/employees/Ansattfeltkontroll.h"
 
 int AnsattFeltfeil(const AnsattFelter& felter)
 {

@@ -1,4 +1,4 @@
-#include "admin/Ansattrader.h"
+#include "admin/employees/Ansattrader.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "admin/Dagpanel.h"
+#include "admin/employees/Dagpanel.h"
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/Tegnsett.h"

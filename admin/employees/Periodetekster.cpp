@@ -1,4 +1,4 @@
-#include "admin/Periodetekster.h"
+#include "admin/employees/Periodetekster.h"
 
 #include "core/data/DatoKlokke.h"
 #include "core/engine/Gruppe.h"

@@ -1,4 +1,4 @@
-#include "admin/Soekeregler.h"
+#include "admin/employees/Soekeregler.h"
 
 #include <QTreeWidget>
 

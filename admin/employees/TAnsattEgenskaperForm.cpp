@@ -1,4 +1,4 @@
-#include "admin/TAnsattEgenskaperForm.h"
+#include "admin/employees/TAnsattEgenskaperForm.h"
 
 #include <QApplication>
 #include <QDate>
@@ -21,8 +21,8 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Gjenoppretting.h"
-#include "windows/Timeglass.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Timeglass.h"
+#include "windows/common/Vindusgrensesnitt.h"
 
 const char* const StandardBackupKatalog = "/var/backups/korvanta/data";
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/engine/Ansatt.h"
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "admin/TJobbMedAnsatte.h"
+#include "admin/employees/TJobbMedAnsatte.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -28,9 +28,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "admin/Ansattfeltkontroll.h"
-#include "admin/Periodetekster.h"
-#include "admin/Soekeregler.h"
+#include "admin/employees/Ansattfeltkontroll.h"
+#include "admin/employees/Periodetekster.h"
+#include "admin/employees/Soekeregler.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
@@ -42,8 +42,8 @@
 #include "core/engine/Dagtotaler.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/NyAnsattRegistrering.h"
-#include "windows/Lydsignal.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Vindusgrensesnitt.h"
 
 namespace {
 

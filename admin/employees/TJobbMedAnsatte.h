@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "admin/Ansattdetaljer.h"
-#include "admin/Ansattrader.h"
-#include "admin/Dagpanel.h"
+#include "admin/employees/Ansattdetaljer.h"
+#include "admin/employees/Ansattrader.h"
+#include "admin/employees/Dagpanel.h"
 
 class QCalendarWidget;
 class QComboBox;

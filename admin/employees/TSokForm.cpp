@@ -1,4 +1,4 @@
-#include "admin/TSokForm.h"
+#include "admin/employees/TSokForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "admin/Soekeregler.h"
-#include "windows/Lydsignal.h"
+#include "admin/employees/Soekeregler.h"
+#include "windows/common/Lydsignal.h"
 
 TSokForm::TSokForm(QWidget* parent) : QDialog(parent)
 {

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "admin/Avtaleregler.h"
+#include "admin/groups/Avtaleregler.h"
 
 #include <QLocale>
 #include <climits>

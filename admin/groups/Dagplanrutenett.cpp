@@ -1,4 +1,4 @@
-#include "admin/Dagplanrutenett.h"
+#include "admin/groups/Dagplanrutenett.h"
 
 #include "core/data/DatoKlokke.h"
 

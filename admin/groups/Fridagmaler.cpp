@@ -1,4 +1,4 @@
-#include "admin/Fridagmaler.h"
+#include "admin/groups/Fridagmaler.h"
 
 #include "core/data/Tekstverktoy.h"
 

@@ -1,4 +1,4 @@
-#include "admin/Fridagregler.h"
+#include "admin/groups/Fridagregler.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "admin/Gruppehoder.h"
+#include "admin/groups/Gruppehoder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "admin/Gruppeplaner.h"
+#include "admin/groups/Gruppeplaner.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "admin/Medlemstre.h"
+#include "admin/groups/Medlemstre.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "admin/TAdminDragForm.h"
+#include "admin/groups/TAdminDragForm.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -14,19 +14,19 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include "admin/Medlemstre.h"
-#include "admin/TJobbMedAnsatte.h"
-#include "admin/TJobbMedArbeidstidgrupper.h"
-#include "admin/TStartTurnusValgForm.h"
-#include "admin/TTAllDlgForm.h"
+#include "admin/employees/TJobbMedAnsatte.h"
+#include "admin/groups/Medlemstre.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
+#include "admin/groups/TStartTurnusValgForm.h"
+#include "admin/groups/TTAllDlgForm.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Gruppe.h"
 #include "core/engine/Gruppefiler.h"
-#include "windows/Lydsignal.h"
-#include "windows/Timeglass.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Timeglass.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QDialog>
 #include <functional>
 
-#include "admin/Tilknytningsregler.h"
+#include "admin/groups/Tilknytningsregler.h"
 #include "core/engine/List.h"
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QButtonGroup;
 class QComboBox;

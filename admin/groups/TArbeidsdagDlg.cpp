@@ -1,4 +1,4 @@
-#include "admin/TArbeidsdagDlg.h"
+#include "admin/groups/TArbeidsdagDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +18,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "admin/Fridagregler.h"
+#include "admin/groups/Fridagregler.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
@@ -26,8 +26,8 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Fridag.h"
 #include "core/engine/List.h"
-#include "windows/Kontrollverktoy.h"
-#include "windows/Lydsignal.h"
+#include "windows/common/Kontrollverktoy.h"
+#include "windows/common/Lydsignal.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "admin/Dagplanrutenett.h"
+#include "admin/groups/Dagplanrutenett.h"
 #include "core/engine/ArbeidsDag.h"
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class Fridag;
 class List;

@@ -1,4 +1,4 @@
-#include "admin/TArbeidsdagensLengdeForm.h"
+#include "admin/groups/TArbeidsdagensLengdeForm.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -9,7 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "admin/Avtaleregler.h"
+#include "admin/groups/Avtaleregler.h"
 #include "core/data/DatoKlokke.h"
 
 TArbeidsdagensLengdeForm::TArbeidsdagensLengdeForm(QWidget* parent) : QDialog(parent)

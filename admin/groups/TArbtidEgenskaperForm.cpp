@@ -1,4 +1,4 @@
-#include "admin/TArbtidEgenskaperForm.h"
+#include "admin/groups/TArbtidEgenskaperForm.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "admin/Medlemstre.h"
+#include "admin/groups/Medlemstre.h"
 #include "core/data/Globalt.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"

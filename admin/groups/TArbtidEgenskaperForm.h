@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "core/engine/List.h"
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -1,4 +1,4 @@
-#include "admin/TAvtale.h"
+#include "admin/groups/TAvtale.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "admin/TArbeidsdagensLengdeForm.h"
-#include "admin/TAvtaleFrame1.h"
-#include "admin/TAvtaleFrame2.h"
-#include "admin/Vakttabell.h"
+#include "admin/groups/TArbeidsdagensLengdeForm.h"
+#include "admin/groups/TAvtaleFrame1.h"
+#include "admin/groups/TAvtaleFrame2.h"
+#include "admin/groups/Vakttabell.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Globalt.h"
 #include "core/data/Logg.h"
@@ -30,7 +30,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
-#include "windows/Lydsignal.h"
+#include "windows/common/Lydsignal.h"
 
 namespace {
 

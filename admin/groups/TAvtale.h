@@ -4,9 +4,9 @@
 #include <array>
 #include <memory>
 
-#include "admin/Avtaleregler.h"
+#include "admin/groups/Avtaleregler.h"
 #include "core/engine/List.h"
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QAbstractButton;
 class QCheckBox;

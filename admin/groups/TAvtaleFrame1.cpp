@@ -1,4 +1,4 @@
-#include "admin/TAvtaleFrame1.h"
+#include "admin/groups/TAvtaleFrame1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "admin/Avtaleregler.h"
+#include "admin/groups/Avtaleregler.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/List.h"
 

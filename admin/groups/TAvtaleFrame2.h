@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "admin/Vakttabell.h"
+#include "admin/groups/Vakttabell.h"
 
 class List;
 class QCheckBox;

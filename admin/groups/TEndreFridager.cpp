@@ -1,4 +1,4 @@
-#include "admin/TEndreFridager.h"
+#include "admin/groups/TEndreFridager.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -11,11 +11,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "admin/Fridagregler.h"
-#include "admin/Gruppeplaner.h"
-#include "admin/TArbeidsdagDlg.h"
-#include "admin/TNyFriDagDlg2.h"
-#include "admin/TNyFridagDlg1.h"
+#include "admin/groups/Fridagregler.h"
+#include "admin/groups/Gruppeplaner.h"
+#include "admin/groups/TArbeidsdagDlg.h"
+#include "admin/groups/TNyFriDagDlg2.h"
+#include "admin/groups/TNyFridagDlg1.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Klokke.h"
 #include "core/data/Sistevakt.h"
@@ -24,8 +24,8 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Gruppefiler.h"
 #include "core/engine/List.h"
-#include "windows/Lydsignal.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Vindusgrensesnitt.h"
 
 namespace {
 constexpr int FridagRolle = Qt::UserRole + 1;

@@ -1,4 +1,4 @@
-#include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,19 +17,19 @@
 #include <algorithm>
 #include <set>
 
-#include "admin/Ansattrader.h"
-#include "admin/Gruppehoder.h"
-#include "admin/TArbtidEgenskaperForm.h"
-#include "admin/TAvtale.h"
+#include "admin/employees/Ansattrader.h"
+#include "admin/groups/Gruppehoder.h"
+#include "admin/groups/TArbtidEgenskaperForm.h"
+#include "admin/groups/TAvtale.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
-#include "windows/Lydsignal.h"
-#include "windows/Timeglass.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Timeglass.h"
+#include "windows/common/Vindusgrensesnitt.h"
 
 namespace {
 

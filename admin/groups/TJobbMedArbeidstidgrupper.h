@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "admin/Medlemstre.h"
+#include "admin/groups/Medlemstre.h"
 #include "core/engine/List.h"
 
 class QAction;

@@ -1,4 +1,4 @@
-#include "admin/TNyFriDagDlg2.h"
+#include "admin/groups/TNyFriDagDlg2.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -12,13 +12,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "admin/Fridagregler.h"
+#include "admin/groups/Fridagregler.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Fridag.h"
 #include "core/engine/List.h"
-#include "windows/Kontrollverktoy.h"
-#include "windows/Lydsignal.h"
+#include "windows/common/Kontrollverktoy.h"
+#include "windows/common/Lydsignal.h"
 
 TNyFriDagDlg2::TNyFriDagDlg2(QWidget* parent) : QDialog(parent), NordiskeBevFriDager(::NordiskeBevFriDager())
 {

@@ -1,4 +1,4 @@
-#include "admin/TNyFridagDlg1.h"
+#include "admin/groups/TNyFridagDlg1.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -10,13 +10,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "admin/Fridagregler.h"
+#include "admin/groups/Fridagregler.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Fridag.h"
 #include "core/engine/List.h"
-#include "windows/Kontrollverktoy.h"
-#include "windows/Lydsignal.h"
+#include "windows/common/Kontrollverktoy.h"
+#include "windows/common/Lydsignal.h"
 
 TNyFridagDlg1::TNyFridagDlg1(QWidget* parent) : QDialog(parent), NordiskeOrdFridager(::NordiskeOrdFridager())
 {

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "admin/Fridagmaler.h"
-#include "windows/SkriptbarDialog.h"
+#include "admin/groups/Fridagmaler.h"
+#include "widgets/SkriptbarDialog.h"
 
 class Fridag;
 class List;

@@ -1,4 +1,4 @@
-#include "admin/TOversikt.h"
+#include "admin/groups/TOversikt.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -12,9 +12,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "admin/Gruppeplaner.h"
-#include "admin/TArbeidsdagDlg.h"
-#include "admin/Ukeplankart.h"
+#include "admin/groups/Gruppeplaner.h"
+#include "admin/groups/TArbeidsdagDlg.h"
+#include "admin/groups/Ukeplankart.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Logg.h"
 #include "core/data/Sistevakt.h"

@@ -4,7 +4,7 @@
 #include <QList>
 #include <functional>
 
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class List;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "admin/TStartTurnusValgForm.h"
+#include "admin/groups/TStartTurnusValgForm.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/data/Sistevakt.h"
-#include "windows/Kontrollverktoy.h"
-#include "windows/Lydsignal.h"
+#include "windows/common/Kontrollverktoy.h"
+#include "windows/common/Lydsignal.h"
 
 TStartTurnusValgForm::TStartTurnusValgForm(QWidget* parent) : QDialog(parent)
 {

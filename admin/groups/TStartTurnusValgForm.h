@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QDialog>
 
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QCalendarWidget;
 

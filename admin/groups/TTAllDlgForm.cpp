@@ -1,4 +1,4 @@
-#include "admin/TTAllDlgForm.h"
+#include "admin/groups/TTAllDlgForm.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,16 +1,16 @@
-#include "admin/TTurnusDlg.h"
+#include "admin/groups/TTurnusDlg.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "admin/Turnusuker.h"
+#include "admin/groups/Turnusuker.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Sistevakt.h"
 #include "core/engine/Gruppefiler.h"
-#include "windows/Lydsignal.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Vindusgrensesnitt.h"
 
 TTurnusDlg::TTurnusDlg(QWidget* parent) : QDialog(parent)
 {

@@ -1,4 +1,4 @@
-#include "admin/Tilknytningsregler.h"
+#include "admin/groups/Tilknytningsregler.h"
 
 #include <QLocale>
 #include <cmath>

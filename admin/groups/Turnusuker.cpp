@@ -1,4 +1,4 @@
-#include "admin/Turnusuker.h"
+#include "admin/groups/Turnusuker.h"
 
 #include <QFile>
 #include <QFileInfo>

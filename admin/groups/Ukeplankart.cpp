@@ -1,4 +1,4 @@
-#include "admin/Ukeplankart.h"
+#include "admin/groups/Ukeplankart.h"
 
 #include <QPainter>
 

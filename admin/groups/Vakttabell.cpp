@@ -1,4 +1,4 @@
-#include "admin/Vakttabell.h"
+#include "admin/groups/Vakttabell.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVariant>
 
-#include "admin/Avtaleregler.h"
+#include "admin/groups/Avtaleregler.h"
 #include "core/data/DatoKlokke.h"
 
 void Vakttabell::bygg(QWidget* eier)

@@ -1,4 +1,4 @@
-#include "admin/TAvsluttMaanedenForm.h"
+#include "admin/months/TAvsluttMaanedenForm.h"
 #include "admin/TMainForm.h"
 
 #include <QComboBox>
@@ -20,8 +20,8 @@
 #include "core/data/Tegnsett.h"
 #include "core/data/Tekstverktoy.h"
 #include "core/engine/Stempling.h"
-#include "windows/Lydsignal.h"
-#include "windows/TVisetid.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/timesheet/TVisetid.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/engine/Ansatt.h"
 #include "core/engine/Maanedsavslutning.h"
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QComboBox;
 class QGroupBox;

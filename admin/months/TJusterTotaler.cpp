@@ -1,4 +1,4 @@
-#include "admin/TJusterTotaler.h"
+#include "admin/months/TJusterTotaler.h"
 #include "admin/TMainForm.h"
 
 #include <QButtonGroup>
@@ -22,8 +22,8 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Stempling.h"
 #include "core/engine/StemplingsLaas.h"
-#include "windows/Lydsignal.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Vindusgrensesnitt.h"
 
 namespace {
 

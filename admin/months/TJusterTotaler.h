@@ -8,7 +8,7 @@
 
 #include "core/engine/Ansatt.h"
 #include "core/engine/Totaljustering.h"
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "admin/TSperrEndringPaaTimelisteForm.h"
+#include "admin/months/TSperrEndringPaaTimelisteForm.h"
 #include "admin/TMainForm.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@
 
 #include "core/data/Filtilgang.h"
 #include "core/data/Timelistefil.h"
-#include "windows/Kontrollverktoy.h"
+#include "windows/common/Kontrollverktoy.h"
 
 TSperrEndringPaaTimelisteForm::TSperrEndringPaaTimelisteForm(QWidget* parent) : QDialog(parent)
 {

@@ -6,7 +6,7 @@
 
 #include "core/engine/Ansatt.h"
 #include "core/engine/Maanedsgodkjenning.h"
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QCheckBox;
 class QListWidget;

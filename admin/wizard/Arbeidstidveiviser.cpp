@@ -1,4 +1,4 @@
-#include "admin/Arbeidstidveiviser.h"
+#include "admin/wizard/Arbeidstidveiviser.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -6,15 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "admin/TJobbMedArbeidstidgrupper.h"
-#include "admin/TWiz1.h"
-#include "admin/TWiz2.h"
-#include "admin/TWiz3.h"
-#include "admin/TWiz4.h"
-#include "admin/TWiz5.h"
-#include "admin/TWiz6.h"
-#include "admin/TWiz7.h"
-#include "windows/Lydsignal.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
+#include "admin/wizard/TWiz1.h"
+#include "admin/wizard/TWiz2.h"
+#include "admin/wizard/TWiz3.h"
+#include "admin/wizard/TWiz4.h"
+#include "admin/wizard/TWiz5.h"
+#include "admin/wizard/TWiz6.h"
+#include "admin/wizard/TWiz7.h"
+#include "windows/common/Lydsignal.h"
 
 Arbeidstidveiviser::Arbeidstidveiviser(TJobbMedArbeidstidgrupper& grupper, QWidget* eier) : m_grupper(grupper)
 {

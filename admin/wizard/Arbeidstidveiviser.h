@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "admin/Adminglobaler.h"
-#include "admin/Gruppeveiviser.h"
+#include "admin/wizard/Gruppeveiviser.h"
 
 class QWidget;
 class TJobbMedArbeidstidgrupper;

@@ -1,9 +1,9 @@
-#include "admin/Gruppeveiviser.h"
+#include "admin/wizard/Gruppeveiviser.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "admin/Fridagmaler.h"
+#include "admin/groups/Fridagmaler.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Tegnsett.h"

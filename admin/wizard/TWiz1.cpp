@@ -1,4 +1,4 @@
-#include "admin/TWiz1.h"
+#include "admin/wizard/TWiz1.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "admin/Arbeidstidveiviser.h"
-#include "admin/TWiz7.h"
-#include "windows/Lydsignal.h"
+#include "admin/wizard/Arbeidstidveiviser.h"
+#include "admin/wizard/TWiz7.h"
+#include "windows/common/Lydsignal.h"
 
 TWiz1::TWiz1(Arbeidstidveiviser& veiviser, QWidget* parent)
     : Veiviserside(veiviser, QStringLiteral("Ny arbeidstidgruppe"), parent)

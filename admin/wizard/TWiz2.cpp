@@ -1,4 +1,4 @@
-#include "admin/TWiz2.h"
+#include "admin/wizard/TWiz2.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "admin/Arbeidstidveiviser.h"
+#include "admin/wizard/Arbeidstidveiviser.h"
 
 TWiz2::TWiz2(Arbeidstidveiviser& veiviser, QWidget* parent)
     : Veiviserside(veiviser, QStringLiteral("Arbeidstidsavtale"), parent)

@@ -1,4 +1,4 @@
-#include "admin/TWiz3.h"
+#include "admin/wizard/TWiz3.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -7,10 +7,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "admin/Arbeidstidveiviser.h"
-#include "admin/TWiz5.h"
-#include "admin/TWiz6.h"
-#include "windows/Lydsignal.h"
+#include "admin/wizard/Arbeidstidveiviser.h"
+#include "admin/wizard/TWiz5.h"
+#include "admin/wizard/TWiz6.h"
+#include "windows/common/Lydsignal.h"
 
 TWiz3::TWiz3(Arbeidstidveiviser& veiviser, QWidget* parent)
     : Veiviserside(veiviser, QStringLiteral("Overtidssatser"), parent)

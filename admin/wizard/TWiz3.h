@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "admin/Veiviserside.h"
-#include "windows/SkriptbarDialog.h"
+#include "admin/wizard/Veiviserside.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QCheckBox;
 class QSpinBox;

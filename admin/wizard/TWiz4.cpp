@@ -1,4 +1,4 @@
-#include "admin/TWiz4.h"
+#include "admin/wizard/TWiz4.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "admin/Arbeidstidveiviser.h"
-#include "admin/TWiz5.h"
-#include "admin/TWiz6.h"
+#include "admin/wizard/Arbeidstidveiviser.h"
+#include "admin/wizard/TWiz5.h"
+#include "admin/wizard/TWiz6.h"
 #include "core/data/DatoKlokke.h"
-#include "windows/Lydsignal.h"
+#include "windows/common/Lydsignal.h"
 
 TWiz4::TWiz4(Arbeidstidveiviser& veiviser, QWidget* parent)
     : Veiviserside(veiviser, QStringLiteral("Sett opp de ulike klokkeslettene"), parent)

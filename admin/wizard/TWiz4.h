@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "admin/Gruppeveiviser.h"
-#include "admin/Veiviserside.h"
-#include "windows/SkriptbarDialog.h"
+#include "admin/wizard/Gruppeveiviser.h"
+#include "admin/wizard/Veiviserside.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QCheckBox;
 class QLabel;

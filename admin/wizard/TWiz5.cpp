@@ -1,4 +1,4 @@
-#include "admin/TWiz5.h"
+#include "admin/wizard/TWiz5.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,9 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "admin/Arbeidstidveiviser.h"
-#include "admin/TWiz2.h"
-#include "admin/TWiz3.h"
+#include "admin/wizard/Arbeidstidveiviser.h"
+#include "admin/wizard/TWiz2.h"
+#include "admin/wizard/TWiz3.h"
 
 QStringList Godtgjorelsesvalg()
 {

@@ -1,4 +1,4 @@
-#include "admin/TWiz6.h"
+#include "admin/wizard/TWiz6.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,11 +8,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "admin/Arbeidstidveiviser.h"
-#include "admin/TWiz5.h"
+#include "admin/wizard/Arbeidstidveiviser.h"
+#include "admin/wizard/TWiz5.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Tekstverktoy.h"
-#include "windows/Lydsignal.h"
+#include "windows/common/Lydsignal.h"
 
 TWiz6::TWiz6(Arbeidstidveiviser& veiviser, QWidget* parent)
     : Veiviserside(veiviser, QStringLiteral("Velg fridager"), parent), m_faeroesk(ErFaeroeskLocale())

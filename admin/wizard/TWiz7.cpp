@@ -1,4 +1,4 @@
-#include "admin/TWiz7.h"
+#include "admin/wizard/TWiz7.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "admin/Arbeidstidveiviser.h"
-#include "admin/TJobbMedArbeidstidgrupper.h"
-#include "admin/TWiz6.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
+#include "admin/wizard/Arbeidstidveiviser.h"
+#include "admin/wizard/TWiz6.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Tegnsett.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "admin/Veiviserside.h"
-#include "windows/SkriptbarDialog.h"
+#include "admin/wizard/Veiviserside.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QLineEdit;
 

@@ -1,10 +1,10 @@
-#include "admin/Veiviserside.h"
+#include "admin/wizard/Veiviserside.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "admin/Arbeidstidveiviser.h"
+#include "admin/wizard/Arbeidstidveiviser.h"
 #include "core/data/Sistevakt.h"
 
 Veiviserside::Veiviserside(Arbeidstidveiviser& veiviser, const QString& tittel, QWidget* parent)

@@ -1,4 +1,4 @@
-#include "windows/Hvorregler.h"
+#include "windows/board/Hvorregler.h"
 
 #include <QCollator>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "windows/THvor.h"
+#include "windows/board/THvor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,13 +36,13 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
-#include "windows/Annenpostkasse.h"
-#include "windows/Lydsignal.h"
-#include "windows/TForm10.h"
-#include "windows/TForm11.h"
-#include "windows/TForm8.h"
-#include "windows/TForm9.h"
-#include "windows/TKortMelding.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/TForm11.h"
+#include "windows/mailbox/Annenpostkasse.h"
+#include "windows/mailbox/TForm10.h"
+#include "windows/mailbox/TForm8.h"
+#include "windows/mailbox/TForm9.h"
+#include "windows/mailbox/TKortMelding.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QList>
 
 #include "core/engine/Ansatt.h"
-#include "windows/Hvorregler.h"
+#include "windows/board/Hvorregler.h"
 
 class QAction;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "windows/Beroeringstastatur.h"
+#include "windows/common/Beroeringstastatur.h"
 
 #include <QAbstractButton>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "windows/Fokusvakt.h"
+#include "windows/common/Fokusvakt.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "windows/Fremdriftsvindu.h"
+#include "windows/common/Fremdriftsvindu.h"
 
 #include <QApplication>
 #include <QLabel>

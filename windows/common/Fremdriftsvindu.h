@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "core/data/Fremdrift.h"
-#include "windows/TForm11.h"
+#include "windows/common/TForm11.h"
 
 // Progress of long file work shown in the "please wait" window, with the hourglass cursor for
 // as long as the work lasts. The programs install one at start-up.

@@ -1,4 +1,4 @@
-#include "windows/Kontrollverktoy.h"
+#include "windows/common/Kontrollverktoy.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "windows/Lydsignal.h"
+#include "windows/common/Lydsignal.h"
 
 #include "core/data/Brukergrensesnitt.h"
 

@@ -1,4 +1,4 @@
-#include "windows/Meldingsvinduer.h"
+#include "windows/common/Meldingsvinduer.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -8,8 +8,8 @@
 #include "core/data/Klokkevinduskroker.h"
 #include "core/data/Logg.h"
 #include "core/data/Tegnsett.h"
-#include "windows/Lydsignal.h"
-#include "windows/TForm3.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/TForm3.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows/Paaskjermtastatur.h"
+#include "windows/common/Paaskjermtastatur.h"
 
 #include <QApplication>
 #include <QGridLayout>

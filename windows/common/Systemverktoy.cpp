@@ -1,4 +1,4 @@
-#include "windows/Systemverktoy.h"
+#include "windows/common/Systemverktoy.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "windows/TForm11.h"
+#include "windows/common/TForm11.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "windows/TForm3.h"
+#include "windows/common/TForm3.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "windows/Vindusplassering.h"
+#include "windows/common/Vindusplassering.h"
 
 namespace {
 

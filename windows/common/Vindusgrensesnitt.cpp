@@ -1,4 +1,4 @@
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Vindusgrensesnitt.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "windows/Vindusplassering.h"
+#include "windows/common/Vindusplassering.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "windows/Vindusventing.h"
+#include "windows/common/Vindusventing.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "windows/Annenpostkasse.h"
+#include "windows/mailbox/Annenpostkasse.h"
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/FravaerskodeListe.h"

@@ -1,4 +1,4 @@
-#include "windows/TForm10.h"
+#include "windows/mailbox/TForm10.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

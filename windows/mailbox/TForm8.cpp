@@ -1,4 +1,4 @@
-#include "windows/TForm8.h"
+#include "windows/mailbox/TForm8.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -44,10 +44,10 @@
 #include "core/engine/Statusendring.h"
 #include "core/engine/Stempling.h"
 #include "core/engine/StemplingsLaas.h"
-#include "windows/Meldingsvinduer.h"
-#include "windows/Paaskjermtastatur.h"
-#include "windows/TForm3.h"
-#include "windows/Vindusplassering.h"
+#include "windows/common/Meldingsvinduer.h"
+#include "windows/common/Paaskjermtastatur.h"
+#include "windows/common/TForm3.h"
+#include "windows/common/Vindusplassering.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/engine/Ansatt.h"
 #include "platform/Kalender.h"
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QAbstractTableModel;
 class QAction;

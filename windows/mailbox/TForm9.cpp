@@ -1,4 +1,4 @@
-#include "windows/TForm9.h"
+#include "windows/mailbox/TForm9.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -23,8 +23,8 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Postkasse.h"
-#include "windows/Annenpostkasse.h"
-#include "windows/Lydsignal.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/mailbox/Annenpostkasse.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/engine/Ansatt.h"
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QAction;
 class QLabel;

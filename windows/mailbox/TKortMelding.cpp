@@ -1,4 +1,4 @@
-#include "windows/TKortMelding.h"
+#include "windows/mailbox/TKortMelding.h"
 
 #include <QApplication>
 #include <QFormLayout>

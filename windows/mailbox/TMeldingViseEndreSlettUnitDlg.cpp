@@ -1,4 +1,4 @@
-#include "windows/TMeldingViseEndreSlettUnitDlg.h"
+#include "windows/mailbox/TMeldingViseEndreSlettUnitDlg.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "windows/Prosjektvelger.h"
+#include "windows/stamping/Prosjektvelger.h"
 
 #include <QComboBox>
 #include <QStandardItemModel>

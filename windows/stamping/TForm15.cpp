@@ -1,4 +1,4 @@
-#include "windows/TForm15.h"
+#include "windows/stamping/TForm15.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/TForm3.h"
+#include "windows/common/TForm3.h"
 
 // The message window of the forgotten-stamping warning: a message window with the extra button
 // "&Vis timelisten". Pressing it closes the window and is remembered, so that the caller can

@@ -1,4 +1,4 @@
-#include "windows/TForm5.h"
+#include "windows/stamping/TForm5.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "windows/TForm7.h"
+#include "windows/stamping/TForm7.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

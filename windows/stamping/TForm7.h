@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 #include <functional>
 
 class QLabel;

@@ -1,4 +1,4 @@
-#include "windows/TInfo.h"
+#include "windows/stamping/TInfo.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -14,7 +14,7 @@
 
 #include "core/data/Globalt.h"
 #include "core/data/Klokkevinduskroker.h"
-#include "windows/Vindusplassering.h"
+#include "windows/common/Vindusplassering.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows/Vindusstempling.h"
+#include "windows/stamping/Vindusstempling.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,15 +9,15 @@
 #include "core/data/DatoKlokke.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
-#include "windows/Lydsignal.h"
-#include "windows/Meldingsvinduer.h"
-#include "windows/TForm15.h"
-#include "windows/TForm5.h"
-#include "windows/TForm7.h"
-#include "windows/TForm8.h"
-#include "windows/TInfo.h"
-#include "windows/TMeldingViseEndreSlettUnitDlg.h"
-#include "windows/TVisetid.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Meldingsvinduer.h"
+#include "windows/mailbox/TForm8.h"
+#include "windows/mailbox/TMeldingViseEndreSlettUnitDlg.h"
+#include "windows/stamping/TForm15.h"
+#include "windows/stamping/TForm5.h"
+#include "windows/stamping/TForm7.h"
+#include "windows/stamping/TInfo.h"
+#include "windows/timesheet/TVisetid.h"
 
 Vindusstempling::Vindusstempling() = default;
 Vindusstempling::~Vindusstempling() = default;

@@ -1,4 +1,4 @@
-#include "windows/Angreliste.h"
+#include "windows/timesheet/Angreliste.h"
 
 namespace {
 

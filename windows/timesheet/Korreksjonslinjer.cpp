@@ -1,4 +1,4 @@
-#include "windows/Korreksjonslinjer.h"
+#include "windows/timesheet/Korreksjonslinjer.h"
 
 #include <array>
 

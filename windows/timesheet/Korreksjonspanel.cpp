@@ -1,4 +1,4 @@
-#include "windows/Korreksjonspanel.h"
+#include "windows/timesheet/Korreksjonspanel.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -8,8 +8,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "windows/Korreksjonslinjer.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Vindusgrensesnitt.h"
+#include "windows/timesheet/Korreksjonslinjer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows/Lagrespoersmaal.h"
+#include "windows/timesheet/Lagrespoersmaal.h"
 
 #include <QAbstractButton>
 

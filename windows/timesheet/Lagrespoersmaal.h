@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 // The question "Vil du lagre endringer på timelisten?" with Yes, No and Cancel, asked before a
 // changed timesheet month is left.

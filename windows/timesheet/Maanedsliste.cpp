@@ -1,4 +1,4 @@
-#include "windows/Maanedsliste.h"
+#include "windows/timesheet/Maanedsliste.h"
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"

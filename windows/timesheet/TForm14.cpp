@@ -1,4 +1,4 @@
-#include "windows/TForm14.h"
+#include "windows/timesheet/TForm14.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "windows/TSettInn.h"
+#include "windows/timesheet/TSettInn.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/data/DatoKlokke.h"
-#include "windows/Lydsignal.h"
+#include "windows/common/Lydsignal.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "core/data/Tider.h"
 #include "core/engine/Ansatt.h"
-#include "windows/Angreliste.h"
-#include "windows/SkriptbarDialog.h"
-#include "windows/Timelistetotaler.h"
+#include "widgets/SkriptbarDialog.h"
+#include "windows/timesheet/Angreliste.h"
+#include "windows/timesheet/Timelistetotaler.h"
 
 class QAction;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "windows/TimelisteLaasVakt.h"
+#include "windows/timesheet/TimelisteLaasVakt.h"
 
 #include "core/data/Globalt.h"
 #include "core/data/LaasFil.h"

@@ -1,4 +1,4 @@
-#include "windows/Timelisteceller.h"
+#include "windows/timesheet/Timelisteceller.h"
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/FravaerskodeListe.h"

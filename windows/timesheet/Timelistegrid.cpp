@@ -1,4 +1,4 @@
-#include "windows/Timelistegrid.h"
+#include "windows/timesheet/Timelistegrid.h"
 
 #include <QKeyEvent>
 

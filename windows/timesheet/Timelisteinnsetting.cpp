@@ -1,4 +1,4 @@
-#include "windows/Timelisteinnsetting.h"
+#include "windows/timesheet/Timelisteinnsetting.h"
 
 #include <cmath>
 

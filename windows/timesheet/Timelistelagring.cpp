@@ -1,4 +1,4 @@
-#include "windows/Timelistelagring.h"
+#include "windows/timesheet/Timelistelagring.h"
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/Tegnsett.h"

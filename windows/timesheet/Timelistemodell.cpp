@@ -1,4 +1,4 @@
-#include "windows/Timelistemodell.h"
+#include "windows/timesheet/Timelistemodell.h"
 
 #include <QColor>
 

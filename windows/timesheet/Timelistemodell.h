@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "windows/Timelisteceller.h"
+#include "windows/timesheet/Timelisteceller.h"
 
 class Ansatt;
 

@@ -1,4 +1,4 @@
-#include "windows/Timelistenavigasjon.h"
+#include "windows/timesheet/Timelistenavigasjon.h"
 
 #include <algorithm>
 

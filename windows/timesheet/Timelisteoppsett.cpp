@@ -1,4 +1,4 @@
-#include "windows/Timelisteoppsett.h"
+#include "windows/timesheet/Timelisteoppsett.h"
 
 #include <QSettings>
 

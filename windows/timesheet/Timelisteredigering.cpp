@@ -1,11 +1,11 @@
-#include "windows/Timelisteredigering.h"
+#include "windows/timesheet/Timelisteredigering.h"
 
 #include <cmath>
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Tegnsett.h"
-#include "windows/Timelisteceller.h"
+#include "windows/timesheet/Timelisteceller.h"
 
 namespace Timelisteredigering {
 

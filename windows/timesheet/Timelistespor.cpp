@@ -1,4 +1,4 @@
-#include "windows/Timelistespor.h"
+#include "windows/timesheet/Timelistespor.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "windows/Timelistetegner.h"
+#include "windows/timesheet/Timelistetegner.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 
-#include "windows/Timelistemodell.h"
-#include "windows/Timelisteredigering.h"
+#include "windows/timesheet/Timelistemodell.h"
+#include "windows/timesheet/Timelisteredigering.h"
 
 void Timelistetegner::paint(QPainter* maler, const QStyleOptionViewItem& valg, const QModelIndex& index) const
 {

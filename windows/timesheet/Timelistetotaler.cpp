@@ -1,4 +1,4 @@
-#include "windows/Timelistetotaler.h"
+#include "windows/timesheet/Timelistetotaler.h"
 
 #include "core/data/AarsTotal.h"
 #include "core/data/Aarstotaler.h"

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "admin/Ansattdetaljer.h"
+#include "admin/employees/Ansattdetaljer.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansatt.h"
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "admin/Ansattfeltkontroll.h"
+#include "admin/employees/Ansattfeltkontroll.h"
 
 using namespace Qt::StringLiterals;
 

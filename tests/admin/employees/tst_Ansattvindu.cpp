@@ -15,12 +15,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "admin/Ansattfeltkontroll.h"
-#include "admin/Medlemstre.h"
-#include "admin/TJobbMedAnsatte.h"
-#include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
-#include "admin/TSokForm.h"
+#include "admin/employees/Ansattfeltkontroll.h"
+#include "admin/employees/TJobbMedAnsatte.h"
+#include "admin/employees/TSokForm.h"
+#include "admin/groups/Medlemstre.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "admin/Dagpanel.h"
+#include "admin/employees/Dagpanel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "admin/Periodetekster.h"
+#include "admin/employees/Periodetekster.h"
 #include "core/data/DatoKlokke.h"
 #include "core/engine/Gruppe.h"
 

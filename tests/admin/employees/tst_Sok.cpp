@@ -4,10 +4,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "admin/Soekeregler.h"
-#include "admin/TSokForm.h"
+#include "admin/employees/Soekeregler.h"
+#include "admin/employees/TSokForm.h"
 #include "tests/support/TestMiljoe.h"
-#include "windows/Lydsignal.h"
+#include "windows/common/Lydsignal.h"
 
 namespace {
 

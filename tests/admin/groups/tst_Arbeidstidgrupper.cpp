@@ -15,16 +15,16 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "admin/TArbeidsdagensLengdeForm.h"
-#include "admin/TArbtidEgenskaperForm.h"
-#include "admin/TAvtale.h"
-#include "admin/TAvtaleFrame1.h"
-#include "admin/TAvtaleFrame2.h"
-#include "admin/TJobbMedAnsatte.h"
-#include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
-#include "admin/TTurnusDlg.h"
-#include "admin/Turnusuker.h"
+#include "admin/employees/TJobbMedAnsatte.h"
+#include "admin/groups/TArbeidsdagensLengdeForm.h"
+#include "admin/groups/TArbtidEgenskaperForm.h"
+#include "admin/groups/TAvtale.h"
+#include "admin/groups/TAvtaleFrame1.h"
+#include "admin/groups/TAvtaleFrame2.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
+#include "admin/groups/TTurnusDlg.h"
+#include "admin/groups/Turnusuker.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
@@ -42,8 +42,8 @@
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
-#include "windows/Lydsignal.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Vindusgrensesnitt.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "admin/Avtaleregler.h"
-#include "admin/Medlemstre.h"
+#include "admin/groups/Avtaleregler.h"
+#include "admin/groups/Medlemstre.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
 #include "core/data/Tegnsett.h"

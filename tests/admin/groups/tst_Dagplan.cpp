@@ -8,10 +8,10 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "admin/Dagplanrutenett.h"
-#include "admin/TArbeidsdagDlg.h"
-#include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
+#include "admin/groups/Dagplanrutenett.h"
+#include "admin/groups/TArbeidsdagDlg.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Gruppefiler.h"
 #include "tests/admin/Adminfikstur.h"

@@ -10,14 +10,14 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "admin/Fridagmaler.h"
-#include "admin/Fridagregler.h"
-#include "admin/TArbeidsdagDlg.h"
-#include "admin/TEndreFridager.h"
-#include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
-#include "admin/TNyFriDagDlg2.h"
-#include "admin/TNyFridagDlg1.h"
+#include "admin/groups/Fridagmaler.h"
+#include "admin/groups/Fridagregler.h"
+#include "admin/groups/TArbeidsdagDlg.h"
+#include "admin/groups/TEndreFridager.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
+#include "admin/groups/TNyFriDagDlg2.h"
+#include "admin/groups/TNyFridagDlg1.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Gruppefiler.h"
 #include "tests/admin/Adminfikstur.h"

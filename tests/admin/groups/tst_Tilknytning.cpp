@@ -10,14 +10,14 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "admin/Medlemstre.h"
-#include "admin/TAdminDragForm.h"
-#include "admin/TJobbMedAnsatte.h"
-#include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
-#include "admin/TStartTurnusValgForm.h"
-#include "admin/TTAllDlgForm.h"
-#include "admin/Tilknytningsregler.h"
+#include "admin/employees/TJobbMedAnsatte.h"
+#include "admin/groups/Medlemstre.h"
+#include "admin/groups/TAdminDragForm.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
+#include "admin/groups/TStartTurnusValgForm.h"
+#include "admin/groups/TTAllDlgForm.h"
+#include "admin/groups/Tilknytningsregler.h"
 #include "core/data/DatoKlokke.h"
 #include "core/engine/Ansatt.h"
 #include "tests/admin/Adminfikstur.h"

@@ -1,14 +1,14 @@
 #include <QCalendarWidget>
 #include <QTest>
 
-#include "admin/Fridagmaler.h"
-#include "admin/TStartTurnusValgForm.h"
+#include "admin/groups/Fridagmaler.h"
+#include "admin/groups/TStartTurnusValgForm.h"
 #include "core/data/DatoKlokke.h"
 #include "core/engine/Fridag.h"
 #include "core/engine/List.h"
 #include "tests/support/TelleLyd.h"
 #include "tests/support/TestMiljoe.h"
-#include "windows/Lydsignal.h"
+#include "windows/common/Lydsignal.h"
 
 // The rota start picker, and the special-day templates that the group wizard shares with the
 // holidays editor.

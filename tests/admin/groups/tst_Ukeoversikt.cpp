@@ -8,11 +8,11 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "admin/TArbeidsdagDlg.h"
-#include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
-#include "admin/TOversikt.h"
-#include "admin/Ukeplankart.h"
+#include "admin/groups/TArbeidsdagDlg.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
+#include "admin/groups/TOversikt.h"
+#include "admin/groups/Ukeplankart.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Gruppefiler.h"
 #include "tests/admin/Adminfikstur.h"

@@ -3,9 +3,9 @@
 #include <QMenu>
 #include <QTest>
 
-#include "admin/TJobbMedAnsatte.h"
-#include "admin/TJusterTotaler.h"
 #include "admin/TMainForm.h"
+#include "admin/employees/TJobbMedAnsatte.h"
+#include "admin/months/TJusterTotaler.h"
 #include "core/data/LaasFil.h"
 #include "core/engine/Ansattregister.h"
 #include "tests/admin/Adminfikstur.h"

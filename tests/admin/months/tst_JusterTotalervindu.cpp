@@ -11,7 +11,7 @@
 #include <cmath>
 #include <unistd.h>
 
-#include "admin/TJusterTotaler.h"
+#include "admin/months/TJusterTotaler.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
@@ -30,8 +30,8 @@
 #include "tests/support/TelleLyd.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
-#include "windows/Lydsignal.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Vindusgrensesnitt.h"
 
 // The window only paints and calls: what the apply writes is proved without widgets. Here: what
 // the administrator sees, the questions he is asked and that his keys and clicks reach the apply.

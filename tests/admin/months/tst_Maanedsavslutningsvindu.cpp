@@ -15,8 +15,8 @@
 #include <cmath>
 #include <unistd.h>
 
-#include "admin/TAvsluttMaanedenForm.h"
-#include "admin/TSperrEndringPaaTimelisteForm.h"
+#include "admin/months/TAvsluttMaanedenForm.h"
+#include "admin/months/TSperrEndringPaaTimelisteForm.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
@@ -34,8 +34,8 @@
 #include "tests/support/TelleLyd.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
-#include "windows/Lydsignal.h"
-#include "windows/TVisetid.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/timesheet/TVisetid.h"
 
 namespace F = Stemplingsfikstur;
 

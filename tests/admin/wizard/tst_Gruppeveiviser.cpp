@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "admin/Gruppeveiviser.h"
+#include "admin/wizard/Gruppeveiviser.h"
 #include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
 #include "core/data/Systemposter.h"

@@ -27,12 +27,12 @@
 #include "core/engine/Ansatttilgang.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
-#include "tests/windows/Tavlefikstur.h"
-#include "windows/Hvorregler.h"
-#include "windows/Lydsignal.h"
-#include "windows/TForm8.h"
-#include "windows/TForm9.h"
-#include "windows/THvor.h"
+#include "tests/windows/board/Tavlefikstur.h"
+#include "windows/board/Hvorregler.h"
+#include "windows/board/THvor.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/mailbox/TForm8.h"
+#include "windows/mailbox/TForm9.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <QTest>
 
-#include "windows/Fokusvakt.h"
+#include "windows/common/Fokusvakt.h"
 
 // Run under a bare X server as well (xvfb-run with QT_QPA_PLATFORM=xcb and no window manager):
 // there nothing else gives the focus back when a window closes.

@@ -10,9 +10,9 @@
 #include <QUrl>
 
 #include "tests/support/TestMiljoe.h"
-#include "windows/Beroeringstastatur.h"
-#include "windows/Kontrollverktoy.h"
-#include "windows/Systemverktoy.h"
+#include "windows/common/Beroeringstastatur.h"
+#include "windows/common/Kontrollverktoy.h"
+#include "windows/common/Systemverktoy.h"
 
 // Records the addresses the helpers open instead of starting a program.
 class Aapnet : public QObject {

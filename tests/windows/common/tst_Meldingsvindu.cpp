@@ -9,10 +9,10 @@
 #include "core/data/Globalt.h"
 #include "core/data/Klokkevinduskroker.h"
 #include "tests/support/TestMiljoe.h"
-#include "windows/Lydsignal.h"
-#include "windows/Meldingsvinduer.h"
-#include "windows/TForm15.h"
-#include "windows/TForm3.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Meldingsvinduer.h"
+#include "windows/common/TForm3.h"
+#include "windows/stamping/TForm15.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "windows/Fremdriftsvindu.h"
-#include "windows/TForm11.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Fremdriftsvindu.h"
+#include "windows/common/TForm11.h"
+#include "windows/common/Vindusgrensesnitt.h"
 
 class TestVindusgrensesnitt : public QObject {
     Q_OBJECT

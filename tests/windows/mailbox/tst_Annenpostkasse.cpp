@@ -29,13 +29,13 @@
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
-#include "tests/windows/Tavlefikstur.h"
-#include "windows/Annenpostkasse.h"
-#include "windows/Lydsignal.h"
-#include "windows/TForm10.h"
-#include "windows/TForm9.h"
-#include "windows/THvor.h"
-#include "windows/TKortMelding.h"
+#include "tests/windows/board/Tavlefikstur.h"
+#include "windows/board/THvor.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/mailbox/Annenpostkasse.h"
+#include "windows/mailbox/TForm10.h"
+#include "windows/mailbox/TForm9.h"
+#include "windows/mailbox/TKortMelding.h"
 
 using namespace Qt::StringLiterals;
 

@@ -42,13 +42,13 @@
 #include "platform/Kalender.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
-#include "windows/Lydsignal.h"
-#include "windows/Paaskjermtastatur.h"
-#include "windows/TForm3.h"
-#include "windows/TForm8.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Paaskjermtastatur.h"
+#include "windows/common/TForm3.h"
+#include "windows/mailbox/TForm8.h"
 // Vindusstempling.h needs the info window complete.
-#include "windows/TInfo.h"
-#include "windows/Vindusstempling.h"
+#include "windows/stamping/TInfo.h"
+#include "windows/stamping/Vindusstempling.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QTreeView>
 
 #include "core/data/TProsjekt.h"
-#include "windows/Prosjektvelger.h"
+#include "windows/stamping/Prosjektvelger.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,11 +11,11 @@
 #include "core/data/Globalt.h"
 #include "core/data/Klokkevinduskroker.h"
 #include "tests/support/TestMiljoe.h"
-#include "windows/Lydsignal.h"
-#include "windows/TForm3.h"
-#include "windows/TForm7.h"
-#include "windows/TInfo.h"
-#include "windows/TSettInn.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/TForm3.h"
+#include "windows/stamping/TForm7.h"
+#include "windows/stamping/TInfo.h"
+#include "windows/timesheet/TSettInn.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "core/data/FravaerskodeListe.h"
 #include "core/engine/Ansatt.h"
-#include "windows/Lydsignal.h"
-#include "windows/TForm3.h"
-#include "windows/TForm5.h"
-#include "windows/TInfo.h"
-#include "windows/TMeldingViseEndreSlettUnitDlg.h"
-#include "windows/Vindusstempling.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/TForm3.h"
+#include "windows/mailbox/TMeldingViseEndreSlettUnitDlg.h"
+#include "windows/stamping/TForm5.h"
+#include "windows/stamping/TInfo.h"
+#include "windows/stamping/Vindusstempling.h"
 
 namespace {
 

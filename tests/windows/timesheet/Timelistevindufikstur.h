@@ -15,8 +15,8 @@
 #include "tests/support/TelleLyd.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
-#include "windows/TVisetid.h"
-#include "windows/Timelisteoppsett.h"
+#include "windows/timesheet/TVisetid.h"
+#include "windows/timesheet/Timelisteoppsett.h"
 
 class Timelistevindufikstur {
 public:

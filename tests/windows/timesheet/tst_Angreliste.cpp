@@ -2,8 +2,8 @@
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/Tider.h"
-#include "windows/Angreliste.h"
-#include "windows/Timelisteredigering.h"
+#include "windows/timesheet/Angreliste.h"
+#include "windows/timesheet/Timelisteredigering.h"
 
 class TestAngreliste : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include "core/data/DatoKlokke.h"
 #include "core/data/Korreksjon.h"
 #include "core/data/Tegnsett.h"
-#include "windows/Korreksjonslinjer.h"
+#include "windows/timesheet/Korreksjonslinjer.h"
 
 using namespace Korreksjonslinjer;
 

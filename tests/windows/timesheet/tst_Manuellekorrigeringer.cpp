@@ -22,12 +22,12 @@
 #include "core/engine/Rekalkulering.h"
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/Timelistefikstur.h"
-#include "tests/windows/Timelistevindufikstur.h"
-#include "windows/Korreksjonslinjer.h"
-#include "windows/Korreksjonspanel.h"
-#include "windows/Lagrespoersmaal.h"
-#include "windows/TVisetid.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "tests/windows/timesheet/Timelistevindufikstur.h"
+#include "windows/common/Vindusgrensesnitt.h"
+#include "windows/timesheet/Korreksjonslinjer.h"
+#include "windows/timesheet/Korreksjonspanel.h"
+#include "windows/timesheet/Lagrespoersmaal.h"
+#include "windows/timesheet/TVisetid.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/data/DatoKlokke.h"
 #include "core/data/Tider.h"
 #include "tests/support/Dagsoppsett.h"
-#include "windows/Timelisteinnsetting.h"
+#include "windows/timesheet/Timelisteinnsetting.h"
 
 using namespace Timelisteinnsetting;
 using namespace Qt::StringLiterals;

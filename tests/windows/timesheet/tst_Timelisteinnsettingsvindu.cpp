@@ -15,10 +15,10 @@
 #include "core/engine/Ansattregister.h"
 #include "tests/support/Dagsoppsett.h"
 #include "tests/support/Timelistefikstur.h"
-#include "tests/windows/Timelistevindufikstur.h"
-#include "windows/TSettInn.h"
-#include "windows/TVisetid.h"
-#include "windows/Timelisteinnsetting.h"
+#include "tests/windows/timesheet/Timelistevindufikstur.h"
+#include "windows/timesheet/TSettInn.h"
+#include "windows/timesheet/TVisetid.h"
+#include "windows/timesheet/Timelisteinnsetting.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/data/DatoKlokke.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Tider.h"
-#include "windows/Timelistelagring.h"
+#include "windows/timesheet/Timelistelagring.h"
 
 using namespace Timelistelagring;
 

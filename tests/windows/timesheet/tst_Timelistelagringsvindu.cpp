@@ -38,13 +38,13 @@
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
-#include "tests/windows/Timelistevindufikstur.h"
-#include "windows/Lydsignal.h"
-#include "windows/TVisetid.h"
-#include "windows/TimelisteLaasVakt.h"
-#include "windows/Timelisteoppsett.h"
-#include "windows/Timelistespor.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "tests/windows/timesheet/Timelistevindufikstur.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Vindusgrensesnitt.h"
+#include "windows/timesheet/TVisetid.h"
+#include "windows/timesheet/TimelisteLaasVakt.h"
+#include "windows/timesheet/Timelisteoppsett.h"
+#include "windows/timesheet/Timelistespor.h"
 
 // What saving the timesheet writes, seen from the files: the status record and the change-control
 // record, the approval bits, the automatic recalculation, the flexitime carried into later months,

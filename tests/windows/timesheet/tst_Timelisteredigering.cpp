@@ -6,7 +6,7 @@
 #include "core/data/Tegnsett.h"
 #include "core/data/Tider.h"
 #include "core/data/Timelistefil.h"
-#include "windows/Timelisteredigering.h"
+#include "windows/timesheet/Timelisteredigering.h"
 
 using namespace Timelisteredigering;
 

@@ -29,14 +29,14 @@
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
-#include "tests/windows/Timelistevindufikstur.h"
-#include "windows/Lagrespoersmaal.h"
-#include "windows/Lydsignal.h"
-#include "windows/Paaskjermtastatur.h"
-#include "windows/TVisetid.h"
-#include "windows/Timelistemodell.h"
-#include "windows/Timelisteoppsett.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "tests/windows/timesheet/Timelistevindufikstur.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Paaskjermtastatur.h"
+#include "windows/common/Vindusgrensesnitt.h"
+#include "windows/timesheet/Lagrespoersmaal.h"
+#include "windows/timesheet/TVisetid.h"
+#include "windows/timesheet/Timelistemodell.h"
+#include "windows/timesheet/Timelisteoppsett.h"
 
 using namespace Qt::StringLiterals;
 

@@ -17,13 +17,13 @@
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
-#include "windows/Maanedsliste.h"
-#include "windows/Timelisteceller.h"
-#include "windows/Timelistemodell.h"
-#include "windows/Timelistenavigasjon.h"
-#include "windows/Timelisteoppsett.h"
-#include "windows/Timelistespor.h"
-#include "windows/Timelistetotaler.h"
+#include "windows/timesheet/Maanedsliste.h"
+#include "windows/timesheet/Timelisteceller.h"
+#include "windows/timesheet/Timelistemodell.h"
+#include "windows/timesheet/Timelistenavigasjon.h"
+#include "windows/timesheet/Timelisteoppsett.h"
+#include "windows/timesheet/Timelistespor.h"
+#include "windows/timesheet/Timelistetotaler.h"
 
 Q_DECLARE_METATYPE(Datofarge)
 Q_DECLARE_METATYPE(Dagsstatusmerke)
