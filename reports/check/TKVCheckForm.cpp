@@ -75,7 +75,6 @@ void TKVCheckForm::FormCreate()
 {
     m_lukk = false;
     m_startet = false;
-    const QString forrige = QDir::currentPath();
     HentDatakatalog();
     if (DataPrefiks.isEmpty() && !Datakatalog.isEmpty())
         QDir::setCurrent(Datakatalog);
@@ -86,7 +85,6 @@ void TKVCheckForm::FormCreate()
     if (foerste == Utvidbryter)
         m_reparerStatus->setText(QStringLiteral("Utvid STATUS3.DTA og rett opp feil ved behov"));
     AlleFravaerskoder.Lesinn();
-    Q_UNUSED(forrige);
 }
 
 void TKVCheckForm::visStartTekst()

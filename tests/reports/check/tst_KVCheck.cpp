@@ -152,6 +152,7 @@ private slots:
         QCOMPARE(v.SpinEdit1()->minimum(), 2);
         QCOMPARE(v.SpinEdit1()->maximum(), 60000);
         QVERIFY(!v.LokalAdminOutOfScopeCB()->isChecked() && !v.ReparerCheckBox()->isChecked());
+        Skjermbilde(*m_vindu->ValgForm(), QStringLiteral("kvcheck-innstillinger"));
         m_vindu.reset();
 
         aapne({QStringLiteral("UTVIDSTATUSFIL")});
