@@ -11,6 +11,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
 #include "core/data/Korreksjoner.h"
+#include "core/data/Systemposter.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Arbeidstidsoppslag.h"
@@ -101,14 +102,21 @@ void Kjoer(benchmark::State& state, bool korreksjoner)
     valg.lokalAdmin = true;
     for (auto _ : state) {
         qint64 linjer = 0;
+        qint64 differanser = 0;
         Helsesjekk sjekk(
-            valg, [&](const QString&) { ++linjer; }, [] { return false; });
+            valg,
+            [&](const QString& l) {
+                ++linjer;
+                differanser += l.startsWith(QStringLiteral("Differanse (")) ? 1 : 0;
+            },
+            [] { return false; });
         QElapsedTimer tid;
         tid.start();
         sjekk.kjoer();
         state.counters["kjoering_s"] = tid.elapsed() / 1000.0;
         state.counters["linjer"] = static_cast<double>(linjer);
         state.counters["feil"] = static_cast<double>(sjekk.antallFeil());
+        state.counters["differanser"] = static_cast<double>(differanser);
     }
     FrigiAlleAnsatte();
     TomGruppeHurtigbuffer();

@@ -403,12 +403,23 @@ bool Helsesjekk::rekalkuler()
     // month-file check and is not created or extended here.
     TypetFil fil;
     AapneFilEnGang(fil, TimelisteFilRec::Storrelse, HentMaanedsfilnavn(mnd, aar), LesDelAlle);
+    // The month's corrections are summed in one pass over their file rather than one per employee.
+    QHash<int, Korreksjon> summer;
+    const QHash<int, QList<Korreksjon>> korreksjoner = lesKorreksjoner(mnd, aar);
+    for (auto it = korreksjoner.begin(); it != korreksjoner.end(); ++it) {
+        Korreksjon& sum = summer[it.key()];
+        NullstillKorreksjon(sum);
+        for (const Korreksjon& k : it.value())
+            LeggTilKorreksjonISum(sum, k);
+    }
+    Korreksjon ingen;
+    NullstillKorreksjon(ingen);
     for (const auto& a : AnsattListe) {
         Ansatt& ansatt = *a;
         if (ansatt.Inaktiv == 0 && lesMaanedspost(fil, ansatt, TimelisteBuffer) == Lesing::Lest) {
             LesStatus(ansatt);
             QString kategori;
-            if (TrengerRekalkulering(ansatt, mnd, aar, kategori)) {
+            if (TrengerRekalkulering(ansatt, mnd, aar, summer.value(ansatt.AnsattNr, ingen), kategori)) {
                 linje(QStringLiteral("Differanse (") + kategori + QStringLiteral(") funnet for bruker: ") +
                       HentFulltNavn(ansatt));
                 m_uendeligLoekke = false;
