@@ -218,6 +218,33 @@ private slots:
         Skjermbilde(*m_vindu, QStringLiteral("kvcheck-") + navn);
     }
 
+    // The check reads months and year totals as they are: a missing current month or year-total
+    // file stays missing, and a short one stays short.
+    void leserUtenAaOppretteFiler_data()
+    {
+        QTest::addColumn<bool>("mangler");
+        QTest::addColumn<QString>("linje");
+        QTest::newRow("mai og TOT2026 mangler") << true << QStringLiteral("Sjekker årstotal filene ...");
+        QTest::newRow("april er kort") << false << QStringLiteral("Lise Berg klarer ikke lese record: 4");
+    }
+    void leserUtenAaOppretteFiler()
+    {
+        QFETCH(bool, mangler);
+        QFETCH(QString, linje);
+        Maanedsfikstur::Bygg();
+        if (mangler) {
+            QFile::remove(HentMaanedsfilnavn(5, 2026));
+            QFile::remove(HentAarstotalfilnavn(2026));
+        } else {
+            Sjekkfikstur::kutt(HentMaanedsfilnavn(4, 2026), 3 * TimelisteFilRec::Storrelse);
+        }
+        aapne();
+        const QMap<QString, QByteArray> foer = filer(m_katalog);
+        m_vindu->StartBitBtnClick();
+        QCOMPARE(endredeFiler(foer, filer(m_katalog)), QStringList());
+        QVERIFY(m_vindu->rapport().linjer().contains(linje));
+    }
+
     // What the repairs keep: the bytes present of a record the file ends inside, and every field of
     // a status record but the three of the last stamping.
     void reparasjonenBeholderData()
