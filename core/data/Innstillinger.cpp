@@ -40,6 +40,7 @@ bool erStiInnstilling(const QString& navnStore)
         QStringLiteral("PROSJEKT_HOVEDVINDU_URL"),
         QStringLiteral("HJELPKORVANTAURLBASE"),
         QStringLiteral("HJELPADMINURLBASE"),
+        QStringLiteral("KVCHECK_AVSENDER"),
     };
     return navn.contains(navnStore);
 }
