@@ -175,6 +175,22 @@ QStringList IniFil::nokler(const QString& seksjon) const
     return navnene;
 }
 
+void IniFil::hverLinje(const Linjebesoek& besoek) const
+{
+    QString seksjon;
+    QString navn;
+    QString verdi;
+    for (const QString& linje : m_linjer) {
+        const QString trimmet = linje.trimmed();
+        if (erSeksjon(trimmet, &seksjon))
+            besoek(seksjon, {}, {}, true);
+        else if (erNokkelLinje(trimmet, &navn, &verdi))
+            besoek(seksjon, navn, verdi, false);
+        else
+            besoek(seksjon, {}, {}, false);
+    }
+}
+
 std::optional<int> IniFil::heltall(const QString& seksjon, const QString& nokkel) const
 {
     bool ok = false;
