@@ -93,6 +93,10 @@ qint64 naaNs()
 // 1-based line of the first byte that does not belong to UTF-8 text, or 0.
 int linjeUtenUtf8(const QByteArray& innhold)
 {
+    QStringDecoder hele(QStringDecoder::Utf8);
+    const QString tekst = hele.decode(innhold);
+    if (!hele.hasError())
+        return 0;
     int linje = 1;
     for (qsizetype start = 0; start <= innhold.size();) {
         qsizetype slutt = innhold.indexOf('\n', start);
@@ -134,33 +138,33 @@ void lesBilde(Innstillingsbilde& b, const QString& visningsnavn)
         b.feil.tekster
             << fil +
                    QStringLiteral(" har tekst som ikke er UTF-8 på linje %1; den er lest som 8-bits tekst.").arg(linje);
-    const IniFil ini = IniFil::fraBytes(b.innhold);
     QHash<QString, int> seksjonLinje;
     bool iInnstillinger = false;
     bool innstillingerLest = false;
     int linjeNr = 0;
-    ini.hverLinje([&](const QString& seksjon, const QString& nokkel, const QString& verdi, bool erOverskrift) {
-        ++linjeNr;
-        if (erOverskrift) {
-            const QString navn = seksjon.toCaseFolded();
-            const auto tidligere = seksjonLinje.constFind(navn);
-            if (tidligere != seksjonLinje.cend())
-                b.feil.tekster << fil + QStringLiteral(
-                                            " har seksjonen [%1] to ganger, på linje %2 og %3; bare den første "
-                                            "leses.")
-                                            .arg(seksjon)
-                                            .arg(*tidligere)
-                                            .arg(linjeNr);
-            else
-                seksjonLinje.insert(navn, linjeNr);
-            iInnstillinger = !innstillingerLest && navn == Seksjon.toCaseFolded();
-            innstillingerLest = innstillingerLest || iInnstillinger;
-        } else if (iInnstillinger && !nokkel.isEmpty()) {
-            const QString navn = nokkel.toCaseFolded();
-            if (!b.verdier.contains(navn))
-                b.verdier.insert(navn, verdi);
-        }
-    });
+    IniFil::hverLinje(
+        b.innhold, [&](const QString& seksjon, const QString& nokkel, const QString& verdi, bool erOverskrift) {
+            ++linjeNr;
+            if (erOverskrift) {
+                const QString navn = seksjon.toCaseFolded();
+                const auto tidligere = seksjonLinje.constFind(navn);
+                if (tidligere != seksjonLinje.cend())
+                    b.feil.tekster << fil + QStringLiteral(
+                                                " har seksjonen [%1] to ganger, på linje %2 og %3; bare den første "
+                                                "leses.")
+                                                .arg(seksjon)
+                                                .arg(*tidligere)
+                                                .arg(linjeNr);
+                else
+                    seksjonLinje.insert(navn, linjeNr);
+                iInnstillinger = !innstillingerLest && navn == Seksjon.toCaseFolded();
+                innstillingerLest = innstillingerLest || iInnstillinger;
+            } else if (iInnstillinger && !nokkel.isEmpty()) {
+                const QString navn = nokkel.toCaseFolded();
+                if (!b.verdier.contains(navn))
+                    b.verdier.insert(navn, verdi);
+            }
+        });
 }
 
 // The file's picture, read again only when the file changed. A file changed within the same tick
@@ -489,8 +493,9 @@ void LastOppstartsinnstillinger(const QString& programtittel)
     o.SKIFT_TILLEGG_TYPE = LesInnstilling(QStringLiteral("SKIFT_TILLEGG_TYPE")).toUpper();
 
     const QString datakatalogInnstilling = LesInnstilling(QStringLiteral("DATAKATALOG"));
-    Datakatalog = HentDatakatalog();
+    // Before the data directory is entered: a relative settings file is the user's, from here.
     const InnstillingsfilFeil filfeil = HentInnstillingsfilFeil();
+    Datakatalog = HentDatakatalog();
     if (Datakatalog.isEmpty()) {
         QString tekst = TekstIngenDatakatalog(datakatalogInnstilling);
         // A settings file named on the command line that is not there is the likelier cause. The
