@@ -108,9 +108,9 @@ private slots:
         // What the rounding takes from the month it takes from the year too, which would otherwise
         // keep a part its months no longer hold: 20.0 and 7.5 are one step of the grid apart.
         QCOMPARE(AarstotalBuffer.OvertidIII, 20.0);
-        // 37 h 10 min is no binary fraction: the month keeps it on the grid of 1/1024 hour, and the
-        // year moves by exactly what the month moved.
-        QCOMPARE(TimelisteBuffer.TimerHitilMnd, Timetotal(37.0 + 10.0 / 60));
+        // The rounded total is no binary fraction: the month keeps it on the grid of 1/1024 hour,
+        // and the year moves by exactly what the month moved.
+        QCOMPARE(TimelisteBuffer.TimerHitilMnd, Timetotal(AvrundTimerTilMinutt(37.0 + 10.0 / 60)));
         QCOMPARE(AarstotalBuffer.Timer - TimelisteBuffer.TimerHitilMnd, (100.0 + 10.0 / 60) - (37.0 + 10.0 / 60));
     }
 
