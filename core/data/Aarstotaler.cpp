@@ -130,6 +130,11 @@ void LeggTilAarstotalRecord(int aar)
         IOFeil();
 }
 
+void UtvidAarstotalfilTil(int ansattnr, int aar)
+{
+    utvidTil(HentAarstotalfilnavn(aar), ansattnr);
+}
+
 bool FinnesAarstotalRecord(int ansattnr, int aar)
 {
     TypetFil fil;

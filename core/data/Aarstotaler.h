@@ -24,6 +24,8 @@ void SkrivAarstotal(int ansattnr, int aar);
 // Appends one new record after the last one and leaves it in the buffer; a missing file ends the
 // program.
 void LeggTilAarstotalRecord(int aar);
+// Appends new records until record ansattnr exists; nothing when it does.
+void UtvidAarstotalfilTil(int ansattnr, int aar);
 // Reads the employee's record into the buffer; true when the file opened and the record was read.
 bool FinnesAarstotalRecord(int ansattnr, int aar);
 // Copies one record between two year-total files through the buffer. False (with a message when a

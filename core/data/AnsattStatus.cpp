@@ -117,6 +117,19 @@ void LeggTilStatusRecord()
         AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
 }
 
+void UtvidStatusfilTil(int ansattnummer)
+{
+    TypetFil fil;
+    if (!AapneFil(fil, AnsattStatus::Storrelse, StatusFilnavn(), LesSkrivDelAlle))
+        AlvorligFeil(QStringLiteral("[8G] Finner ikke filen ") + StatusFilnavn());
+    AnsattStatus::Post post{};
+    PakkStatus(AnsattStatus(), post);
+    const TilleggsLaas laas(fil);
+    for (qint64 nr = fil.antallPoster(); nr <= ansattnummer; ++nr)
+        if (!fil.skrivPost(nr, post.data()))
+            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+}
+
 bool LesStatusRecord(int ansattnummer, AnsattStatus& status)
 {
     TypetFil fil;

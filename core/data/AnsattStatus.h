@@ -49,6 +49,8 @@ void NullstillStatus(AnsattStatus& status);
 QString StatusFilnavn();
 // Appends one blank record after the last record of the file; a missing file is fatal.
 void LeggTilStatusRecord();
+// Appends blank records until record ansattnummer exists; nothing when it does.
+void UtvidStatusfilTil(int ansattnummer);
 // Reads or writes the record of one employee number, one positioned call each. Reading gives
 // false when the file or the record is missing.
 bool LesStatusRecord(int ansattnummer, AnsattStatus& status);

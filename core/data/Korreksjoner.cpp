@@ -1,5 +1,6 @@
 #include "core/data/Korreksjoner.h"
 
+#include <cstring>
 #include <functional>
 
 #include "core/data/DatoKlokke.h"
@@ -25,28 +26,43 @@ void aapneForSkriving(TypetFil& fil, const QString& filnavn, const QString& feil
         AlvorligFeil(feilkode + QStringLiteral(" Finner ikke filen ") + filnavn);
 }
 
-// Calls the visitor with every active record of the employee, in file order, and its number.
+// Calls the visitor with every active record of the employee, in file order, and its number;
+// records appended inside an operation that is not yet finished come last, as they will stand.
 void forHverAktiv(int ansattnr, int mnd, int aar, const std::function<void(const Korreksjon&, qint64)>& besok)
 {
-    TypetFil fil;
-    if (!AapneFil(fil, Korreksjon::Storrelse, HentKorreksjonsfilnavn(mnd, aar), LesDelAlle))
-        return;
-    const qint64 antall = fil.antallPoster();
+    const QString filnavn = HentKorreksjonsfilnavn(mnd, aar);
     Korreksjon::Buffer b;
-    for (qint64 i = 0; i < antall; ++i) {
-        if (!fil.lesPost(i, b.data()))
-            break;
+    qint64 antall = 0;
+    TypetFil fil;
+    if (AapneFil(fil, Korreksjon::Storrelse, filnavn, LesDelAlle)) {
+        antall = fil.antallPoster();
+        for (qint64 i = 0; i < antall; ++i) {
+            if (!fil.lesPost(i, b.data())) {
+                antall = i;
+                break;
+            }
+            const Korreksjon k = PakkUtKorreksjon(b);
+            if (k.Slettet == 0 && k.Ansattnr == ansattnr)
+                besok(k, i);
+        }
+    }
+    const QByteArray nye = Skrivejournal::innsamledeTillegg(filnavn);
+    for (qsizetype fra = 0; fra + Korreksjon::Storrelse <= nye.size(); fra += Korreksjon::Storrelse) {
+        std::memcpy(b.data(), nye.constData() + fra, Korreksjon::Storrelse);
         const Korreksjon k = PakkUtKorreksjon(b);
         if (k.Slettet == 0 && k.Ansattnr == ansattnr)
-            besok(k, i);
+            besok(k, antall + fra / Korreksjon::Storrelse);
     }
 }
 
-void kansellerAktive(TypetFil& fil, int ansattnr)
+// Cancels the employee's active records through the journal, which writes them with the rest of
+// the operation; the records are his alone, so their whole images can stand.
+void kansellerAktive(Skrivejournal& journal, const QString& filnavn, int ansattnr)
 {
     const int dato = iDag();
-    // Under the append lock no record is half-written while it is read back and rewritten.
-    TilleggsLaas laas(fil);
+    TypetFil fil;
+    if (!AapneFil(fil, Korreksjon::Storrelse, filnavn, LesDelAlle))
+        AlvorligFeil(QStringLiteral("[8GX5] Finner ikke filen ") + filnavn);
     const qint64 antall = fil.antallPoster();
     Korreksjon::Buffer b;
     for (qint64 i = 0; i < antall; ++i) {
@@ -58,8 +74,8 @@ void kansellerAktive(TypetFil& fil, int ansattnr)
         k.Slettet = 1;
         k.SlettetDato = static_cast<std::uint16_t>(dato);
         PakkKorreksjon(k, b);
-        if (!fil.skrivPost(i, b.data()))
-            IOFeil();
+        journal.leggTil(filnavn, i * Korreksjon::Storrelse,
+                        QByteArray(reinterpret_cast<const char*>(b.data()), Korreksjon::Storrelse));
     }
 }
 
@@ -122,17 +138,21 @@ void LeggTilKorreksjon(const Korreksjon& post, int mnd, int aar)
 void ErstattKorreksjoner(int ansattnr, const QList<Korreksjon>& poster, int mnd, int aar)
 {
     const QString filnavn = HentKorreksjonsfilnavn(mnd, aar);
-    {
-        TypetFil fil;
-        aapneForSkriving(fil, filnavn, QStringLiteral("[8GX5]"));
-        kansellerAktive(fil, ansattnr);
-    }
-    QList<Korreksjon> nye = poster;
-    for (Korreksjon& k : nye)
+    if (!FilFinnes(filnavn))
+        OpprettFilEksklusivt(filnavn, {});
+    // The cancellations and the new lines are written together or not at all: a program killed
+    // between the two must not leave the month without its corrections.
+    Skrivejournal journal(ansattnr);
+    kansellerAktive(journal, filnavn, ansattnr);
+    QByteArray nye;
+    Korreksjon::Buffer b;
+    for (Korreksjon k : poster) {
         k.Slettet = 0;
-    TypetFil fil;
-    aapneForSkriving(fil, filnavn, QStringLiteral("[8GX52]"));
-    leggTil(fil, nye);
+        PakkKorreksjon(k, b);
+        nye.append(reinterpret_cast<const char*>(b.data()), Korreksjon::Storrelse);
+    }
+    journal.leggTilTillegg(filnavn, Korreksjon::Storrelse, nye);
+    journal.fullfoer();
 }
 
 void SlettKorreksjoner(int ansattnr, int mnd, int aar)
@@ -140,10 +160,9 @@ void SlettKorreksjoner(int ansattnr, int mnd, int aar)
     const QString filnavn = HentKorreksjonsfilnavn(mnd, aar);
     if (!FilFinnes(filnavn))
         return;
-    TypetFil fil;
-    if (!AapneFil(fil, Korreksjon::Storrelse, filnavn, LesSkrivDelAlle))
-        AlvorligFeil(QStringLiteral("[8GX5] Finner ikke filen ") + filnavn);
-    kansellerAktive(fil, ansattnr);
+    Skrivejournal journal(ansattnr);
+    kansellerAktive(journal, filnavn, ansattnr);
+    journal.fullfoer();
 }
 
 QList<Korreksjon> HentKorreksjoner(int ansattnr, int mnd, int aar)

@@ -507,6 +507,34 @@ void Skrivejournal::fullfoer()
         toem(journal.fd);
 }
 
+bool Skrivejournal::lesInnsamlet(const QString& filnavn, qint64 posisjon, qint64 lengde, void* buffer)
+{
+    for (const Skrivejournal* j = g_aktiv; j; j = j->m_forrige) {
+        // The latest image of the place is the one that will stand there.
+        for (auto p = j->m_poster.rbegin(); p != j->m_poster.rend(); ++p) {
+            if (p->postStorrelse == 0 && !p->flett && p->posisjon == posisjon && p->bilde.size() == lengde &&
+                p->filnavn == filnavn) {
+                std::memcpy(buffer, p->bilde.constData(), size_t(lengde));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QByteArray Skrivejournal::innsamledeTillegg(const QString& filnavn)
+{
+    QByteArray poster;
+    std::vector<const Skrivejournal*> kjede;
+    for (const Skrivejournal* j = g_aktiv; j; j = j->m_forrige)
+        kjede.push_back(j);
+    for (auto j = kjede.rbegin(); j != kjede.rend(); ++j)
+        for (const Post& p : (*j)->m_poster)
+            if (p.postStorrelse > 0 && p.filnavn == filnavn)
+                poster += p.bilde;
+    return poster;
+}
+
 QString Skrivejournal::journalFilnavn(int ansattNr)
 {
     return DataFilNavn(QString::number(ansattNr) + QStringLiteral("-0.JNL"));

@@ -74,6 +74,12 @@ public:
     // program. Without his timesheet lock the records are written one by one, with no journal.
     void fullfoer();
 
+    // Reads inside an operation see what it has written so far, as they would without the journal:
+    // the image of a whole record collected for the file at that byte position, when there is one.
+    static bool lesInnsamlet(const QString& filnavn, qint64 posisjon, qint64 lengde, void* buffer);
+    // The records collected so far for appending to the file, in the order they were given.
+    static QByteArray innsamledeTillegg(const QString& filnavn);
+
     // "<n>-0.JNL" in the data directory.
     static QString journalFilnavn(int ansattNr);
 

@@ -493,6 +493,11 @@ void LeggTilTomTimelisteRecord(int mnd, int aar)
     leggTilTommePoster(mnd, aar, -1, QStringLiteral("[8A] Finner ikke filen "));
 }
 
+void UtvidTimelistefilTil(int n, int mnd, int aar)
+{
+    leggTilTommePoster(mnd, aar, n, QStringLiteral("[8A] Finner ikke filen "));
+}
+
 bool FinnesTimelisteRecord(int n, int mnd, int aar)
 {
     TypetFil fil;

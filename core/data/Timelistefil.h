@@ -71,6 +71,8 @@ bool LesTimeliste(int ansattnummer, int mnd, int aar);
 // record can store, the user is told and the log says what was left out.
 Pakkeresultat SkrivTimeliste(int ansattnummer, int mnd, int aar);
 void LeggTilTomTimelisteRecord(int mnd, int aar);
+// Appends empty records until record ansattnummer exists; nothing when it does.
+void UtvidTimelistefilTil(int ansattnummer, int mnd, int aar);
 bool FinnesTimelisteRecord(int ansattnummer, int mnd, int aar);
 bool KopierTimelisteRecord(const QString& kildefil, const QString& maalfil, int kildeRecord, int maalRecord);
 qint64 HentMaanedsfilStoerrelse(int mnd, int aar);

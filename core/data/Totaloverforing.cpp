@@ -1,6 +1,7 @@
 #include "core/data/Totaloverforing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/data/Timelistefil.h"
 
@@ -42,7 +43,28 @@ constexpr Timefelt Timefelter[] = {
     {&PeriodeTotaler::OvertidIII, &Tider::OvertidHitilMndIII, &AarsTotal::OvertidIII},
 };
 
+constexpr double Deler = 1024.0;
+
+void flyttSyketimer(AarsTotal& aarstotal, double d)
+{
+    aarstotal.Syketimer = static_cast<float>(double(aarstotal.Syketimer) + d);
+}
+
 } // namespace
+
+double Timetotal(double timer)
+{
+    return std::nearbyint(timer * Deler) / Deler;
+}
+
+void FlyttAarMedMaaned(AarsTotal& aarstotal, const Tider& foer, const Tider& etter)
+{
+    for (const Timefelt& f : Timefelter)
+        aarstotal.*f.aar += etter.*f.maaned - foer.*f.maaned;
+    flyttSyketimer(aarstotal, etter.SyketimerHitilMnd - foer.SyketimerHitilMnd);
+    for (const Dagfelt& f : Dagfelter)
+        aarstotal.*f.aar = dagtall(qint64(aarstotal.*f.aar) + etter.*f.maaned - foer.*f.maaned);
+}
 
 void HentMaanedstotaler(const AnsattStatus& status, PeriodeTotaler& totaler)
 {
@@ -61,11 +83,11 @@ void OverfoerResultatTilTotaler(const PeriodeTotaler& gammel, const PeriodeTotal
 {
     timeliste.FlexitidHitilMnd = ny.Fleksitid;
     for (const Timefelt& f : Timefelter) {
-        timeliste.*f.maaned = ny.*f.periode;
-        aarstotal.*f.aar += ny.*f.periode - gammel.*f.periode;
+        timeliste.*f.maaned = Timetotal(ny.*f.periode);
+        aarstotal.*f.aar += Timetotal(ny.*f.periode) - Timetotal(gammel.*f.periode);
     }
-    timeliste.SyketimerHitilMnd = ny.Syketimer;
-    aarstotal.Syketimer = static_cast<float>(aarstotal.Syketimer + (ny.Syketimer - gammel.Syketimer));
+    timeliste.SyketimerHitilMnd = Timetotal(ny.Syketimer);
+    flyttSyketimer(aarstotal, Timetotal(ny.Syketimer) - Timetotal(gammel.Syketimer));
     status.Avspasering = ny.Avspasering;
     for (const Dagfelt& f : Dagfelter) {
         const qint64 n = ny.*f.periode;
@@ -84,14 +106,16 @@ void JusterTotalerMedDifferanse(const PeriodeTotaler& ny, const PeriodeTotaler& 
                                 AnsattStatus& status, AarsTotal& aarstotal)
 {
     timeliste.FlexitidHitilMnd += ny.Fleksitid - gammel.Fleksitid;
+    // Each day's share is counted in whole grid steps, so the month is the exact sum of its days'
+    // shares and the year moves by exactly what the month moves.
     for (const Timefelt& f : Timefelter) {
-        const double d = ny.*f.periode - gammel.*f.periode;
+        const double d = Timetotal(ny.*f.periode) - Timetotal(gammel.*f.periode);
         timeliste.*f.maaned += d;
         aarstotal.*f.aar += d;
     }
-    const double sykeDiff = ny.Syketimer - gammel.Syketimer;
+    const double sykeDiff = Timetotal(ny.Syketimer) - Timetotal(gammel.Syketimer);
     timeliste.SyketimerHitilMnd += sykeDiff;
-    aarstotal.Syketimer = static_cast<float>(aarstotal.Syketimer + sykeDiff);
+    flyttSyketimer(aarstotal, sykeDiff);
     status.Avspasering += ny.Avspasering - gammel.Avspasering;
     for (const Dagfelt& f : Dagfelter) {
         const qint64 d = qint64(ny.*f.periode) - gammel.*f.periode;

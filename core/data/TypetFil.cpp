@@ -1,5 +1,7 @@
 #include "core/data/TypetFil.h"
 
+#include "core/data/Skrivejournal.h"
+
 #include "platform/DelingsFil.h"
 
 #include <cerrno>
@@ -124,7 +126,13 @@ qint64 TypetFil::antallPoster() const
 
 bool TypetFil::lesPost(qint64 nr, void* buffer) const
 {
-    return m_fd >= 0 && nr >= 0 && LesAlt(m_fd, buffer, m_postStorrelse, nr * m_postStorrelse);
+    if (m_fd < 0 || nr < 0)
+        return false;
+    // A record this program has written inside an operation that is not yet finished is read as
+    // written.
+    if (Skrivejournal::lesInnsamlet(m_navn, nr * m_postStorrelse, m_postStorrelse, buffer))
+        return true;
+    return LesAlt(m_fd, buffer, m_postStorrelse, nr * m_postStorrelse);
 }
 
 bool TypetFil::skrivPost(qint64 nr, const void* buffer)

@@ -11,6 +11,7 @@
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
+#include "core/data/Totaloverforing.h"
 #include "core/data/TypetFil.h"
 #include "core/engine/Ansattkalender.h"
 #include "core/engine/Ansattregister.h"
@@ -70,10 +71,15 @@ void AapneTimeliste(const Ansatt& ansatt, int mnd, int aar)
         AlvorligFeil(QStringLiteral("[44] Feil: Finner ikke månedsfil.") + QString::number(mnd) + u'-' +
                      QString::number(aar) + QStringLiteral(".DTA"));
     Tider& t = TimelisteBuffer;
-    for (double* total : {&t.FlexitidHitilMnd, &t.TimerHitilMnd, &t.SyketimerHitilMnd, &t.OvertidHitilMndI,
-                          &t.OvertidHitilMndII, &t.OvertidHitilMndIII, &t.BetfravaerHitilMnd})
-        *total = AvrundTimerTilMinutt(*total);
+    const Tider lest = t;
+    t.FlexitidHitilMnd = AvrundTimerTilMinutt(t.FlexitidHitilMnd);
+    for (double* total : {&t.TimerHitilMnd, &t.SyketimerHitilMnd, &t.OvertidHitilMndI, &t.OvertidHitilMndII,
+                          &t.OvertidHitilMndIII, &t.BetfravaerHitilMnd})
+        *total = Timetotal(AvrundTimerTilMinutt(*total));
     LesAnsattAarstotal(ansatt, aar);
+    // What the rounding took from or gave to the month is the year's too: saved, the month would
+    // otherwise stand apart from its year by it.
+    FlyttAarMedMaaned(AarstotalBuffer, lest, t);
 }
 
 bool HarTimeliste(const Ansatt& ansatt, int mnd, int aar)

@@ -7,10 +7,12 @@
 #include "core/data/AarsTotal.h"
 #include "core/data/Aarstotaler.h"
 #include "core/data/AnsattStatus.h"
+#include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
 #include "core/data/LaasFil.h"
 #include "core/data/Logg.h"
+#include "core/data/Skrivejournal.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattkalender.h"
@@ -38,6 +40,20 @@ bool HarPost(const QString& fil, int nr, qint64 storrelse)
 {
     const QFileInfo info(fil);
     return info.exists() && info.size() >= (nr + 1) * storrelse;
+}
+
+// Record nr of a backup file as it is stored; a file that cannot be opened is told about.
+bool LesPostFra(const QString& fil, int nr, int storrelse, QByteArray& post)
+{
+    QFile f(fil);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Brukergrensesnitt::aktivt().melding(QStringLiteral("Feil. Klarer ikke åpne filen ") + fil);
+        return false;
+    }
+    if (!f.seek(qint64(nr) * storrelse))
+        return false;
+    post = f.read(storrelse);
+    return post.size() == storrelse;
 }
 
 bool LesStatusFra(const QString& fil, int nr, AnsattStatus& status)
@@ -201,28 +217,45 @@ QString Gjenoppretting::kopier(const QByteArray& administratorEtternavn)
     const int nr = m_ansatt.AnsattNr;
     int ok = 0;
     int feil = 0;
-    int mnd = 0;
-    int aar = 0;
-    if (FoersteMaaned(Datakatalog, m_ansatt, mnd, aar)) {
-        for (; QFile::exists(Fil(Datakatalog, Maanedsnavn(mnd, aar))); NesteMnd(mnd, aar)) {
-            if (KopierTimelisteRecord(Fil(m_backup, Maanedsnavn(mnd, aar)), Fil(Datakatalog, Maanedsnavn(mnd, aar)), nr,
-                                      nr))
-                ++ok;
-            else
+    AnsattStatus status;
+    bool statusKopiert = false;
+    {
+        // His records are one group, written under his timesheet lock: a restore killed midway
+        // leaves him as he was or wholly restored, since whoever takes his lock next finishes a
+        // whole journal or throws away one that was not.
+        Skrivejournal journal(nr);
+        const auto kopier = [&](const QString& navn, int storrelse) {
+            QByteArray post;
+            if (!LesPostFra(Fil(m_backup, navn), nr, storrelse, post))
+                return false;
+            journal.leggTil(DataFilNavn(navn), qint64(nr) * storrelse, post);
+            return true;
+        };
+        int mnd = 0;
+        int aar = 0;
+        if (FoersteMaaned(Datakatalog, m_ansatt, mnd, aar)) {
+            for (; QFile::exists(Fil(Datakatalog, Maanedsnavn(mnd, aar))); NesteMnd(mnd, aar)) {
+                if (kopier(Maanedsnavn(mnd, aar), TimelisteFilRec::Storrelse))
+                    ++ok;
+                else
+                    ++feil;
+            }
+        }
+        for (int a = m_ansatt.StartAar; a <= DagensAar + 1; ++a) {
+            if (!QFile::exists(Fil(Datakatalog, Totalnavn(a))))
+                continue;
+            if (!kopier(Totalnavn(a), AarsTotal::Storrelse))
                 ++feil;
         }
-    }
-    for (int a = m_ansatt.StartAar; a <= DagensAar + 1; ++a) {
-        if (!QFile::exists(Fil(Datakatalog, Totalnavn(a))))
-            continue;
-        if (!KopierAarstotalRecord(Fil(m_backup, Totalnavn(a)), Fil(Datakatalog, Totalnavn(a)), nr, nr))
+        if (LesStatusFra(Fil(m_backup, QStringLiteral("STATUS3.DTA")), nr, status) &&
+            kopier(QStringLiteral("STATUS3.DTA"), AnsattStatus::Storrelse))
+            statusKopiert = true;
+        else
             ++feil;
+        journal.fullfoer();
     }
-    AnsattStatus status;
-    if (LesStatusFra(Fil(m_backup, QStringLiteral("STATUS3.DTA")), nr, status) && SkrivStatusRecord(nr, status))
+    if (statusKopiert)
         m_ansatt.Status = status;
-    else
-        ++feil;
     const QString tekst =
         QString::number(ok) + QStringLiteral(" timeliste(r) ble gjenopprettet. Antall feil: ") + QString::number(feil);
     SkrivLogg(TekstTilLagret(HentFulltNavn(m_ansatt)) + " Adm: " + administratorEtternavn, TekstTilLagret(tekst));

@@ -86,9 +86,13 @@ NyAnsattUtfall LeggTilNyAnsatt(std::unique_ptr<Ansatt> ansatt, const std::functi
     if (nr < 0) {
         nr = HoeyesteAnsattNr() + 1;
         utfall.utvidet = true;
-        ForHverMaanedsfil([](int mnd, int aar) { LeggTilTomTimelisteRecord(mnd, aar); });
-        ForHverAarstotalfil([](int aar) { LeggTilAarstotalRecord(aar); });
-        LeggTilStatusRecord();
+        // The files grow only as far as his record: an add that was killed before the register
+        // named him left them grown already, and his successor uses those records instead of
+        // adding more. The register is written last, so it never names a number whose records
+        // are not there.
+        ForHverMaanedsfil([nr](int mnd, int aar) { UtvidTimelistefilTil(nr, mnd, aar); });
+        ForHverAarstotalfil([nr](int aar) { UtvidAarstotalfilTil(nr, aar); });
+        UtvidStatusfilTil(nr);
     }
     ansatt->AnsattNr = static_cast<std::uint16_t>(nr);
 

@@ -6,6 +6,7 @@
 #include "core/data/Korreksjoner.h"
 #include "core/data/PeriodeTotaler.h"
 #include "core/data/Timelistefil.h"
+#include "core/data/Totaloverforing.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Arbeidstid.h"
 #include "core/engine/Dagtotaler.h"
@@ -151,12 +152,13 @@ void RekalkulerMaaned(const Ansatt& ansatt, int mnd, int aar, Tider& t)
     Korreksjon k;
     SummerKorreksjoner(ansatt.AnsattNr, mnd, aar, k);
     t.FlexitidHitilMnd += k.Fleksitid;
-    t.TimerHitilMnd = k.Timer;
-    t.OvertidHitilMndI = k.OvertidI;
-    t.OvertidHitilMndII = k.OvertidII;
-    t.OvertidHitilMndIII = k.OvertidIII;
-    t.SyketimerHitilMnd = k.Syketimer;
-    t.BetfravaerHitilMnd = k.Betfravaer;
+    // The hour totals the year keeps too are counted in the steps a stamping moves them by.
+    t.TimerHitilMnd = Timetotal(k.Timer);
+    t.OvertidHitilMndI = Timetotal(k.OvertidI);
+    t.OvertidHitilMndII = Timetotal(k.OvertidII);
+    t.OvertidHitilMndIII = Timetotal(k.OvertidIII);
+    t.SyketimerHitilMnd = Timetotal(k.Syketimer);
+    t.BetfravaerHitilMnd = Timetotal(k.Betfravaer);
     int sykedager = k.Sykedager, betFerie = k.BetFerieDager, ubetFerie = k.UBetFerieDager;
     int betPerm = k.BetPermisjonDager, ubetPerm = k.UBetPermisjonDager;
     HentDagensDato();
@@ -165,13 +167,13 @@ void RekalkulerMaaned(const Ansatt& ansatt, int mnd, int aar, Tider& t)
         if (DagNr(d, mnd, aar) > idag)
             break;
         const PeriodeTotaler dag = BeregnDag(ansatt, t.Dato[std::size_t(d - 1)], true, d, mnd, aar);
-        t.TimerHitilMnd += dag.Timer;
+        t.TimerHitilMnd += Timetotal(dag.Timer);
         t.FlexitidHitilMnd += dag.Fleksitid;
-        t.BetfravaerHitilMnd += dag.Betfravaer;
-        t.OvertidHitilMndI += dag.OvertidI;
-        t.OvertidHitilMndII += dag.OvertidII;
-        t.OvertidHitilMndIII += dag.OvertidIII;
-        t.SyketimerHitilMnd += dag.Syketimer;
+        t.BetfravaerHitilMnd += Timetotal(dag.Betfravaer);
+        t.OvertidHitilMndI += Timetotal(dag.OvertidI);
+        t.OvertidHitilMndII += Timetotal(dag.OvertidII);
+        t.OvertidHitilMndIII += Timetotal(dag.OvertidIII);
+        t.SyketimerHitilMnd += Timetotal(dag.Syketimer);
         sykedager += dag.Sykedager;
         betFerie += dag.BetFerieDager;
         ubetFerie += dag.UBetFerieDager;

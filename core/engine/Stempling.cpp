@@ -19,6 +19,7 @@
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
+#include "core/data/Totaloverforing.h"
 #include "core/data/TypetFil.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
@@ -139,20 +140,7 @@ void TellOppMaaned(const Ansatt& ansatt, int mnd, int aar, const Maanedsstart& s
 {
     RekalkulerMaaned(ansatt, mnd, aar, TimelisteBuffer);
     AarsTotal a = start.aar;
-    const Tider& ny = TimelisteBuffer;
-    const Tider& gml = start.maaned;
-    a.Timer += ny.TimerHitilMnd - gml.TimerHitilMnd;
-    a.Betfravaer += ny.BetfravaerHitilMnd - gml.BetfravaerHitilMnd;
-    a.Syketimer += static_cast<float>(ny.SyketimerHitilMnd - gml.SyketimerHitilMnd);
-    a.OvertidI += ny.OvertidHitilMndI - gml.OvertidHitilMndI;
-    a.OvertidII += ny.OvertidHitilMndII - gml.OvertidHitilMndII;
-    a.OvertidIII += ny.OvertidHitilMndIII - gml.OvertidHitilMndIII;
-    const auto flytt = [](std::uint16_t& felt, int ny, int gml) { felt = static_cast<std::uint16_t>(felt + ny - gml); };
-    flytt(a.Sykedager, ny.SykedagerHitilMnd, gml.SykedagerHitilMnd);
-    flytt(a.BetFerieDager, ny.BetFerieDagerHitilMnd, gml.BetFerieDagerHitilMnd);
-    flytt(a.UBetFerieDager, ny.UBetFerieDagerHitilMnd, gml.UBetFerieDagerHitilMnd);
-    flytt(a.BetPermisjonDager, ny.BetPermisjonHitilMnd, gml.BetPermisjonHitilMnd);
-    flytt(a.UBetPermisjonDager, ny.UBetPermisjonHitilMnd, gml.UBetPermisjonHitilMnd);
+    FlyttAarMedMaaned(a, start.maaned, TimelisteBuffer);
     AarstotalBuffer = a;
 }
 

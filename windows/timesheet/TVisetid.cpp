@@ -39,6 +39,7 @@
 #include "core/data/Innstillinger.h"
 #include "core/data/Korreksjoner.h"
 #include "core/data/Logg.h"
+#include "core/data/Skrivejournal.h"
 #include "core/data/Systemposter.h"
 #include "core/data/TProsjekt.h"
 #include "core/data/Tegnsett.h"
@@ -576,23 +577,34 @@ bool TVisetid::UtfoerLagring()
         m_OrgAvspasering = s.Avspasering;
     }
 
+    // Everything the save writes — the month, its year totals, the status fields, a recount and the
+    // flexitime carried into later months — is one group: a program killed inside the save leaves
+    // either what was there before or all of it. Reads inside the group see what it has written.
     QString kategori;
-    if (Oppsett.AUTOREKALK_VED_TIMELISTEENDRING && m_TimelisteEndret && denneMaaned &&
-        TrengerRekalkulering(a, m_M, m_Aa, kategori)) {
-        RekalkulerMaaned(a, m_M, m_Aa, TimelisteBuffer);
-        LagreTimeliste(a, m_M, m_Aa);
-        LesAnsattAarstotal(a, m_Aa);
-        SummerAarstotal(a, m_Aa, AarstotalBuffer);
+    bool rekalkulert = false;
+    {
+        Skrivejournal journal(a.AnsattNr);
+        if (Oppsett.AUTOREKALK_VED_TIMELISTEENDRING && m_TimelisteEndret && denneMaaned &&
+            TrengerRekalkulering(a, m_M, m_Aa, kategori)) {
+            RekalkulerMaaned(a, m_M, m_Aa, TimelisteBuffer);
+            LagreTimeliste(a, m_M, m_Aa);
+            LesAnsattAarstotal(a, m_Aa);
+            SummerAarstotal(a, m_Aa, AarstotalBuffer);
+            rekalkulert = true;
+        }
+
+        // Month and year totals first, then the fields of the status record this window changed.
+        LagreStempling(a, m_M, m_Aa);
+        if (TimelisteBuffer.FlexitidHitilMnd != m_OrgFlexitid)
+            OverfoerFleksitidTilSenereMaaneder();
+        journal.fullfoer();
+    }
+    m_TimelisteEndret = false;
+    if (rekalkulert)
         Brukergrensesnitt::aktivt().melding(
             QStringLiteral("Auto rekalkulering er skrudd på for denne timelisten: Endringene i timelisten ble lagret, "
                            "og måned/år ble rekalkulert. Justert: ") +
             kategori + u'.');
-    }
-
-    // Month and year totals first, then the fields of the status record this window changed, all
-    // under one journal.
-    LagreStempling(a, m_M, m_Aa);
-    m_TimelisteEndret = false;
 
     if (FastData.UtvidetLogging)
         LoggTimelisteEndringer(a.AnsattNr, m_OrgStemplingsdata, TimelisteBuffer, m_M, 0, m_Systemansvarlig,
@@ -607,8 +619,6 @@ bool TVisetid::UtfoerLagring()
             spor.write(m_memo1->toPlainText().toUtf8());
     }
 
-    if (TimelisteBuffer.FlexitidHitilMnd != m_OrgFlexitid)
-        OverfoerFleksitidTilSenereMaaneder();
     m_modell->Oppdater(a, m_M, m_Aa, DagensDag, DagensMaaned, DagensAar);
     oppdaterTotaler();
     return true;
@@ -2181,20 +2191,27 @@ bool TVisetid::LagreManuelleKorrigeringer()
         }
         poster << lest.post;
     }
-    ErstattKorreksjoner(a.AnsattNr, poster, m_M, m_Aa);
+    {
+        // The corrections, the recalculated month, the save and the recount of the year are one
+        // group: a program killed in the middle leaves the old corrections with the old totals, or
+        // the new with the new.
+        Skrivejournal journal(a.AnsattNr);
+        ErstattKorreksjoner(a.AnsattNr, poster, m_M, m_Aa);
+        RekalkulerMaaned(a, m_M, m_Aa, TimelisteBuffer);
+        m_TimelisteEndret = true;
+        TimeListeLukkOk(false);
+        // Administrators change year totals directly, so they are summed afresh from the saved months.
+        LesAnsattAarstotal(a, m_Aa);
+        // Summed into a copy: the sum reads the other months through a guard that puts the
+        // year-totals buffer back as it found it.
+        AarsTotal aar = AarstotalBuffer;
+        SummerAarstotal(a, m_Aa, aar);
+        AarstotalBuffer = aar;
+        SkrivAnsattAarstotal(a, m_Aa);
+        journal.fullfoer();
+    }
     m_ManuelleKorrigeringerEndret = false;
     m_panelManuelleEndringer->SettLagreAktiv(false);
-    RekalkulerMaaned(a, m_M, m_Aa, TimelisteBuffer);
-    m_TimelisteEndret = true;
-    TimeListeLukkOk(false);
-    // Administrators change year totals directly, so they are summed afresh from the saved months.
-    LesAnsattAarstotal(a, m_Aa);
-    // Summed into a copy: the sum reads the other months through a guard that puts the year-totals
-    // buffer back as it found it.
-    AarsTotal aar = AarstotalBuffer;
-    SummerAarstotal(a, m_Aa, aar);
-    AarstotalBuffer = aar;
-    SkrivAnsattAarstotal(a, m_Aa);
     oppdaterTotaler();
     return true;
 }

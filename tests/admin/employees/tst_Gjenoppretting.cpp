@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "core/data/AarsTotal.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
@@ -12,11 +13,13 @@
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
+#include "core/data/TypetFil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Gjenoppretting.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "tests/admin/Adminfikstur.h"
 #include "tests/admin/Genereringsfikstur.h"
+#include "tests/support/Skriveavbrudd.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 
@@ -76,6 +79,16 @@ class TestGjenoppretting : public QObject {
             return;
         QVERIFY(f.seek(qint64(Nr) * TimelisteFilRec::Storrelse + TimelisteFilRec::Totaler));
         f.write(QByteArray(8, '\x11'));
+    }
+
+    // Employee Nr's records in the folder: every month, every year's totals and his status, in order.
+    static QByteArray HansPoster(const QString& katalog)
+    {
+        QByteArray ut;
+        for (const QString& navn : QDir(katalog).entryList({u"M*.DTA"_s, u"TOT*.DTA"_s}, QDir::Files, QDir::Name))
+            ut += Post(katalog + u'/' + navn, Nr,
+                       navn.startsWith(u'M') ? TimelisteFilRec::Storrelse : AarsTotal::Storrelse);
+        return ut + Post(katalog + u"/STATUS3.DTA"_s, Nr, AnsattStatus::Storrelse);
     }
 
 private slots:
@@ -219,6 +232,66 @@ private slots:
         const QString innhold = TekstFraLagret(logg.readAll());
         QVERIFY2(innhold.contains(HentFulltNavn(*FinnAnsatt(Nr)) + u" Adm: Admin"_s), qPrintable(innhold));
         QVERIFY(innhold.contains(tekst));
+    }
+
+    // A restore killed in any of its writes: whoever takes his timesheet next finds all his months,
+    // year totals and status as they were, or all as in the backup; never months from the backup
+    // under year totals and status from before.
+    void drepesVedHverSkriving_data()
+    {
+        QTest::addColumn<int>("skriving");
+        for (int k = 1; k <= 8; ++k)
+            QTest::addRow("drept i skriving %d", k) << k;
+    }
+
+    void drepesVedHverSkriving()
+    {
+        QFETCH(int, skriving);
+        merkBackup();
+        for (const auto& [fil, storrelse] : {std::pair{u"/TOT2026.DTA"_s, int(AarsTotal::Storrelse)},
+                                             std::pair{u"/STATUS3.DTA"_s, int(AnsattStatus::Storrelse)}}) {
+            QFile f(backup() + fil);
+            QVERIFY(f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly));
+            QVERIFY(f.seek(qint64(Nr) * storrelse + 8));
+            f.write(QByteArray(4, '\x22'));
+        }
+        const QByteArray gammel = HansPoster(data());
+        const QByteArray ny = HansPoster(backup());
+        QVERIFY(gammel != ny);
+        int skrevet = 0;
+        bool drept = false;
+        {
+            const Skriveavbrudd::Vakt seam;
+            Gjenoppretting g(*FinnAnsatt(Nr), backup());
+            QCOMPARE(g.kontroller(Programkatalog), QString());
+            QCOMPARE(g.tell(), QString());
+            SettSkriveinngrep({[&](int fd, qint64, qint64 antall) -> qint64 {
+                                   const QString sti = Skriveavbrudd::stiFor(fd);
+                                   if (!sti.endsWith(u".DTA"_s) && !sti.endsWith(u".JNL"_s))
+                                       return 0;
+                                   return ++skrevet == skriving ? antall / 2 : 0;
+                               },
+                               [] {
+                                   SettSkriveinngrep({});
+                                   throw Skriveavbrudd::Drept{};
+                               }});
+            try {
+                g.kopier("Admin");
+            } catch (const Skriveavbrudd::Drept&) {
+                drept = true;
+            }
+        }
+        if (!drept)
+            QSKIP("the restore makes fewer writes");
+        QVERIFY(!HarLaas(Nr, 0));
+        // The next holder of his timesheet lock finishes or throws away what was left.
+        QByteArray navn = "Neste";
+        QByteArray stasjon = "PC2";
+        QVERIFY(TaLaas(Nr, navn, 0, stasjon));
+        FrigiLaas(Nr, 0);
+        const QByteArray etter = HansPoster(data());
+        QVERIFY(etter == gammel || etter == ny);
+        qInfo("killed in write %d: %s", skriving, etter == gammel ? "as before" : "restored");
     }
 };
 

@@ -16,11 +16,13 @@
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
+#include "core/data/TypetFil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/NyAnsattRegistrering.h"
 #include "tests/admin/Adminfikstur.h"
 #include "tests/admin/Genereringsfikstur.h"
+#include "tests/support/Skriveavbrudd.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 
@@ -29,6 +31,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int AntallFraStart = 12;
+// More than an add writes to the data files.
+constexpr int MaksSkrivinger = 16;
 constexpr int AntallPerProsess = 6;
 const char* const LeggTilArg = "--legg-til";
 const char* const HoldArg = "--hold";
@@ -205,6 +209,72 @@ private slots:
         QVERIFY(FinnAnsatt(nr));
         QCOMPARE(FinnAnsatt(nr)->Etternavn, QByteArray("Ny"));
         QVERIFY(!HarLaas(NyAnsattLaasNr, NyAnsattLaasType));
+    }
+
+    // An add killed in any of its writes leaves the register and the files agreeing: the next add
+    // takes the records the killed one grew and adds no others, so no blank record is left that
+    // nobody owns. He is in the register only when the killed add got as far as writing him.
+    void drepesVedHverSkriving_data()
+    {
+        QTest::addColumn<int>("skriving");
+        for (int k = 1; k <= MaksSkrivinger; ++k)
+            QTest::addRow("drept i skriving %d", k) << k;
+    }
+
+    void drepesVedHverSkriving()
+    {
+        QFETCH(int, skriving);
+        QVERIFY(LeggTilNyAnsatt(Person(u"Null"_s, u"Foerst"_s), LesRegisteret, "Adm").ansatt);
+        const QMap<QString, qint64> foer = Stoerrelser(data());
+        const qint64 registerFoer = QFileInfo(data() + u"/ANSATTE.DTA"_s).size();
+        int skrevet = 0;
+        bool drept = false;
+        {
+            const Skriveavbrudd::Vakt seam;
+            SettSkriveinngrep({[&](int fd, qint64, qint64 antall) -> qint64 {
+                                   return Skriveavbrudd::stiFor(fd).endsWith(u".DTA"_s) && ++skrevet == skriving
+                                              ? antall / 2
+                                              : 0;
+                               },
+                               [] {
+                                   SettSkriveinngrep({});
+                                   throw Skriveavbrudd::Drept{};
+                               }});
+            try {
+                LeggTilNyAnsatt(Person(u"Kim"_s, u"Drept"_s), LesRegisteret, "Adm");
+            } catch (const Skriveavbrudd::Drept&) {
+                drept = true;
+            }
+        }
+        if (!drept)
+            QSKIP("the add makes fewer writes");
+        QVERIFY(!HarLaas(NyAnsattLaasNr, NyAnsattLaasType));
+
+        // The next administrator, in a program that reads the register afresh.
+        const NyAnsattUtfall u = LeggTilNyAnsatt(Person(u"Nina"_s, u"Ny"_s), LesRegisteret, "Adm");
+        QVERIFY2(u.ansatt, qPrintable(u.feil));
+        const int nr = u.ansatt->AnsattNr;
+        LesRegisteret();
+        int nye = 0;
+        int hoeyeste = 0;
+        for (const auto& a : AnsattListe) {
+            hoeyeste = std::max(hoeyeste, int(a->AnsattNr));
+            nye += a->Etternavn == "Drept" || a->Etternavn == "Ny" ? 1 : 0;
+        }
+        QVERIFY(FinnAnsatt(nr));
+        QCOMPARE(hoeyeste, AntallFraStart + nye);
+        QCOMPARE(QFileInfo(data() + u"/ANSATTE.DTA"_s).size(), registerFoer + nye * AnsattRecord::Storrelse);
+        const QMap<QString, qint64> etter = Stoerrelser(data());
+        for (qsizetype i = 0; i < Filer.size(); ++i) {
+            const QString& f = Filer[i];
+            const bool vokser = f != u"M2026-11.DTA"_s;
+            QVERIFY2(etter[f] == foer[f] + (vokser ? nye * Poststoerrelse[i] : 0), qPrintable(f));
+        }
+        Tider blank;
+        NullstillTider(blank);
+        QVERIFY(!LesTimeliste(nr, 12, 2026));
+        QVERIFY(TimelisteBuffer == blank);
+        qInfo("killed in write %d: %s", skriving, nye == 2 ? "he was registered" : "he was not registered");
     }
 
     // While another administrator adds, the second waits a little and then is told who holds it;

@@ -7,6 +7,7 @@
 
 #include "core/data/AarsTotal.h"
 #include "core/data/AnsattStatus.h"
+#include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/Korreksjon.h"
 #include "core/data/LaasFil.h"
@@ -164,6 +165,35 @@ private slots:
         DataPrefiks.clear();
         delete m_katalog;
         delete m_miljoe;
+    }
+
+    // Inside an operation, what it has written is what it reads back, as it would be without the
+    // journal: a later step that reads a record the operation already changed (a year summed from
+    // months just saved, corrections just appended) must see the change, not the file as it was.
+    void lesingerSerDetSomErSkrevet()
+    {
+        QVERIFY(taLaas());
+        TypetFil fil;
+        QVERIFY(AapneFil(fil, PostStr, maaned(), LesDelAlle));
+        QByteArray lest(PostStr, '\0');
+        {
+            Skrivejournal journal(Ansatt);
+            const QByteArray ny = post('b');
+            QVERIFY(SkrivPostGjennomJournal(Ansatt, maaned(), PostStr, Ansatt, ny.constData()));
+            journal.leggTilTillegg(aar(), 100, QByteArray(100, 'c'));
+            QVERIFY(fil.lesPost(Ansatt, lest.data()));
+            QCOMPARE(lest, ny);
+            QVERIFY(fil.lesPost(Ansatt - 1, lest.data()));
+            QCOMPARE(lest, post('a'));
+            QCOMPARE(Skrivejournal::innsamledeTillegg(aar()), QByteArray(100, 'c'));
+            QCOMPARE(Skrivejournal::innsamledeTillegg(maaned()), QByteArray());
+            // Still only collected: the file is as it was until the operation is finished.
+            QCOMPARE(lesFil(maaned()).mid(Ansatt * PostStr, PostStr), post('a'));
+            journal.fullfoer();
+        }
+        QCOMPARE(lesFil(maaned()).mid(Ansatt * PostStr, PostStr), post('b'));
+        QCOMPARE(lesFil(aar()).size(), 700);
+        QCOMPARE(Skrivejournal::innsamledeTillegg(aar()), QByteArray());
     }
 
     // A program is killed at a byte of the journal or of a record. The next holder of the lock

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "core/data/Real48.h"
 #include "core/data/Timelistefil.h"
 #include "core/data/Totaloverforing.h"
 
@@ -160,6 +161,57 @@ private slots:
         QCOMPARE(a.Syketimer, 9.5f);
         QCOMPARE(a.BetPermisjonDager, 3);
         QCOMPARE(a.UBetFerieDager, 2);
+    }
+
+    // A year of three months, each moved by many day changes of clock times that are no binary
+    // fractions of an hour (a stamping at 8.07 gives 8 + 7/60), and each month also recounted
+    // afresh now and then: the year is the sum of its months to the last bit at every step, in
+    // the double of the hours and in the float of the sick hours.
+    void aaretFoelgerMaanedeneTilSisteBit()
+    {
+        Tider maaneder[3];
+        AarsTotal aar;
+        AnsattStatus s;
+        std::uint32_t froe = 12345;
+        const auto tilfeldig = [&froe](int n) {
+            froe = froe * 1103515245u + 12345u;
+            return int((froe >> 8) % std::uint32_t(n));
+        };
+        const auto minutter = [&](int maks) { return tilfeldig(maks * 60) / 60.0 + tilfeldig(7) / 7.0; };
+        for (int steg = 0; steg < 3000; ++steg) {
+            Tider& t = maaneder[tilfeldig(3)];
+            PeriodeTotaler o;
+            PeriodeTotaler n;
+            o.Timer = minutter(10);
+            n.Timer = minutter(10);
+            o.OvertidI = minutter(3);
+            n.OvertidI = minutter(3);
+            o.Syketimer = minutter(8);
+            n.Syketimer = minutter(8);
+            o.Betfravaer = minutter(2);
+            n.Betfravaer = minutter(2);
+            JusterTotalerMedDifferanse(n, o, t, s, aar);
+            double timer = 0;
+            double overtid = 0;
+            double betfravaer = 0;
+            float syketimer = 0;
+            for (const Tider& m : maaneder) {
+                timer += m.TimerHitilMnd;
+                overtid += m.OvertidHitilMndI;
+                betfravaer += m.BetfravaerHitilMnd;
+                syketimer += static_cast<float>(m.SyketimerHitilMnd);
+            }
+            QVERIFY2(aar.Timer == timer && aar.OvertidI == overtid && aar.Betfravaer == betfravaer &&
+                         aar.Syketimer == syketimer,
+                     qPrintable(QStringLiteral("step %1: %2 against %3")
+                                    .arg(steg)
+                                    .arg(aar.Timer, 0, 'g', 17)
+                                    .arg(timer, 0, 'g', 17)));
+        }
+        // A total kept on the grid survives the 6-byte real unchanged.
+        unsigned char b[6];
+        Real48::skriv(aar.Timer, b);
+        QVERIFY(Real48::les(b) == aar.Timer);
     }
 
     // Day counts, hand-computed: (old, new, month before, year before) -> (month, year).

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "core/data/Aarstotaler.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
@@ -10,6 +11,7 @@
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
+#include "core/data/Totaloverforing.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "tests/support/TestMiljoe.h"
@@ -95,11 +97,21 @@ private slots:
         LesAnsattAarstotal(*a, 2026);
         TimelisteBuffer.FlexitidHitilMnd = 1.0 + 0.4 / 60;
         TimelisteBuffer.OvertidHitilMndIII = 7.5 + 0.2 / 60;
+        TimelisteBuffer.TimerHitilMnd = 37.0 + 10.0 / 60;
+        AarstotalBuffer.OvertidIII = 20.0 + 0.2 / 60;
+        AarstotalBuffer.Timer = 100.0 + 10.0 / 60;
         LagreTimeliste(*a, 5, 2026);
         NullstillTider(TimelisteBuffer);
         AapneTimeliste(*a, 5, 2026);
         QCOMPARE(TimelisteBuffer.FlexitidHitilMnd, 1.0);
         QCOMPARE(TimelisteBuffer.OvertidHitilMndIII, 7.5);
+        // What the rounding takes from the month it takes from the year too, which would otherwise
+        // keep a part its months no longer hold: 20.0 and 7.5 are one step of the grid apart.
+        QCOMPARE(AarstotalBuffer.OvertidIII, 20.0);
+        // The rounded total is no binary fraction: the month keeps it on the grid of 1/1024 hour,
+        // and the year moves by exactly what the month moved.
+        QCOMPARE(TimelisteBuffer.TimerHitilMnd, Timetotal(AvrundTimerTilMinutt(37.0 + 10.0 / 60)));
+        QCOMPARE(AarstotalBuffer.Timer - TimelisteBuffer.TimerHitilMnd, (100.0 + 10.0 / 60) - (37.0 + 10.0 / 60));
     }
 
     void harTimelisteFoerStartmaanedLeserIngenting()

@@ -25,6 +25,7 @@
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
+#include "core/data/Korreksjoner.h"
 #include "core/data/Skrivejournal.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
@@ -41,6 +42,7 @@
 #include "tests/windows/timesheet/Timelistevindufikstur.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Vindusgrensesnitt.h"
+#include "windows/timesheet/Korreksjonspanel.h"
 #include "windows/timesheet/TVisetid.h"
 #include "windows/timesheet/TimelisteLaasVakt.h"
 #include "windows/timesheet/Timelisteoppsett.h"
@@ -55,6 +57,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 namespace F = Timelistefikstur;
+
+// More than a save of corrections writes to the data files (journal, records, emptied journal).
+constexpr int MaksKorreksjonsskrivinger = 12;
 
 QString Celle(TVisetid& v, int dag, int kolonne)
 {
@@ -135,7 +140,69 @@ QString Skrivemaal(const QString& hva)
         return QFileInfo(HentMaanedsfilnavn(5, 2026)).fileName();
     if (hva == u"aar")
         return QFileInfo(HentAarstotalfilnavn(2026)).fileName();
+    if (hva == u"korreksjoner")
+        return QFileInfo(HentKorreksjonsfilnavn(5, 2026)).fileName();
     return QFileInfo(StatusFilnavn()).fileName();
+}
+
+// The correction the administrator had entered before: two hours of flexitime for a forgotten stamping.
+Korreksjon GammelKorreksjon()
+{
+    Korreksjon k;
+    k.Ansattnr = F::Ansatt1;
+    k.OpprettetDato = static_cast<std::uint16_t>(DagNr(2, 5, 2026));
+    k.Mnd = 5;
+    k.Aar = 2026;
+    k.RegistrertAv = QByteArray("Lise Leder");
+    k.AnsattNavn = QByteArray("Ansatt Nummer 1");
+    k.Kommentar = QByteArray("Glemt stempling");
+    k.Fleksitid = 2.0;
+    k.Timer = 3.0;
+    return k;
+}
+
+// A program that adds a correction line in the panel and saves the corrections; it is killed in
+// the middle of its write number `skriving` to a data file (0: not killed). Prints how many writes
+// the save made.
+int Korreksjonsbarn(const QStringList& argumenter)
+{
+    TestMiljoe miljoe;
+    FastKlokke klokke(QDateTime(F::Idag, QTime(10, 0)));
+    Klokke::settAktiv(&klokke);
+    Arbeidsstasjon = QStringLiteral("PC18");
+    Stemplingsfikstur::lastProgram(argumenter.value(2), 2, 1, QDate(2026, 3, 1));
+    const int skriving = argumenter.value(3).toInt();
+    Korreksjonspanel::SettRedigering([](int, bool, const QStringList&) {
+        return std::optional<QStringList>({QStringLiteral("Kurs"), QString(), QStringLiteral("1.30"),
+                                           QStringLiteral("2.15"), QString(), QString(), QString(), QString(),
+                                           QStringLiteral("0.45"), QStringLiteral("1"), QString(), QString(), QString(),
+                                           QString()});
+    });
+    int skrevet = 0;
+    bool lagret = false;
+    // Corrections are an administrator's: employee 2 edits employee 1's timesheet.
+    Aapne(
+        13, 5,
+        [&](TVisetid& v) {
+            v.VisManuelleKorrigeringer();
+            v.korreksjonspanel()->nyKnapp()->trigger();
+            std::printf("LAGRER\n");
+            std::fflush(stdout);
+            SettSkriveinngrep({[&](int fd, qint64, qint64 antall) -> qint64 {
+                                   const QString sti = Skriveavbrudd::stiFor(fd);
+                                   if (!sti.endsWith(u".DTA"_s) && !sti.endsWith(u".JNL"_s))
+                                       return 0;
+                                   return ++skrevet == skriving ? antall / 2 : 0;
+                               },
+                               [] { ::kill(::getpid(), SIGKILL); }});
+            lagret = v.LagreManuelleKorrigeringer();
+            SettSkriveinngrep({});
+        },
+        FinnAnsatt(2));
+    Korreksjonspanel::SettRedigering({});
+    std::printf("SKRIVINGER %d LAGRET %d\n", skrevet, lagret ? 1 : 0);
+    Klokke::settAktiv(nullptr);
+    return 3;
 }
 
 // A second program that enters tomorrow's absence code in the employee's timesheet and saves it;
@@ -194,6 +261,19 @@ int Annetprogram(const QStringList& argumenter)
     return 0;
 }
 
+// Runs the correction-saving child; true when it ended as asked (killed in the write, or not).
+bool KjoerKorreksjonsbarn(const QString& katalog, int skriving, QByteArray& ut)
+{
+    QProcess barn;
+    barn.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--korreksjonsbarn"), katalog, QString::number(skriving)});
+    if (!barn.waitForFinished(60000))
+        return false;
+    ut = barn.readAllStandardOutput() + barn.readAllStandardError();
+    return skriving == 0 ? ut.contains("SKRIVINGER")
+                         : barn.exitStatus() == QProcess::CrashExit && ut.contains("LAGRER");
+}
+
 // Runs the saving child on the directory; true when it ended as asked (killed, or not).
 bool KjoerLagrebarn(const QString& katalog, const QString& hva, QByteArray& ut)
 {
@@ -216,7 +296,7 @@ QByteArray FilerEtterLaas(const QString& katalog)
             return {};
     }
     QByteArray innhold;
-    for (const char* hva : {"maaned", "aar", "status"}) {
+    for (const char* hva : {"maaned", "aar", "status", "korreksjoner"}) {
         QFile f(katalog + u'/' + Skrivemaal(QLatin1String(hva)));
         if (f.open(QIODevice::ReadOnly))
             innhold += f.readAll();
@@ -705,6 +785,59 @@ private slots:
         QCOMPARE(kode, lagret ? Stemplingsfikstur::Ferie : ' ');
         QCOMPARE(s.DagensFravaerskode, lagret ? Stemplingsfikstur::Ferie : ' ');
     }
+
+    // Saving the corrections cancels the old lines, appends the new ones, recalculates the month,
+    // saves it with its status and counts the year afresh. Killed in any of those writes, the save
+    // leaves, for whoever takes the timesheet next, either everything as it was or everything as
+    // the whole save writes it; never the old lines cancelled without the new, nor a month apart
+    // from its year.
+    void korreksjonerDrepesVedHverSkriving_data()
+    {
+        QTest::addColumn<int>("skriving");
+        for (int k = 1; k <= MaksKorreksjonsskrivinger; ++k)
+            QTest::addRow("drept i skriving %d", k) << k;
+    }
+
+    void korreksjonerDrepesVedHverSkriving()
+    {
+        QFETCH(int, skriving);
+        LeggTilKorreksjon(GammelKorreksjon(), 5, 2026);
+        const QByteArray foer = FilerEtterLaas(m_f.katalog->sti());
+        Stemplingsfikstur::lukk();
+        TempKatalog kopi;
+        for (const QFileInfo& fil : QDir(m_f.katalog->sti()).entryInfoList(QDir::Files))
+            QVERIFY(QFile::copy(fil.filePath(), kopi.fil(fil.fileName())));
+        QByteArray ut;
+        QVERIFY2(KjoerKorreksjonsbarn(kopi.sti(), 0, ut), ut.constData());
+        const int skrivinger = QString::fromLatin1(ut.mid(ut.indexOf("SKRIVINGER ") + 11)).section(u' ', 0, 0).toInt();
+        QVERIFY2(ut.contains("LAGRET 1"), ut.constData());
+        QVERIFY2(skrivinger <= MaksKorreksjonsskrivinger, ut.constData());
+        const QByteArray helLagring = FilerEtterLaas(kopi.sti());
+        QVERIFY(helLagring != foer);
+        QCOMPARE(HentKorreksjoner(F::Ansatt1, 5, 2026).size(), 2);
+        Stemplingsfikstur::lukk();
+        if (skriving > skrivinger)
+            QSKIP("the save makes fewer writes");
+
+        QVERIFY2(KjoerKorreksjonsbarn(m_f.katalog->sti(), skriving, ut), ut.constData());
+        const QByteArray etter = FilerEtterLaas(m_f.katalog->sti());
+        QVERIFY(etter == foer || etter == helLagring);
+        const QList<Korreksjon> aktive = HentKorreksjoner(F::Ansatt1, 5, 2026);
+        QCOMPARE(aktive.size(), etter == foer ? 1 : 2);
+        QCOMPARE(aktive.first().Kommentar, QByteArray("Glemt stempling"));
+        // The saved year is the sum of its saved months, to the last bit.
+        if (etter == helLagring) {
+            Ansatt& a = *FinnAnsatt(F::Ansatt1);
+            LesAarstotal(F::Ansatt1, 2026);
+            const AarsTotal lagret = AarstotalBuffer;
+            AarsTotal sum = lagret;
+            SummerAarstotal(a, 2026, sum);
+            QCOMPARE(lagret.Timer, sum.Timer);
+            QCOMPARE(lagret.OvertidI, sum.OvertidI);
+            QCOMPARE(lagret.Syketimer, sum.Syketimer);
+        }
+        qInfo("killed in write %d of %d: %s", skriving, skrivinger, etter == foer ? "the old state" : "the new state");
+    }
 };
 
 int main(int argc, char** argv)
@@ -712,6 +845,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc > 3 && QByteArray(argv[1]) == "--lagrebarn")
         return Lagrebarn(app.arguments());
+    if (argc > 3 && QByteArray(argv[1]) == "--korreksjonsbarn")
+        return Korreksjonsbarn(app.arguments());
     if (argc > 3 && QByteArray(argv[1]) == "--annetprogram")
         return Annetprogram(app.arguments());
     TestTimelistelagringsvindu test;
