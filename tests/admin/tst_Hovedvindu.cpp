@@ -24,14 +24,14 @@
 #include <QTreeWidget>
 
 #include "admin/Adminglobaler.h"
-#include "admin/Ansattfeltkontroll.h"
 #include "admin/TAdminKode.h"
-#include "admin/TAnsattEgenskaperForm.h"
-#include "admin/TJobbMedAnsatte.h"
-#include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
-#include "admin/TSokForm.h"
 #include "admin/TTilganger.h"
+#include "admin/employees/Ansattfeltkontroll.h"
+#include "admin/employees/TAnsattEgenskaperForm.h"
+#include "admin/employees/TJobbMedAnsatte.h"
+#include "admin/employees/TSokForm.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
@@ -53,9 +53,9 @@
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
-#include "windows/Lydsignal.h"
-#include "windows/TVisetid.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Vindusgrensesnitt.h"
+#include "windows/timesheet/TVisetid.h"
 
 namespace {
 

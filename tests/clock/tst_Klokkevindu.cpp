@@ -33,9 +33,9 @@
 #include "tests/clock/tst_Klokkevindu_Datakatalog.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Testarbeidsstasjon.h"
-#include "windows/Lydsignal.h"
-#include "windows/TForm3.h"
-#include "windows/TVisetid.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/TForm3.h"
+#include "windows/timesheet/TVisetid.h"
 
 namespace {
 
