@@ -447,7 +447,7 @@ private slots:
         QTest::newRow("midnatt alene i dag") << 12 << 3 << "0"
                                              << "0.00";
         QTest::newRow("midnatt før dagens stemplinger") << 4 << 3 << "0"
-                                                       << "0.00";
+                                                        << "0.00";
     }
 
     void lagringOgNyInnlesing()
