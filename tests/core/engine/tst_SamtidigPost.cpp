@@ -272,33 +272,39 @@ private slots:
         kollega.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(OmskriverArg), katalog.sti()});
         // The colleague is under way before the owner starts reading.
         QVERIFY(kollega.waitForReadyRead(30000));
+        QByteArray utskrift = kollega.readAllStandardOutput();
         int omskrevet = 0;
         QByteArray vist;
         for (int runde = 0; runde < 100000; ++runde) {
             Postkasse egen(FinnAnsatt(1), false);
             QCOMPARE(egen.Antall(), 1);
             vist = egen.Meldinger()[0].Melding.Tekst;
-            // Reading takes him a moment while the colleague is still at it.
-            if (kollega.state() != QProcess::NotRunning)
+            // In the first rounds he reads until the colleague has rewritten it on file; later
+            // rounds take a moment only.
+            if (runde < 3) {
+                while (meldingPaaFil().Tekst == vist && kollega.state() != QProcess::NotRunning)
+                    QThread::usleep(200);
+            } else if (kollega.state() != QProcess::NotRunning) {
                 QThread::msleep(3);
+            }
             const int endret = egen.MerkAlleLest();
             if (endret == 0)
                 break;
             QCOMPARE(endret, 1);
             // The new text is what he is shown next, unread.
-            QCOMPARE(egen.AntallUleste(), 1);
             QVERIFY(egen.Meldinger()[0].Melding.Tekst != vist);
+            QCOMPARE(int(egen.Meldinger()[0].Melding.Lest), 0);
             ++omskrevet;
         }
         QVERIFY(kollega.waitForFinished(60000));
         QCOMPARE(kollega.exitStatus(), QProcess::NormalExit);
         QCOMPARE(kollega.exitCode(), 0);
-        const QStringList kvitteringer =
-            QString::fromLatin1(kollega.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        utskrift += kollega.readAllStandardOutput();
+        const QStringList kvitteringer = QString::fromLatin1(utskrift).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(!kvitteringer.isEmpty());
         const QByteArray sist = "v" + kvitteringer.last().section(u' ', 1).toLatin1();
         qInfo("rewrites acknowledged: %d, seen by the owner's OK: %d", int(kvitteringer.size()), omskrevet);
-        QVERIFY(omskrevet > 0);
+        QVERIFY(omskrevet >= 3);
 
         const MeldingRec etter = meldingPaaFil();
         QCOMPARE(etter.Tekst, sist);
