@@ -63,7 +63,7 @@ double Slot(const DagTider& dag, int slot)
 
 void SettSlot(DagTider& dag, int slot, double tid)
 {
-    dag.Stemplingstider[static_cast<std::size_t>(slot - 1)] = tid;
+    SettStemplingstid(dag, slot, tid);
 }
 
 char& Bokstav(DagTider& dag, int slot)

@@ -51,9 +51,14 @@ Gruppehodefunn FinnGruppeHoder()
     const QStringList navn =
         katalog.entryList({QStringLiteral("ARBTID*.HDR")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& filnavn : navn) {
-        const int nr = TolkGruppeHodeNavn(filnavn, funn.feil);
-        if (nr < 0)
-            break;
+        QString feil;
+        const int nr = TolkGruppeHodeNavn(filnavn, feil);
+        // A bad name hides no other group: it is named once, and the groups after it still load.
+        if (nr < 0) {
+            if (funn.feil.isEmpty())
+                funn.feil = feil;
+            continue;
+        }
         funn.grupper << nr;
     }
     return funn;

@@ -10,7 +10,7 @@
 class List;
 
 struct Gruppehodefunn {
-    QList<int> grupper; // group numbers in file-name order, up to the first bad name
+    QList<int> grupper; // group numbers of the good names, in file-name order
     QString feil;       // the message of the first bad name; empty when every name was good
 };
 
@@ -18,7 +18,7 @@ struct Gruppehodefunn {
 // the number must be decimal digits only and 1..255.
 int TolkGruppeHodeNavn(const QString& filnavn, QString& feil);
 // Searches the data directory; the names are matched without regard to case and taken in name
-// order so that every workstation loads the same groups before a bad name.
+// order, so that every workstation lists the same groups and names the same bad file.
 Gruppehodefunn FinnGruppeHoder();
 
 constexpr int AntallGruppeKolonner = 5;

@@ -12,8 +12,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/data/Brukergrensesnitt.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Timelistefil.h"
+#include "core/engine/Stempling.h"
 #include "windows/common/Kontrollverktoy.h"
 
 TSperrEndringPaaTimelisteForm::TSperrEndringPaaTimelisteForm(QWidget* parent) : QDialog(parent)
@@ -113,12 +115,17 @@ void TSperrEndringPaaTimelisteForm::OKClick()
             continue;
         const Godkjenningsmaaned& m = m_liste[std::size_t(i)];
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const std::optional<int> antall = GodkjennMaaned(m_valgte, m.mnd, m.aar, operasjon);
+        const QByteArray holder = m_administrator ? StemplingsNavn(*m_administrator) : QByteArray();
+        const std::optional<Godkjenningsutfall> utfall = GodkjennMaaned(m_valgte, m.mnd, m.aar, operasjon, holder);
         QApplication::restoreOverrideCursor();
-        if (!antall)
+        if (!utfall)
             AlvorligFeil(QStringLiteral("Finner ikke filen: ") + HentMaanedsfilnavn(m.mnd, m.aar));
+        const QString tekst = Godkjenningsstatustekst(m.tekst, *utfall, operasjon);
         if (m_meld)
-            m_meld(Godkjenningsstatustekst(m.tekst, *antall, operasjon));
+            m_meld(tekst);
+        // Those left unchanged must not pass unnoticed in the status bar.
+        if (!utfall->iBruk.isEmpty())
+            Brukergrensesnitt::aktivt().melding(tekst);
     }
     accept();
 }

@@ -571,14 +571,6 @@ char storAscii(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
 
-bool slotBrukt(const DagTider& dag, int i)
-{
-    if (dag.Stemplingstider[i] != 0.0)
-        return true;
-    const char k = dag.Statuskoder[i];
-    return k != ' ' && k != '\0' && storAscii(k) != Koder.EndretKode;
-}
-
 // The position of a new time: after every slot whose time is at or before it.
 int innsettingsplass(const DagTider& dag, int n, double tid)
 {
@@ -600,10 +592,26 @@ void flyttOpp(DagTider& dag, int p)
 
 } // namespace
 
+bool SlotBrukt(const DagTider& dag, int slot)
+{
+    const auto i = static_cast<std::size_t>(slot - 1);
+    if (dag.Stemplingstider[i] != 0.0)
+        return true;
+    const char k = dag.Statuskoder[i];
+    return k != ' ' && k != '\0' && storAscii(k) != Koder.EndretKode;
+}
+
+void SettStemplingstid(DagTider& dag, int slot, double tid)
+{
+    // Whatever the file would store as 0.00 is midnight.
+    const bool midnatt = slot == 1 && std::nearbyint(tid * 100.0) <= 0.0;
+    dag.Stemplingstider[static_cast<std::size_t>(slot - 1)] = midnatt ? MidnattsankomstTid : tid;
+}
+
 int AntallStemplinger(const DagTider& dag)
 {
     for (int s = DagTider::AntallSlots; s >= 1; --s)
-        if (slotBrukt(dag, s - 1))
+        if (SlotBrukt(dag, s))
             return s;
     return 0;
 }
@@ -621,7 +629,7 @@ char SettInnStempling(DagTider& dag, char kode, double tid)
 {
     const int p = qMin(innsettingsplass(dag, AntallStemplinger(dag), tid), DagTider::AntallSlots);
     flyttOpp(dag, p);
-    dag.Stemplingstider[p - 1] = tid;
+    SettStemplingstid(dag, p, tid);
     dag.Statuskoder[p - 1] = kode;
     return kode;
 }
@@ -631,7 +639,7 @@ void SettInnStemplingPar(DagTider& dag, char kode1, char kode2, double tid1, dou
     const int p = qMin(innsettingsplass(dag, AntallStemplinger(dag), tid1), DagTider::AntallSlots - 1);
     flyttOpp(dag, p);
     flyttOpp(dag, p);
-    dag.Stemplingstider[p - 1] = tid1;
+    SettStemplingstid(dag, p, tid1);
     dag.Statuskoder[p - 1] = kode1;
     dag.Stemplingstider[p] = tid2;
     dag.Statuskoder[p] = kode2;

@@ -93,6 +93,12 @@ QString UkedagKortNavn(int nr);
 QString MaanedNavn(int nr);
 
 // The clock-time slots of one day; slot numbers count from 1.
+// Whether a slot holds a stamping: a time other than 0.0, or a letter that is not blank or changed.
+bool SlotBrukt(const DagTider& dag, int slot);
+// Puts a stamping's time into a slot. A first arrival stored as 0.00 (or below it, after a deduction) is held
+// as MidnattsankomstTid, so that it stays a stamping wherever the day is counted, packed or shown; a
+// 0.0 put into any later slot empties that slot's time.
+void SettStemplingstid(DagTider& dag, int slot, double tid);
 int AntallStemplinger(const DagTider& dag);
 void BlankStemplinger(DagTider& dag, int fra, int til);
 char SettInnStempling(DagTider& dag, char kode, double tid);

@@ -17,9 +17,11 @@ struct DagTider {
     bool operator==(const DagTider&) const = default;
 };
 
-// A first arrival at midnight: an empty slot holds 0.0, so midnight is kept just above it. The
-// month file holds hundredths, so its reader puts this back for a day whose one stamping reads 0.00.
-constexpr double MidnattsankomstTid = 0.000001;
+// A first arrival at midnight: an empty slot holds 0.0, so midnight is kept just above it
+// (SettStemplingstid decides it). The month file holds hundredths, so its reader puts this back for
+// every day whose first stamping reads 0.00. It lies far below the hair that the day calculation
+// snaps away, so a night from it to 8.00 counts as 8.00 hours, not a hair less.
+constexpr double MidnattsankomstTid = 1e-12;
 
 // One employee-month in memory.
 struct Tider {

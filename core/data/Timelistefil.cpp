@@ -287,7 +287,8 @@ bool PakkUtTimeliste(const unsigned char* data, int lengde, Tider& t)
                     const int hundredeler = el.u8();
                     const unsigned char bokstav = el.u8();
                     const auto s = static_cast<size_t>(i);
-                    dag.Stemplingstider[s] = timer + hundredeler / 100.0;
+                    // Every entry of the pool is a stamping, a first arrival at 0.00 included.
+                    SettStemplingstid(dag, i + 1, timer + hundredeler / 100.0);
                     // A time the packer would refuse could never be saved again: the record is damaged.
                     helt = helt && dag.Stemplingstider[s] <= StorsteLagredeTid;
                     dag.Prosjektnr[s] = el.i32();
@@ -295,10 +296,6 @@ bool PakkUtTimeliste(const unsigned char* data, int lengde, Tider& t)
                     dag.Statuskoder[s] = filbokstavTilKode(bokstav, kjent);
                     helt = helt && kjent;
                 }
-                // A first arrival at midnight is kept in memory just above 0.00, which the file's
-                // hundredths cannot hold; alone on its day it is known by the day's count.
-                if (antall == 1 && AntallStemplinger(dag) == 0)
-                    dag.Stemplingstider[0] = MidnattsankomstTid;
             }
         }
         if (harMerknader && merknadPos < TimelisteFilRec::MerknadsPool) {

@@ -4,6 +4,7 @@
 #include "core/data/Filtilgang.h"
 #include "core/data/Timelistefil.h"
 #include "core/data/TypetFil.h"
+#include "core/engine/StemplingsLaas.h"
 
 std::vector<Godkjenningsmaaned> HentGodkjenningsmaaneder()
 {
@@ -22,20 +23,27 @@ std::vector<Godkjenningsmaaned> HentGodkjenningsmaaneder()
     return maaneder;
 }
 
-std::optional<int> GodkjennMaaned(const std::vector<AnsattPtr>& ansatte, int mnd, int aar,
-                                  Godkjenningsoperasjon operasjon)
+std::optional<Godkjenningsutfall> GodkjennMaaned(const std::vector<AnsattPtr>& ansatte, int mnd, int aar,
+                                                 Godkjenningsoperasjon operasjon, const QByteArray& holder)
 {
     TypetFil fil;
     if (!AapneTypetFil(fil, TimelisteFilRec::Storrelse, HentMaanedsfilnavn(mnd, aar), false, LesSkrivDelAlle))
         return std::nullopt;
-    int antall = 0;
+    Godkjenningsutfall utfall;
     for (const AnsattPtr a : ansatte) {
         if (!a || MndNr(a->StartMnd, a->StartAar) > MndNr(mnd, aar))
             continue;
+        // A stamping writes his whole month record back from what it read under this lock: changed
+        // outside it, the word would be put back as the stamping found it.
+        const StemplingsLaas laas(a->AnsattNr, holder, StemplingsLaas::ForsokForAdministrator);
+        if (!laas.holdt()) {
+            utfall.iBruk << HentFulltNavn(*a);
+            continue;
+        }
         if (EndrePayxferStatus(fil, a->AnsattNr, operasjon))
-            ++antall;
+            ++utfall.antall;
     }
-    return antall;
+    return utfall;
 }
 
 QString Godkjenningsstatustekst(const QString& maanedstekst, int antall, Godkjenningsoperasjon operasjon)
@@ -44,4 +52,15 @@ QString Godkjenningsstatustekst(const QString& maanedstekst, int antall, Godkjen
            (operasjon == Godkjenningsoperasjon::Sperr
                 ? QStringLiteral(" ansatt(e) sperret fra å kunne endre timelisten.")
                 : QStringLiteral(" ansatt(e) opphevet sperre."));
+}
+
+QString Godkjenningsstatustekst(const QString& maanedstekst, const Godkjenningsutfall& utfall,
+                                Godkjenningsoperasjon operasjon)
+{
+    QString tekst = Godkjenningsstatustekst(maanedstekst, utfall.antall, operasjon);
+    if (!utfall.iBruk.isEmpty())
+        tekst += u' ' + QString::number(utfall.iBruk.size()) +
+                 QStringLiteral(" ansatt(e) ble ikke endret fordi timelisten er i bruk på en annen arbeidsstasjon: ") +
+                 utfall.iBruk.join(QStringLiteral(", "));
+    return tekst;
 }

@@ -16,10 +16,21 @@ struct Godkjenningsmaaned {
 };
 std::vector<Godkjenningsmaaned> HentGodkjenningsmaaneder();
 
+struct Godkjenningsutfall {
+    int antall = 0;    // employees changed
+    QStringList iBruk; // the names of those whose timesheet another program kept
+};
+
 // Approves or lifts the month for every employee of the list who had started by then, changing
-// only his status word. The number of employees changed; none when the month file cannot be opened.
-std::optional<int> GodkjennMaaned(const std::vector<AnsattPtr>& ansatte, int mnd, int aar,
-                                  Godkjenningsoperasjon operasjon);
+// only his status word, under his timesheet lock (holder: the administrator's stored name, shown to
+// a program refused meanwhile). A stamping that holds the lock is waited out for a while; an
+// employee whose lock stays taken is left as he is and named. Nothing when the month file cannot
+// be opened.
+std::optional<Godkjenningsutfall> GodkjennMaaned(const std::vector<AnsattPtr>& ansatte, int mnd, int aar,
+                                                 Godkjenningsoperasjon operasjon, const QByteArray& holder);
 
 // The text the main window's status bar shows after a month.
 QString Godkjenningsstatustekst(const QString& maanedstekst, int antall, Godkjenningsoperasjon operasjon);
+// The same, followed by the count and names of the employees whose timesheet was in use.
+QString Godkjenningsstatustekst(const QString& maanedstekst, const Godkjenningsutfall& utfall,
+                                Godkjenningsoperasjon operasjon);

@@ -353,14 +353,33 @@ bool Postkasse::SlettMelding(int i)
     return true;
 }
 
-void Postkasse::MerkAlleLest()
+int Postkasse::MerkAlleLest()
 {
-    for (int i = 0; i < Antall(); ++i) {
-        m_meldinger[static_cast<size_t>(i)].Melding.Lest = 1;
-        SkrivMelding(i);
+    int endret = 0;
+    for (Postkassemelding& m : m_meldinger) {
+        const PostLaas laas(m_indeksFil, m.Plass);
+        std::uint16_t eier = 0;
+        if (!m_eier || !lesIndeksord(m.Plass, eier) || eier != m_eier->AnsattNr)
+            continue;
+        MeldingRec paaFil;
+        lesMelding(m.Plass, paaFil);
+        if (!sammeMelding(paaFil, m.Melding))
+            continue; // deleted, its slot perhaps given to another message
+        if (paaFil.Lest == 0 && paaFil.Tekst != m.Melding.Tekst) {
+            // Rewritten while it was unread: the owner has not read this text yet.
+            m.Melding = paaFil;
+            ++endret;
+            continue;
+        }
+        if (paaFil.Lest == 0) {
+            paaFil.Lest = 1;
+            skrivMelding(m.Plass, paaFil);
+        }
+        m.Melding = paaFil;
     }
-    if (m_eier)
+    if (m_eier && endret == 0)
         SettNyMelding(*m_eier, false);
+    return endret;
 }
 
 void Postkasse::TomPostkasse()

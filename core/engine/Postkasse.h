@@ -66,8 +66,11 @@ public:
     Ulestsjekk FrigiUlestMeldingsplass(int i);
     // Deletes message i on file and from the list. False for a number outside the list.
     bool SlettMelding(int i);
-    // Marks every message read on file and clears the owner's new-message flag.
-    void MerkAlleLest();
+    // Marks every loaded message read on file: under the slot's lock only the read mark of the
+    // message as it now stands in the file changes. A message its sender rewrote since it was loaded
+    // stays unread, and its new text replaces the loaded one. Gives the number of such messages; the
+    // owner's new-message flag is cleared only when there are none.
+    int MerkAlleLest();
     // Frees the slot of every loaded message (an employee number given to a new employee).
     void TomPostkasse();
     // Oldest first: by day serial plus time of day / 25, rounded as stored.

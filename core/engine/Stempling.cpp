@@ -101,7 +101,7 @@ double Slot(const DagTider& dag, int slot)
 
 void SettSlot(DagTider& dag, int slot, double tid)
 {
-    dag.Stemplingstider[static_cast<std::size_t>(slot - 1)] = tid;
+    SettStemplingstid(dag, slot, tid);
 }
 
 // Paid normal hours of the day's plan, whatever his sick leave.
@@ -217,9 +217,10 @@ bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, cons
         return false;
     }
     if (n == 0) {
-        // A start-up allowance never takes a stamp-in before midnight.
+        // A start-up allowance never takes a stamp-in before midnight. The time is kept as the
+        // month file stores it, so the info window, the totals and the file agree.
         if (Oppsett.Oppstartstid_Sek != 0)
-            t = std::max(0.0, t - Oppsett.Oppstartstid_Sek / 3600.0);
+            t = AvrundDesimaler(std::max(0.0, t - Oppsett.Oppstartstid_Sek / 3600.0), 2);
         // A clock without keyboard goes on past the forgotten-stamp warning (StartNyDag then gives
         // true), but never reports a stamping that could not be stored: when the first stamping
         // failed, the buffer may hold another month and nothing may be written.

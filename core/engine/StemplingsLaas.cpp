@@ -5,16 +5,30 @@
 #include "core/data/Globalt.h"
 #include "core/data/LaasFil.h"
 #include "core/data/Tegnsett.h"
+#include "core/data/Venting.h"
 
-StemplingsLaas::StemplingsLaas(int ansattNr, const QByteArray& holder) : m_ansattNr(ansattNr)
+StemplingsLaas::StemplingsLaas(int ansattNr, const QByteArray& holder) : StemplingsLaas(ansattNr, holder, 1) {}
+
+StemplingsLaas::StemplingsLaas(int ansattNr, const QByteArray& holder, int forsok) : m_ansattNr(ansattNr)
 {
     if (HarLaas(ansattNr, 0)) {
         m_holdt = true;
         return;
     }
-    m_holder = holder;
+    for (int i = 0;; ++i) {
+        m_holder = holder;
+        proev();
+        if (m_holdt || m_utfall != LaasUtfall::HoldtAvAnnen || i + 1 >= forsok)
+            return;
+        // A stamping holds it for a moment only: the wait of a shared file that is busy.
+        Venting::vent(4320 / qMax(1, Venting::tilfeldig(1, 10)));
+    }
+}
+
+void StemplingsLaas::proev()
+{
     m_arbeidsstasjon = TekstTilAnsi(Arbeidsstasjon);
-    m_utfall = TaLaasMedUtfall(ansattNr, m_holder, 0, m_arbeidsstasjon, m_kode);
+    m_utfall = TaLaasMedUtfall(m_ansattNr, m_holder, 0, m_arbeidsstasjon, m_kode);
     m_holdt = m_utfall == LaasUtfall::Fri;
     m_egen = m_holdt;
 }

@@ -13,6 +13,9 @@ class StemplingsLaas {
 public:
     // holder: the stored letters of the name that the lock file shows to a refused program.
     StemplingsLaas(int ansattNr, const QByteArray& holder);
+    // The same, but a lock held by another program is tried again (forsok tries in all) after the
+    // pauses a shared file is waited for: an administrator's operation waits out a stamping.
+    StemplingsLaas(int ansattNr, const QByteArray& holder, int forsok);
     ~StemplingsLaas();
     StemplingsLaas(const StemplingsLaas&) = delete;
     StemplingsLaas& operator=(const StemplingsLaas&) = delete;
@@ -25,7 +28,11 @@ public:
     // that cannot be opened, the system's access message naming the file.
     QString avvisningstekst() const;
 
+    static constexpr int ForsokForAdministrator = 3;
+
 private:
+    void proev();
+
     int m_ansattNr;
     bool m_holdt = false;
     bool m_egen = false;

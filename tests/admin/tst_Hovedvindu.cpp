@@ -1398,8 +1398,8 @@ private slots:
             QVERIFY(AntallAnsatte > 0);
     }
 
-    // A header name no group can have stops the loading with its message; the groups read before
-    // it stay in the list.
+    // A header name no group can have is named once; every group with a good name still loads,
+    // also those whose names sort after it.
     void ulovligGruppefil_data()
     {
         QTest::addColumn<QString>("filnavn");
@@ -1408,20 +1408,25 @@ private slots:
         QTest::newRow("letters") << u"ARBTIDX.HDR"_qs << QList<int>{1, 2, 3}
                                  << u"Ulovlig ARBTIDxxx.HDR filnavn funnet: \"ARBTIDX.HDR\". Denne filen må slettes "
                                     "fra datakatalogen før KVADMIN kan benyttes normalt!"_qs;
-        QTest::newRow("256") << u"ARBTID256.HDR"_qs << QList<int>{1, 2}
+        QTest::newRow("256") << u"ARBTID256.HDR"_qs << QList<int>{1, 2, 3}
                              << u"Beklager men en arbeidstidgruppefil med navn \"ARBTID256.HDR\" er funnet. Denne "
                                 "versjonen av KVADMIN støtter ikke flere enn 255 arbeidstidgrupper. Filen må slettes "
                                 "fra datakatalogen før KVADMIN kan benyttes normalt!"_qs;
-        QTest::newRow("group 0") << u"ARBTID0.HDR"_qs << QList<int>{}
+        QTest::newRow("group 0") << u"ARBTID0.HDR"_qs << QList<int>{1, 2, 3}
                                  << u"Ulovlig ARBTIDxxx.HDR filnavn funnet: \"ARBTID0.HDR\". Denne filen må slettes "
                                     "fra datakatalogen før KVADMIN kan benyttes normalt!"_qs;
+        QTest::newRow("two bad names: the first in name order")
+            << u"ARBTIDX.HDR ARBTID0.HDR"_qs << QList<int>{1, 2, 3}
+            << u"Ulovlig ARBTIDxxx.HDR filnavn funnet: \"ARBTID0.HDR\". Denne filen må slettes "
+               "fra datakatalogen før KVADMIN kan benyttes normalt!"_qs;
     }
     void ulovligGruppefil()
     {
         QFETCH(QString, filnavn);
         QFETCH(QList<int>, lastet);
         QFETCH(QString, melding);
-        QVERIFY(QFile::copy(datafil(QStringLiteral("ARBTID1.HDR")), datafil(filnavn)));
+        for (const QString& navn : filnavn.split(u' '))
+            QVERIFY(QFile::copy(datafil(QStringLiteral("ARBTID1.HDR")), datafil(navn)));
         start();
         QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{melding});
         QList<int> liste;

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -287,6 +288,27 @@ void SkrivDag(int nr, const QDate& dato, const QList<double>& tider, const QByte
     SkrivStatusRecord(nr, st);
 }
 
+// The stampings of one day as the month file holds them, read from its bytes without the
+// program's own reader: "hours.hundredths" and the file letter of each pool entry.
+QStringList LagredeStemplinger(int nr, const QDate& dato)
+{
+    QFile f(HentMaanedsfilnavn(dato.month(), dato.year()));
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(nr) * TimelisteFilRec::Storrelse))
+        return {QStringLiteral("uleselig")};
+    const QByteArray post = f.read(TimelisteFilRec::Storrelse);
+    const auto byte = [&post](int i) { return static_cast<unsigned char>(post[i]); };
+    const int katalog = TimelisteFilRec::Dagkatalog + 3 * (dato.day() - 1);
+    QStringList ut;
+    for (int i = 0; i < byte(katalog); ++i) {
+        const int e = TimelisteFilRec::MerknadsPool + 7 * (byte(katalog + 1) - 1 + i);
+        ut << QStringLiteral("%1.%2%3")
+                  .arg(byte(e))
+                  .arg(byte(e + 1), 2, 10, QLatin1Char('0'))
+                  .arg(byte(e + 2) > ' ' ? QString(QLatin1Char(char(byte(e + 2)))) : QString());
+    }
+    return ut;
+}
+
 void SettOppMiljoe(const QString& katalog, const QString& arbeidsstasjon)
 {
     BrukTestarbeidsstasjon(katalog, arbeidsstasjon);
@@ -462,6 +484,57 @@ private slots:
         m_vinduer->ventPaaInfo();
         QVERIFY(m_vindu->isEnabled());
         QCOMPARE(m_vindu->statuspanel(4)->text(), QStringLiteral(" UTE"));
+    }
+
+    // A first stamp-in that comes out at 0.00, at midnight or by the start-up deduction, is stored
+    // as a stamping; the info window shows what was stored, and the stamp-out at 8.00 is taken and
+    // counted from that arrival.
+    void firstStampInAroundMidnight_data()
+    {
+        QTest::addColumn<QTime>("klokken");
+        QTest::addColumn<int>("oppstart");
+        QTest::addColumn<QString>("lagret");
+        QTest::addColumn<QString>("timer");
+        QTest::newRow("00:00:00") << QTime(0, 0, 0) << 0 << QStringLiteral("0.00") << QStringLiteral("4.00");
+        QTest::newRow("00:00:20, 60 s") << QTime(0, 0, 20) << 60 << QStringLiteral("0.00") << QStringLiteral("4.00");
+        QTest::newRow("00:00:40") << QTime(0, 0, 40) << 0 << QStringLiteral("0.00") << QStringLiteral("4.00");
+        QTest::newRow("00:01:30, 120 s") << QTime(0, 1, 30) << 120 << QStringLiteral("0.00") << QStringLiteral("4.00");
+        QTest::newRow("00:05, 60 s") << QTime(0, 5) << 60 << QStringLiteral("0.06") << QStringLiteral("3.94");
+        // 4.5 minutes after midnight: the window once showed 0.04 of the unrounded time.
+        QTest::newRow("00:06, 90 s") << QTime(0, 6) << 90 << QStringLiteral("0.08") << QStringLiteral("3.92");
+    }
+
+    void firstStampInAroundMidnight()
+    {
+        QFETCH(QTime, klokken);
+        QFETCH(int, oppstart);
+        QFETCH(QString, lagret);
+        QFETCH(QString, timer);
+        start();
+        // Nils of the night group: normal time 0-4, so every hundredth of the arrival counts.
+        const int Nr = 3;
+        Oppsett.Oppstartstid_Sek = oppstart;
+        const QDate tirsdag = Mandag.addDays(1);
+        m_klokke.sett(QDateTime(tirsdag, klokken));
+        identifiser(Nr);
+        trykk(m_vindu->button1());
+        QCOMPARE(LagredeStemplinger(Nr, tirsdag), QStringList{lagret});
+        QCOMPARE(int(Stemplingsfikstur::status(Nr).Inne), 1);
+        const double tid = lagret.toDouble();
+        QCOMPARE(m_vinduer->info, QStringList{navn(Nr) + QStringLiteral("  INN  ") + TimerTekst(tid)});
+        QCOMPARE(AntallStemplinger(LesDag(Nr, tirsdag)), 1);
+
+        naa(tirsdag, 8, 0);
+        identifiser(Nr);
+        trykk(m_vindu->button2());
+        QCOMPARE(LagredeStemplinger(Nr, tirsdag), (QStringList{lagret, QStringLiteral("8.00")}));
+        QCOMPARE(m_vinduer->info.value(1), navn(Nr) + QStringLiteral("  UT  8.00"));
+        QVERIFY(m_meldingsvinduer.isEmpty());
+        QCOMPARE(int(Stemplingsfikstur::status(Nr).Inne), 0);
+        // The four normal hours from the stored arrival, not a hair less, in the month and the year.
+        QCOMPARE(Desimal(LesMaaned(Nr, 3, 2026).TimerHitilMnd), timer);
+        QVERIFY(std::fabs(LesMaaned(Nr, 3, 2026).TimerHitilMnd - timer.toDouble()) < 1e-9);
+        QCOMPARE(Desimal(LesAar(Nr, 2026).Timer), timer);
     }
 
     // Out to paid absence at 13.00 and never back that day; the next morning he arrives at 10.00

@@ -53,6 +53,8 @@ namespace {
 
 constexpr int Meldingsrader = 500;
 const QString OutlookForstavelse = QStringLiteral("OUTLOOK: ");
+const QString EndretMeldingTekst =
+    QStringLiteral("En melding er endret av avsenderen etter at den ble vist. Les den på nytt og trykk OK.");
 
 // The messages of the mailbox as the grid shows them: one header row and 500 data rows, each cell
 // the mailbox's own text of it.
@@ -584,7 +586,14 @@ void TForm8::Button1Click()
         Ansatt& ansatt = *m_ansatt;
         HentDagensDato();
         HentKlokken();
-        m_minPostkasse->MerkAlleLest();
+        if (m_minPostkasse->MerkAlleLest() > 0) {
+            // He was shown a text its sender has since replaced: the new one is shown, unread, and
+            // OK is his to press again once he has read it.
+            static_cast<Meldingsmodell*>(m_modell)->oppdater();
+            Brukergrensesnitt::aktivt().melding(EndretMeldingTekst);
+            m_visesPaaNytt = true;
+            return;
+        }
         // A message that arrived while the window was open keeps its notice.
         const bool ulesteIgjen = HarUlesteMeldinger(m_ansatt);
         if (ulesteIgjen)
@@ -642,6 +651,10 @@ void TForm8::Button1Click()
                                 QStringLiteral("Fraværsmarkering utført av Korvanta (TM)"), ServerNaa(), til);
         }
     });
+    if (m_visesPaaNytt) {
+        m_visesPaaNytt = false;
+        return;
+    }
     accept();
 }
 

@@ -99,6 +99,8 @@ private:
     AnsattPtr m_ansatt = nullptr;
     std::unique_ptr<Postkasse> m_minPostkasse;
     bool m_meldingEndret = false;
+    // OK found a message rewritten since it was shown and shows it again instead of closing.
+    bool m_visesPaaNytt = false;
     bool m_lesInnNyeData = false;
     int m_modus = 1;
     bool m_loggUt = false;

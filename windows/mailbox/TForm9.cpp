@@ -328,13 +328,13 @@ void TForm9::Button1Click()
     }
     // An edit still open counts as typed.
     static_cast<Meldingsgrid*>(m_grid)->avsluttRedigering();
-    int slutt = 0;
-    while (slutt < Rader && !tekst(slutt, Tekst).trimmed().isEmpty())
-        ++slutt;
+    // Every row that holds text counts, also one typed below an empty row: typed text is never
+    // dropped unsent.
+    const auto harTekst = [this](int r) { return !tekst(r, Tekst).trimmed().isEmpty(); };
     // Rewrites first: a send may drop the oldest message of a full mailbox and move the list.
     bool lestAllerede = false;
-    for (int r = 0; r < slutt; ++r) {
-        if (!m_info[r] || tekst(r, Status) == Lest)
+    for (int r = 0; r < Rader; ++r) {
+        if (!m_info[r] || !harTekst(r) || tekst(r, Status) == Lest)
             continue;
         const int i = m_info[r]->Index;
         MeldingRec& m = m_minPostkasse->Melding(i);
@@ -348,8 +348,8 @@ void TForm9::Button1Click()
             lestAllerede = true;
         }
     }
-    for (int r = 0; r < slutt; ++r) {
-        if (m_info[r])
+    for (int r = 0; r < Rader; ++r) {
+        if (m_info[r] || !harTekst(r))
             continue;
         m_minPostkasse->SendMelding(LagMelding(*InnloggetAnsatt, tekst(r, Tekst)));
         m_giNyMeldingsVarsel = true;

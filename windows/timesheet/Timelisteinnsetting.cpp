@@ -21,7 +21,7 @@ char& Bokstav(DagTider& dag, int slot)
 
 void SettTid(DagTider& dag, int slot, double tid)
 {
-    dag.Stemplingstider[static_cast<std::size_t>(slot - 1)] = tid;
+    SettStemplingstid(dag, slot, tid);
 }
 
 void SettSlot(DagTider& dag, int slot, double tid, char kode)
@@ -352,6 +352,12 @@ Utfall SettInnVaktperiode(DagTider& dag, double fra, double til)
 AutomatiskVakt SettInnVaktAutomatisk(DagTider& dag, const Vaktintervaller& vakt)
 {
     AutomatiskVakt svar;
+    // An on-call window takes two slots: a day of eleven or twelve has no room for one and is refused
+    // as the other insertions are, never handed on without a word.
+    if (!HarPlass(dag, 2)) {
+        svar.avslag = IkkePlassAvslag;
+        return svar;
+    }
     if (AntallStemplinger(dag) % 2 == 1) {
         svar.visDialog = true;
         return svar;

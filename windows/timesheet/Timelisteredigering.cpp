@@ -145,10 +145,12 @@ double SettStemplingFraTekst(DagTider& dag, const QString& tekst, int kolonne, c
     double t = tolket->tid;
     if (t != 0.0 && velgerHarProsjekt && k >= 3 && dag.Prosjektnr[i] == 0)
         dag.Prosjektnr[i] = dag.Prosjektnr[i - 2];
-    if (t == 0.0 && k == 1 && !tolket->tom)
-        t = MidnattsankomstTid;
-    dag.Stemplingstider[i] = t;
-    return t;
+    // A typed 0.00 in the first slot is an arrival at midnight; only an emptied cell empties it.
+    if (tolket->tom)
+        dag.Stemplingstider[i] = t;
+    else
+        SettStemplingstid(dag, k, t);
+    return dag.Stemplingstider[i];
 }
 
 void SettStemplingFraAngretekst(DagTider& dag, const QString& tekst, int kolonne)
@@ -159,10 +161,10 @@ void SettStemplingFraAngretekst(DagTider& dag, const QString& tekst, int kolonne
         return;
     const auto i = std::size_t(k - 1);
     dag.Statuskoder[i] = tolket->bokstav ? MerkSomEndret(*tolket->bokstav) : ' ';
-    double t = tolket->tid;
-    if (t == 0.0 && k == 1 && !tolket->tom)
-        t = MidnattsankomstTid;
-    dag.Stemplingstider[i] = t;
+    if (tolket->tom)
+        dag.Stemplingstider[i] = tolket->tid;
+    else
+        SettStemplingstid(dag, k, tolket->tid);
 }
 
 QString SettFravaerskodeFraTekst(DagTider& dag, const QString& tekst, bool etterSisteStempling, bool harRett3,

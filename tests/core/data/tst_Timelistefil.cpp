@@ -225,6 +225,9 @@ private slots:
             dag.DagsStatus = static_cast<char>(0x80 + d);
         }
         t.Dato[30].Stemplingstider[0] = 24.0;
+        // Day 1 begins at 0.00: a first arrival at midnight is held in its one form.
+        QCOMPARE(t.Dato[0].Stemplingstider[0], 0.0);
+        t.Dato[0].Stemplingstider[0] = MidnattsankomstTid;
         t.TimerHitilMnd = 151.25;
         t.OvertidHitilMndI = 2.5;
         t.OvertidHitilMndII = 1.75;
@@ -438,10 +441,11 @@ private slots:
         const double midnatt = MidnattsankomstTid;
         QTest::newRow("midnatt alene") << ' ' << QList<double>{midnatt} << QList<double>{midnatt};
         QTest::newRow("midnatt alene med endretkode") << 'E' << QList<double>{midnatt} << QList<double>{midnatt};
-        // With a later slot the day's count keeps the slot; it reads as 0.00, as it always has.
-        QTest::newRow("midnatt med avgang") << ' ' << QList<double>{midnatt, 8.0} << QList<double>{0.0, 8.0};
+        // With a later slot too: a stored 0.00 arrival reads back in the one form every counter knows.
+        QTest::newRow("midnatt med avgang") << ' ' << QList<double>{midnatt, 8.0} << QList<double>{midnatt, 8.0};
         QTest::newRow("dag som ender 24.00") << ' ' << QList<double>{22.0, 24.0} << QList<double>{22.0, 24.0};
-        QTest::newRow("natt fra midnatt til 24.00") << ' ' << QList<double>{midnatt, 24.0} << QList<double>{0.0, 24.0};
+        QTest::newRow("natt fra midnatt til 24.00")
+            << ' ' << QList<double>{midnatt, 24.0} << QList<double>{midnatt, 24.0};
     }
 
     void midnattsankomstOverleverLagring()
@@ -462,8 +466,10 @@ private slots:
         QVERIFY(!LesTimeliste(2, 3, 2026));
         const DagTider& etter = TimelisteBuffer.Dato[9];
         QCOMPARE(AntallStemplinger(etter), int(lest.size()));
-        for (int i = 0; i < lest.size(); ++i)
+        for (int i = 0; i < lest.size(); ++i) {
             QCOMPARE(etter.Stemplingstider[std::size_t(i)], lest[i]);
+            QVERIFY(SlotBrukt(etter, i + 1));
+        }
         QCOMPARE(TimerTekst(etter.Stemplingstider[0]).trimmed(), TimerTekst(tider[0]).trimmed());
         // The days around it stay empty.
         QCOMPARE(AntallStemplinger(TimelisteBuffer.Dato[8]), 0);

@@ -1,11 +1,14 @@
 #include <QFile>
 #include <QTest>
+#include <unistd.h>
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
+#include "core/data/LaasFil.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Maanedsgodkjenning.h"
+#include "platform/DelingsFil.h"
 #include "tests/support/TestMiljoe.h"
 
 namespace {
@@ -112,19 +115,47 @@ private slots:
         a1.AnsattNr = 1, a1.StartMnd = 1, a1.StartAar = 2025;
         a2.AnsattNr = 2, a2.StartMnd = 2, a2.StartAar = 2026;
         a3.AnsattNr = 3, a3.StartMnd = 3, a3.StartAar = 2026;
-        const std::optional<int> n =
-            GodkjennMaaned({&a1, &a2, &a3}, mnd, 2026, static_cast<Godkjenningsoperasjon>(operasjon));
+        const std::optional<Godkjenningsutfall> n = GodkjennMaaned(
+            {&a1, &a2, &a3}, mnd, 2026, static_cast<Godkjenningsoperasjon>(operasjon), QByteArrayLiteral("Adm"));
         QVERIFY(n.has_value());
-        QCOMPARE(*n, antall);
+        QCOMPARE(n->antall, antall);
+        QVERIFY(n->iBruk.isEmpty());
         for (int nr = 1; nr <= 3; ++nr)
             QCOMPARE(int(status(nr, mnd, 2026)), ordEtter[nr - 1]);
+    }
+
+    // Another program keeps one employee's timesheet: he is waited for, then named and left as he
+    // was; the others are changed.
+    void timelisteIBrukNevnesOgBlirUendret()
+    {
+        lagMaaned(4, 2026);
+        Ansatt a1, a2;
+        a1.AnsattNr = 1, a1.StartMnd = 1, a1.StartAar = 2025;
+        a2.AnsattNr = 2, a2.StartMnd = 1, a2.StartAar = 2025;
+        a2.Fornavn = QByteArrayLiteral("Kari"), a2.Etternavn = QByteArrayLiteral("Nordmann");
+        const DelingsFil::Resultat r = DelingsFil::aapne(LaasFilNavn(2, 0), DelingsFil::LesSkrivNektSkriv, true);
+        QVERIFY(r.ok());
+        const std::optional<Godkjenningsutfall> n =
+            GodkjennMaaned({&a1, &a2}, 4, 2026, Godkjenningsoperasjon::Sperr, QByteArrayLiteral("Adm"));
+        ::close(r.fd);
+        QVERIFY(n.has_value());
+        QCOMPARE(n->antall, 1);
+        QCOMPARE(n->iBruk, QStringList{HentFulltNavn(a2)});
+        QCOMPARE(int(status(1, 4, 2026)), int(GodkjentBiter));
+        QCOMPARE(int(status(2, 4, 2026)), 0);
+        // Tried three times, with the waits of a busy shared file between.
+        QCOMPARE(m_miljoe->venteTider.size(), 2);
+        QCOMPARE(Godkjenningsstatustekst(QStringLiteral("April 2026"), *n, Godkjenningsoperasjon::Sperr),
+                 QStringLiteral("April 2026: 1 ansatt(e) sperret fra å kunne endre timelisten. 1 ansatt(e) ble ikke "
+                                "endret fordi timelisten er i bruk på en annen arbeidsstasjon: ") +
+                     HentFulltNavn(a2));
     }
 
     void manglendeFilGirIngenTelling()
     {
         Ansatt a;
         a.AnsattNr = 1, a.StartMnd = 1, a.StartAar = 2020;
-        QVERIFY(!GodkjennMaaned({&a}, 2, 2026, Godkjenningsoperasjon::Sperr).has_value());
+        QVERIFY(!GodkjennMaaned({&a}, 2, 2026, Godkjenningsoperasjon::Sperr, QByteArrayLiteral("Adm")).has_value());
     }
 
     void statustekst()

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTest>
 #include <QThread>
+#include <cstdio>
 
 #include "core/data/AnsattStatus.h"
 #include "core/data/Filtilgang.h"
@@ -128,6 +129,47 @@ int teller(const QString& katalog)
     return 0;
 }
 
+const char* const OmskriverArg = "--omskriver";
+constexpr int AntallOmskrivinger = 400;
+
+// The colleague: rewrites the message he left in employee 1's mailbox, each time from a freshly
+// loaded mailbox, and prints every rewrite he was told worked; stops when the owner has read it.
+int omskriver(const QString& katalog)
+{
+    TestMiljoe miljoe;
+    settOpp(katalog);
+    Ansatt* eier = FinnAnsatt(1);
+    for (int i = 1; i <= AntallOmskrivinger; ++i) {
+        Postkasse post(eier, false);
+        if (post.Antall() != 1)
+            return 9;
+        post.Melding(0).Tekst = "v" + QByteArray::number(i);
+        switch (post.SkrivUlestMelding(0)) {
+        case Postkasse::Ulestsjekk::Gjort:
+            std::printf("OK %d\n", i);
+            std::fflush(stdout);
+            break;
+        case Postkasse::Ulestsjekk::AlleredeLest:
+            return 0;
+        case Postkasse::Ulestsjekk::Borte:
+            return 10;
+        }
+    }
+    return 0;
+}
+
+// The one message of employee 1's mailbox, decoded from the files.
+MeldingRec meldingPaaFil()
+{
+    QFile dta(DataFilNavn(u"MESSAGE.DTA"_s));
+    MeldingRec m;
+    if (dta.open(QIODevice::ReadOnly)) {
+        const QByteArray post = dta.read(MeldingRec::Storrelse);
+        PakkUtMelding(reinterpret_cast<const unsigned char*>(post.constData()), int(post.size()), m);
+    }
+    return m;
+}
+
 } // namespace
 
 class TestSamtidigPost : public QObject {
@@ -210,6 +252,68 @@ private slots:
         QVERIFY(miljoe.grensesnitt.alvorligeFeil.isEmpty());
         FrigiAlleAnsatte();
     }
+
+    // The owner reads his mailbox while its sender keeps rewriting his unread message in another
+    // program. OK marks read only the text the owner was shown: a text rewritten in between stays
+    // unread, and the sender's last acknowledged text is the one on file in the end, read.
+    void omskrivingMensEierenLeser()
+    {
+        TempKatalog katalog;
+        TestMiljoe miljoe;
+        settOpp(katalog.sti());
+        QFile(StatusFilnavn()).open(QIODevice::WriteOnly);
+        for (int nr = 0; nr <= 2; ++nr)
+            LeggTilStatusRecord();
+        MeldingRec forste = LagMelding(*FinnAnsatt(2), u"v0"_s);
+        QVERIFY(Postkasse(FinnAnsatt(1), false).SendMelding(forste));
+        QCOMPARE(meldingPaaFil().Tekst, QByteArray("v0"));
+
+        QProcess kollega;
+        kollega.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(OmskriverArg), katalog.sti()});
+        // The colleague is under way before the owner starts reading.
+        QVERIFY(kollega.waitForReadyRead(30000));
+        QByteArray utskrift = kollega.readAllStandardOutput();
+        int omskrevet = 0;
+        QByteArray vist;
+        for (int runde = 0; runde < 100000; ++runde) {
+            Postkasse egen(FinnAnsatt(1), false);
+            QCOMPARE(egen.Antall(), 1);
+            vist = egen.Meldinger()[0].Melding.Tekst;
+            // In the first rounds he reads until the colleague has rewritten it on file; later
+            // rounds take a moment only.
+            if (runde < 3) {
+                while (meldingPaaFil().Tekst == vist && kollega.state() != QProcess::NotRunning)
+                    QThread::usleep(200);
+            } else if (kollega.state() != QProcess::NotRunning) {
+                QThread::msleep(3);
+            }
+            const int endret = egen.MerkAlleLest();
+            if (endret == 0)
+                break;
+            QCOMPARE(endret, 1);
+            // The new text is what he is shown next, unread.
+            QVERIFY(egen.Meldinger()[0].Melding.Tekst != vist);
+            QCOMPARE(int(egen.Meldinger()[0].Melding.Lest), 0);
+            ++omskrevet;
+        }
+        QVERIFY(kollega.waitForFinished(60000));
+        QCOMPARE(kollega.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kollega.exitCode(), 0);
+        utskrift += kollega.readAllStandardOutput();
+        const QStringList kvitteringer = QString::fromLatin1(utskrift).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(!kvitteringer.isEmpty());
+        const QByteArray sist = "v" + kvitteringer.last().section(u' ', 1).toLatin1();
+        qInfo("rewrites acknowledged: %d, seen by the owner's OK: %d", int(kvitteringer.size()), omskrevet);
+        QVERIFY(omskrevet >= 3);
+
+        const MeldingRec etter = meldingPaaFil();
+        QCOMPARE(etter.Tekst, sist);
+        QCOMPARE(vist, sist);
+        QCOMPARE(int(etter.Lest), 1);
+        QCOMPARE(int(etter.Avsender), 2);
+        QVERIFY(miljoe.grensesnitt.alvorligeFeil.isEmpty());
+        FrigiAlleAnsatte();
+    }
 };
 
 int main(int argc, char** argv)
@@ -219,6 +323,8 @@ int main(int argc, char** argv)
         return sender(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     if (argc == 3 && qstrcmp(argv[1], TellerArg) == 0)
         return teller(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], OmskriverArg) == 0)
+        return omskriver(QString::fromLocal8Bit(argv[2]));
     TestSamtidigPost test;
     return QTest::qExec(&test, argc, argv);
 }

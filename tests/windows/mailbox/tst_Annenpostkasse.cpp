@@ -398,6 +398,26 @@ private slots:
         QVERIFY(m_f.miljoe->grensesnitt.meldinger.isEmpty());
     }
 
+    // Text typed below an empty row is sent too, row by row; nothing typed is dropped unsent.
+    void radUnderTomRadSendes()
+    {
+        auto v = aapnePostkasse(2);
+        v->stringGrid1()->item(3, 4)->setText(u"Etter en tom rad"_s);
+        v->stringGrid1()->item(6, 4)->setText(u"Enda lenger ned"_s);
+        v->okKnapp()->click();
+        QCOMPARE(v->result(), int(QDialog::Accepted));
+        QVERIFY(v->giNyMeldingsVarsel());
+        v->Done();
+        QStringList tekster;
+        const Postkasse post(FinnAnsatt(2), false);
+        for (const Postkassemelding& m : post.Meldinger())
+            if (m.Melding.Avsender == 1)
+                tekster << TekstFraLagret(m.Melding.Tekst);
+        QCOMPARE(tekster.count(u"Etter en tom rad"_s), 1);
+        QCOMPARE(tekster.count(u"Enda lenger ned"_s), 1);
+        QVERIFY(m_f.miljoe->grensesnitt.meldinger.isEmpty());
+    }
+
     // Deleting asks first; a read message is refused; a deleted row is gone from the file at once,
     // also when the dialog is then cancelled, and the rows below move up.
     void slettOgAvbryt()

@@ -744,6 +744,40 @@ private slots:
             QCOMPARE(int(s.NyMelding), 0);
     }
 
+    // A message its sender rewrote while the owner had it on screen: OK leaves it unread with the
+    // new text, says so and shows it; the next OK marks the new text read and closes.
+    void omskrevetMeldingVisesIgjen()
+    {
+        bygg();
+        SendMelding(2, 1, QStringLiteral("Gammel tekst"));
+        const auto paaFil = [] {
+            const Postkasse post(FinnAnsatt(1), false);
+            return post.Antall() == 1 ? post.Meldinger()[0].Melding : MeldingRec{};
+        };
+        QCOMPARE(paaFil().Tekst, QByteArray("Gammel tekst"));
+        bool lukket = true;
+        QVERIFY(vis(1, 1, [&](TForm8& v) {
+            QCOMPARE(v.drawGrid1()->model()->index(0, 3).data().toString(), QStringLiteral("Gammel tekst"));
+            annenProsess(QStringLiteral("omskriving"));
+            v.okKnapp()->click();
+            lukket = !v.isVisible();
+            QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                     QStringList{QStringLiteral(
+                         "En melding er endret av avsenderen etter at den ble vist. Les den på nytt og trykk OK.")});
+            QCOMPARE(v.drawGrid1()->model()->index(0, 3).data().toString(), QStringLiteral("Ny tekst"));
+            QCOMPARE(v.drawGrid1()->model()->index(0, 4).data().toString(), QStringLiteral("Ny"));
+            const MeldingRec mellom = paaFil();
+            QCOMPARE(mellom.Tekst, QByteArray("Ny tekst"));
+            QCOMPARE(int(mellom.Lest), 0);
+            v.okKnapp()->click();
+        }));
+        QVERIFY(!lukket);
+        const MeldingRec etter = paaFil();
+        QCOMPARE(etter.Tekst, QByteArray("Ny tekst"));
+        QCOMPARE(int(etter.Lest), 1);
+        QCOMPARE(int(Stemplingsfikstur::status(1).NyMelding), 0);
+    }
+
     // Mode 3 from the stamping's message dialog: the window changes his record in memory only,
     // for the stamping to write.
     void modus3LarStampingenLagre()
@@ -854,6 +888,14 @@ static int AnnenProsess(const QString& katalog, const QString& handling, int gru
         SkrivTimeliste(1, 3, 2026);
     } else if (handling == u"melding") {
         SendMelding(2, 1, QStringLiteral("Mens du leste"), QTime(10, 19));
+    } else if (handling == u"omskriving") {
+        // The colleague rewrites the message he left, as his view of the mailbox does, and is told it worked.
+        Postkasse post(&a, false);
+        if (post.Antall() != 1 || post.Meldinger()[0].Melding.Avsender != 2)
+            return 5;
+        post.Melding(0).Tekst = QByteArray("Ny tekst");
+        if (post.SkrivUlestMelding(0) != Postkasse::Ulestsjekk::Gjort)
+            return 6;
     } else {
         return 4;
     }

@@ -361,6 +361,8 @@ private slots:
             << "8 15" << -1.0 << -1.0 << -1.0 << -1.0 << "08.00 15.00" << true << "";
         QTest::newRow("innstemplet: dialogen") << "8" << 6.0 << 8.0 << 16.0 << 20.0 << "08.00" << true << "";
         QTest::newRow("ikke plass") << Tolv << 6.0 << 7.0 << -1.0 << -1.0 << Vis(Dag(Tolv)) << false << IkkePlassAvslag;
+        QTest::newRow("elleve: ikke plass")
+            << Elleve << 6.0 << 7.0 << 18.0 << 19.0 << Vis(Dag(Elleve)) << false << IkkePlassAvslag;
     }
 
     void automatiskVakt()

@@ -268,17 +268,32 @@ private slots:
         }));
     }
 
+    void automatiskVaktUtenPlass_data()
+    {
+        QTest::addColumn<QString>("dag");
+        QTest::newRow("tolv") << "6 7 8 9 10 11 12 13 14 15 16 17";
+        QTest::newRow("elleve, innstemplet") << "6 7 8 9 10 11 12 13 14 15 16";
+    }
+
     void automatiskVaktUtenPlass()
     {
+        QFETCH(QString, dag);
         QVERIFY(aapne(4, [&](TVisetid& v) {
             Velg(v, 4, 3);
-            TimelisteBuffer.Dato[3] = Dag("6 7 8 9 10 11 12 13 14 15 16 17");
+            TimelisteBuffer.Dato[3] = Dag(dag);
+            bool spurt = false;
+            TSettInn::settNesteSvar([&](TSettInn& d) {
+                spurt = true;
+                d.reject();
+            });
             const QString foer = Dagen(4);
             v.handling(QStringLiteral("Sett inn vakt"))->trigger();
             QCOMPARE(Dagen(4), foer);
             // Both windows are refused; the refusal is shown once.
             QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{Timelisteinnsetting::IkkePlassAvslag});
             QCOMPARE(m_f.lyd.antall, 1);
+            QVERIFY(!spurt);
+            TSettInn::settNesteSvar({});
             QVERIFY(v.angreliste().tom());
             TimelisteBuffer.Dato[3] = v.OrgTider();
         }));

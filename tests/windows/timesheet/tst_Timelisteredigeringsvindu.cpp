@@ -446,6 +446,8 @@ private slots:
                                                     << "FML";
         QTest::newRow("midnatt alene i dag") << 12 << 3 << "0"
                                              << "0.00";
+        QTest::newRow("midnatt før dagens stemplinger") << 4 << 3 << "0"
+                                                        << "0.00";
     }
 
     void lagringOgNyInnlesing()
@@ -466,6 +468,10 @@ private slots:
             QCOMPARE(v.OrgTider(), TimelisteBuffer.Dato[std::size_t(dag - 1)]);
         }));
         QVERIFY(aapne(dag, [&](TVisetid& v) { QCOMPARE(Celle(v, dag, kolonne), celle); }));
+        // Read back from the file, a first arrival at 0.00 is a stamping like any other.
+        QVERIFY(!LesTimeliste(1, 5, 2026));
+        if (kolonne == 3)
+            QVERIFY(SlotBrukt(TimelisteBuffer.Dato[std::size_t(dag - 1)], 1));
         QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList());
     }
 
