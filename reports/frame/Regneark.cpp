@@ -110,7 +110,32 @@ Regneark::Celle Regneark::celle(int rad, int kolonne) const
     return it == m_celler.end() ? Celle{} : it->second;
 }
 
-QString Regneark::lagre(const QString& filnavn) const
+struct Regneark::Bok {
+    lxw_workbook* bok = nullptr;
+    lxw_worksheet* ark = nullptr;
+    Formatlager formater{nullptr, {}};
+    QString filnavn;
+    ~Bok()
+    {
+        // A workbook never closed (a sheet dropped mid-run) is freed without writing its file.
+        if (bok)
+            lxw_workbook_free(bok);
+    }
+    QString lukk()
+    {
+        const lxw_error feil = workbook_close(bok);
+        bok = nullptr;
+        if (feil != LXW_NO_ERROR)
+            return QStringLiteral("Klarer ikke skrive ") + filnavn + QStringLiteral(": ") +
+                   QString::fromUtf8(lxw_strerror(feil));
+        return {};
+    }
+};
+
+Regneark::Regneark() = default;
+Regneark::~Regneark() = default;
+
+std::unique_ptr<Regneark::Bok> Regneark::lagBok(const QString& filnavn, bool konstantMinne, const QString& tittel)
 {
     const QByteArray navn = QFile::encodeName(filnavn);
     // The library's working files go beside the workbook, in the user's own folder, not in a
@@ -119,40 +144,69 @@ QString Regneark::lagre(const QString& filnavn) const
     lxw_workbook_options valg{};
     valg.tmpdir = arbeidsmappe.data();
     valg.use_zip64 = LXW_TRUE;
-    lxw_workbook* bok = workbook_new_opt(navn.constData(), &valg);
+    valg.constant_memory = konstantMinne ? LXW_TRUE : LXW_FALSE;
+    auto b = std::make_unique<Bok>();
+    b->bok = workbook_new_opt(navn.constData(), &valg);
+    if (!b->bok)
+        return nullptr;
+    b->filnavn = filnavn;
+    if (!tittel.isEmpty()) {
+        QByteArray t = tittel.toUtf8();
+        lxw_doc_properties egenskaper{};
+        egenskaper.title = t.data();
+        workbook_set_properties(b->bok, &egenskaper);
+    }
+    b->ark = workbook_add_worksheet(b->bok, nullptr);
+    b->formater.bok = b->bok;
+    return b;
+}
+
+void Regneark::skrivCelle(Bok& bok, int rad, int kolonne, const Celle& c)
+{
+    lxw_format* f = bok.formater.hent(c.stil);
+    const auto r = static_cast<lxw_row_t>(rad - 1);
+    const auto k = static_cast<lxw_col_t>(kolonne - 1);
+    switch (c.type) {
+    case Type::Tekst: {
+        const QByteArray tekst = c.tekst.toUtf8();
+        worksheet_write_string(bok.ark, r, k, tekst.constData(), f);
+        break;
+    }
+    case Type::Tall:
+        worksheet_write_number(bok.ark, r, k, c.tall, f);
+        break;
+    case Type::Tom:
+        worksheet_write_blank(bok.ark, r, k, f);
+        break;
+    }
+}
+
+QString Regneark::strom(const QString& filnavn)
+{
+    m_strom = lagBok(filnavn, true, m_tittel);
+    return m_strom ? QString() : QStringLiteral("Klarer ikke opprette ") + filnavn;
+}
+
+void Regneark::skrivFerdigeRader(int tilOgMedRad)
+{
+    if (!m_strom)
+        return;
+    auto it = m_celler.begin();
+    for (; it != m_celler.end() && it->first.first <= tilOgMedRad; ++it)
+        skrivCelle(*m_strom, it->first.first, it->first.second, it->second);
+    m_celler.erase(m_celler.begin(), it);
+}
+
+QString Regneark::lagre(const QString& filnavn)
+{
+    std::unique_ptr<Bok> bok = std::move(m_strom);
+    if (!bok)
+        bok = lagBok(filnavn, false, m_tittel);
     if (!bok)
         return QStringLiteral("Klarer ikke opprette ") + filnavn;
-    QByteArray tittel = m_tittel.toUtf8();
-    lxw_doc_properties egenskaper{};
-    if (!m_tittel.isEmpty()) {
-        egenskaper.title = tittel.data();
-        workbook_set_properties(bok, &egenskaper);
-    }
-    lxw_worksheet* ark = workbook_add_worksheet(bok, nullptr);
-    Formatlager formater{bok, {}};
-    for (const auto& [posisjon, c] : m_celler) {
-        lxw_format* f = formater.hent(c.stil);
-        const auto rad = static_cast<lxw_row_t>(posisjon.first - 1);
-        const auto kol = static_cast<lxw_col_t>(posisjon.second - 1);
-        switch (c.type) {
-        case Type::Tekst: {
-            const QByteArray tekst = c.tekst.toUtf8();
-            worksheet_write_string(ark, rad, kol, tekst.constData(), f);
-            break;
-        }
-        case Type::Tall:
-            worksheet_write_number(ark, rad, kol, c.tall, f);
-            break;
-        case Type::Tom:
-            worksheet_write_blank(ark, rad, kol, f);
-            break;
-        }
-    }
-    const lxw_error feil = workbook_close(bok);
-    if (feil != LXW_NO_ERROR)
-        return QStringLiteral("Klarer ikke skrive ") + filnavn + QStringLiteral(": ") +
-               QString::fromUtf8(lxw_strerror(feil));
-    return {};
+    for (const auto& [posisjon, c] : m_celler)
+        skrivCelle(*bok, posisjon.first, posisjon.second, c);
+    return bok->lukk();
 }
 
 QString OversettNummerformat(const QString& format)

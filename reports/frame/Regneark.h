@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <map>
+#include <memory>
 #include <utility>
 
 // The report sheet of a run: cells with their values and looks, held in memory while the report
@@ -44,14 +45,32 @@ public:
     Celle celle(int rad, int kolonne) const;
     int antallCeller() const { return static_cast<int>(m_celler.size()); }
 
-    // Writes the workbook to the file; an empty text, or why it could not be written.
-    QString lagre(const QString& filnavn) const;
+    // Writes the workbook to the file; an empty text, or why it could not be written. After
+    // strom, the file is the one named there and the rows still held are written to it.
+    QString lagre(const QString& filnavn);
+
+    // A long sheet whose rows are filled top to bottom: the workbook file is made now and every row
+    // handed over by skrivFerdigeRader goes to it and is dropped, so the sheet holds only the rows
+    // still being filled. An empty text, or why the file could not be made.
+    QString strom(const QString& filnavn);
+    // Writes every row up to and including the row and forgets it; nothing may be written there later.
+    void skrivFerdigeRader(int tilOgMedRad);
+
+    Regneark();
+    ~Regneark();
+    Regneark(const Regneark&) = delete;
+    Regneark& operator=(const Regneark&) = delete;
 
 private:
+    struct Bok;
     Celle& plass(int rad, int kolonne);
+    // The workbook, made with the options every report uses; null when the file cannot be made.
+    static std::unique_ptr<Bok> lagBok(const QString& filnavn, bool konstantMinne, const QString& tittel);
+    void skrivCelle(Bok& bok, int rad, int kolonne, const Celle& c);
 
     std::map<std::pair<int, int>, Celle> m_celler;
     QString m_tittel;
+    std::unique_ptr<Bok> m_strom;
 };
 
 // A number format as typed in Norwegian form, in workbook form: decimal comma and thousands
