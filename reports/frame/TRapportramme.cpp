@@ -265,7 +265,7 @@ bool TRapportramme::aapneUtdata(Rapportutdata& utdata, QString& feil)
         for (int n = 2; QFile::exists(navn); ++n)
             navn = mappe.sti + u'/' + stamme + QStringLiteral(" (%1).xlsx").arg(n);
         m_sisteUtdatafil = navn;
-        if (raderFerdigeEtterAnsatt() && !utdata.ark.strom(navn + QStringLiteral(".tmp")).isEmpty()) {
+        if (raderFerdigeEtterAnsatt() && !utdata.ark.stroem(navn + QStringLiteral(".tmp")).isEmpty()) {
             feil = IkkeOpprettet(navn);
             return false;
         }
@@ -356,7 +356,7 @@ void TRapportramme::kjoer()
                 int rad = 0;
                 for (const auto& k : m_kolonner)
                     rad = std::max(rad, k->Rad);
-                utdata.ark.skrivFerdigeRader(rad);
+                utdata.ark.skrivUt(rad);
             }
             QCoreApplication::processEvents();
         }
