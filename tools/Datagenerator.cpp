@@ -16,6 +16,9 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/IniFil.h"
+#include "core/data/MeldingRec.h"
+#include "core/data/Real48.h"
+#include "core/data/StandardMelding.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Tider.h"
@@ -23,10 +26,13 @@
 #include "core/data/TypetFil.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
+#include "core/engine/Ansatttilgang.h"
+#include "core/engine/Arbeidstidsoppslag.h"
 #include "core/engine/Dagberegning.h"
 #include "core/engine/Fridag.h"
 #include "core/engine/Gruppefiler.h"
 #include "core/engine/List.h"
+#include "core/engine/Rekalkulering.h"
 
 namespace {
 
@@ -297,6 +303,14 @@ void LagreSystemposter()
         AlvorligFeil(QStringLiteral("Kan ikke skrive ") + DataFilNavn(QStringLiteral("SYSTEM.CTL")));
 }
 
+// The value as a month file gives it back.
+double SomLagret(double verdi)
+{
+    unsigned char b[Real48::Storrelse];
+    Real48::skriv(verdi, b);
+    return Real48::les(b);
+}
+
 void OpprettTomFil(const QString& bartNavn, int postStorrelse)
 {
     TypetFil fil;
@@ -533,12 +547,13 @@ int FyllMaaned(Tider& tider, const Gruppesett& s, Ansattplan& p, int mnd, int aa
     const int dager = DagerIMnd(mnd, aar);
     for (int dag = 1; dag <= dager; ++dag) {
         const QDate dato(aar, mnd, dag);
-        if (dato >= idag)
+        // Today is counted as the recalculation counts it, unstamped.
+        if (dato > idag)
             break;
         const List& g = GruppePaaDato(s, p, dag, mnd, aar);
         const ArbeidsDag& plan = PlanPaaDato(g, dag, mnd, aar);
         DagTider& d = tider.Dato[static_cast<std::size_t>(dag - 1)];
-        if (BetaltNormaltid(plan, 0) > 0) {
+        if (dato < idag && BetaltNormaltid(plan, 0) > 0) {
             const bool ferie = mnd == 7 && dag >= p.ferieStart && dag < p.ferieStart + 21;
             if (ferie) {
                 d.DagsStatus = koder.ferie;
@@ -709,6 +724,11 @@ Genereringsresultat Generer(const Generatorvalg& valg)
     LagreGrupper(grupper);
 
     OpprettTomFil(QStringLiteral("STATUS3.DTA"), AnsattStatus::Storrelse);
+    // The registers a program creates empty when it first needs them: written here, so that a
+    // generated folder is complete before any program has written to it.
+    OpprettTomFil(QStringLiteral("MNUMMER.DTA"), StandardMelding::Storrelse);
+    OpprettTomFil(QStringLiteral("MESSAGE.DTA"), MeldingRec::Storrelse);
+    OpprettTomFil(QStringLiteral("MESSAGE.NDX"), MeldingIndeks::Storrelse);
     InstallerAnsattregisterTjenester();
     std::vector<Ansattplan> planer = LagAnsatte(valg, t, foersteMnd, res.ansatte);
     SkrivAnsattregister(planer);
@@ -730,6 +750,8 @@ Genereringsresultat Generer(const Generatorvalg& valg)
     std::vector<AarsTotal> aarstotaler(planer.size());
     std::vector<int> sisteDato(planer.size(), 0);
     std::vector<bool> syk(planer.size(), false);
+    // Each month's flexitime carried out, as stored.
+    std::vector<double> utFleksitid(planer.size(), 0);
     int aar = foersteMnd.year();
     for (int m = 0; m < valg.antallMaaneder; ++m) {
         const QDate maaned = foersteMnd.addMonths(m);
@@ -755,6 +777,11 @@ Genereringsresultat Generer(const Generatorvalg& valg)
             }
             Tider& tider = TimelisteBuffer;
             NullstillTider(tider);
+            // The balance carried in, as the recalculation takes it from the month before.
+            const QDate forrige = maaned.addMonths(-1);
+            if (m > 0 && MndNr(forrige.month(), forrige.year()) >= MndNr(p.ansatt->StartMnd, p.ansatt->StartAar))
+                tider.FlexitidHitilMnd =
+                    BegrensFleksitidOverfoering(*p.ansatt, forrige.month(), forrige.year(), utFleksitid[i]);
             bool s = syk[i];
             const int siste = FyllMaaned(tider, grupper, p, maaned.month(), maaned.year(), idag, t, koder, s);
             syk[i] = s;
@@ -766,6 +793,7 @@ Genereringsresultat Generer(const Generatorvalg& valg)
                 return res;
             }
             LeggTil(aarstotaler[i], tider);
+            utFleksitid[i] = SomLagret(tider.FlexitidHitilMnd);
         }
     }
     for (std::size_t i = 0; i < planer.size(); ++i) {
@@ -789,6 +817,31 @@ Genereringsresultat Generer(const Generatorvalg& valg)
         if (!SkrivStatusRecord(nr, status)) {
             res.feil = QStringLiteral("Kan ikke skrive statusrecorden til ansatt %1").arg(nr);
             return res;
+        }
+    }
+
+    // The stored totals are what the programs' recalculation makes of the days, month after month
+    // with the balance carried (its rounding of each day, and nothing after his last stamping), so
+    // that recalculating any month changes nothing.
+    InstallerArbeidstidstjenester();
+    for (const Ansattplan& p : planer) {
+        Ansatt& ansatt = *p.ansatt;
+        LesStatus(ansatt);
+        std::vector<int> aarene;
+        for (int m = 0; m < valg.antallMaaneder; ++m) {
+            const QDate maaned = foersteMnd.addMonths(m);
+            if (!HarTimeliste(ansatt, maaned.month(), maaned.year()))
+                continue;
+            AapneTimeliste(ansatt, maaned.month(), maaned.year());
+            RekalkulerMaaned(ansatt, maaned.month(), maaned.year(), TimelisteBuffer);
+            LagreTimeliste(ansatt, maaned.month(), maaned.year());
+            if (aarene.empty() || aarene.back() != maaned.year())
+                aarene.push_back(maaned.year());
+        }
+        for (int y : aarene) {
+            LesAnsattAarstotal(ansatt, y);
+            SummerAarstotal(ansatt, y, AarstotalBuffer);
+            SkrivAnsattAarstotal(ansatt, y);
         }
     }
 

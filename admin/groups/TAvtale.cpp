@@ -566,7 +566,7 @@ void TAvtale::lesInn(List& g) const
             double* tider[6] = {&dager[d]->UB1Start, &dager[d]->UB1Slutt, &dager[d]->UB2Start,
                                 &dager[d]->UB2Slutt, &dager[d]->UB3Start, &dager[d]->UB3Slutt};
             for (std::size_t k = 0; k < 6; ++k)
-                *tider[k] = LesLempeligKlokkeslett(UBEdit[d * 6 + k]);
+                *tider[k] = LesLempeligKlokkeslettfelt(UBEdit[d * 6 + k]);
         }
         g.Skifttillegg.MinTimerPrUke = LesLempeligKlokkeslett(MinTimerPrUke);
         g.Skifttillegg.Tekst1 = Tekst[0]->text();

@@ -56,12 +56,12 @@ std::array<VaktTider, 2> Vakttabell::les(const std::array<VaktTider, 2>& gamle) 
     std::array<VaktTider, 2> tider = gamle;
     for (std::size_t r = 0; r < 2; ++r) {
         VaktTider& t = tider[r];
-        t.TidligVaktFrakl = LesLempeligKlokkeslett(edit[r * 4 + 0]);
-        t.TidligVaktTilkl = LesLempeligKlokkeslett(edit[r * 4 + 1]);
+        t.TidligVaktFrakl = LesLempeligKlokkeslettfelt(edit[r * 4 + 0]);
+        t.TidligVaktTilkl = LesLempeligKlokkeslettfelt(edit[r * 4 + 1]);
         t.TidligVaktMinTimer = LesStrengKlokkeslett(edit[r * 4 + 2]);
         t.TidligVaktMaxTimer = LesStrengKlokkeslett(edit[r * 4 + 3]);
-        t.SenVaktFrakl = LesLempeligKlokkeslett(edit[8 + r * 4 + 0]);
-        t.SenVaktTilKl = LesLempeligKlokkeslett(edit[8 + r * 4 + 1]);
+        t.SenVaktFrakl = LesLempeligKlokkeslettfelt(edit[8 + r * 4 + 0]);
+        t.SenVaktTilKl = LesLempeligKlokkeslettfelt(edit[8 + r * 4 + 1]);
         t.SenVaktMinTimer = LesStrengKlokkeslett(edit[8 + r * 4 + 2]);
         t.SenVaktMaxTimer = LesStrengKlokkeslett(edit[8 + r * 4 + 3]);
     }
@@ -110,6 +110,20 @@ double LesLempeligKlokkeslett(QLineEdit* felt)
     if (Urort(felt, urort))
         return urort;
     return TolkKlokkeslett(felt->text());
+}
+
+double LesLempeligKlokkeslettfelt(QLineEdit* felt)
+{
+    double urort = 0;
+    if (Urort(felt, urort))
+        return urort;
+    const double v = TolkKlokkeslett(felt->text());
+    // The lenient reader answers -1 for a text it cannot read: stored, that would come back as "-1.00".
+    if (v < 0 || v > 24.0)
+        throw Ugyldigfelt{QStringLiteral("Ugyldig verdi. Beklager, men \"") + felt->text().trimmed() +
+                              QStringLiteral("\" er ikke et gyldig klokkeslett!"),
+                          felt};
+    return v;
 }
 
 int LesHeltallsfelt(QLineEdit* felt, int min, int maks)

@@ -34,6 +34,8 @@ struct Ugyldigfelt {
 // Readers of the agreement's entries that throw Ugyldigfelt.
 double LesStrengKlokkeslett(QLineEdit* felt);
 double LesLempeligKlokkeslett(QLineEdit* felt);
+// A clock time 0.00..24.00 read leniently; a text the lenient reader refuses is thrown.
+double LesLempeligKlokkeslettfelt(QLineEdit* felt);
 int LesHeltallsfelt(QLineEdit* felt, int min, int maks);
 double LesDesimalfelt(QLineEdit* felt);
 // Fills an entry and remembers the value behind its text: an entry left as it was filled is read

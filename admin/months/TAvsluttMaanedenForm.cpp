@@ -376,6 +376,15 @@ void TAvsluttMaanedenForm::naviger(Knapp knapp)
 
 void TAvsluttMaanedenForm::startGjennomgang(int retning)
 {
+    // The walk passes the shown employee first: pressed right after opening, the first selected
+    // one is closed too when nothing is missing.
+    if (m_laast && !m_data.ufullstendig()) {
+        Vis(LVindex, true);
+        if (!m_laast || m_data.ufullstendig()) {
+            oppdaterKnapper();
+            return;
+        }
+    }
     m_retning = retning;
     oppdaterKnapper();
     m_timer->start(0);

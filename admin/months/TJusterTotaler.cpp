@@ -397,6 +397,8 @@ void TJusterTotaler::tomFelter()
         }
     }
     m_totalRedigert = {};
+    m_verdi = {};
+    m_utfoert = {};
     m_celleRedigert = {};
     m_fyller = false;
 }
@@ -404,6 +406,16 @@ void TJusterTotaler::tomFelter()
 void TJusterTotaler::settTotal(int rad, double timer)
 {
     m_total[std::size_t(rad)]->setText(TimerTekst(timer).trimmed());
+    m_verdi[std::size_t(rad)] = timer;
+    m_utfoert[std::size_t(rad)].reset();
+}
+
+std::optional<double> TJusterTotaler::eksaktVerdi(int rad) const
+{
+    const auto i = std::size_t(rad);
+    if (m_verdi[i] && m_total[i]->text().trimmed() == TimerTekst(*m_verdi[i]).trimmed())
+        return m_verdi[i];
+    return std::nullopt;
 }
 
 void TJusterTotaler::settCelle(int rad, const QString& tekst)
@@ -532,7 +544,12 @@ void TJusterTotaler::UtfoerEndring(int rad)
         return;
     }
     double total = 0;
-    if (!m_total[i]->text().trimmed().isEmpty()) {
+    std::optional<double> utfoert;
+    if (const auto vist = eksaktVerdi(rad)) {
+        // Still the total as filled: the change goes onto the stored value.
+        total = *vist;
+        utfoert = m_utfoert[i].value_or(0) + endring;
+    } else if (!m_total[i]->text().trimmed().isEmpty()) {
         const TallResultat lest = LesKlokkeslett(m_total[i]->text());
         if (!lest.ok()) {
             Brukergrensesnitt::aktivt().melding(lest.feil);
@@ -540,7 +557,8 @@ void TJusterTotaler::UtfoerEndring(int rad)
         }
         total = lest.verdi;
     }
-    m_total[i]->setText(TimerTekst(total + endring).trimmed());
+    settTotal(rad, total + endring);
+    m_utfoert[i] = utfoert;
     m_totalRedigert[i] = true;
     merkEndret();
     m_endring[i]->clear();
@@ -570,8 +588,11 @@ Justeringsfelter TJusterTotaler::felter() const
             continue;
         f.endring[i] = m_endring[i]->text();
         // A total nobody touched keeps its stored value, not the value it is shown as.
-        if (m_totalRedigert[i] || FlereAnsatte)
+        if (m_totalRedigert[i] || FlereAnsatte) {
             f.total[i] = m_total[i]->text();
+            if (eksaktVerdi(rad))
+                f.totalEndring[i] = m_utfoert[i];
+        }
     }
     for (int rad = 0; rad < 6; ++rad) {
         const Dagsart d = art(rad);

@@ -86,6 +86,8 @@ private:
     // Whether the month shown is another than the current one (its later months may need recounting).
     bool erIkkeDenneMaaneden() const;
     Justeringsfelter felter() const;
+    // The exact value of a total field when its text is still the one set from it.
+    std::optional<double> eksaktVerdi(int rad) const;
     // What is typed, for the month or year shown; each field the parser refuses is shown and left out.
     Totaljustering lesJustering() const;
 
@@ -99,6 +101,10 @@ private:
     bool m_fyller = false;
     bool m_forlater = false;
     std::array<bool, AntallTimerader> m_totalRedigert{};
+    // The value each total field was filled with, while it still shows it, and the changes applied
+    // to it on screen since it showed the stored total: those are added to the stored value.
+    std::array<std::optional<double>, AntallTimerader> m_verdi{};
+    std::array<std::optional<double>, AntallTimerader> m_utfoert{};
     std::array<bool, AntallDagsarter> m_celleRedigert{};
     // The totals a recalculation showed, until they are stored.
     std::optional<Justeringsfelter> m_rekalkulerteFelter;

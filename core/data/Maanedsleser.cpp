@@ -48,8 +48,10 @@ Maanedsleser::Utfall Maanedsleser::lesTimeliste(int ansattnr, int mnd, int aar, 
     }
     // Another program may have been writing the record: one more read before calling it corrupt.
     if (!PakkUtTimeliste(post, tider)) {
-        if (!f.fil.lesPost(ansattnr, post.data.data()) || !PakkUtTimeliste(post, tider))
-            AlvorligFeil(QStringLiteral("[951] Timelisten er korrupt !"));
+        if (!f.fil.lesPost(ansattnr, post.data.data()) || !PakkUtTimeliste(post, tider)) {
+            NullstillTider(tider);
+            return Utfall::Korrupt;
+        }
     }
     return Utfall::Lest;
 }

@@ -15,18 +15,20 @@
 // share mode of the single reads (read; others may read and write), and stays open until the
 // reader is closed or destroyed; each record is then one positioned read.
 //
-// The records are checked as the single reads check them: a record that does not unpack is read
-// once more, since another program may have been writing it, before it is called corrupt ("[951]",
-// fatal); a record the file holds but that cannot be read, and a file that cannot be reached,
-// throw TimelisteFeil with the single reads' messages. Unlike the single reads the reader never
-// writes: a missing file is not created and a short file is not extended. A file missing at its
-// first use is taken as missing for the rest of the run. One reader serves one data directory.
+// The records are checked as the single reads check them: a month record that does not unpack is
+// read once more, since another program may have been writing it, before it is called corrupt. A
+// corrupt record is an outcome, not an end: the caller decides (a report leaves that employee-month
+// out with its warning, a recalculation stops). A record the file holds but that cannot be read, and
+// a file that cannot be reached, throw TimelisteFeil with the single reads' messages. Unlike the single reads the
+// reader never writes: a missing file is not created and a short file is not extended. A file missing at its first use
+// is taken as missing for the rest of the run. One reader serves one data directory.
 class Maanedsleser {
 public:
     enum class Utfall {
         Lest,      // the record was read
         IngenFil,  // the file does not exist
         IngenPost, // the file ends before the employee's record; the result is a new, empty record
+        Korrupt,   // the record does not hold together, read twice; the result is cleared
     };
 
     Maanedsleser() = default;

@@ -134,6 +134,36 @@ PeriodeTotaler SummerDager(const Ansatt& ansatt, int mnd, int aar, int forste, i
     return r;
 }
 
+double SummerReisetid(const Ansatt& ansatt, int mnd, int aar)
+{
+    const char reise = Koder.ReiseKode;
+    const bool bokstav = (reise >= 'A' && reise <= 'Z') || (reise >= 'a' && reise <= 'z');
+    if (!bokstav || reise == 'E' || reise == 'e')
+        return 0;
+    const auto harReisekode = [reise](const DagTider& dag) {
+        const int n = AntallStemplinger(dag);
+        for (int i = 0; i < n && i < int(dag.Statuskoder.size()); ++i) {
+            const char c = dag.Statuskoder[std::size_t(i)];
+            if ((c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) == reise)
+                return true;
+        }
+        return false;
+    };
+    double sum = 0;
+    int idag = -1; // asked only when a day can count: the clock is slow to ask
+    for (int d = 1; d <= DagerIMnd(mnd, aar); ++d) {
+        const DagTider& dag = TimelisteBuffer.Dato[std::size_t(d - 1)];
+        if (!harReisekode(dag))
+            continue;
+        if (idag < 0)
+            idag = IdagNr();
+        if (DagNr(d, mnd, aar) > idag)
+            break;
+        sum += BeregnDag(ansatt, dag, true, d, mnd, aar).Reisetid;
+    }
+    return sum;
+}
+
 PeriodeTotaler SummerDagerFraDato(const Ansatt& ansatt, const QDate& dato)
 {
     PeriodeTotaler r;

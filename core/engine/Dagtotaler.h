@@ -21,6 +21,9 @@ PeriodeTotaler BeregnDag(const Ansatt& ansatt, const DagTider& dag, bool stoppEt
 // a single day.
 PeriodeTotaler SummerDager(const Ansatt& ansatt, int mnd, int aar, int forste, int siste, bool korreksjoner,
                            bool overfoering);
+// The travel time of the month in TimelisteBuffer, up to today: SummerDager's Reisetid without
+// the days that have no stamp with the travel code, which cannot hold any.
+double SummerReisetid(const Ansatt& ansatt, int mnd, int aar);
 // The sum over the date and the five days after it, across month ends. The working timesheet is
 // put back afterwards. Zeros when he has no timesheet for the date's month.
 PeriodeTotaler SummerDagerFraDato(const Ansatt& ansatt, const QDate& dato);

@@ -197,7 +197,7 @@ void justerMaaned(Ansatt& ansatt, const Totaljustering& j, const Ansatt& adminis
         if (v.art == Justering::Endring)
             ny.*Timefelt[rad] = gammel.*Timefelt[rad] + v.verdi;
         else if (v.art == Justering::Ny)
-            ny.*Timefelt[rad] = v.verdi;
+            ny.*Timefelt[rad] = v.paaLagret ? gammel.*Timefelt[rad] + v.verdi : v.verdi;
         // A total typed as the value it is shown as is no change: the stored value stays exactly,
         // so the month and the year do not drift apart by what the display rounds away.
         if (erUendret(fortegnetTimer(ny.*Timefelt[rad] - gammel.*Timefelt[rad])))
@@ -304,7 +304,7 @@ void justerAar(Ansatt& ansatt, const Totaljustering& j, const Ansatt& administra
         if (v.art == Justering::Ingen)
             continue;
         const double gammel = kat.felt ? a.*kat.felt : double(a.Syketimer);
-        const double ny = v.art == Justering::Endring ? gammel + v.verdi : v.verdi;
+        const double ny = v.art == Justering::Endring || v.paaLagret ? gammel + v.verdi : v.verdi;
         if (kat.felt)
             a.*kat.felt = ny;
         else
@@ -395,6 +395,8 @@ void LesJusteringsfelter(const Justeringsfelter& felter, Totaljustering& justeri
                 continue;
             }
             v = {Justering::Endring, lest.verdi, endring};
+        } else if (const auto& paaLagret = felter.totalEndring[std::size_t(rad)]; paaLagret && !total.isEmpty()) {
+            v = {Justering::Ny, *paaLagret, total, true};
         } else if (!total.isEmpty()) {
             const TallResultat lest = LesKlokkeslett(total);
             if (!lest.ok()) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/data/AarsTotal.h"
@@ -44,8 +45,9 @@ enum Dagsart : int {
 struct Justering {
     enum Art { Ingen, Endring, Ny };
     Art art = Ingen;
-    double verdi = 0; // hours, or whole days
-    QString tekst;    // as typed
+    double verdi = 0;       // hours, or whole days
+    QString tekst;          // as typed
+    bool paaLagret = false; // Ny: verdi is a change to add to the stored value (shown as the new total)
 };
 
 struct Totaljustering {
@@ -65,6 +67,9 @@ struct Justeringsfelter {
     std::array<QString, AntallTimerader> endring;
     std::array<QString, AntallTimerader> total;
     std::array<QString, AntallDagsarter> dager;
+    // The change applied on screen ("&Utfør endring") to a stored total whose field still shows the
+    // result: added to the stored value, never to the minute the field rounds it to.
+    std::array<std::optional<double>, AntallTimerader> totalEndring;
 };
 
 // Reads the texts: a change field as a decimal number (-9999..9999, "+1,30" is 1.3 hours), else a

@@ -5,7 +5,6 @@
 
 void SkrivArktittel(Regneark& ark, const QString& tittel, int punkt)
 {
-    ark.settTittel(QStringLiteral("Excelrapport fra Korvanta"));
     ark.skrivTekst(1, 1, tittel);
     ark.settPunkt(1, 1, punkt);
 }

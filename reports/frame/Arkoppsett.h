@@ -9,7 +9,7 @@ class Regneark;
 // The page of the reports with fixed columns: the title in A1, the period block, the header row
 // and how numbers and texts go into the cells.
 
-// The sheet's caption and the report title in A1.
+// The report title in A1. The workbook's title property is left unset.
 void SkrivArktittel(Regneark& ark, const QString& tittel, int punkt = 20);
 // The 2 x 3 block from row 1 at the column: the word ("Tidsrom") in 16-point type, "Fra" and
 // "Til" in bold 10-point type, the dates as date values; shaded and outlined.

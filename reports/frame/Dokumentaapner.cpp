@@ -10,11 +10,25 @@ class Skrivebordsaapner final : public Dokumentaapner {
 public:
     bool harProgramForArbeidsbok() override
     {
+        return harProgramFor(QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"));
+    }
+
+    bool aapne(const QString& filnavn) override
+    {
+        // The opener starts detached and reports success whether or not anything can show the file,
+        // so the desktop is asked first.
+        const QString type = filnavn.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
+                                 ? QStringLiteral("text/csv")
+                                 : QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+        return harProgramFor(type) && QDesktopServices::openUrl(QUrl::fromLocalFile(filnavn));
+    }
+
+private:
+    static bool harProgramFor(const QString& mimetype)
+    {
         // The desktop's own answer; run with an argument list, never through a shell.
         QProcess prosess;
-        prosess.start(QStringLiteral("xdg-mime"),
-                      {QStringLiteral("query"), QStringLiteral("default"),
-                       QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")});
+        prosess.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimetype});
         if (!prosess.waitForFinished(5000)) {
             prosess.kill();
             prosess.waitForFinished(1000);
@@ -23,8 +37,6 @@ public:
         return prosess.exitStatus() == QProcess::NormalExit && prosess.exitCode() == 0 &&
                !prosess.readAllStandardOutput().trimmed().isEmpty();
     }
-
-    bool aapne(const QString& filnavn) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(filnavn)); }
 };
 
 Skrivebordsaapner g_skrivebord;

@@ -8,6 +8,7 @@ class Dokumentaapner {
 public:
     virtual ~Dokumentaapner() = default;
     virtual bool harProgramForArbeidsbok() = 0;
+    // False when the desktop has no program that shows files of its kind.
     virtual bool aapne(const QString& filnavn) = 0;
 
     static Dokumentaapner& aktiv();

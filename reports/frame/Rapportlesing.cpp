@@ -1,39 +1,40 @@
 #include "reports/frame/Rapportlesing.h"
 
-#include "core/data/Filtilgang.h"
+#include "core/data/Aarstotaler.h"
+#include "core/data/Maanedsleser.h"
 #include "core/data/Timelistefil.h"
-#include "core/data/TypetFil.h"
-#include "reports/frame/Rapportfiler.h"
+#include "core/engine/Ansatt.h"
+#include "core/engine/Ansatttilgang.h"
 
-Rapportlesing LesTimelisteForRapport(int ansattnummer, int mnd, int aar)
+Rapportlesing LesTimelisteForRapport(Maanedsleser& leser, int ansattnummer, int mnd, int aar)
 {
-    const QString navn = HentMaanedsfilnavn(mnd, aar);
-    {
-        TypetFil egen;
-        const TypetFil* fil = nullptr;
-        if (Rapportfiler* filer = Rapportfiler::aktive())
-            fil = filer->fil(navn, TimelisteFilRec::Storrelse);
-        else if (TestFilTilgang(navn) == 0 && AapneFil(egen, TimelisteFilRec::Storrelse, navn, LesDelAlle))
-            fil = &egen;
-        TimelisteFilRec post;
-        if (fil && fil->lesPost(ansattnummer, post.data.data())) {
-            Tider tider;
-            if (PakkUtTimeliste(post, tider) ||
-                (fil->lesPost(ansattnummer, post.data.data()) && PakkUtTimeliste(post, tider))) {
-                TimelisteBuffer = tider;
-                TimelisteFilnavn = navn;
-                TimelisteRecordNr = ansattnummer;
-                return Rapportlesing::Lest;
-            }
-            NullstillTider(TimelisteBuffer);
-            return Rapportlesing::Korrupt;
-        }
+    switch (leser.lesTimeliste(ansattnummer, mnd, aar, TimelisteBuffer)) {
+    case Maanedsleser::Utfall::Lest:
+        TimelisteFilnavn = HentMaanedsfilnavn(mnd, aar);
+        TimelisteRecordNr = ansattnummer;
+        return Rapportlesing::Lest;
+    case Maanedsleser::Utfall::Korrupt:
+        return Rapportlesing::Korrupt;
+    case Maanedsleser::Utfall::IngenFil:
+    case Maanedsleser::Utfall::IngenPost:
+        break;
     }
-    // A missing file or a record beyond the end: the ordinary reader creates the current month
-    // and extends a short file, as every program does.
     if (LesTimeliste(ansattnummer, mnd, aar)) {
         NullstillTider(TimelisteBuffer);
         return Rapportlesing::Mangler;
     }
     return Rapportlesing::Lest;
+}
+
+bool LesStatusForRapport(Maanedsleser& leser, Ansatt& ansatt)
+{
+    if (leser.lesStatus(ansatt.AnsattNr, ansatt.Status) == Maanedsleser::Utfall::Lest)
+        return true;
+    return LesStatus(ansatt);
+}
+
+void LesAarstotalForRapport(Maanedsleser& leser, const Ansatt& ansatt, int aar)
+{
+    if (leser.lesAarstotal(ansatt.AnsattNr, aar, AarstotalBuffer) != Maanedsleser::Utfall::Lest)
+        LesAnsattAarstotal(ansatt, aar);
 }

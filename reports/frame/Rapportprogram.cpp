@@ -29,13 +29,18 @@ int KjoerRapportprogram(int argc, char* argv[], const QString& tittel,
     int kode = 0;
     {
         std::unique_ptr<TRapportramme> vindu = lagVindu();
-        vindu->settInnstillingslaster([&tittel] { LastOppstartsinnstillinger(tittel.toUpper()); });
-        if (vindu->FormCreate()) {
-            vindu->show();
-            kode = app.exec();
-        }
+        kode = KjoerRapportvindu(*vindu, tittel);
     }
     Fremdrift::settAktiv(nullptr);
     Brukergrensesnitt::settAktivt(nullptr);
     return kode;
+}
+
+int KjoerRapportvindu(TRapportramme& vindu, const QString& tittel)
+{
+    vindu.settInnstillingslaster([tittel] { LastOppstartsinnstillinger(tittel.toUpper()); });
+    if (!vindu.FormCreate())
+        return 1;
+    vindu.show();
+    return QApplication::exec();
 }

@@ -30,3 +30,20 @@ void TFilKopieringDlg::StepIt()
     const int neste = m_fremdrift->value() + 2;
     m_fremdrift->setValue(neste > m_fremdrift->maximum() ? m_fremdrift->minimum() : neste);
 }
+
+void TFilKopieringDlg::visNaa()
+{
+    show();
+    raise();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
+}
+
+void TFilKopieringDlg::settFremdrift(const QString& etikett, int posisjon)
+{
+    m_label->setText(etikett);
+    if (posisjon == m_fremdrift->value())
+        return;
+    m_fremdrift->setValue(posisjon);
+    repaint();
+}

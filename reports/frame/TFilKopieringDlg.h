@@ -17,6 +17,11 @@ public:
     QPushButton* AvbrytBtn() const { return m_avbryt; }
     // One step of the bar (2 of 110).
     void StepIt();
+    // Shown at once, in front, and painted before the run's first employee.
+    void visNaa();
+    // The label and position of a run; painted at once when the position moves, since a long run
+    // gives the event loop little room.
+    void settFremdrift(const QString& etikett, int posisjon);
 
 private:
     QLabel* m_label;

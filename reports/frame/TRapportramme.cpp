@@ -23,6 +23,7 @@
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
 #include "core/data/Logg.h"
+#include "core/data/Maanedsleser.h"
 #include "core/data/Rapportstart.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
@@ -30,7 +31,6 @@
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "reports/frame/Dokumentaapner.h"
-#include "reports/frame/Rapportfiler.h"
 #include "reports/frame/Rapportlesing.h"
 #include "reports/frame/Rapportmappe.h"
 #include "reports/frame/TFeltListeDlg.h"
@@ -265,6 +265,10 @@ bool TRapportramme::aapneUtdata(Rapportutdata& utdata, QString& feil)
         for (int n = 2; QFile::exists(navn); ++n)
             navn = mappe.sti + u'/' + stamme + QStringLiteral(" (%1).xlsx").arg(n);
         m_sisteUtdatafil = navn;
+        if (raderFerdigeEtterAnsatt() && !utdata.ark.stroem(navn + QStringLiteral(".tmp")).isEmpty()) {
+            feil = IkkeOpprettet(navn);
+            return false;
+        }
         return true;
     }
     const QString navn = mappe.sti + u'/' + csvFilnavn();
@@ -276,7 +280,7 @@ bool TRapportramme::aapneUtdata(Rapportutdata& utdata, QString& feil)
     return true;
 }
 
-void TRapportramme::fullfoerUtdata(Rapportutdata& utdata)
+QString TRapportramme::fullfoerUtdata(Rapportutdata& utdata)
 {
     if (utdata.excel) {
         // Written beside its final name first, so the user never opens half a workbook.
@@ -286,20 +290,33 @@ void TRapportramme::fullfoerUtdata(Rapportutdata& utdata)
             QFile::remove(midlertidig);
             Brukergrensesnitt::aktivt().melding(IkkeOpprettet(m_sisteUtdatafil));
             m_sisteUtdatafil.clear();
-            return;
+            return {};
         }
     } else if (!utdata.csv.lukk()) {
         Brukergrensesnitt::aktivt().melding(IkkeOpprettet(m_sisteUtdatafil));
         m_sisteUtdatafil.clear();
-        return;
+        return {};
     }
-    Dokumentaapner::aktiv().aapne(m_sisteUtdatafil);
+    if (!Dokumentaapner::aktiv().aapne(m_sisteUtdatafil)) {
+        // Nothing on this desktop shows it: the user is told where it went.
+        const QString lagret = QStringLiteral("Rapporten er lagret i ") +
+                               QDir::toNativeSeparators(QFileInfo(m_sisteUtdatafil).absoluteFilePath()) + u'.';
+        Brukergrensesnitt::aktivt().melding(lagret);
+        return lagret;
+    }
+    return {};
 }
 
 void TRapportramme::kjoer()
 {
     Timeglass timeglass;
-    Rapportfiler filer;
+    // Every file the run reads is opened once for the whole run.
+    Maanedsleser leser;
+    m_leser = &leser;
+    struct Slipp {
+        Maanedsleser*& leser;
+        ~Slipp() { leser = nullptr; }
+    } slipp{m_leser};
     m_sisteUtdatafil.clear();
     Rapportutdata utdata;
     QString feil;
@@ -335,6 +352,12 @@ void TRapportramme::kjoer()
                 continue;
             visStatus(QStringLiteral("Behandler ") + HentFulltNavn(*ansatt) + QStringLiteral(" ..."));
             behandleAnsatt(*ansatt, utdata);
+            if (utdata.excel && raderFerdigeEtterAnsatt()) {
+                int rad = 0;
+                for (const auto& k : m_kolonner)
+                    rad = std::max(rad, k->Rad);
+                utdata.ark.skrivUt(rad);
+            }
             QCoreApplication::processEvents();
         }
         avsluttRapport(utdata);
@@ -343,10 +366,12 @@ void TRapportramme::kjoer()
         fullfoerUtdata(utdata);
         throw;
     }
-    fullfoerUtdata(utdata);
+    const QString lagret = fullfoerUtdata(utdata);
     const QString slutt = sluttmelding();
     if (!slutt.isEmpty())
         visStatus(slutt);
+    if (!lagret.isEmpty())
+        visStatus(lagret);
 }
 
 void TRapportramme::skrivTitler(Rapportutdata& utdata)
@@ -367,7 +392,7 @@ void TRapportramme::skrivTitler(Rapportutdata& utdata)
 
 Rapportlesing TRapportramme::lesTimeliste(const Ansatt& ansatt, int mnd, int aar)
 {
-    const Rapportlesing lest = LesTimelisteForRapport(ansatt.AnsattNr, mnd, aar);
+    const Rapportlesing lest = LesTimelisteForRapport(*m_leser, ansatt.AnsattNr, mnd, aar);
     if (lest != Rapportlesing::Korrupt)
         return lest;
     const QString periode = QStringLiteral("%1/%2").arg(mnd, 2, 10, QLatin1Char('0')).arg(aar);
@@ -376,6 +401,16 @@ Rapportlesing TRapportramme::lesTimeliste(const Ansatt& ansatt, int mnd, int aar
                              QStringLiteral(" er korrupt og ble ikke tatt med i rapporten")));
     m_utelatte << HentFulltNavn(ansatt) + QStringLiteral(": ") + periode;
     return lest;
+}
+
+bool TRapportramme::lesStatus(Ansatt& ansatt)
+{
+    return LesStatusForRapport(*m_leser, ansatt);
+}
+
+void TRapportramme::lesAarstotal(const Ansatt& ansatt, int aar)
+{
+    LesAarstotalForRapport(*m_leser, ansatt, aar);
 }
 
 void TRapportramme::meldUtelatte()

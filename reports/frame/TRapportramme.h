@@ -15,6 +15,7 @@
 #include "reports/frame/TExcelKolonne.h"
 
 class Ansatt;
+class Maanedsleser;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -89,6 +90,9 @@ protected:
     virtual void behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata) = 0;
     virtual void avsluttRapport(Rapportutdata&) {}
     virtual QString sluttmelding() const { return {}; }
+    // Whether an employee's rows are final once written (no titles rewritten at the end): the
+    // workbook is then written as the run goes instead of held whole until the end.
+    virtual bool raderFerdigeEtterAnsatt() const { return false; }
     // The run has ended, normally or not: a program's own progress window closes here.
     virtual void kjoringSlutter() {}
 
@@ -99,6 +103,9 @@ protected:
     // Reads the employee's month into TimelisteBuffer. A record that does not hold together is
     // logged and named to the user after the run.
     Rapportlesing lesTimeliste(const Ansatt& ansatt, int mnd, int aar);
+    // His status record and his year totals, from the run's reader.
+    bool lesStatus(Ansatt& ansatt);
+    void lesAarstotal(const Ansatt& ansatt, int aar);
     void visStatus(const QString& tekst);
 
     void closeEvent(QCloseEvent* e) override;
@@ -110,7 +117,8 @@ private:
     void settKontrollerAktive(bool aktive);
     void kjoer();
     bool aapneUtdata(Rapportutdata& utdata, QString& feil);
-    void fullfoerUtdata(Rapportutdata& utdata);
+    // Closes the output and opens it; when nothing can show it, says where it is and returns that text.
+    QString fullfoerUtdata(Rapportutdata& utdata);
     void meldUtelatte();
 
     QLabel* m_overskrift;
@@ -128,6 +136,7 @@ private:
     std::vector<std::unique_ptr<TExcelKolonne>> m_kolonner;
     QString m_sisteUtdatafil;
     QStringList m_utelatte;
+    Maanedsleser* m_leser = nullptr; // the reader of the run in progress
     bool m_kjorer = false;
     bool m_avbryt = false;
     bool m_lukkEtterKjoring = false;

@@ -12,7 +12,6 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "reports/frame/Arkoppsett.h"
-#include "reports/frame/Rapportfiler.h"
 #include "reports/frame/TFilKopieringDlg.h"
 #include "reports/monthreport/Maanedsrapport.h"
 
@@ -56,7 +55,7 @@ void TMonthreportForm1::skrivTitler(Rapportutdata& utdata)
     m_fremdrift->setWindowTitle(QStringLiteral("Månedsrapporten sender nå data over til Excel..."));
     m_fremdrift->Label1()->setText(QStringLiteral("Vennligst vent"));
     m_fremdrift->ProgressBar1()->setRange(0, 100);
-    m_fremdrift->show();
+    m_fremdrift->visNaa();
 
     m_mnd = DagensMaaned;
     m_aar = DagensAar;
@@ -77,12 +76,13 @@ void TMonthreportForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata)
                             QString::number(m_aar) + QStringLiteral(".DTA"));
     if (lest != Rapportlesing::Lest)
         return;
-    // The totals as the timesheet window shows them.
+    // The totals as the timesheet window shows them, to the minute; the annual report takes a
+    // month's balance the same way.
     Tider& t = TimelisteBuffer;
     for (double* total : {&t.FlexitidHitilMnd, &t.TimerHitilMnd, &t.SyketimerHitilMnd, &t.OvertidHitilMndI,
                           &t.OvertidHitilMndII, &t.OvertidHitilMndIII, &t.BetfravaerHitilMnd})
         *total = AvrundTimerTilMinutt(*total);
-    Rapportfiler::LesStatus(ansatt);
+    lesStatus(ansatt);
 
     QList<TExcelKolonne*> valgte;
     for (const auto& k : kolonner())
@@ -91,8 +91,8 @@ void TMonthreportForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata)
 
     ++m_rader;
     if (m_fremdrift) {
-        m_fremdrift->Label1()->setText(TekstFraLagret(ansatt.Fornavn) + u' ' + TekstFraLagret(ansatt.Avdeling));
-        m_fremdrift->ProgressBar1()->setValue(AntallAnsatte > 0 ? m_rader * 100 / AntallAnsatte : 0);
+        m_fremdrift->settFremdrift(TekstFraLagret(ansatt.Fornavn) + u' ' + TekstFraLagret(ansatt.Avdeling),
+                                   AntallAnsatte > 0 ? m_rader * 100 / AntallAnsatte : 0);
     }
 }
 

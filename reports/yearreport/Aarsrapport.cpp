@@ -1,6 +1,7 @@
 #include "reports/yearreport/Aarsrapport.h"
 
 #include "core/data/Aarstotaler.h"
+#include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
@@ -57,11 +58,12 @@ int Aarsrapport::FleksitidMaaned(int sisteStemplingMnd, int sisteStemplingAar, i
 
 void Aarsrapport::LeggTilMaaned(const Ansatt& ansatt, int m, int aar, bool fleksitid, Maanedssummer& summer)
 {
-    summer.reisetid += SummerDager(ansatt, m, aar, 1, DagerIMnd(m, aar), false, false).Reisetid;
+    summer.reisetid += SummerReisetid(ansatt, m, aar);
     summer.normaltid += SummerNormaltidMaaned(ansatt, m, aar);
     summer.lunsj += UtLunsjMaaned(TimelisteBuffer, m, aar);
+    // To the minute, as the month report and the timesheet show a month's balance.
     if (fleksitid)
-        summer.fleksitid = TimelisteBuffer.FlexitidHitilMnd;
+        summer.fleksitid = AvrundTimerTilMinutt(TimelisteBuffer.FlexitidHitilMnd);
     summer.talteMaaneder << m;
 }
 

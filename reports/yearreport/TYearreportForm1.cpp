@@ -11,7 +11,6 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "reports/frame/Arkoppsett.h"
-#include "reports/frame/Rapportfiler.h"
 #include "reports/frame/TFilKopieringDlg.h"
 #include "reports/yearreport/Aarsrapport.h"
 
@@ -56,7 +55,7 @@ void TYearreportForm1::skrivTitler(Rapportutdata& utdata)
     m_fremdrift->setWindowTitle(QStringLiteral("Årsrapporten sender nå data over til Excel..."));
     m_fremdrift->Label1()->setText(QStringLiteral("Vennligst vent"));
     m_fremdrift->ProgressBar1()->setRange(0, 100);
-    m_fremdrift->show();
+    m_fremdrift->visNaa();
 
     m_valgtAar = DagensAar - qMax(0, m_aar->currentRow());
     m_rader = 0;
@@ -69,12 +68,12 @@ void TYearreportForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata)
 {
     if (!Aarsrapport::Rapporteres(ansatt, m_valgtAar))
         return;
-    Rapportfiler::LesStatus(ansatt);
+    lesStatus(ansatt);
     const Aarsrapport::Maanedssummer summer = Aarsrapport::SummerMaaneder(ansatt, m_valgtAar, DagensAar, [&](int m) {
         return lesTimeliste(ansatt, m, m_valgtAar) == Rapportlesing::Lest;
     });
     // Read after the months: reading a month may create or extend the year's totals too.
-    Rapportfiler::LesAarstotal(ansatt, m_valgtAar);
+    lesAarstotal(ansatt, m_valgtAar);
 
     QList<TExcelKolonne*> valgte;
     for (const auto& k : kolonner())
@@ -83,8 +82,8 @@ void TYearreportForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata)
 
     ++m_rader;
     if (m_fremdrift) {
-        m_fremdrift->Label1()->setText(TekstFraLagret(ansatt.Fornavn) + u' ' + TekstFraLagret(ansatt.Avdeling));
-        m_fremdrift->ProgressBar1()->setValue(AntallAnsatte > 0 ? m_rader * 100 / AntallAnsatte : 0);
+        m_fremdrift->settFremdrift(TekstFraLagret(ansatt.Fornavn) + u' ' + TekstFraLagret(ansatt.Avdeling),
+                                   AntallAnsatte > 0 ? m_rader * 100 / AntallAnsatte : 0);
     }
 }
 

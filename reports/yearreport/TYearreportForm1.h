@@ -26,6 +26,7 @@ protected:
     QString avdelingsetikett() const override { return QStringLiteral("&Avdeling(er)"); }
     QString csvFilnavn() const override { return QStringLiteral("YEARREPORT.CSV"); }
     bool harStatuslinje() const override { return false; }
+    bool raderFerdigeEtterAnsatt() const override { return true; }
     QStringList FeltListe() const override;
     int tittelRad() const override { return 4; }
     void fyllPeriodekontroller() override;

@@ -15,9 +15,10 @@ public:
     bool aapne(const QString& filnavn) override
     {
         aapnet << filnavn;
-        return true;
+        return kanVise;
     }
     bool arbeidsbok = false;
+    bool kanVise = true; // false: the desktop has nothing that shows the file
     QStringList aapnet;
 };
 
@@ -43,10 +44,14 @@ public:
     QStringList titler;
     QList<int> posisjoner;
     QStringList etiketter;
+    QList<int> malt; // the bar's position each time the window was painted
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (e->type() == QEvent::Paint)
+            if (auto* dlg = qobject_cast<TFilKopieringDlg*>(o))
+                malt << dlg->ProgressBar1()->value();
         if (e->type() == QEvent::Show) {
             if (auto* dlg = qobject_cast<TFilKopieringDlg*>(o)) {
                 titler << dlg->windowTitle();

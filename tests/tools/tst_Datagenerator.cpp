@@ -10,12 +10,17 @@
 #include "core/data/IniFil.h"
 #include "core/data/Klokke.h"
 #include "core/data/Motortjenester.h"
+#include "core/data/StandardMeldingListe.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
+#include "core/engine/Ansatttilgang.h"
+#include "core/engine/Arbeidstidsoppslag.h"
 #include "core/engine/Dagberegning.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
+#include "core/engine/Postkasse.h"
+#include "core/engine/Rekalkulering.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 
@@ -202,6 +207,7 @@ private slots:
         int stempledeDager = 0;
         for (const auto& a : AnsattListe) {
             std::map<int, double> timerPrAar;
+            double inn = 0; // the balance carried into the month
             for (const QDate& mnd : {QDate(2025, 12, 1), QDate(2026, 1, 1)}) {
                 QVERIFY(!LesTimeliste(a->AnsattNr, mnd.month(), mnd.year()));
                 const Tider tider = TimelisteBuffer;
@@ -248,8 +254,13 @@ private slots:
                                                                                       .arg(mnd.month())
                                                                                       .arg(tider.TimerHitilMnd)
                                                                                       .arg(sum.Timer)));
-                QVERIFY(qAbs(tider.FlexitidHitilMnd - sum.Fleksitid) < 1e-6);
-                QCOMPARE(int(tider.SykedagerHitilMnd), sum.Sykedager);
+                // The balance carries from month to month; each day as the recalculation rounds it.
+                QVERIFY2(
+                    qAbs(tider.FlexitidHitilMnd - (inn + sum.Fleksitid)) < 0.05,
+                    qPrintable(QStringLiteral("%1 %2 %3").arg(tider.FlexitidHitilMnd).arg(inn).arg(sum.Fleksitid)));
+                inn = BegrensFleksitidOverfoering(*a, mnd.month(), mnd.year(), tider.FlexitidHitilMnd);
+                // Days after his last stamping count nothing, as the recalculation has it.
+                QVERIFY(int(tider.SykedagerHitilMnd) <= sum.Sykedager);
                 timerPrAar[mnd.year()] += tider.TimerHitilMnd;
             }
             for (const auto& [aar, timer] : timerPrAar) {
@@ -263,6 +274,72 @@ private slots:
         QVERIFY(stempledeDager > 30 * 20);
         QVERIFY2(m_miljoe->grensesnitt.meldinger.isEmpty(), qPrintable(m_miljoe->grensesnitt.meldinger.join(u'\n')));
         QVERIFY(m_miljoe->grensesnitt.alvorligeFeil.isEmpty());
+    }
+
+    // What the programs read at start-up is there already: reading it creates and changes nothing.
+    void oppstartSkriverIkke()
+    {
+        const Generatorvalg valg = Valg(QStringLiteral("data"), 5, 2);
+        const Genereringsresultat res = GenererDatakatalog(valg);
+        QVERIFY2(res.ok, qPrintable(res.feil));
+        GlemAlt();
+        const QString katalog = QDir(valg.katalog).absolutePath();
+        BrukKatalog(katalog);
+        const QMap<QString, QByteArray> foer = Filer(katalog);
+        for (const char* navn : {"MNUMMER.DTA", "MESSAGE.DTA", "MESSAGE.NDX"})
+            QVERIFY2(foer.contains(QString::fromLatin1(navn)), navn);
+
+        LesFastData();
+        SystemKontroll kontroll;
+        QVERIFY(LesSystemKontroll(kontroll, true));
+        AlleFravaerskoder.Lesinn();
+        StandardMeldingListe meldinger;
+        meldinger.LesStdMeldinger();
+        QCOMPARE(meldinger.Antall, 0);
+        LesAnsatte();
+        {
+            Postkasse post(AnsattListe.front().get(), false);
+        }
+        QCOMPARE(Filer(katalog), foer);
+    }
+
+    // The stored totals are what the recalculation makes of the days: recalculating every month of
+    // every employee, oldest first, and summing the years anew changes no byte. Three months over a
+    // new year, so a balance is carried across the year's end.
+    void rekalkuleringEndrerIngenting()
+    {
+        const Generatorvalg valg = Valg(QStringLiteral("data"), 12, 3);
+        const Genereringsresultat res = GenererDatakatalog(valg);
+        QVERIFY2(res.ok, qPrintable(res.feil));
+        GlemAlt();
+        const QString katalog = QDir(valg.katalog).absolutePath();
+        BrukKatalog(katalog);
+        const QMap<QString, QByteArray> foer = Filer(katalog);
+        LesFastData();
+        AlleFravaerskoder.Lesinn();
+        LesAnsatte();
+        InstallerArbeidstidstjenester();
+        const QList<QPair<int, int>> maaneder{{11, 2025}, {12, 2025}, {1, 2026}};
+        for (const auto& a : AnsattListe) {
+            Ansatt& ansatt = *a;
+            LesStatus(ansatt);
+            for (const auto& [mnd, aar] : maaneder) {
+                if (!HarTimeliste(ansatt, mnd, aar))
+                    continue;
+                AapneTimeliste(ansatt, mnd, aar);
+                RekalkulerMaaned(ansatt, mnd, aar, TimelisteBuffer);
+                LagreTimeliste(ansatt, mnd, aar);
+            }
+            for (int aar : {2025, 2026}) {
+                LesAnsattAarstotal(ansatt, aar);
+                SummerAarstotal(ansatt, aar, AarstotalBuffer);
+                SkrivAnsattAarstotal(ansatt, aar);
+            }
+        }
+        const QMap<QString, QByteArray> etter = Filer(katalog);
+        for (auto it = foer.cbegin(); it != foer.cend(); ++it)
+            if (it.key().endsWith(QStringLiteral(".DTA")) && !it.key().startsWith(QStringLiteral("K")))
+                QVERIFY2(etter.value(it.key()) == it.value(), qPrintable(it.key()));
     }
 
     // The register written in one pass is byte for byte what saving the employees one at a time

@@ -141,6 +141,16 @@ private slots:
             a.Vaktordning2->tabell.edit[3]->setText(u"ti"_qs);
         }) << u"Ugyldig verdi. Beklager, men \"ti\" er ikke et gyldig klokkeslett!"_qs
                                        << 6;
+        QTest::newRow("on-call from, lenient") << Endring([](TAvtale& a) {
+            a.Vaktordning1->VaktordningAktivCheckBox->setChecked(true);
+            a.Vaktordning1->tabell.edit[0]->setText(u"7.70"_qs);
+        }) << u"Ugyldig verdi. Beklager, men \"7.70\" er ikke et gyldig klokkeslett!"_qs
+                                               << 5;
+        QTest::newRow("on-call to, past midnight") << Endring([](TAvtale& a) {
+            a.Vaktordning2->VaktordningAktivCheckBox->setChecked(true);
+            a.Vaktordning2->tabell.edit[9]->setText(u"24.30"_qs);
+        }) << u"Ugyldig verdi. Beklager, men \"24.30\" er ikke et gyldig klokkeslett!"_qs
+                                                   << 6;
         QTest::newRow("two schemes") << Endring([](TAvtale& a) {
             a.Vaktordning1->VaktordningAktivCheckBox->setChecked(true);
             a.Vaktordning2->VaktordningAktivCheckBox->setChecked(true);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -158,6 +159,34 @@ private slots:
         QCOMPARE(TellKorreksjoner(nr, 11, 2026), 1);
         QVERIFY(BitErSatt(F::maaned(nr, 11, 2026).PayxferStatus, 6));
         QVERIFY(m_f.miljoe->grensesnitt.meldinger.isEmpty());
+    }
+
+    // "&Utfør endring" moves the stored total, not the minute it is shown as: 12.16 hours shows as
+    // "12.10", and "+1.30" stores a correction of exactly an hour and a half.
+    void utfoerEndringFlytterLagretTotal()
+    {
+        Bygg(1);
+        QVERIFY(!LesTimeliste(1, 2, 2026));
+        TimelisteBuffer.FlexitidHitilMnd = 12.16;
+        SkrivTimeliste(1, 2, 2026);
+        TJusterTotaler vindu;
+        vindu.Init(FinnAnsatt(1), F::ansatte(1), &m_admin, 3, 2026);
+        vindu.VelgMaaned(2);
+        QCOMPARE(vindu.totalFelt(FleksitidRad)->text(), QStringLiteral("12.10"));
+        QTest::keyClicks(vindu.endringFelt(FleksitidRad), QStringLiteral("+1.30"));
+        QTest::mouseClick(vindu.utfoerKnapp(FleksitidRad), Qt::LeftButton);
+        QCOMPARE(vindu.totalFelt(FleksitidRad)->text(), QStringLiteral("13.40"));
+        Vindusgrensesnitt::settNesteSvar(false);
+        QTest::mouseClick(vindu.okKnapp(), Qt::LeftButton);
+
+        const QList<Korreksjon> k = HentKorreksjoner(1, 2, 2026);
+        QCOMPARE(k.size(), 1);
+        QVERIFY2(std::fabs(k.first().Fleksitid - 1.5) < 1e-9,
+                 qPrintable(QString::number(k.first().Fleksitid, 'g', 17)));
+        QVERIFY(std::fabs(F::maaned(1, 2, 2026).FlexitidHitilMnd - 13.66) < 1e-9);
+        QFile logg(m_f.katalog->fil(QStringLiteral("KV-2026.LOG")));
+        QVERIFY(logg.open(QIODevice::ReadOnly));
+        QVERIFY(logg.readAll().contains("Fleksitid justert fra 12.10 til 13.40   (Endring: +1.30)"));
     }
 
     // Leaving a month with unapplied edits asks first; yes applies them to the month left.

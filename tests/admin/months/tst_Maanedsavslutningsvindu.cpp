@@ -218,6 +218,21 @@ private slots:
         QVERIFY(vindu.kryssVises(TAvsluttMaanedenForm::StemplingGruppe));
     }
 
+    // ">+" pressed right after opening passes the shown employee too: the first three are closed.
+    void gjennomgangFraFoersteVist()
+    {
+        Bygg(5, {4});
+        TAvsluttMaanedenForm vindu;
+        vindu.Init(F::ansatte(5), FinnAnsatt(1));
+        vindu.show();
+        QCOMPARE(vindu.LVindex, 0);
+        QTest::mouseClick(vindu.navigasjonsknapp(TAvsluttMaanedenForm::NesteUfullstendige), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!vindu.gaarGjennom(), 5000);
+        QCOMPARE(vindu.LVindex, 3);
+        QCOMPARE((QList<int>{SisteMaaned(1), SisteMaaned(2), SisteMaaned(3), SisteMaaned(4), SisteMaaned(5)}),
+                 (QList<int>{3, 3, 3, 2, 2}));
+    }
+
     void timelisteIBrukVisesOgEndresIkke()
     {
         Bygg(2);

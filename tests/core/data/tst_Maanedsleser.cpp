@@ -224,9 +224,9 @@ private slots:
         QCOMPARE(leser.lesTimeliste(2, 1, 2026, t), Utfall::IngenFil);
     }
 
-    // A record that does not hold together is read once more and then ends the program with the
-    // single read's message; the records around it read as usual.
-    void korruptPostErFatal()
+    // A record that does not hold together is read once more and then given back as corrupt, for
+    // the caller to decide on; nothing ends, and the records around it read as usual.
+    void korruptPostErEtUtfall()
     {
         SkrivMaaned(1, 2026);
         QFile f(HentMaanedsfilnavn(1, 2026));
@@ -237,9 +237,11 @@ private slots:
         Maanedsleser leser;
         Tider t;
         QCOMPARE(leser.lesTimeliste(0, 1, 2026, t), Utfall::Lest);
+        t.FlexitidHitilMnd = 5;
+        QCOMPARE(leser.lesTimeliste(1, 1, 2026, t), Utfall::Korrupt);
+        QCOMPARE(t.FlexitidHitilMnd, 0.0);
         QCOMPARE(leser.lesTimeliste(2, 1, 2026, t), Utfall::Lest);
-        QVERIFY_THROWS_EXCEPTION(ProgramSlutt, leser.lesTimeliste(1, 1, 2026, t));
-        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil, QStringList{QStringLiteral("[951] Timelisten er korrupt !")});
+        QVERIFY(m_miljoe->grensesnitt.alvorligeFeil.isEmpty());
     }
 
     // A data directory out of reach ends the read with error 642 and the clock's red light.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "core/engine/Ansattregister.h"
 #include "reports/frame/Dokumentaapner.h"
 #include "reports/frame/RapportCsvFil.h"
+#include "reports/frame/Rapportprogram.h"
 #include "reports/frame/TFeltListeDlg.h"
 #include "tests/reports/Arbeidsbokleser.h"
 #include "tests/reports/Rapportfikstur.h"
@@ -422,6 +424,39 @@ private slots:
                              QStringLiteral(": mappen er en symbolsk lenke")});
         QVERIFY(Innhold(m_hjem->fil(QStringLiteral("andre"))).isEmpty());
         QVERIFY(m_aapner.aapnet.isEmpty());
+    }
+
+    // Nothing on the desktop shows the file: the user is told where it is, in a message and in the
+    // status bar.
+    void unopenedReportSaysWhereItIs_data()
+    {
+        QTest::addColumn<bool>("arbeidsbok");
+        QTest::newRow("csv") << false;
+        QTest::newRow("workbook") << true;
+    }
+    void unopenedReportSaysWhereItIs()
+    {
+        QFETCH(bool, arbeidsbok);
+        QVERIFY(start());
+        m_aapner.arbeidsbok = arbeidsbok;
+        m_aapner.kanVise = false;
+        m_vindu->Start();
+        const QString fil =
+            arbeidsbok ? rapportmappe() + QStringLiteral("/RAMMEPROVE 2026-05-12 10.00.00.xlsx") : csvFil();
+        QVERIFY(QFileInfo::exists(fil));
+        const QString tekst = QStringLiteral("Rapporten er lagret i ") + fil + u'.';
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{tekst});
+        QCOMPARE(m_vindu->StatusBar1()->currentMessage(), tekst);
+    }
+
+    // A start the token refuses ends the program with a failure code, before any window shows.
+    void refusedStartExitsWithFailure()
+    {
+        qunsetenv(RapportStartnokkelMiljoe);
+        SettKommandolinje({QStringLiteral("feil-noekkel")});
+        Proeveprogram vindu;
+        QCOMPARE(KjoerRapportvindu(vindu, QStringLiteral("rammeprove")), 1);
+        QVERIFY(!vindu.isVisible());
     }
 
     void workbookHoldsPlainCellsWithFormats()

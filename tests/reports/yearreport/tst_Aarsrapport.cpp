@@ -12,6 +12,7 @@
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
 #include "core/data/Rapportstart.h"
+#include "core/data/Timelistefil.h"
 #include "core/engine/Ansatt.h"
 #include "reports/frame/TFeltListeDlg.h"
 #include "reports/yearreport/Aarsrapport.h"
@@ -155,6 +156,19 @@ private slots:
         QCOMPARE(LesFil(fil), linjer.join("\r\n") + "\r\n");
     }
 
+    // A month's flexitime is taken to the minute, as the month report and the timesheet show it:
+    // 12.16 hours is 12 h 10 min, "12,17".
+    void flexitimeToTheMinute()
+    {
+        m_f.aapne();
+        QVERIFY(!LesTimeliste(1, 4, 2026));
+        TimelisteBuffer.FlexitidHitilMnd = 12.16;
+        SkrivTimeliste(1, 4, 2026);
+        m_f.kjoer(0, {QStringLiteral("Fornavn"), QStringLiteral("Saldo fleksitid")});
+        const QByteArrayList linjer = LesFil(rapportmappe() + QStringLiteral("/YEARREPORT.CSV")).split('\n');
+        QCOMPARE(linjer.value(1).trimmed(), QByteArray(R"("Kari","12,17")"));
+    }
+
     void progressReachesTheEndWhenAllAreReported()
     {
         m_f.aapne();
@@ -163,6 +177,10 @@ private slots:
         QCOMPARE(opptak.titler, QStringList{QStringLiteral("Årsrapporten sender nå data over til Excel...")});
         QCOMPARE(opptak.posisjoner, (QList<int>{14, 28, 42, 57, 71, 85, 100}));
         QCOMPARE(opptak.etiketter.last(), QStringLiteral("Leif Salg"));
+        // Shown before the first employee and painted at every step, while the run holds the loop.
+        QCOMPARE(opptak.malt.value(0), 0);
+        for (int posisjon : opptak.posisjoner)
+            QVERIFY2(opptak.malt.contains(posisjon), qPrintable(QString::number(posisjon)));
     }
 
     void workbookKeepsCaptions()
@@ -174,7 +192,8 @@ private slots:
         const QString bok = m_f.r->aapner.aapnet.first();
         QVERIFY(bok.endsWith(QStringLiteral("/YEARREPORT 2026-05-12 10.00.00.xlsx")));
         const QByteArray ark = LesArkivdel(bok, QStringLiteral("xl/worksheets/sheet1.xml"));
-        const QByteArray tekster = LesArkivdel(bok, QStringLiteral("xl/sharedStrings.xml"));
+        // The annual workbook is written as the run goes, its texts kept in the cells.
+        const QByteArray tekster = LesArkivdel(bok, QStringLiteral("xl/sharedStrings.xml")) + ark;
         QVERIFY(!ark.isEmpty());
         QVERIFY(!ark.contains("<f>") && !ark.contains("<f "));
         QVERIFY(tekster.contains("<t>Årsrapport - hittil i år pr. 12.05.2026</t>"));
@@ -183,6 +202,8 @@ private slots:
         QVERIFY(tekster.contains("<t>0042</t>"));
         QVERIFY(ark.contains("<c r=\"C5\"><v>-2</v></c>")); // Ferie tilgode of Kari
         QVERIFY2(ark.contains("<c r=\"B6\" s=\"3\"><v>1.5</v></c>"), ark.constData());
+        // The workbook gets no title property of its own.
+        QVERIFY(!LesArkivdel(bok, QStringLiteral("docProps/core.xml")).contains("<dc:title>"));
         if (qEnvironmentVariableIsSet("KORVANTA_SKJERMBILDE"))
             m_f.vindu->grab().save(qEnvironmentVariable("KORVANTA_SKJERMBILDE"));
     }
