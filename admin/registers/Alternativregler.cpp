@@ -100,10 +100,13 @@ std::vector<Innstilling> Innstillingsplan(const InnstillingsSkjema& s, bool endr
     if (!endret)
         return plan;
     const auto legg = [&](InnstillingsSkjema::Kontroll kontroll, const QString& nokkel, const QString& verdi) {
-        // A control left alone writes only what the file already means (or what it lacks): it
-        // never replaces a value the window could not show.
+        // A line that already says this stays as it is. A control left alone writes only what the
+        // file already means or lacks: it never replaces a value the window could not show.
         const bool finnes = fil.harNokkel(Innstillingsseksjon(), nokkel);
-        const bool samme = fil.verdi(Innstillingsseksjon(), nokkel).compare(verdi, Qt::CaseInsensitive) == 0;
+        const QString naa = fil.verdi(Innstillingsseksjon(), nokkel);
+        if (finnes && naa == verdi)
+            return;
+        const bool samme = naa.compare(verdi, Qt::CaseInsensitive) == 0;
         if (s.roert[kontroll] || !finnes || (samme && kontroll != InnstillingsSkjema::Datakatalog))
             plan.push_back({nokkel, verdi});
     };
@@ -121,11 +124,9 @@ std::vector<Innstilling> Innstillingsplan(const InnstillingsSkjema& s, bool endr
     return plan;
 }
 
-bool PlanenVelgerWinNT(const std::vector<Innstilling>& plan)
+bool VisWinNTAdvarsel(const InnstillingsSkjema& skjema, bool endret)
 {
-    return std::any_of(plan.begin(), plan.end(), [](const Innstilling& i) {
-        return i.nokkel == QLatin1String("SingleSignOn") && i.verdi == QLatin1String("WinNT");
-    });
+    return endret && skjema.singleSignOn == 1;
 }
 
 void SettInnstillingsLagring(InnstillingsLagring l)

@@ -65,8 +65,9 @@ struct Innstilling {
 // the user left alone is not written when the file already holds another value for it: a value
 // the window cannot show, or one given on the command line for this run only, stays as it is.
 std::vector<Innstilling> Innstillingsplan(const InnstillingsSkjema& skjema, bool endret, const IniFil& fil);
-// The plan sets "SingleSignOn" to "WinNT", which is no longer supported.
-bool PlanenVelgerWinNT(const std::vector<Innstilling>& plan);
+// Every save of a changed page that leaves "SingleSignOn" at "WinNT" warns that it is no longer
+// supported.
+bool VisWinNTAdvarsel(const InnstillingsSkjema& skjema, bool endret);
 
 // The section the settings live in.
 QString Innstillingsseksjon();

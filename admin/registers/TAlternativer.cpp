@@ -380,13 +380,13 @@ bool TAlternativer::lagre()
         return false;
     }
 
-    if (plan.empty())
+    if (!medInnstillinger)
         return true;
     if (!SkrivInnstillingsplan(innstillingsfil, plan)) {
         Brukergrensesnitt::aktivt().melding(TekstKanIkkeSkriveInnstillinger());
         return false;
     }
-    if (PlanenVelgerWinNT(plan)) {
+    if (VisWinNTAdvarsel(innst, true)) {
         Pip();
         Brukergrensesnitt::aktivt().melding(TekstWinNTAdvarsel(SupportEpost));
     }
