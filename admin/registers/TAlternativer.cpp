@@ -88,6 +88,7 @@ QWidget* TAlternativer::lagGenerelt()
     side->setObjectName(QStringLiteral("Generelt"));
     auto* kolonne = new QVBoxLayout(side);
     auto* skjema = new QFormLayout;
+    skjema->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     m_firmanavn = new QLineEdit(side);
     m_firmanavn->setObjectName(QStringLiteral("Edit1"));
     m_firmanavn->setMaxLength(32);
@@ -137,6 +138,7 @@ QWidget* TAlternativer::lagInnstillinger()
     merknad->setWordWrap(true);
     kolonne->addWidget(merknad);
     auto* skjema = new QFormLayout;
+    skjema->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     m_plassering = new QLineEdit(side);
     m_plassering->setObjectName(QStringLiteral("KVCfgPlasseringEdit"));
     m_plassering->setReadOnly(true);

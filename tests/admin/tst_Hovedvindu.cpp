@@ -524,9 +524,9 @@ private slots:
         loggInn(1);
         QCOMPARE(meny("Verktoey")->menuAction()->isEnabled(), verktoey);
         QCOMPARE(meny("Rapporter")->menuAction()->isEnabled(), rapporter);
-        // Nothing of the tools menu has its window yet.
+        // Of the tools menu only the options have their window yet.
         for (const QAction* a : meny("Verktoey")->actions())
-            QVERIFY(!a->isEnabled());
+            QCOMPARE(a->isEnabled(), a->objectName() == u"Alternativer"_qs);
 
         m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
         velgGrupper({1});
@@ -1148,12 +1148,15 @@ private slots:
         QTest::newRow("group in use is kept")
             << 1 << QList<int>{1, 4} << true << QList<int>{1, 2, 3}
             << QStringList{u"Feil. Ansatte er medlemmer av denne gruppen. Du må fjerne alle ansatte fra "
-                           "arbeidstidgruppen \"Kontor fleksitid\" før den kan slettes."_qs};
-        QTest::newRow("answer no") << 1 << QList<int>{4} << false << QList<int>{1, 2, 3, 4} << QStringList{};
+                           "arbeidstidgruppen \"Kontor fleksitid\" før den kan slettes."_qs}
+            << QString() << QList<int>{};
+        QTest::newRow("answer no") << 1 << QList<int>{4} << false << QList<int>{1, 2, 3, 4} << QStringList{}
+                                   << QString() << QList<int>{};
         QTest::newRow("without right 7")
             << 2 << QList<int>{4} << true << QList<int>{1, 2, 3, 4}
             << QStringList{u"Du har ikke adgang til å slette arbeidstidgrupper. Ta kontakt med Korvanta "
-                           "systemansvarlig/Korvanta administrator."_qs};
+                           "systemansvarlig/Korvanta administrator."_qs}
+            << QString() << QList<int>{};
     }
     void slettGrupper()
     {
