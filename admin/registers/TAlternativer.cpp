@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -76,6 +77,8 @@ TAlternativer::TAlternativer(QWidget* parent) : QDialog(parent)
     connect(m_ok, &QPushButton::clicked, this, &TAlternativer::OKClick);
     connect(m_avbryt, &QPushButton::clicked, this, &QDialog::reject);
     connect(hjelp, &QPushButton::clicked, this, [] { TMainForm::HjelpInnhold(); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [] { TMainForm::HjelpInnhold(); });
 
     // The list and the size box start at the window's own font, which "Auto" stands for.
     m_fontliste->setCurrentFont(font());
