@@ -39,6 +39,7 @@
 #include "admin/months/TAvsluttMaanedenForm.h"
 #include "admin/months/TJusterTotaler.h"
 #include "admin/months/TSperrEndringPaaTimelisteForm.h"
+#include "admin/registers/TAlternativer.h"
 #include "admin/wizard/Arbeidstidveiviser.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -60,6 +61,7 @@
 #include "core/engine/Arbeidstid.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
+#include "core/engine/TLArter.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Timeglass.h"
 #include "windows/common/Vindusgrensesnitt.h"
@@ -517,7 +519,9 @@ void TMainForm::byggMenyer()
         utenVindu(handling("MeldingTilSentralbord", QStringLiteral("&Melding til sentralbord..."))));
     m_verktoeyMeny->addAction(utenVindu(handling("SletteMaaneder", QStringLiteral("Slette &tidligere måneder..."))));
     m_verktoeyMeny->addAction(utenVindu(handling("Systemlogg", QStringLiteral("&Systemlogg..."))));
-    m_verktoeyMeny->addAction(utenVindu(handling("Alternativer", QStringLiteral("&Alternativer..."))));
+    QAction* alternativer = handling("Alternativer", QStringLiteral("&Alternativer..."));
+    connect(alternativer, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { AlternativerExecute(); }); });
+    m_verktoeyMeny->addAction(alternativer);
 
     // Ra&pporter: filled from the report files of the program folder.
     m_rapporterMeny = meny("Rapporter", QStringLiteral("Ra&pporter"), QStringLiteral("Diverse rapporter"));
@@ -1041,6 +1045,22 @@ void TMainForm::SlettGrupper()
     if (!Vindusgrensesnitt::spoerMedTittel(QStringLiteral("Vil du slette de(n) valgte arbeidstidgruppen(e)?"),
                                            QStringLiteral("SLETTE ARBEIDSTID"), false))
         return;
+    const auto oppfrisk = [this] {
+        m_arbeidstid->velgIngen();
+        m_arbeidstid->lesinndata();
+    };
+    try {
+        slettValgteGrupper();
+    } catch (...) {
+        // Groups deleted before the error are gone: the list must not show them.
+        oppfrisk();
+        throw;
+    }
+    oppfrisk();
+}
+
+void TMainForm::slettValgteGrupper()
+{
     for (const ListPtr g : m_arbeidstid->valgteGrupper()) {
         if (GruppeErIBruk(g->GruppeNr)) {
             PipOgMeld(QStringLiteral("Feil. Ansatte er medlemmer av denne gruppen. Du må fjerne alle ansatte fra "
@@ -1048,10 +1068,16 @@ void TMainForm::SlettGrupper()
                       TekstFraLagret(g->Navn) + QStringLiteral("\" før den kan slettes."));
             continue;
         }
+        // An unreadable wage-type file ends the run here: groups deleted before it stay deleted.
+        if (LArter().DenneArbeidtidgruppenEriBrukAvKVIntegrasjon(g->GruppeNr)) {
+            PipOgMeld(QStringLiteral("Feil. Denne gruppen er det referert til i Korvanta Integrasjon. Start opp "
+                                     "Korvanta Integrasjon. Benytt funksjonen Vis Totaler/lønnsarter og fjern alle "
+                                     "referanser til denne gruppen herfra. Gjelder arbeidstidgruppe: \"") +
+                      TekstFraLagret(g->Navn) + QStringLiteral("\" "));
+            continue;
+        }
         SlettGruppeFiler(g->GruppeNr);
     }
-    m_arbeidstid->velgIngen();
-    m_arbeidstid->lesinndata();
 }
 
 void TMainForm::MerkAnsatteExecute()
@@ -1272,6 +1298,14 @@ void TMainForm::HjelpInnhold()
         UrlAapner()(adresse);
     else
         QDesktopServices::openUrl(adresse);
+}
+
+void TMainForm::AlternativerExecute()
+{
+    if (!m_alternativer)
+        m_alternativer = new TAlternativer(this);
+    m_alternativer->Init();
+    m_alternativer->visModalt();
 }
 
 void TMainForm::TilgangerExecute()

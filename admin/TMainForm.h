@@ -19,6 +19,7 @@ class QToolBar;
 class TArbeidsdagDlg;
 class TJobbMedAnsatte;
 class TSokForm;
+class TAlternativer;
 class TJobbMedArbeidstidgrupper;
 class Arbeidstidveiviser;
 class TAdminDragForm;
@@ -102,6 +103,8 @@ public:
     static void HjelpInnhold();
     // The rights window for the selected employees.
     void TilgangerExecute();
+    // The options window, one instance for the program's lifetime.
+    void AlternativerExecute();
     void SperrTimelisteExecute();
     void AvsluttMaanedenExecute();
     // The totals adjustment of the selected employees on the current month.
@@ -160,6 +163,7 @@ private:
     void OppdaterDublettMerknad();
     void SlettAnsatte();
     void SlettGrupper();
+    void slettValgteGrupper();
     void LesAnsatteOgFinnAdministrator();
     void fokusEndret(QWidget* gammel, QWidget* ny);
 
@@ -204,6 +208,7 @@ private:
     QAction* m_justerTotaler = nullptr;
     QAction* m_avsluttMaaneden = nullptr;
     TSokForm* m_sokForm = nullptr;
+    TAlternativer* m_alternativer = nullptr;
     std::unique_ptr<Arbeidstidveiviser> m_gruppeveiviser;
     std::unique_ptr<TAdminDragForm> m_dragForm;
     QAction* m_nyArbeidstid = nullptr;

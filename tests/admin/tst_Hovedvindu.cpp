@@ -41,6 +41,7 @@
 #include "core/data/LaasFil.h"
 #include "core/data/Prosessavslutning.h"
 #include "core/data/Registerinnstillinger.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
@@ -49,6 +50,7 @@
 #include "core/engine/Dagtotaler.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
+#include "core/engine/TLArter.h"
 #include "tests/admin/Adminfikstur.h"
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/TestMiljoe.h"
@@ -522,9 +524,9 @@ private slots:
         loggInn(1);
         QCOMPARE(meny("Verktoey")->menuAction()->isEnabled(), verktoey);
         QCOMPARE(meny("Rapporter")->menuAction()->isEnabled(), rapporter);
-        // Nothing of the tools menu has its window yet.
+        // Of the tools menu only the options have their window yet.
         for (const QAction* a : meny("Verktoey")->actions())
-            QVERIFY(!a->isEnabled());
+            QCOMPARE(a->isEnabled(), a->objectName() == u"Alternativer"_qs);
 
         m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
         velgGrupper({1});
@@ -1128,16 +1130,33 @@ private slots:
         QTest::addColumn<bool>("svar");
         QTest::addColumn<QList<int>>("igjen");
         QTest::addColumn<QStringList>("meldinger");
-        QTest::newRow("unused group") << 1 << QList<int>{4} << true << QList<int>{1, 2, 3} << QStringList{};
+        QTest::addColumn<QString>("loennsartfil");     // name of the wage-type file; none when empty
+        QTest::addColumn<QList<int>>("loennsgrupper"); // its one record's groups; the first counts
+        const QString henvist = u"Feil. Denne gruppen er det referert til i Korvanta Integrasjon. Start opp Korvanta "
+                                "Integrasjon. Benytt funksjonen Vis Totaler/lønnsarter og fjern alle referanser til "
+                                "denne gruppen herfra. Gjelder arbeidstidgruppe: \"Ubrukt\" "_qs;
+        QTest::newRow("unused group") << 1 << QList<int>{4} << true << QList<int>{1, 2, 3} << QStringList{} << QString()
+                                      << QList<int>{};
+        QTest::newRow("a wage type names it") << 1 << QList<int>{4} << true << QList<int>{1, 2, 3, 4}
+                                              << QStringList{henvist} << u"Payxfer.dta"_qs << QList<int>{4};
+        QTest::newRow("file name in upper case") << 1 << QList<int>{4} << true << QList<int>{1, 2, 3, 4}
+                                                 << QStringList{henvist} << u"PAYXFER.DTA"_qs << QList<int>{4};
+        QTest::newRow("beyond the counted groups") << 1 << QList<int>{4} << true << QList<int>{1, 2, 3} << QStringList{}
+                                                   << u"Payxfer.dta"_qs << QList<int>{2, 4};
+        QTest::newRow("a wage type for all groups")
+            << 1 << QList<int>{4} << true << QList<int>{1, 2, 3} << QStringList{} << u"Payxfer.dta"_qs << QList<int>{};
         QTest::newRow("group in use is kept")
             << 1 << QList<int>{1, 4} << true << QList<int>{1, 2, 3}
             << QStringList{u"Feil. Ansatte er medlemmer av denne gruppen. Du må fjerne alle ansatte fra "
-                           "arbeidstidgruppen \"Kontor fleksitid\" før den kan slettes."_qs};
-        QTest::newRow("answer no") << 1 << QList<int>{4} << false << QList<int>{1, 2, 3, 4} << QStringList{};
+                           "arbeidstidgruppen \"Kontor fleksitid\" før den kan slettes."_qs}
+            << QString() << QList<int>{};
+        QTest::newRow("answer no") << 1 << QList<int>{4} << false << QList<int>{1, 2, 3, 4} << QStringList{}
+                                   << QString() << QList<int>{};
         QTest::newRow("without right 7")
             << 2 << QList<int>{4} << true << QList<int>{1, 2, 3, 4}
             << QStringList{u"Du har ikke adgang til å slette arbeidstidgrupper. Ta kontakt med Korvanta "
-                           "systemansvarlig/Korvanta administrator."_qs};
+                           "systemansvarlig/Korvanta administrator."_qs}
+            << QString() << QList<int>{};
     }
     void slettGrupper()
     {
@@ -1146,8 +1165,23 @@ private slots:
         QFETCH(bool, svar);
         QFETCH(QList<int>, igjen);
         QFETCH(QStringList, meldinger);
+        QFETCH(QString, loennsartfil);
+        QFETCH(QList<int>, loennsgrupper);
         lagGruppe4({{u"Nyttår"_qs, 1}}, 2);
         QVERIFY(QFile::exists(datafil(QStringLiteral("FRIDAG4.DTA"))));
+        if (!loennsartfil.isEmpty()) {
+            TR r;
+            r.Total = 4;
+            r.Art = "120";
+            r.AntallGrupper = loennsgrupper.isEmpty() ? 0 : 1;
+            for (int i = 0; i < loennsgrupper.size(); ++i)
+                r.AGrupper[i] = static_cast<std::uint16_t>(loennsgrupper[i]);
+            TR::Buffer b{};
+            PakkTR(r, b);
+            QFile f(datafil(loennsartfil));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(reinterpret_cast<const char*>(b.data()), TR::Storrelse);
+        }
         start();
         loggInn(admin);
         m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
@@ -1165,6 +1199,27 @@ private slots:
         for (const char* fil : {"ARBTID4.HDR", "FRIDAG4.DTA", "ARBTID4.U01"})
             QCOMPARE(QFile::exists(datafil(QLatin1String(fil))), finnes);
         QVERIFY(QFile::exists(datafil(QStringLiteral("ARBTID1.HDR"))));
+        // A missing wage-type file is made empty under the payroll program's name.
+        if (loennsartfil.isEmpty() && svar && admin == 1)
+            QCOMPARE(QFileInfo(datafil(u"Payxfer.dta"_qs)).size(), 0);
+    }
+
+    // A wage-type file that cannot be read ends the run at that group with its message; groups
+    // deleted before it stay deleted and leave the list.
+    void slettGrupperMedUleseligLoennsartfil()
+    {
+        lagGruppe4({{u"Nyttår"_qs, 1}}, 2);
+        QVERIFY(QDir().mkpath(datafil(u"Payxfer.dta"_qs)));
+        start();
+        loggInn(1);
+        m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
+        velgGrupper({4});
+        Vindusgrensesnitt::settNesteSvar(true);
+        QVERIFY(!UtfoerOperasjon([this] { m_vindu->EditDelete(); }));
+        const QStringList& m = m_f.miljoe->grensesnitt.meldinger;
+        QVERIFY2(m.size() == 1 && m[0].startsWith(u"Får ikke tilgang til register "_qs), qPrintable(m.join(u'|')));
+        QVERIFY(QFile::exists(datafil(QStringLiteral("ARBTID4.HDR"))));
+        QCOMPARE(grupper()->antallRader(), 4);
     }
 
     // Refresh reads the data again and keeps what was selected.
