@@ -39,6 +39,9 @@ public:
     void UtfoerEndring(int rad);
     void VelgMaaned(int indeks);
     void VisMaanedstotaler(bool maaned);
+    // "Overtid->fleks.": the overtime-to-flexitime window on the totals shown; what it moved goes into
+    // the total fields.
+    void OvertidFleksClick();
 
     // State and controls for tests.
     bool TotalerEndret = false;
@@ -86,6 +89,8 @@ private:
     // Whether the month shown is another than the current one (its later months may need recounting).
     bool erIkkeDenneMaaneden() const;
     Justeringsfelter felter() const;
+    // The hours of the total as shown; false (with the parser's message) for a text that is no time.
+    bool visteTimer(int rad, double& timer) const;
     // What is typed, for the month or year shown; each field the parser refuses is shown and left out.
     Totaljustering lesJustering() const;
 
