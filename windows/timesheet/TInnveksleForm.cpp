@@ -67,7 +67,7 @@ TInnveksleForm::TInnveksleForm(QWidget* parent) : QDialog(parent)
         m_trackBar[i]->setPageStep(5);
         // The label's mnemonic takes the user to the slider he moves.
         m_gruppe[i]->setFocusProxy(m_trackBar[i]);
-        rad->addWidget(m_edit[i]);
+        rad->addWidget(m_edit[i], 0, Qt::AlignLeft);
         rad->addWidget(m_trackBar[i], 1);
         kolonne->addWidget(m_gruppe[i]);
         connect(m_trackBar[i], &QSlider::valueChanged, this, [this] { TrackBarChange(); });
