@@ -20,10 +20,13 @@
 #include "core/data/Sistevakt.h"
 #include "core/data/Tekstverktoy.h"
 #include "core/data/Timelistefil.h"
+#include "core/engine/Ansattkalender.h"
+#include "core/engine/PaalagtOvertid.h"
 #include "core/engine/Stempling.h"
 #include "core/engine/StemplingsLaas.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Vindusgrensesnitt.h"
+#include "windows/timesheet/TInnveksleForm.h"
 
 namespace {
 
@@ -233,7 +236,6 @@ TJusterTotaler::TJusterTotaler(QWidget* parent) : QDialog(parent)
     m_overtid->setObjectName(QStringLiteral("OvertidFleks"));
     m_overtid->setToolTip(QStringLiteral("Overfør fra overtid til fleksitid"));
     m_overtid->setAutoDefault(false);
-    // The overtime-to-flexitime window is not part of the program yet.
     m_overtid->setEnabled(false);
     m_rekalkuler = new QPushButton(QStringLiteral("&Rekalkulèr!"), this);
     m_rekalkuler->setObjectName(QStringLiteral("Rekalkuler"));
@@ -263,6 +265,7 @@ TJusterTotaler::TJusterTotaler(QWidget* parent) : QDialog(parent)
     connect(avbryt, &QPushButton::clicked, this, &QDialog::reject);
     connect(hjelp, &QPushButton::clicked, this, [] { TMainForm::HjelpInnhold(); });
     connect(m_rekalkuler, &QPushButton::clicked, this, [this] { UtfoerOperasjon([this] { RekalkulerClick(); }); });
+    connect(m_overtid, &QPushButton::clicked, this, [this] { UtfoerOperasjon([this] { OvertidFleksClick(); }); });
     connect(m_maaneder, &QComboBox::activated, this,
             [this](int indeks) { UtfoerOperasjon([this, indeks] { VelgMaaned(indeks); }); });
     connect(m_visMaaned, &QRadioButton::toggled, this, [this](bool paa) {
@@ -500,6 +503,8 @@ void TJusterTotaler::settLesetilstand()
     m_ok->setEnabled(!kunLes);
     m_rekalkuler->setEnabled(!kunLes && !FlereAnsatte);
     m_dager->setEnabled(!kunLes);
+    // Only a group that gives its overtime rates as percents says what an hour of overtime is worth.
+    m_overtid->setEnabled(!kunLes && !FlereAnsatte && m_ansatt && HarOvertidsprosent(*m_ansatt, 15, M, Aa));
     for (int rad = 0; rad < AntallTimerader; ++rad) {
         m_endring[std::size_t(rad)]->setEnabled(!kunLes);
         m_total[std::size_t(rad)]->setReadOnly(kunLes);
@@ -793,4 +798,55 @@ void TJusterTotaler::RekalkulerClick()
     m_celleRedigert.fill(true);
     m_celleRedigert[InngaaendeSaldoArt] = saldoRedigert;
     TotalerEndret = true;
+}
+
+bool TJusterTotaler::visteTimer(int rad, double& timer) const
+{
+    const auto i = std::size_t(rad);
+    // An untouched total is the stored value itself, not its text rounded to whole minutes.
+    if (!m_totalRedigert[i]) {
+        const PeriodeTotaler& p = m_vist.maaned;
+        const std::array<double, AntallTimerader> lagret = {p.Fleksitid,   p.Timer,    p.Betfravaer, p.Syketimer,
+                                                            p.Avspasering, p.OvertidI, p.OvertidII,  p.OvertidIII};
+        timer = lagret[i];
+        return true;
+    }
+    const TallResultat lest = LesKlokkeslett(m_total[i]->text());
+    if (!lest.ok()) {
+        Brukergrensesnitt::aktivt().melding(lest.feil);
+        return false;
+    }
+    timer = lest.verdi;
+    return true;
+}
+
+void TJusterTotaler::OvertidFleksClick()
+{
+    if (FlereAnsatte || !m_ansatt || !MndTotVises || !m_overtid->isEnabled())
+        return;
+    Innvekslingsverdier v;
+    if (!visteTimer(FleksitidRad, v.Fleksitid) || !visteTimer(OvertidIRad, v.OvertidI) ||
+        !visteTimer(OvertidIIRad, v.OvertidII) || !visteTimer(OvertidIIIRad, v.OvertidIII))
+        return;
+    v.ProsentI = HentOvertidProsent1(*m_ansatt, 28, M, Aa);
+    v.ProsentII = HentOvertidProsent2(*m_ansatt, 28, M, Aa);
+    v.ProsentIII = HentOvertidProsent3(*m_ansatt, 28, M, Aa);
+    TInnveksleForm& form = TInnveksleForm::instans();
+    form.Init(v);
+    if (!form.visModalt() || !form.Endret)
+        return;
+    const Innveksling& r = form.innveksling();
+    // Only what moved counts as edited: a class left at 0 keeps its stored value exactly.
+    const std::array<Timerad, Innveksling::AntallKlasser> rader = {OvertidIRad, OvertidIIRad, OvertidIIIRad};
+    for (int k = 0; k < Innveksling::AntallKlasser; ++k) {
+        if (!r.Flyttet(k))
+            continue;
+        const Timerad rad = rader[std::size_t(k)];
+        settTotal(rad, r.NyOvertid(k));
+        m_totalRedigert[std::size_t(rad)] = true;
+    }
+    settTotal(FleksitidRad, r.NyFleksitid());
+    m_totalRedigert[FleksitidRad] = true;
+    TotalerEndret = true;
+    RekalkulertAkkuratKjoertFlagg = false;
 }

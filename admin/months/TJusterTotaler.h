@@ -39,6 +39,9 @@ public:
     void UtfoerEndring(int rad);
     void VelgMaaned(int indeks);
     void VisMaanedstotaler(bool maaned);
+    // "Overtid->fleks.": the overtime-to-flexitime window on the totals shown; what it moved goes into
+    // the total fields.
+    void OvertidFleksClick();
 
     // State and controls for tests.
     bool TotalerEndret = false;
@@ -88,6 +91,8 @@ private:
     Justeringsfelter felter() const;
     // The exact value of a total field when its text is still the one set from it.
     std::optional<double> eksaktVerdi(int rad) const;
+    // The hours of the total as shown; false (with the parser's message) for a text that is no time.
+    bool visteTimer(int rad, double& timer) const;
     // What is typed, for the month or year shown; each field the parser refuses is shown and left out.
     Totaljustering lesJustering() const;
 

@@ -45,6 +45,7 @@
 #include "core/data/Tegnsett.h"
 #include "core/data/Tekstverktoy.h"
 #include "core/data/Timelistefil.h"
+#include "core/data/Totaloverforing.h"
 #include "core/engine/Ansattkalender.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Arbeidstid.h"
@@ -64,6 +65,7 @@
 #include "windows/timesheet/Lagrespoersmaal.h"
 #include "windows/timesheet/Maanedsliste.h"
 #include "windows/timesheet/TForm14.h"
+#include "windows/timesheet/TInnveksleForm.h"
 #include "windows/timesheet/TSettInn.h"
 #include "windows/timesheet/TimelisteLaasVakt.h"
 #include "windows/timesheet/Timelistegrid.h"
@@ -279,7 +281,10 @@ void TVisetid::lagHandlinger()
     m_datoMeny->addAction(handling(QStringLiteral("Vis mulige fargekoder for dato kolonnen")));
     lag(m_datoMeny, QStringLiteral("Vis gjeldende &arbeidstid"), {}, false);
     m_timetotalMeny = new QMenu(this);
-    lag(m_timetotalMeny, QStringLiteral("&Overføre fra overtid til fleksitid"), {}, false);
+    QAction* overfoer = lag(m_timetotalMeny, QStringLiteral("&Overføre fra overtid til fleksitid"), {}, true);
+    connect(overfoer, &QAction::triggered, this, [this] { Utfoer([this] { OverfoerFraOvertidTilFleksitid(); }); });
+    // Off until the employee and his month decide.
+    settTilgjengelig(overfoer, false);
     m_timetotalMeny->addSeparator();
     auto* format = new QActionGroup(this);
     m_visTimerMin = lag(m_timetotalMeny, QStringLiteral("Vis som timer og minutter (t.mm)"), {}, true);
@@ -456,6 +461,7 @@ void TVisetid::lagOppsett()
     totaler->addStretch();
     connect(m_drawGrid2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { m_timetotalMeny->popup(m_drawGrid2->mapToGlobal(p)); });
+    m_drawGrid2->viewport()->installEventFilter(this);
     connect(m_drawGrid3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { m_dagtotalMeny->popup(m_drawGrid3->mapToGlobal(p)); });
     m_splitter1->setStretchFactor(0, 1);
@@ -1108,6 +1114,14 @@ bool TVisetid::eventFilter(QObject* objekt, QEvent* hendelse)
         // On a touch screen a double tap opens the pop-up menus, as a right click does.
         const QPoint p = static_cast<QMouseEvent*>(hendelse)->position().toPoint();
         Utfoer([&] { VisPopup(m_drawGrid1->indexAt(p), m_drawGrid1->viewport()->mapToGlobal(p), false); });
+        return true;
+    }
+    if (m_drawGrid2 && objekt == m_drawGrid2->viewport() && hendelse->type() == QEvent::MouseButtonDblClick &&
+        Oppsett.TOUCHSCREEN) {
+        // On a touch screen a double tap on the hour totals is the transfer of their pop-up.
+        QAction* overfoer = handling(QStringLiteral("Overføre fra overtid til fleksitid"));
+        if (overfoer->isEnabled())
+            overfoer->trigger();
         return true;
     }
     if (objekt == m_columnCBProjectMain && hendelse->type() == QEvent::KeyPress &&
@@ -2132,6 +2146,78 @@ void TVisetid::SettInnVaktAutomatisk()
         return;
     }
     FullfoerInnsetting(dag, ny, QStringLiteral("Sett inn vakt"), svar.skrevet, svar.avslag);
+}
+
+// ---- Overtime to flexitime ----
+
+int TVisetid::SperreGrunnIFilen(int dag) const
+{
+    // Locked or approved since the month was read counts too: the file has the last word.
+    const auto iFilen = static_cast<std::uint16_t>(HentPayxferStatus(*m_AnsattP, m_M, m_Aa));
+    const std::uint16_t iMinnet = TimelisteBuffer.PayxferStatus;
+    TimelisteBuffer.PayxferStatus = static_cast<std::uint16_t>(iMinnet | (iFilen & Timelistelagring::SperreBiter));
+    const int grunn = HentSperreGrunn(dag, m_M, m_Aa);
+    TimelisteBuffer.PayxferStatus = iMinnet;
+    return grunn;
+}
+
+void TVisetid::OverfoerFraOvertidTilFleksitid()
+{
+    if (!ForlatRad())
+        return;
+    if (m_panelManuelleEndringer->isVisible()) {
+        PipOgMeld(QStringLiteral(
+            "Kan ikke utføre overføring fra overtid til fleksitid når funksjonen \"Manuelle korrigeringer\" er i "
+            "bruk. Trykk på \"Vis Manuelle korrigeringer\" fra menyen for lukke denne delen av timelisten."));
+        return;
+    }
+    Ansatt& a = *m_AnsattP;
+    const QModelIndex valgt = m_drawGrid1->currentIndex();
+    const int dag = valgt.isValid() ? valgt.row() + 1 : m_Sisterad;
+    // The month is refused before anything is written, as editing, the corrections and the totals
+    // adjustment refuse it.
+    if (const int grunn = SperreGrunnIFilen(dag); grunn > 0) {
+        QString tekst;
+        HentSperreTekst(grunn, tekst);
+        PipOgMeld(tekst);
+        return;
+    }
+
+    PeriodeTotaler gammel;
+    NullstillTotaler(gammel);
+    gammel.Fleksitid = TimelisteBuffer.FlexitidHitilMnd;
+    gammel.OvertidI = TimelisteBuffer.OvertidHitilMndI;
+    gammel.OvertidII = TimelisteBuffer.OvertidHitilMndII;
+    gammel.OvertidIII = TimelisteBuffer.OvertidHitilMndIII;
+    PeriodeTotaler ny = gammel;
+
+    Innvekslingsverdier verdier;
+    verdier.ProsentI = HentOvertidProsent1(a, dag, m_M, m_Aa);
+    verdier.ProsentII = HentOvertidProsent2(a, dag, m_M, m_Aa);
+    verdier.ProsentIII = HentOvertidProsent3(a, dag, m_M, m_Aa);
+    verdier.Fleksitid = gammel.Fleksitid;
+    verdier.OvertidI = gammel.OvertidI;
+    verdier.OvertidII = gammel.OvertidII;
+    verdier.OvertidIII = gammel.OvertidIII;
+    TInnveksleForm& form = TInnveksleForm::instans();
+    form.Init(verdier);
+    if (!form.visModalt() || !form.Endret)
+        return;
+
+    const Tider foer = TimelisteBuffer;
+    const Innveksling& resultat = form.innveksling();
+    ny.Fleksitid = resultat.NyFleksitid();
+    ny.OvertidI = resultat.NyOvertid(0);
+    ny.OvertidII = resultat.NyOvertid(1);
+    ny.OvertidIII = resultat.NyOvertid(2);
+    JusterTotalerMedDifferanse(ny, gammel, TimelisteBuffer, a.Status, AarstotalBuffer);
+    // With the year the log line of the transfer is written and the change kept as a correction,
+    // so that a later recalculation of the month keeps it.
+    LoggTimelisteEndringer(a.AnsattNr, foer, TimelisteBuffer, m_M, m_Aa, m_Systemansvarlig,
+                           TekstTilLagret(HentFulltNavn(m_redigerer ? *m_redigerer : a)));
+    m_TimelisteEndret = true;
+    TimeListeLukkOk(false);
+    oppdaterTotaler();
 }
 
 // ---- The manual-corrections panel ----

@@ -151,6 +151,9 @@ public:
     bool LagreManuelleKorrigeringer();
     Korreksjonspanel* korreksjonspanel() const { return m_panelManuelleEndringer; }
 
+    // "&Overføre fra overtid til fleksitid": moves the hours the dialog converts and saves the month.
+    void OverfoerFraOvertidTilFleksitid();
+
     void reject() override;
     // Shows the window modally, or hands it to a test script waiting for it.
     int VisModalt();
@@ -213,6 +216,8 @@ private:
                             const QString& avslag);
     // Pending corrections are written before the month shown changes; false keeps the month.
     bool KorreksjonerLagretFoerMndSkifte();
+    // HentSperreGrunn of the day with the lock bits of the month as its file holds them now.
+    int SperreGrunnIFilen(int dag) const;
     // Carries a changed flexitime balance into the later months up to his last stamping month.
     void OverfoerFleksitidTilSenereMaaneder();
 

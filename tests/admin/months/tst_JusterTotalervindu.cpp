@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
@@ -21,8 +23,11 @@
 #include "core/data/LaasFil.h"
 #include "core/data/Tekstverktoy.h"
 #include "core/data/Timelistefil.h"
+#include "core/engine/Ansattkalender.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/Gruppefiler.h"
+#include "core/engine/List.h"
 #include "core/engine/Rekalkulering.h"
 #include "platform/DelingsFil.h"
 #include "tests/support/Skjermbilde.h"
@@ -33,6 +38,7 @@
 #include "tools/Datagenerator.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Vindusgrensesnitt.h"
+#include "windows/timesheet/TInnveksleForm.h"
 
 // The window only paints and calls: what the apply writes is proved without widgets. Here: what
 // the administrator sees, the questions he is asked and that his keys and clicks reach the apply.
@@ -91,6 +97,7 @@ private slots:
 
     void cleanup()
     {
+        TInnveksleForm::settNesteSvar({});
         Vindusgrensesnitt::nullstillSkript();
         Lydsignal::settAktivt(nullptr);
         m_f.rydd();
@@ -123,7 +130,7 @@ private slots:
         QCOMPARE(vindu.totalFelt(FleksitidRad)->text(), TimerTekst(foer).trimmed());
         QCOMPARE(vindu.statuslinje()->currentMessage(),
                  QStringLiteral("Ingen tidligere manuelle korrigeringer finnes."));
-        QVERIFY(!vindu.overtidKnapp()->isEnabled());
+        QCOMPARE(vindu.overtidKnapp()->isEnabled(), HarOvertidsprosent(*ansatt, 15, 11, 2026));
         Skjermbilde(vindu, QStringLiteral("i36-demo-mnd"));
 
         // "&Utfør endring" reads h.mm: +1.30 is an hour and a half.
@@ -426,6 +433,102 @@ private slots:
         QVERIFY(std::fabs(t.TimerHitilMnd - riktig) < 0.01);
         QVERIFY(std::fabs(t.OvertidHitilMndI - (overtid + 1)) < 0.01);
         QVERIFY(std::fabs(F::maaned(1, 2, 2026).TimerHitilMnd - riktig) < 0.01);
+    }
+
+    // "Overtid->fleks." is there for one employee whose group gives overtime rates as percents, in
+    // a month that may be changed.
+    void overtidFleksTilgjengelig_data()
+    {
+        QTest::addColumn<QString>("hva");
+        QTest::addColumn<bool>("paa");
+        QTest::newRow("én ansatt") << "en" << true;
+        QTest::newRow("flere ansatte") << "flere" << false;
+        QTest::newRow("satser som tekst") << "tekst" << false;
+        QTest::newRow("godkjent måned") << "godkjent" << false;
+    }
+
+    void overtidFleksTilgjengelig()
+    {
+        QFETCH(QString, hva);
+        QFETCH(bool, paa);
+        Bygg(2);
+        if (hva == u"tekst") {
+            auto g = InitGruppe(1, 0);
+            LesGruppe(*g);
+            g->SatserSomTekst = true;
+            g->OT1Tekst = QStringLiteral("Kveld");
+            LagreGruppe(*g);
+            TomGruppeHurtigbuffer();
+        }
+        if (hva == u"godkjent") {
+            LesTimeliste(1, 3, 2026);
+            TimelisteBuffer.PayxferStatus = 1u << 5;
+            SkrivTimeliste(1, 3, 2026);
+        }
+        TJusterTotaler vindu;
+        vindu.Init(FinnAnsatt(1), hva == u"flere" ? F::ansatte(2) : F::ansatte(1), &m_admin, 3, 2026);
+        QCOMPARE(vindu.overtidKnapp()->isEnabled(), paa);
+        QCOMPARE(vindu.overtidKnapp()->toolTip(), QStringLiteral("Overfør fra overtid til fleksitid"));
+        // Shown in the month view only.
+        vindu.VisMaanedstotaler(false);
+        QVERIFY(vindu.overtidKnapp()->isHidden());
+    }
+
+    // The dialog opens on the shown totals with the rates of the 28th; after OK what moved is in
+    // the fields and counts as edited, and a class left at 0 keeps its stored value through "&OK".
+    void overtidFleksFelter()
+    {
+        Bygg(1);
+        // 2 hours and 1.2 minutes, shown as "2.01": left at 0 it keeps its value.
+        const double overtidII = 2.02;
+        LesTimeliste(1, 3, 2026);
+        TimelisteBuffer.OvertidHitilMndI = 4;
+        TimelisteBuffer.OvertidHitilMndII = overtidII;
+        TimelisteBuffer.OvertidHitilMndIII = 0;
+        TimelisteBuffer.FlexitidHitilMnd = 1.25;
+        SkrivTimeliste(1, 3, 2026);
+        const Tider foer = F::maaned(1, 3, 2026);
+
+        TJusterTotaler vindu;
+        vindu.Init(FinnAnsatt(1), F::ansatte(1), &m_admin, 3, 2026);
+        vindu.show();
+        QVERIFY(vindu.overtidKnapp()->isEnabled());
+        // Cancelled: nothing changes.
+        TInnveksleForm::settNesteSvar([](TInnveksleForm& f) {
+            f.trackBar(0)->setValue(100);
+            QTest::mouseClick(f.avbrytKnapp(), Qt::LeftButton);
+        });
+        QTest::mouseClick(vindu.overtidKnapp(), Qt::LeftButton);
+        QVERIFY(!vindu.TotalerEndret);
+        QCOMPARE(vindu.totalFelt(OvertidIRad)->text(), QStringLiteral("4.00"));
+
+        QStringList vist;
+        TInnveksleForm::settNesteSvar([&](TInnveksleForm& f) {
+            for (int k = 0; k < 3; ++k)
+                vist << f.gruppe(k)->title() + u'=' + f.edit(k)->text();
+            vist << f.edit4()->text();
+            Skjermbilde(f, QStringLiteral("i43-juster-innveksle"));
+            f.trackBar(0)->setValue(50);
+            QTest::mouseClick(f.okKnapp(), Qt::LeftButton);
+        });
+        QTest::mouseClick(vindu.overtidKnapp(), Qt::LeftButton);
+        QCOMPARE(vist, (QStringList{u"&Overtid I (40%)=4.00"_qs, u"O&vertid II (50%)=2.01"_qs,
+                                    u"Ov&ertid III (100%)=0.00"_qs, u"1.15"_qs}));
+        QCOMPARE(vindu.totalFelt(OvertidIRad)->text(), QStringLiteral("2.00"));
+        QCOMPARE(vindu.totalFelt(FleksitidRad)->text(), QStringLiteral("4.03"));
+        QCOMPARE(vindu.totalFelt(OvertidIIRad)->text(), QStringLiteral("2.01"));
+        QVERIFY(vindu.TotalerEndret);
+
+        QTest::mouseClick(vindu.okKnapp(), Qt::LeftButton);
+        const Tider etter = F::maaned(1, 3, 2026);
+        QCOMPARE(etter.OvertidHitilMndI, 2.0);
+        QCOMPARE(etter.OvertidHitilMndII, foer.OvertidHitilMndII);
+        QCOMPARE(TimerTekst(etter.FlexitidHitilMnd), QStringLiteral("4.03"));
+        const QList<Korreksjon> k = HentKorreksjoner(1, 3, 2026);
+        QCOMPARE(k.size(), 1);
+        QCOMPARE(k.first().OvertidI, -2.0);
+        QCOMPARE(k.first().OvertidII, 0.0);
+        QCOMPARE(TimerTekst(k.first().Fleksitid), QStringLiteral("2.48"));
     }
 };
 

@@ -410,9 +410,10 @@ private slots:
                     QAction* h = v.handling(QString::fromUtf8(navn));
                     if (TVisetid::OenskerPaa(h))
                         paa << QString::fromUtf8(navn);
-                    // Of these, the insert actions are built.
+                    // Of these, the insert actions and the transfer are built.
                     const bool bygget = QStringList{QStringLiteral("Pålagt overtid..."), QStringLiteral("Vakt..."),
-                                                    QStringLiteral("Sett inn vakt")}
+                                                    QStringLiteral("Sett inn vakt"),
+                                                    QStringLiteral("Overføre fra overtid til fleksitid")}
                                             .contains(QString::fromUtf8(navn));
                     QCOMPARE(h->isEnabled(), bygget && TVisetid::OenskerPaa(h));
                 }
