@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,11 +161,6 @@ TFKodeDlg::TFKodeDlg(QWidget* parent) : QDialog(parent)
     connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(hjelp, &QPushButton::clicked, this, [this] { Button3Click(); });
     hoved->addWidget(knapper);
-    // A modal dialog keeps the main window's help key from firing.
-    auto* hjelpetast = new QAction(this);
-    hjelpetast->setShortcut(QKeySequence(QKeySequence::HelpContents));
-    connect(hjelpetast, &QAction::triggered, this, [this] { Button3Click(); });
-    addAction(hjelpetast);
     initNy();
 }
 
@@ -291,4 +287,14 @@ bool TFKodeDlg::eventFilter(QObject* objekt, QEvent* hendelse)
         return true;
     }
     return QDialog::eventFilter(objekt, hendelse);
+}
+
+void TFKodeDlg::keyPressEvent(QKeyEvent* hendelse)
+{
+    // The main window's help key is shut out while this window is modal; the key comes here instead.
+    if (hendelse->key() == Qt::Key_F1) {
+        Button3Click();
+        return;
+    }
+    QDialog::keyPressEvent(hendelse);
 }

@@ -52,6 +52,7 @@ public:
     QPushButton* button1() const { return m_button1; }
 
 protected:
+    void keyPressEvent(QKeyEvent* hendelse) override;
     bool eventFilter(QObject* objekt, QEvent* hendelse) override;
     void showEvent(QShowEvent* hendelse) override;
 

@@ -73,11 +73,6 @@ TFKodeMeny::TFKodeMeny(QWidget* parent) : QDialog(parent)
             [this, popup](const QPoint& pos) { popup->exec(m_listView1->viewport()->mapToGlobal(pos)); });
     connect(m_listView1, &QTreeWidget::itemDoubleClicked, this, [this] { UtfoerOperasjon([this] { EndreFrkode(); }); });
 
-    // A modal window keeps the main window's help key from firing.
-    auto* hjelpetast = new QAction(this);
-    hjelpetast->setShortcut(QKeySequence(QKeySequence::HelpContents));
-    connect(hjelpetast, &QAction::triggered, this, [] { TMainForm::HjelpInnhold(); });
-    addAction(hjelpetast);
     resize(420, 360);
 }
 
@@ -230,4 +225,14 @@ bool TFKodeMeny::eventFilter(QObject* objekt, QEvent* hendelse)
         }
     }
     return QDialog::eventFilter(objekt, hendelse);
+}
+
+void TFKodeMeny::keyPressEvent(QKeyEvent* hendelse)
+{
+    // The main window's help key is shut out while this window is modal; the key comes here instead.
+    if (hendelse->key() == Qt::Key_F1) {
+        TMainForm::HjelpInnhold();
+        return;
+    }
+    QDialog::keyPressEvent(hendelse);
 }

@@ -37,6 +37,7 @@ public:
     QTreeWidgetItem* rad(const QString& kode) const;
 
 protected:
+    void keyPressEvent(QKeyEvent* hendelse) override;
     bool eventFilter(QObject* objekt, QEvent* hendelse) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
@@ -54,11 +55,6 @@ TMeldingTilSentralbordMeny::TMeldingTilSentralbordMeny(QWidget* parent) : QDialo
     });
     hoved->addWidget(m_listView1, 1);
 
-    // A modal window keeps the main window's help key from firing.
-    auto* hjelpetast = new QAction(this);
-    hjelpetast->setShortcut(QKeySequence(QKeySequence::HelpContents));
-    connect(hjelpetast, &QAction::triggered, this, [] { TMainForm::HjelpInnhold(); });
-    addAction(hjelpetast);
     resize(340, 320);
 }
 
@@ -122,4 +118,14 @@ void TMeldingTilSentralbordMeny::ToolButton3Click()
         m_listView1->setCurrentItem(foer);
         foer->setSelected(true);
     }
+}
+
+void TMeldingTilSentralbordMeny::keyPressEvent(QKeyEvent* hendelse)
+{
+    // The main window's help key is shut out while this window is modal; the key comes here instead.
+    if (hendelse->key() == Qt::Key_F1) {
+        TMainForm::HjelpInnhold();
+        return;
+    }
+    QDialog::keyPressEvent(hendelse);
 }

@@ -29,6 +29,9 @@ public:
     QToolButton* toolButton1() const { return m_toolButton1; }
     QToolButton* toolButton3() const { return m_toolButton3; }
 
+protected:
+    void keyPressEvent(QKeyEvent* hendelse) override;
+
 private:
     StandardMelding* melding(const QTreeWidgetItem* rad) const;
 
