@@ -522,9 +522,13 @@ private slots:
         loggInn(1);
         QCOMPARE(meny("Verktoey")->menuAction()->isEnabled(), verktoey);
         QCOMPARE(meny("Rapporter")->menuAction()->isEnabled(), rapporter);
-        // Nothing of the tools menu has its window yet.
-        for (const QAction* a : meny("Verktoey")->actions())
-            QVERIFY(!a->isEnabled());
+        // The absence codes and the switchboard texts follow the tools right; the rest of the tools
+        // menu has no window yet.
+        for (const QAction* a : meny("Verktoey")->actions()) {
+            const bool bygget = a->objectName() == QLatin1String("Fravaerskoder") ||
+                                a->objectName() == QLatin1String("MeldingTilSentralbord");
+            QCOMPARE(a->isEnabled(), bygget && verktoey);
+        }
 
         m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
         velgGrupper({1});
