@@ -40,6 +40,8 @@
 #include "admin/months/TJusterTotaler.h"
 #include "admin/months/TSperrEndringPaaTimelisteForm.h"
 #include "admin/registers/TAlternativer.h"
+#include "admin/registers/TFKodeMeny.h"
+#include "admin/registers/TMeldingTilSentralbordMeny.h"
 #include "admin/wizard/Arbeidstidveiviser.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
@@ -161,6 +163,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     m_arbeidsdagDlg = new TArbeidsdagDlg(this);
 
     byggMenyer();
+    m_fravaerskodeRedigerer = [this] { VisFravaerskoder(); };
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* barn) {
         OppdaterMenyer();
@@ -515,8 +518,10 @@ void TMainForm::byggMenyer()
     connect(m_fravaerskoder, &QAction::triggered, this,
             [this] { UtfoerOperasjon([this] { FravaerskoderExecute(); }); });
     m_verktoeyMeny->addAction(m_fravaerskoder);
-    m_verktoeyMeny->addAction(
-        utenVindu(handling("MeldingTilSentralbord", QStringLiteral("&Melding til sentralbord..."))));
+    m_meldingTilSentralbord = handling("MeldingTilSentralbord", QStringLiteral("&Melding til sentralbord..."));
+    connect(m_meldingTilSentralbord, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { MeldingTilSentralbordExecute(); }); });
+    m_verktoeyMeny->addAction(m_meldingTilSentralbord);
     m_verktoeyMeny->addAction(utenVindu(handling("SletteMaaneder", QStringLiteral("Slette &tidligere måneder..."))));
     m_verktoeyMeny->addAction(utenVindu(handling("Systemlogg", QStringLiteral("&Systemlogg..."))));
     QAction* alternativer = handling("Alternativer", QStringLiteral("&Alternativer..."));
@@ -764,6 +769,7 @@ void TMainForm::OppdaterMenyer()
     m_editPaste1->setEnabled(v.limInn);
     // The commands that open a window of their own follow the rights only once the window exists.
     m_fravaerskoder->setEnabled(v.verktoey && static_cast<bool>(m_fravaerskodeRedigerer));
+    m_meldingTilSentralbord->setEnabled(v.verktoey);
     m_hvemErHvor->setEnabled(InnloggetAnsatt && static_cast<bool>(m_hvemErHvorTavle));
     if (InnloggetAnsatt && FlisVedFoersteTomgang) {
         FlisVedFoersteTomgang = false;
@@ -1130,6 +1136,22 @@ void TMainForm::FravaerskoderExecute()
     } frigi;
     if (m_fravaerskodeRedigerer)
         m_fravaerskodeRedigerer();
+}
+
+void TMainForm::VisFravaerskoder()
+{
+    if (!m_fkodeMeny)
+        m_fkodeMeny = new TFKodeMeny(this);
+    m_fkodeMeny->init();
+    m_fkodeMeny->visModalt();
+}
+
+void TMainForm::MeldingTilSentralbordExecute()
+{
+    if (!m_sentralbordMeny)
+        m_sentralbordMeny = new TMeldingTilSentralbordMeny(this);
+    m_sentralbordMeny->init();
+    m_sentralbordMeny->visModalt();
 }
 
 void TMainForm::HvemErHvorExecute()

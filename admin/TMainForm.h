@@ -23,6 +23,8 @@ class TAlternativer;
 class TJobbMedArbeidstidgrupper;
 class Arbeidstidveiviser;
 class TAdminDragForm;
+class TFKodeMeny;
+class TMeldingTilSentralbordMeny;
 
 // The main window of the administration program ("Korvanta Admin"): menus, tool bar and status
 // bar around the two child windows that stay open for the whole run, the employee window and the
@@ -91,7 +93,11 @@ public:
     void MerkAnsatteExecute();
     // The gender field check; false (the field cleared and focused) for anything but M, K or blank.
     bool KjonnExit(QLineEdit* felt);
+    // The absence-code editor under the absence-code lock.
     void FravaerskoderExecute();
+    // The absence-code editor itself, which the editor hook opens unless a test installs another.
+    void VisFravaerskoder();
+    void MeldingTilSentralbordExecute();
     void HvemErHvorExecute();
     void ByggArbeidstidMeny();
     void FlisLegg(Qt::Orientation retning);
@@ -120,9 +126,9 @@ public:
     // Starts the report program of the menu's entry n.
     void RapporterClick(int n);
 
-    // Hooks for windows that later parts of the program install: the absence-code editor (run
-    // while the absence-code lock is held) and the who-is-where board (maximised or not). While a
-    // hook is missing its menu item stays disabled.
+    // Hooks for the absence-code editor (run while the absence-code lock is held; the program's own
+    // editor unless replaced) and the who-is-where board (maximised or not), which the program
+    // installs. While a hook is missing its menu item stays disabled.
     void settFravaerskodeRedigerer(std::function<void()> redigerer);
     void settHvemErHvor(std::function<void(bool maksimert)> tavle);
     // Opens help pages and documents; the desktop's default handler unless a test installs another.
@@ -200,6 +206,9 @@ private:
     QAction* m_sokNeste = nullptr;
     QAction* m_merkAnsatte = nullptr;
     QAction* m_fravaerskoder = nullptr;
+    QAction* m_meldingTilSentralbord = nullptr;
+    TFKodeMeny* m_fkodeMeny = nullptr;
+    TMeldingTilSentralbordMeny* m_sentralbordMeny = nullptr;
     QAction* m_hvemErHvor = nullptr;
     QAction* m_endreFridager = nullptr;
     QAction* m_nySlettTurnusuke = nullptr;

@@ -524,9 +524,13 @@ private slots:
         loggInn(1);
         QCOMPARE(meny("Verktoey")->menuAction()->isEnabled(), verktoey);
         QCOMPARE(meny("Rapporter")->menuAction()->isEnabled(), rapporter);
-        // Of the tools menu only the options have their window yet.
-        for (const QAction* a : meny("Verktoey")->actions())
-            QCOMPARE(a->isEnabled(), a->objectName() == u"Alternativer"_qs);
+        // The options follow no right; the absence codes and the switchboard texts follow the tools
+        // right; the rest of the tools menu has no window yet.
+        for (const QAction* a : meny("Verktoey")->actions()) {
+            const bool medRett = a->objectName() == QLatin1String("Fravaerskoder") ||
+                                 a->objectName() == QLatin1String("MeldingTilSentralbord");
+            QCOMPARE(a->isEnabled(), a->objectName() == u"Alternativer"_qs || (medRett && verktoey));
+        }
 
         m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
         velgGrupper({1});
