@@ -22,6 +22,7 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Stempling.h"
 #include "core/engine/StemplingsLaas.h"
+#include "windows/Lesefelt.h"
 #include "windows/Lydsignal.h"
 #include "windows/Vindusgrensesnitt.h"
 
@@ -90,7 +91,7 @@ TJusterTotaler::TJusterTotaler(QWidget* parent) : QDialog(parent)
     auto* kolonne = new QVBoxLayout(this);
 
     auto* topp = new QHBoxLayout;
-    auto* vis = new QGroupBox(QStringLiteral("&Vis"), this);
+    auto* vis = new QGroupBox(QStringLiteral("V&is"), this);
     auto* visLayout = new QHBoxLayout(vis);
     m_visMaaned = new QRadioButton(QStringLiteral("Mnd totaler"), vis);
     m_visMaaned->setObjectName(QStringLiteral("MndTotaler"));
@@ -275,7 +276,13 @@ TJusterTotaler::TJusterTotaler(QWidget* parent) : QDialog(parent)
     });
 }
 
-TJusterTotaler::~TJusterTotaler() = default;
+TJusterTotaler::~TJusterTotaler()
+{
+    // A field that loses the focus as the window goes would otherwise report to a half-destroyed window.
+    for (QLineEdit* felt : m_total)
+        if (felt)
+            disconnect(felt, nullptr, this, nullptr);
+}
 
 QString TJusterTotaler::Maanedstekst(int mnd, int aar)
 {
@@ -490,7 +497,7 @@ void TJusterTotaler::settLesetilstand()
     m_dager->setEnabled(!kunLes);
     for (int rad = 0; rad < AntallTimerader; ++rad) {
         m_endring[std::size_t(rad)]->setEnabled(!kunLes);
-        m_total[std::size_t(rad)]->setReadOnly(kunLes);
+        SettLesefelt(m_total[std::size_t(rad)], kunLes);
         if (kunLes)
             m_utfoer[std::size_t(rad)]->setEnabled(false);
     }

@@ -3,12 +3,14 @@
 #include "admin/TMainForm.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/NorskeQtTekster.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/TProsjekt.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "platform/sql/SqlProsjektdatabase.h"
 #include "windows/Fokusvakt.h"
+#include "windows/Skjermvakt.h"
 #include "windows/THvor.h"
 #include "windows/Vindusgrensesnitt.h"
 #include "windows/Vindusventing.h"
@@ -19,11 +21,14 @@ int main(int argc, char* argv[])
     // logged, and the program goes on.
     Sistevakt<QApplication> app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvanta Admin"));
+    InstallerNorskeQtTekster();
     Vindusgrensesnitt vinduer;
     Brukergrensesnitt::settAktivt(&vinduer);
     InstallerVindusventing();
     Fokusvakt fokusvakt;
     app.installEventFilter(&fokusvakt);
+    Skjermvakt skjermvakt;
+    app.installEventFilter(&skjermvakt);
     InstallerArbeidstidstjenester();
     // The project list is read before the start-up settings; it looks up its own settings.
     SqlProsjektdatabase prosjektdatabase;
