@@ -14,8 +14,8 @@
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
-#include "windows/Kontrollverktoy.h"
-#include "windows/Lydsignal.h"
+#include "windows/common/Kontrollverktoy.h"
+#include "windows/common/Lydsignal.h"
 
 namespace {
 

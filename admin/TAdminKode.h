@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "core/engine/Ansatt.h"
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QLineEdit;
 class QPushButton;

@@ -22,24 +22,24 @@
 #include <algorithm>
 
 #include "admin/Adminglobaler.h"
-#include "admin/Ansattdetaljer.h"
-#include "admin/Arbeidstidveiviser.h"
-#include "admin/Gruppehoder.h"
-#include "admin/Gruppeplaner.h"
-#include "admin/TAdminDragForm.h"
 #include "admin/TAdminKode.h"
-#include "admin/TAnsattEgenskaperForm.h"
-#include "admin/TArbeidsdagDlg.h"
-#include "admin/TAvsluttMaanedenForm.h"
-#include "admin/TEndreFridager.h"
-#include "admin/TJobbMedAnsatte.h"
-#include "admin/TJobbMedArbeidstidgrupper.h"
-#include "admin/TJusterTotaler.h"
-#include "admin/TOversikt.h"
-#include "admin/TSokForm.h"
-#include "admin/TSperrEndringPaaTimelisteForm.h"
 #include "admin/TTilganger.h"
-#include "admin/TTurnusDlg.h"
+#include "admin/employees/Ansattdetaljer.h"
+#include "admin/employees/TAnsattEgenskaperForm.h"
+#include "admin/employees/TJobbMedAnsatte.h"
+#include "admin/employees/TSokForm.h"
+#include "admin/groups/Gruppehoder.h"
+#include "admin/groups/Gruppeplaner.h"
+#include "admin/groups/TAdminDragForm.h"
+#include "admin/groups/TArbeidsdagDlg.h"
+#include "admin/groups/TEndreFridager.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
+#include "admin/groups/TOversikt.h"
+#include "admin/groups/TTurnusDlg.h"
+#include "admin/months/TAvsluttMaanedenForm.h"
+#include "admin/months/TJusterTotaler.h"
+#include "admin/months/TSperrEndringPaaTimelisteForm.h"
+#include "admin/wizard/Arbeidstidveiviser.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
@@ -60,10 +60,10 @@
 #include "core/engine/Arbeidstid.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
-#include "windows/Lydsignal.h"
-#include "windows/TVisetid.h"
-#include "windows/Timeglass.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Timeglass.h"
+#include "windows/common/Vindusgrensesnitt.h"
+#include "windows/timesheet/TVisetid.h"
 
 namespace {
 
@@ -601,13 +601,9 @@ void TMainForm::FormCreate()
     LesFastData();
     SjekkDatabaseVersjon(FastData.DatabaseVersjon);
 
+    // The registers first: loading the employees reads SYSTEM.CTL's counters.
+    KlargjoerRegistreVedOppstart(Systemkontroll);
     LesAnsatte();
-    if (FilFinnes(DataFilNavn(QStringLiteral("SYSTEM.CTL")))) {
-        LesSystemKontroll(Systemkontroll, true);
-    } else {
-        InitSystemKontroll(Systemkontroll);
-        SkrivSystemKontroll(Systemkontroll);
-    }
     AlleFravaerskoder.Lesinn();
 
     m_fileSave1->setEnabled(false);

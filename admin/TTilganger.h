@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/engine/Ansatt.h"
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QCheckBox;
 class QPushButton;

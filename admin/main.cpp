@@ -9,11 +9,11 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "platform/sql/SqlProsjektdatabase.h"
-#include "windows/Fokusvakt.h"
-#include "windows/Skjermvakt.h"
-#include "windows/THvor.h"
-#include "windows/Vindusgrensesnitt.h"
-#include "windows/Vindusventing.h"
+#include "windows/board/THvor.h"
+#include "windows/common/Fokusvakt.h"
+#include "windows/common/Skjermvakt.h"
+#include "windows/common/Vindusgrensesnitt.h"
+#include "windows/common/Vindusventing.h"
 
 int main(int argc, char* argv[])
 {

@@ -8,8 +8,8 @@
 #include <QTextCharFormat>
 #include <algorithm>
 
-#include "admin/TJobbMedAnsatte.h"
 #include "admin/TMainForm.h"
+#include "admin/employees/TJobbMedAnsatte.h"
 #include "bench/Demodata.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"

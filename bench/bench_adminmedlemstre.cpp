@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "admin/TJobbMedArbeidstidgrupper.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
 #include "core/data/Globalt.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"

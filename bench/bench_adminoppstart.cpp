@@ -4,9 +4,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include "admin/TJobbMedAnsatte.h"
-#include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
+#include "admin/employees/TJobbMedAnsatte.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
 #include "bench/Demodata.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"

@@ -13,8 +13,8 @@
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "core/engine/Rekalkulering.h"
 #include "tools/Datagenerator.h"
-#include "windows/Timelistemodell.h"
-#include "windows/Timelistetotaler.h"
+#include "windows/timesheet/Timelistemodell.h"
+#include "windows/timesheet/Timelistetotaler.h"
 
 // The timesheet window fills every cell of its three grids when a month is loaded and again after
 // every change of a cell or of the chosen day; the goal is 2 ms on one core for a 31-day month with

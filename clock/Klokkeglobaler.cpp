@@ -4,5 +4,6 @@ QString Innloggingsmetode;
 QString RoedtLysTekst;
 bool OutlookTilkoblet = false;
 bool AnsattfilVenter = false;
+bool VisVinduerUtenAaVente = false;
 std::uint16_t PostkasseAnsattNr = 65535;
 TypetFil Statusfil;

@@ -18,6 +18,9 @@ extern bool OutlookTilkoblet;
 // The employee file changed while someone was logged in: the list is read again at the next
 // identification.
 extern bool AnsattfilVenter;
+// Tests drive the clock's modal windows without nested event loops: the identification window and
+// the about box are then shown and left open (TForm4::settVisUtenAaVente).
+extern bool VisVinduerUtenAaVente;
 // The employee whose new-message flag the mailbox timer polls; 65535 for none.
 extern std::uint16_t PostkasseAnsattNr;
 // "STATUS3.DTA", held open for the whole run so that the board and the mailbox poll never wait

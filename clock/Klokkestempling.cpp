@@ -33,14 +33,14 @@
 #include "core/engine/Stempling.h"
 #include "core/engine/StemplingsLaas.h"
 #include "core/engine/Tidsrom.h"
-#include "windows/Lydsignal.h"
-#include "windows/Meldingsvinduer.h"
-#include "windows/TForm7.h"
-#include "windows/TForm8.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Meldingsvinduer.h"
+#include "windows/mailbox/TForm8.h"
+#include "windows/stamping/TForm7.h"
 // Vindusstempling.h needs the info window complete.
-#include "windows/TInfo.h"
-#include "windows/TVisetid.h"
-#include "windows/Vindusstempling.h"
+#include "windows/stamping/TInfo.h"
+#include "windows/stamping/Vindusstempling.h"
+#include "windows/timesheet/TVisetid.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "clock/TForm1.h"
 
-#include "windows/Prosjektvelger.h"
+#include "windows/stamping/Prosjektvelger.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -61,10 +61,10 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/PaalagtOvertid.h"
 #include "platform/Lydspiller.h"
-#include "windows/TForm8.h"
-#include "windows/THvor.h"
-#include "windows/Timeglass.h"
-#include "windows/Vindusplassering.h"
+#include "windows/board/THvor.h"
+#include "windows/common/Timeglass.h"
+#include "windows/common/Vindusplassering.h"
+#include "windows/mailbox/TForm8.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form1"));
     byggVindu();
     byggMenyer();
-    m_form4 = new TForm4(this);
+    m_form4 = new TForm4(*this, this);
     m_nyMeldingForm = new TNyMeldingForm(this);
     m_om = new TOm(this);
     Klokkevinduskroker::settAktive(this);
@@ -472,15 +472,9 @@ void TForm1::FormCreate()
     LesFastData();
     SjekkDatabaseVersjon(FastData.DatabaseVersjon);
 
+    KlargjoerRegistreVedOppstart(Systemkontroll);
     if (!AapneTypetFil(Statusfil, AnsattStatus::Storrelse, StatusFilnavn(), false, LesDelAlle))
         AlvorligFeil(QStringLiteral("Finner ikke filen STATUS3.DTA."));
-
-    if (!FilFinnes(DataFilNavn(QStringLiteral("SYSTEM.CTL")))) {
-        InitSystemKontroll(Systemkontroll);
-        SkrivSystemKontroll(Systemkontroll);
-    } else {
-        LesSystemKontroll(Systemkontroll, true);
-    }
 
     AlleFravaerskoder.Lesinn();
     StandardMeldinger.LesStdMeldinger();
@@ -606,6 +600,19 @@ void TForm1::Identifiser()
                                     "bli logget!"));
     }
     m_form4->ShowModalKVHovedVindu();
+}
+
+void TForm1::Identifisert(AnsattPtr ansatt, bool prosjektfokus)
+{
+    InitHovedVindu(ansatt);
+    show();
+    if (prosjektfokus)
+        m_timerSetProsjektFokus->start();
+}
+
+void TForm1::AvsluttFraIdentifisering()
+{
+    close();
 }
 
 void TForm1::InitHovedVindu(AnsattPtr ansatt)

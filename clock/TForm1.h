@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "clock/Identifiseringsmottaker.h"
 #include "clock/Midnattssynk.h"
 #include "clock/Tidsendringsvakt.h"
 #include "core/data/Klokkevinduskroker.h"
@@ -31,7 +32,7 @@ class Stemplingsoperasjoner;
 // The main window of the time clock ("Korvanta hovedvindu"): the stamping buttons, the project
 // panel, the status bar with the month's totals, log-in and log-out. It is also the window that
 // shared code reaches through the clock-window hooks.
-class TForm1 : public QMainWindow, public Klokkevinduskroker {
+class TForm1 : public QMainWindow, public Klokkevinduskroker, public Identifiseringsmottaker {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -45,6 +46,8 @@ public:
 
     // Logs the employee in; nullptr only empties the card buffer.
     void InitHovedVindu(AnsattPtr ansatt);
+    void Identifisert(AnsattPtr ansatt, bool prosjektfokus) override;
+    void AvsluttFraIdentifisering() override;
     // Logs out and asks for the next employee.
     void Action1Execute();
     void StatusbarRefresh();
@@ -54,7 +57,7 @@ public:
     void Action12Execute();
     // Reads the employee register again and refills an open board. Every reload in the clock goes
     // through here, or the board would go on showing the employees of the old register.
-    void LesAnsattregisterPaaNytt();
+    void LesAnsattregisterPaaNytt() override;
     THvor* hvor() const;
     void HovedVinduAktiv(bool aktiv);
     void VisFullPostKasse(bool ja);
@@ -73,7 +76,7 @@ public:
     // "&Hjelp" → "&Om ...": the about box with the logged-in employee's tab.
     void OmKorvanta1Click();
     void TimerSetProsjektFokusTimer();
-    void StoppTimere();
+    void StoppTimere() override;
 
     // Clock-window hooks.
     // While a timesheet lock is held the log-out waits for the end of the operation.

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "clock/Identifikasjon.h"
+#include "clock/Identifiseringsmottaker.h"
 #include "clock/Klokkeglobaler.h"
-#include "clock/TForm1.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
@@ -23,13 +23,12 @@
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
-#include "windows/Meldingsvinduer.h"
-#include "windows/Paaskjermtastatur.h"
-#include "windows/Vindusplassering.h"
+#include "windows/common/Meldingsvinduer.h"
+#include "windows/common/Paaskjermtastatur.h"
+#include "windows/common/Vindusplassering.h"
 
 namespace {
 
-bool g_visUtenAaVente = false;
 bool g_skjermsparerAktiv = false;
 
 const QString Kodetittel = QStringLiteral("KORVANTA - Skriv inn personlig pin kode");
@@ -44,7 +43,7 @@ bool ErTomKode(const QString& kode)
 
 } // namespace
 
-TForm4::TForm4(TForm1* hovedvindu) : QDialog(hovedvindu), m_hovedvindu(hovedvindu)
+TForm4::TForm4(Identifiseringsmottaker& mottaker, QWidget* eier) : QDialog(eier), m_mottaker(mottaker)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(Kodetittel);
@@ -164,12 +163,12 @@ TForm4::TForm4(TForm1* hovedvindu) : QDialog(hovedvindu), m_hovedvindu(hovedvind
 
 void TForm4::settVisUtenAaVente(bool utenAaVente)
 {
-    g_visUtenAaVente = utenAaVente;
+    VisVinduerUtenAaVente = utenAaVente;
 }
 
 bool TForm4::visesUtenAaVente()
 {
-    return g_visUtenAaVente;
+    return VisVinduerUtenAaVente;
 }
 
 void TForm4::settSkjermsparerAktiv(bool aktiv)
@@ -188,7 +187,7 @@ void TForm4::ShowModalKVHovedVindu()
         move(pos() - QPoint(0, 1));
     }
     m_setForeGroundTimer->start();
-    if (g_visUtenAaVente) {
+    if (VisVinduerUtenAaVente) {
         setModal(true);
         show();
         return;
@@ -244,7 +243,7 @@ void TForm4::showEvent(QShowEvent* hendelse)
     m_klikkMegPanel->setText(m_pinKodeMenyGridPanel->isVisible() ? QStringLiteral("<<") : QStringLiteral(">>"));
     m_button2->setEnabled(false);
     if (AnsattfilVenter && !InnloggetAnsatt)
-        m_hovedvindu->LesAnsattregisterPaaNytt();
+        m_mottaker.LesAnsattregisterPaaNytt();
     // A clock without a window manager gives no window the keyboard by itself.
     activateWindow();
     m_edit1->setFocus();
@@ -287,7 +286,7 @@ void TForm4::Edit1Change(bool okTrykket)
         SkrivLogg({}, TekstTilLagret(QStringLiteral("Feil personlig kode ") + QString::number(m_antFeil) +
                                      QStringLiteral(". gang.")));
         done(QDialog::Rejected);
-        m_hovedvindu->StoppTimere();
+        m_mottaker.StoppTimere();
         Brukergrensesnitt::aktivt().alvorligFeil(
             QStringLiteral("For mange ganger feil kode. Programmet vil nå bli stoppet. Hendelsen vil bli logget!"));
         AvsluttProgram(1);
@@ -305,10 +304,7 @@ void TForm4::Identifisert(const QString& metode, Ansatt* ansatt, bool prosjektfo
     m_setForeGroundTimer->stop();
     done(QDialog::Accepted);
     QApplication::processEvents();
-    m_hovedvindu->InitHovedVindu(ansatt);
-    m_hovedvindu->show();
-    if (prosjektfokus)
-        m_hovedvindu->timerSetProsjektFokus()->start();
+    m_mottaker.Identifisert(ansatt, prosjektfokus);
 }
 
 void TForm4::Button1Click()
@@ -320,7 +316,7 @@ void TForm4::Button1Click()
     }
     m_avsluttes = true;
     done(QDialog::Rejected);
-    m_hovedvindu->close();
+    m_mottaker.AvsluttFraIdentifisering();
 }
 
 bool TForm4::KanLukkes() const

@@ -8,8 +8,8 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class QWidget;
+class Identifiseringsmottaker;
 class Paaskjermtastatur;
-class TForm1;
 
 // The identification window of the time clock ("Korvanta - Skriv inn personlig pin kode"): a
 // personal code from the keyboard or the on-screen keyboard, or a stamping card read as typed
@@ -19,7 +19,7 @@ class TForm4 : public QDialog {
 public:
     enum class Modus { Tastatur, Touch, Kort };
 
-    explicit TForm4(TForm1* hovedvindu);
+    TForm4(Identifiseringsmottaker& mottaker, QWidget* eier);
 
     // Shows the window modally (or, for a test, without waiting) until someone is identified.
     void ShowModalKVHovedVindu();
@@ -68,7 +68,7 @@ private:
     void Identifisert(const QString& metode, class Ansatt* ansatt, bool prosjektfokus);
     void settModusknapp(QToolButton* knapp);
 
-    TForm1* m_hovedvindu;
+    Identifiseringsmottaker& m_mottaker;
     int m_antFeil = 0;
     Modus m_modus = Modus::Tastatur;
     bool m_avsluttes = false;

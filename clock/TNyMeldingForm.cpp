@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "windows/Vindusplassering.h"
+#include "windows/common/Vindusplassering.h"
 
 TNyMeldingForm::TNyMeldingForm(QWidget* parent) : QDialog(parent)
 {

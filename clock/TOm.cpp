@@ -14,7 +14,6 @@
 #include "clock/Identifikasjon.h"
 #include "clock/Klokkeglobaler.h"
 #include "clock/Midnattssynk.h"
-#include "clock/TForm4.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
@@ -125,7 +124,7 @@ void TOm::VisSomSplash()
     // Tests drive the start-up without nested event loops; the box then closes by its timer or
     // "&OK" like any window, and blocks no other window while it waits for a timer that no event
     // loop runs.
-    if (TForm4::visesUtenAaVente()) {
+    if (VisVinduerUtenAaVente) {
         show();
         return;
     }

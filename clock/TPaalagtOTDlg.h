@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QPushButton;
 

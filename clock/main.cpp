@@ -11,10 +11,10 @@
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "platform/lyd/QtLydspiller.h"
 #include "platform/sql/SqlProsjektdatabase.h"
-#include "windows/Fokusvakt.h"
-#include "windows/Skjermvakt.h"
-#include "windows/Vindusgrensesnitt.h"
-#include "windows/Vindusventing.h"
+#include "windows/common/Fokusvakt.h"
+#include "windows/common/Skjermvakt.h"
+#include "windows/common/Vindusgrensesnitt.h"
+#include "windows/common/Vindusventing.h"
 
 int main(int argc, char* argv[])
 {

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "windows/SkriptbarDialog.h"
+#include "widgets/SkriptbarDialog.h"
 
 class QListWidget;
 class QPushButton;

@@ -12,8 +12,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
@@ -26,8 +26,8 @@
 #include "tests/support/TelleLyd.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
-#include "windows/Lydsignal.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Vindusgrensesnitt.h"
 
 // Forgets everything the generator or a test left in the program-wide state.
 inline void GlemAlt()

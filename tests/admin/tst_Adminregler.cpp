@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "admin/Ansattrader.h"
-#include "admin/Gruppehoder.h"
 #include "admin/Menyvalg.h"
+#include "admin/employees/Ansattrader.h"
+#include "admin/groups/Gruppehoder.h"
 #include "core/data/Tegnsett.h"
 
 namespace {

@@ -24,14 +24,14 @@
 #include <QTreeWidget>
 
 #include "admin/Adminglobaler.h"
-#include "admin/Ansattfeltkontroll.h"
 #include "admin/TAdminKode.h"
-#include "admin/TAnsattEgenskaperForm.h"
-#include "admin/TJobbMedAnsatte.h"
-#include "admin/TJobbMedArbeidstidgrupper.h"
 #include "admin/TMainForm.h"
-#include "admin/TSokForm.h"
 #include "admin/TTilganger.h"
+#include "admin/employees/Ansattfeltkontroll.h"
+#include "admin/employees/TAnsattEgenskaperForm.h"
+#include "admin/employees/TJobbMedAnsatte.h"
+#include "admin/employees/TSokForm.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
@@ -53,9 +53,9 @@
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
-#include "windows/Lydsignal.h"
-#include "windows/TVisetid.h"
-#include "windows/Vindusgrensesnitt.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Vindusgrensesnitt.h"
+#include "windows/timesheet/TVisetid.h"
 
 namespace {
 
@@ -1362,6 +1362,40 @@ private slots:
         QCOMPARE(vist, 1);
         QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  QStringList{u"Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!"_qs});
+    }
+
+    // A missing register at start-up: the status file ends the program as it ends the clock, the
+    // change-control file is made anew (loading the employees reads its counters); both are logged.
+    void manglendeRegisterVedOppstart_data()
+    {
+        QTest::addColumn<QString>("fil");
+        QTest::addColumn<QString>("fatal");
+        QTest::addColumn<QByteArray>("logg");
+        QTest::newRow("STATUS3.DTA") << QStringLiteral("STATUS3.DTA")
+                                     << QStringLiteral("Finner ikke filen STATUS3.DTA.")
+                                     << QByteArray("Finner ikke filen STATUS3.DTA. Programmet avsluttes.");
+        QTest::newRow("SYSTEM.CTL") << QStringLiteral("SYSTEM.CTL") << QString()
+                                    << TekstTilLagret(
+                                           QStringLiteral("Filen SYSTEM.CTL manglet og er opprettet på nytt."));
+    }
+    void manglendeRegisterVedOppstart()
+    {
+        QFETCH(QString, fil);
+        QFETCH(QString, fatal);
+        QFETCH(QByteArray, logg);
+        QVERIFY(QFile::remove(datafil(fil)));
+        m_vindu = new TMainForm;
+        if (fatal.isEmpty())
+            m_vindu->FormCreate();
+        else
+            QVERIFY_THROWS_EXCEPTION(ProgramSlutt, m_vindu->FormCreate());
+        QCOMPARE(m_f.miljoe->grensesnitt.alvorligeFeil, fatal.isEmpty() ? QStringList() : QStringList{fatal});
+        QFile loggfil(datafil(QStringLiteral("KV-2026.LOG")));
+        QVERIFY(loggfil.open(QIODevice::ReadOnly));
+        QVERIFY(loggfil.readAll().contains(logg));
+        QCOMPARE(QFile::exists(datafil(fil)), fatal.isEmpty());
+        if (fatal.isEmpty())
+            QVERIFY(AntallAnsatte > 0);
     }
 
     // A header name no group can have stops the loading with its message; the groups read before

@@ -36,11 +36,11 @@
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Testarbeidsstasjon.h"
-#include "windows/Lydsignal.h"
-#include "windows/TForm3.h"
-#include "windows/TForm8.h"
-#include "windows/THvor.h"
-#include "windows/TInfo.h"
+#include "windows/board/THvor.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/TForm3.h"
+#include "windows/mailbox/TForm8.h"
+#include "windows/stamping/TInfo.h"
 
 namespace {
 

@@ -44,12 +44,12 @@
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Testarbeidsstasjon.h"
-#include "windows/Lydsignal.h"
-#include "windows/Meldingsvinduer.h"
-#include "windows/TForm3.h"
-#include "windows/TForm7.h"
-#include "windows/TInfo.h"
-#include "windows/Vindusstempling.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/Meldingsvinduer.h"
+#include "windows/common/TForm3.h"
+#include "windows/stamping/TForm7.h"
+#include "windows/stamping/TInfo.h"
+#include "windows/stamping/Vindusstempling.h"
 
 namespace {
 

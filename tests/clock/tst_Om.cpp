@@ -26,8 +26,8 @@
 #include "tests/clock/tst_Klokkevindu_Datakatalog.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Testarbeidsstasjon.h"
-#include "windows/Lydsignal.h"
-#include "windows/TForm3.h"
+#include "windows/common/Lydsignal.h"
+#include "windows/common/TForm3.h"
 
 namespace {
 

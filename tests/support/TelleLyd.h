@@ -2,7 +2,7 @@
 
 // For tests that link the window library: counts the beeps instead of sounding them.
 
-#include "windows/Lydsignal.h"
+#include "windows/common/Lydsignal.h"
 
 struct TelleLyd final : Lydsignal {
     int antall = 0;
