@@ -36,8 +36,8 @@ TTilganger::TTilganger(QWidget* parent) : QDialog(parent)
     QVBoxLayout* endring = gruppe(QStringLiteral("&Endring av timelisten"));
     endring->addWidget(lagBoks(4, QStringLiteral("&klokkeslett")));
     endring->addWidget(lagBoks(5, QStringLiteral("&Fraværskode")));
-    QVBoxLayout* spesiell = gruppe(QStringLiteral("&Spesiell tilgang"));
-    spesiell->addWidget(lagBoks(6, QStringLiteral("&Sentralbord/forværelse"),
+    QVBoxLayout* spesiell = gruppe(QStringLiteral("Spes&iell tilgang"));
+    spesiell->addWidget(lagBoks(6, QStringLiteral("Se&ntralbord/forværelse"),
                                 QStringLiteral("Gir endringsmuligheter i \"Hvem er Hvor\" vinduet")));
     spesiell->addWidget(lagBoks(9, QStringLiteral("Systemansvarlig for egen av&deling"),
                                 QStringLiteral("Kan administrere brukere i egen avdeling")));
@@ -47,7 +47,7 @@ TTilganger::TTilganger(QWidget* parent) : QDialog(parent)
         spesiell->addWidget(lagBoks(bit, tekst));
         innrykket(spesiell, boks(bit));
     }
-    spesiell->addWidget(lagBoks(7, QStringLiteral("&Korvanta systemansvarlig"),
+    spesiell->addWidget(lagBoks(7, QStringLiteral("Korvanta s&ystemansvarlig"),
                                 QStringLiteral("Korvanta systemansvarlig har tilgang til alle funksjoner")));
     QVBoxLayout* prosjekt = gruppe(QString());
     prosjekt->addWidget(lagBoks(8, QStringLiteral("Gi tilgang til &prosjektregistrering "),

@@ -3,6 +3,7 @@
 #include "admin/TMainForm.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/NorskeQtTekster.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/TProsjekt.h"
 #include "core/engine/Ansattregister.h"
@@ -10,6 +11,7 @@
 #include "platform/sql/SqlProsjektdatabase.h"
 #include "windows/board/THvor.h"
 #include "windows/common/Fokusvakt.h"
+#include "windows/common/Skjermvakt.h"
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/common/Vindusventing.h"
 
@@ -19,11 +21,14 @@ int main(int argc, char* argv[])
     // logged, and the program goes on.
     Sistevakt<QApplication> app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvanta Admin"));
+    InstallerNorskeQtTekster();
     Vindusgrensesnitt vinduer;
     Brukergrensesnitt::settAktivt(&vinduer);
     InstallerVindusventing();
     Fokusvakt fokusvakt;
     app.installEventFilter(&fokusvakt);
+    Skjermvakt skjermvakt;
+    app.installEventFilter(&skjermvakt);
     InstallerArbeidstidstjenester();
     // The project list is read before the start-up settings; it looks up its own settings.
     SqlProsjektdatabase prosjektdatabase;

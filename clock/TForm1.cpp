@@ -63,9 +63,25 @@
 #include "platform/Lydspiller.h"
 #include "windows/board/THvor.h"
 #include "windows/common/Timeglass.h"
+#include "windows/common/Vindusplassering.h"
 #include "windows/mailbox/TForm8.h"
 
 namespace {
+
+// A status-bar panel whose width is the least it gets: a longer text widens it, and the window
+// follows, since the layouts keep every panel's text whole.
+class Statuspanel final : public QLabel {
+public:
+    Statuspanel(int minsteBredde, QWidget* parent) : QLabel(parent), m_minsteBredde(minsteBredde)
+    {
+        setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(QSize(m_minsteBredde, 0)); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int m_minsteBredde;
+};
 
 const QString Hovedvindutittel = QStringLiteral("Korvanta hovedvindu");
 const QString Innknapptekst = QStringLiteral("Stemple &inn");
@@ -278,20 +294,14 @@ void TForm1::byggVindu()
     fet.setBold(true);
     linje->setFont(fet);
     for (int i = 0; i < 5; ++i) {
-        m_panel[i] = new QLabel(linje);
+        m_panel[i] = new Statuspanel(i < 4 ? 130 : 20, linje);
         m_panel[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         m_panel[i]->setFrameShape(QFrame::Panel);
         m_panel[i]->setFrameShadow(QFrame::Sunken);
         m_panel[i]->setFont(fet);
-        if (i < 4)
-            m_panel[i]->setFixedWidth(130);
-        else
-            m_panel[i]->setMinimumWidth(20);
         linje->addWidget(m_panel[i], i < 4 ? 0 : 1);
     }
     linje->installEventFilter(this);
-    // The window is never narrower than its status bar: every panel stays inside it.
-    setMinimumWidth(linje->sizeHint().width());
 
     const auto lagTimer = [this](const char* navn, int ms, bool enkelt) {
         auto* t = new QTimer(this);
@@ -528,6 +538,7 @@ void TForm1::FormActivate()
                 resize(*oppsett.Bredde, *oppsett.Hoyde);
             if (oppsett.PosVenstre && oppsett.PosTopp)
                 move(*oppsett.PosVenstre, *oppsett.PosTopp);
+            HoldInnenforSkjerm(this);
         }
         if (!Oppsett.TILLATT_ENTER_HOVEDVINDU) {
             m_noEnterButton->setFocusPolicy(Qt::TabFocus);
@@ -1074,6 +1085,13 @@ void TForm1::VisProsjektpanel(bool vis)
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* hendelse)
 {
+    if (objekt == statusBar() && hendelse->type() == QEvent::LayoutRequest) {
+        // The main window counts only the status bar's own least width, not its panels': a panel
+        // that a longer text widened widens the window too.
+        if (const QLayout* oppsett = statusBar()->layout())
+            statusBar()->setMinimumWidth(oppsett->minimumSize().width());
+        return QMainWindow::eventFilter(objekt, hendelse);
+    }
     if (objekt == statusBar() && hendelse->type() == QEvent::MouseButtonDblClick) {
         (m_panel[4]->text() == QLatin1String("MELDING") ? m_action[11] : m_action[6])->trigger();
         return true;
@@ -1169,8 +1187,8 @@ void TForm1::closeEvent(QCloseEvent* hendelse)
     if (!ProgramAvsluttes && ErStemplingsurFlagg) {
         const bool systemansvarlig = InnloggetAnsatt && HarTilgang(*InnloggetAnsatt, SystemansvarligTilgang);
         if (!systemansvarlig ||
-            !Brukergrensesnitt::aktivt().spoersmaalMedTittel(QStringLiteral("Vil du avslutte Korvanta?"),
-                                                             QStringLiteral("Avslutt dedikert stemplingsurmodus"))) {
+            !Brukergrensesnitt::aktivt().spoer(
+                {QStringLiteral("Vil du avslutte Korvanta?"), QStringLiteral("Avslutt dedikert stemplingsurmodus")})) {
             hendelse->ignore();
             Action1Execute();
             return;

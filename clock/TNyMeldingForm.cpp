@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "windows/common/Vindusplassering.h"
+
 TNyMeldingForm::TNyMeldingForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("NyMeldingForm"));
@@ -67,8 +69,7 @@ void TNyMeldingForm::showEvent(QShowEvent* hendelse)
 {
     QDialog::showEvent(hendelse);
     // In front of the clock, wherever the main window happens to be.
-    if (const QScreen* skjerm = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(skjerm->availableGeometry().center() - rect().center());
+    SentrerPaaForelder(this);
     FormActivate();
 }
 

@@ -5,12 +5,14 @@
 #include "clock/TForm1.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/NorskeQtTekster.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/TProsjekt.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "platform/lyd/QtLydspiller.h"
 #include "platform/sql/SqlProsjektdatabase.h"
 #include "windows/common/Fokusvakt.h"
+#include "windows/common/Skjermvakt.h"
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/common/Vindusventing.h"
 
@@ -23,11 +25,14 @@ int main(int argc, char* argv[])
     // Message boxes are captioned with the application's name; no display name is set, so window
     // titles stay as the windows give them.
     QApplication::setApplicationName(QStringLiteral("Korvanta for Windows"));
+    InstallerNorskeQtTekster();
     Vindusgrensesnitt vinduer;
     Brukergrensesnitt::settAktivt(&vinduer);
     InstallerVindusventing();
     Fokusvakt fokusvakt;
     app.installEventFilter(&fokusvakt);
+    Skjermvakt skjermvakt;
+    app.installEventFilter(&skjermvakt);
     InstallerArbeidstidstjenester();
     Lydspiller::settFabrikk([] { return std::make_unique<QtLydspiller>(); });
     // The project list is read before the start-up settings; it looks up its own settings.

@@ -42,6 +42,7 @@
 #include "core/engine/Dagtotaler.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/NyAnsattRegistrering.h"
+#include "windows/common/Lesefelt.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Vindusgrensesnitt.h"
 
@@ -243,7 +244,7 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
     dag->addWidget(m_overtid);
     m_dagMerknad = new QPlainTextEdit(m_kalenderside);
     m_dagMerknad->setObjectName(QStringLiteral("DagMerknad"));
-    m_dagMerknad->setReadOnly(true);
+    SettLesefelt(m_dagMerknad, true);
     m_dagMerknad->setMaximumHeight(60);
     m_dagMerknad->setVisible(false);
     dag->addWidget(m_dagMerknad);
@@ -656,7 +657,7 @@ void TJobbMedAnsatte::BlankSkjerm()
 {
     for (QLineEdit* felt : {m_fornavn, m_etternavn, m_kode, m_eksternId, m_lonnsnr, m_kostnadssted, m_prosjekt}) {
         felt->clear();
-        felt->setReadOnly(false);
+        SettLesefelt(felt, false);
     }
     m_avdeling->setEditText(QString());
     m_seksjon->setEditText(QString());
@@ -731,7 +732,7 @@ void TJobbMedAnsatte::visAnsatt(const Ansatt& ansatt)
     m_kostnadssted->setText(f.kostnadssted);
     m_prosjekt->setText(f.prosjekt);
     settKodeSkjult(true);
-    m_kode->setReadOnly(!KanEndreBeskyttedeFelter(ansatt, InnloggetAnsatt));
+    SettLesefelt(m_kode, !KanEndreBeskyttedeFelter(ansatt, InnloggetAnsatt));
     const bool inaktiv = ansatt.Inaktiv != 0;
     m_inaktiv->setVisible(inaktiv);
     if (inaktiv)

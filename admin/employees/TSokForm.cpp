@@ -25,7 +25,7 @@ TSokForm::TSokForm(QWidget* parent) : QDialog(parent)
     etikett->setBuddy(m_sokEtterOrd);
     m_heleStrenger = new QCheckBox(QStringLiteral("Kun &hele strenger"), this);
     m_skillStoreSmaa = new QCheckBox(QStringLiteral("&Skill mellom små og stor bokstaver"), this);
-    m_startSok = new QPushButton(QStringLiteral("&Start søk"), this);
+    m_startSok = new QPushButton(QStringLiteral("S&tart søk"), this);
     m_startSok->setDefault(true);
     m_avbryt = new QPushButton(QStringLiteral("&Avbryt"), this);
 

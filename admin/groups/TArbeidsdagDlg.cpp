@@ -136,7 +136,7 @@ TArbeidsdagDlg::TArbeidsdagDlg(QWidget* parent) : QDialog(parent)
     };
     m_grid1 = lagGrid("StringGrid1", QStringLiteral("Høyreklikk i type kolonnen for meny"));
     m_grid2 = lagGrid("StringGrid2", QStringLiteral("Høyreklikk i kolonnen for meny"));
-    gruppeboks(QStringLiteral("&Arbeidstid"), m_grid1);
+    gruppeboks(QStringLiteral("A&rbeidstid"), m_grid1);
     gruppeboks(QStringLiteral("&Pålagt overtid"), m_grid2);
     hoved->addLayout(gridRad, 1);
 

@@ -15,6 +15,7 @@
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
+#include "windows/common/Lesefelt.h"
 
 Gruppeegenskaper HentGruppeegenskaper(const List& gruppe)
 {
@@ -59,12 +60,12 @@ TArbtidEgenskaperForm::TArbtidEgenskaperForm(QWidget* parent) : QDialog(parent)
     auto* skjema = new QFormLayout(generelt);
     const auto felt = [generelt] {
         auto* e = new QLineEdit(generelt);
-        e->setReadOnly(true);
+        SettLesefelt(e, true);
         return e;
     };
     const auto memo = [generelt] {
         auto* m = new QPlainTextEdit(generelt);
-        m->setReadOnly(true);
+        SettLesefelt(m, true);
         m->setMaximumHeight(90);
         return m;
     };

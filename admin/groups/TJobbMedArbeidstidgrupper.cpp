@@ -27,7 +27,9 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
+#include "windows/common/Lesefelt.h"
 #include "windows/common/Lydsignal.h"
+#include "windows/common/Tekstrom.h"
 #include "windows/common/Timeglass.h"
 #include "windows/common/Vindusgrensesnitt.h"
 
@@ -94,6 +96,7 @@ TJobbMedArbeidstidgrupper::TJobbMedArbeidstidgrupper(QWidget* parent) : QWidget(
     m_listViewArbtid->setDragDropMode(QAbstractItemView::DragOnly);
     m_listViewArbtid->header()->setSectionsClickable(true);
     m_listViewArbtid->header()->setSortIndicatorShown(true);
+    GiKolonnerTekstrom(m_listViewArbtid);
     m_listViewArbtid->installEventFilter(this);
     m_listViewArbtid->viewport()->installEventFilter(this);
     rad->addWidget(m_listViewArbtid, 1);
@@ -373,8 +376,8 @@ void TJobbMedArbeidstidgrupper::ListViewArbtidSelectItem()
         m_memo1->setEnabled(true);
         // Name and comment are the group's: only those who may change groups change them.
         const bool kanEndre = KanEndreGrupper();
-        m_edit1->setReadOnly(!kanEndre);
-        m_memo1->setReadOnly(!kanEndre);
+        SettLesefelt(m_edit1, !kanEndre);
+        SettLesefelt(m_memo1, !kanEndre);
         m_edit1->setText(TekstFraLagret(gruppe->Navn));
         m_memo1->setPlainText(TekstFraLagret(gruppe->Merknad));
         LesInnDataMedlemmer();

@@ -16,7 +16,7 @@ TTAllDlgForm::TTAllDlgForm(QWidget* parent) : QDialog(parent)
     l->addWidget(m_label1);
     l->addWidget(m_label2);
     auto* knapper = new QHBoxLayout;
-    const QString tekst[4] = {QStringLiteral("&Ja"), QStringLiteral("&Ja til &alt"), QStringLiteral("&Nei"),
+    const QString tekst[4] = {QStringLiteral("&Ja"), QStringLiteral("Ja til a&lt"), QStringLiteral("&Nei"),
                               QStringLiteral("&Avbryt")};
     for (int n = 1; n <= 4; ++n) {
         m_knapp[n - 1] = new QPushButton(tekst[n - 1], this);

@@ -20,6 +20,7 @@
 #include "core/data/Tegnsett.h"
 #include "core/data/Tekstverktoy.h"
 #include "core/engine/Stempling.h"
+#include "windows/common/Lesefelt.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/timesheet/TVisetid.h"
 
@@ -82,7 +83,7 @@ TAvsluttMaanedenForm::TAvsluttMaanedenForm(QWidget* parent) : QDialog(parent)
     ansattKolonne->addLayout(ansattLayout);
     m_navn = new QLineEdit(ansatt);
     m_navn->setObjectName(QStringLiteral("Navn"));
-    m_navn->setReadOnly(true);
+    SettLesefelt(m_navn, true);
     navnRad->addWidget(m_navn, 1);
     const std::array<std::pair<const char*, const char*>, 6> nav = {{{"<<", "Gå til starten"},
                                                                      {"+<", "Vis forrige ufullstendige"},
@@ -303,7 +304,7 @@ void TAvsluttMaanedenForm::Vis(int indeks, bool lagringOk)
     settHake(KodeGruppe, laast && !d.ManglerFrKode);
 
     const bool manglerStempling = laast && d.ManglerStempling;
-    m_tid->setReadOnly(!manglerStempling);
+    SettLesefelt(m_tid, !manglerStempling);
     m_tid->setEnabled(manglerStempling);
     m_tidEtikett->setEnabled(manglerStempling);
     m_tid->setText(d.VisStemplingEtterpaa);
@@ -335,7 +336,7 @@ void TAvsluttMaanedenForm::oppdaterKnapper()
     for (Knapp k : {Neste, NesteUfullstendige, TilSlutt})
         m_nav[k]->setEnabled(forover);
     if (m_fremdrift->value() >= m_fremdrift->maximum())
-        m_start->setText(QStringLiteral("&Lagre"));
+        m_start->setText(QStringLiteral("L&agre"));
     else if (LVindex == 0)
         m_start->setText(QStringLiteral("&Start"));
     else
@@ -412,7 +413,7 @@ void TAvsluttMaanedenForm::StartClick()
 {
     if (m_retning != 0)
         return;
-    const bool sist = m_start->text() == u"&Lagre";
+    const bool sist = m_start->text() == u"L&agre";
     Vis(LVindex, true);
     if (sist)
         m_status->showMessage(QStringLiteral("Record lagret."), 1000);

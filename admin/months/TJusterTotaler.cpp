@@ -24,6 +24,7 @@
 #include "core/engine/PaalagtOvertid.h"
 #include "core/engine/Stempling.h"
 #include "core/engine/StemplingsLaas.h"
+#include "windows/common/Lesefelt.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/timesheet/TInnveksleForm.h"
@@ -93,7 +94,7 @@ TJusterTotaler::TJusterTotaler(QWidget* parent) : QDialog(parent)
     auto* kolonne = new QVBoxLayout(this);
 
     auto* topp = new QHBoxLayout;
-    auto* vis = new QGroupBox(QStringLiteral("&Vis"), this);
+    auto* vis = new QGroupBox(QStringLiteral("V&is"), this);
     auto* visLayout = new QHBoxLayout(vis);
     m_visMaaned = new QRadioButton(QStringLiteral("Mnd totaler"), vis);
     m_visMaaned->setObjectName(QStringLiteral("MndTotaler"));
@@ -278,7 +279,13 @@ TJusterTotaler::TJusterTotaler(QWidget* parent) : QDialog(parent)
     });
 }
 
-TJusterTotaler::~TJusterTotaler() = default;
+TJusterTotaler::~TJusterTotaler()
+{
+    // A field that loses the focus as the window goes would otherwise report to a half-destroyed window.
+    for (QLineEdit* felt : m_total)
+        if (felt)
+            disconnect(felt, nullptr, this, nullptr);
+}
 
 QString TJusterTotaler::Maanedstekst(int mnd, int aar)
 {
@@ -507,7 +514,7 @@ void TJusterTotaler::settLesetilstand()
     m_overtid->setEnabled(!kunLes && !FlereAnsatte && m_ansatt && HarOvertidsprosent(*m_ansatt, 15, M, Aa));
     for (int rad = 0; rad < AntallTimerader; ++rad) {
         m_endring[std::size_t(rad)]->setEnabled(!kunLes);
-        m_total[std::size_t(rad)]->setReadOnly(kunLes);
+        SettLesefelt(m_total[std::size_t(rad)], kunLes);
         if (kunLes)
             m_utfoer[std::size_t(rad)]->setEnabled(false);
     }

@@ -17,6 +17,7 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Stempling.h"
 #include "windows/common/Kontrollverktoy.h"
+#include "windows/common/Lesefelt.h"
 
 TSperrEndringPaaTimelisteForm::TSperrEndringPaaTimelisteForm(QWidget* parent) : QDialog(parent)
 {
@@ -27,7 +28,7 @@ TSperrEndringPaaTimelisteForm::TSperrEndringPaaTimelisteForm(QWidget* parent) : 
     auto* navnEtikett = new QLabel(QStringLiteral("&Navn:"), this);
     m_navn = new QPlainTextEdit(this);
     m_navn->setObjectName(QStringLiteral("Navn"));
-    m_navn->setReadOnly(true);
+    SettLesefelt(m_navn, true);
     navnEtikett->setBuddy(m_navn);
     kolonne->addWidget(navnEtikett);
     kolonne->addWidget(m_navn);
@@ -57,7 +58,7 @@ TSperrEndringPaaTimelisteForm::TSperrEndringPaaTimelisteForm(QWidget* parent) : 
     QDialogButtonBox* knapper = okAvbryt.boks;
     m_ok = okAvbryt.ok;
     QPushButton* avbryt = okAvbryt.avbryt;
-    QPushButton* hjelp = knapper->addButton(QStringLiteral("&Hjelp"), QDialogButtonBox::HelpRole);
+    QPushButton* hjelp = knapper->addButton(QStringLiteral("H&jelp"), QDialogButtonBox::HelpRole);
     hjelp->setObjectName(QStringLiteral("Hjelp"));
     connect(hjelp, &QPushButton::clicked, this, [] { TMainForm::HjelpInnhold(); });
     kolonne->addWidget(knapper);

@@ -13,6 +13,7 @@
 #include "admin/wizard/TWiz6.h"
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Tegnsett.h"
+#include "windows/common/Lesefelt.h"
 
 TWiz7::TWiz7(Arbeidstidveiviser& veiviser, QWidget* parent)
     : Veiviserside(veiviser, QStringLiteral("Navngi ny arbeidstidgruppe"), parent)
@@ -32,7 +33,7 @@ TWiz7::TWiz7(Arbeidstidveiviser& veiviser, QWidget* parent)
     kf->setContentsMargins(0, 0, 0, 0);
     m_edit2 = new QLineEdit(m_kopierPanel);
     m_edit2->setObjectName(QStringLiteral("Edit2"));
-    m_edit2->setReadOnly(true);
+    SettLesefelt(m_edit2, true);
     auto* kopi = new QLabel(QStringLiteral("&Kopier fra arbeidstidgruppe"), m_kopierPanel);
     kopi->setBuddy(m_edit2);
     kf->addRow(kopi, m_edit2);

@@ -10,10 +10,23 @@ public:
 
     // A plain message the user acknowledges.
     virtual void melding(const QString& tekst) = 0;
-    // A yes/no question; true for yes.
+    // The picture beside a question's text.
+    enum class Ikon { Ingen, Spoersmaal, Informasjon, Advarsel, Feil };
+
+    // A yes/no question as its window gives it: the caption, the picture and the button that Enter
+    // presses (Esc always answers no).
+    struct Spoersmaal {
+        QString tekst;
+        QString tittel;
+        Ikon ikon = Ikon::Spoersmaal;
+        bool jaSomStandard = true;
+    };
+
+    // A yes/no question captioned with the program's name; true for yes.
     virtual bool spoersmaal(const QString& tekst) = 0;
-    // The same with the box's own caption; where no caption can be shown the plain question is asked.
-    virtual bool spoersmaalMedTittel(const QString& tekst, const QString& /*tittel*/) { return spoersmaal(tekst); }
+    // A question with its own caption, picture and preselected button; where none of them can be
+    // shown the plain question is asked.
+    virtual bool spoer(const Spoersmaal& spoersmaal) { return this->spoersmaal(spoersmaal.tekst); }
     // Shows a fatal error captioned "Alvorlig feil"; the caller ends the program afterwards.
     virtual void alvorligFeil(const QString& tekst) = 0;
 

@@ -5,6 +5,7 @@
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Fremdrift.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/NorskeQtTekster.h"
 #include "core/data/Sistevakt.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "reports/check/TKVCheckForm.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
 {
     Sistevakt<QApplication> app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KVCheck"));
+    InstallerNorskeQtTekster();
     Rapportgrensesnitt meldinger;
     Brukergrensesnitt::settAktivt(&meldinger);
     Rapportfremdrift fremdrift;

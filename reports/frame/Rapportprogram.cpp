@@ -5,6 +5,7 @@
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Fremdrift.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/NorskeQtTekster.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "reports/frame/Rapportgrensesnitt.h"
 #include "reports/frame/TRapportramme.h"
@@ -14,6 +15,7 @@ int KjoerRapportprogram(int argc, char* argv[], const QString& tittel,
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tittel);
+    InstallerNorskeQtTekster();
     Rapportgrensesnitt meldinger;
     Brukergrensesnitt::settAktivt(&meldinger);
     Rapportfremdrift fremdrift;

@@ -197,6 +197,23 @@ private slots:
         Lydsignal::settAktivt(&m_pip);
     }
 
+    // The new-mail question stands in front of the clock's main window, wherever that window is.
+    void nyMeldingSentrertPaaHovedvinduet()
+    {
+        QMainWindow hoved;
+        hoved.setGeometry(400, 300, 300, 200);
+        hoved.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hoved));
+        TNyMeldingForm dialog(&hoved);
+        QPoint midt;
+        TNyMeldingForm::settNesteSvar([&midt](TNyMeldingForm& d) {
+            midt = d.frameGeometry().center();
+            d.neiKnapp()->click();
+        });
+        dialog.visModalt();
+        QCOMPARE(midt, hoved.frameGeometry().center());
+    }
+
     void init()
     {
         m_miljoe = new TestMiljoe;

@@ -23,16 +23,18 @@ public:
         spoersmaal_ << tekst;
         return svar.isEmpty() ? false : svar.takeFirst();
     }
-    bool spoersmaalMedTittel(const QString& tekst, const QString& tittel) override
+    bool spoer(const Spoersmaal& s) override
     {
-        titler << tittel;
-        return spoersmaal(tekst);
+        titler << s.tittel;
+        spoersmaalene << s;
+        return spoersmaal(s.tekst);
     }
     void alvorligFeil(const QString& tekst) override { alvorligeFeil << tekst; }
 
     QStringList meldinger;
     QStringList spoersmaal_;
-    QStringList titler; // captions of the questions that have one
+    QStringList titler;              // captions of the questions that have one
+    QList<Spoersmaal> spoersmaalene; // those questions whole: caption, picture, preselected button
     QStringList alvorligeFeil;
     QList<bool> svar;
 };

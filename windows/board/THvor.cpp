@@ -38,6 +38,7 @@
 #include "core/engine/Ansatttilgang.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/TForm11.h"
+#include "windows/common/Tekstrom.h"
 #include "windows/mailbox/Annenpostkasse.h"
 #include "windows/mailbox/TForm10.h"
 #include "windows/mailbox/TForm8.h"
@@ -142,6 +143,7 @@ THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegist
     const int tillegg = BrukStoreFonter(logicalDpiY()) ? 21 : 0;
     for (int k = 0; k < Hvorregler::AntallKolonner; ++k)
         m_grid->setColumnWidth(k, Bredder[k] + tillegg);
+    GiKolonnerTekstrom(m_grid);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &THvor::SorterKolonne);
     connect(m_grid, &QTableWidget::itemChanged, this, &THvor::cellenEndret);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &THvor::dobbeltklikk);
@@ -348,6 +350,7 @@ void THvor::fyllGrid()
             m_grid->setItem(r, k, celle);
         }
     }
+    GiKolonnerTekstrom(m_grid);
     m_fyller = false;
 }
 
@@ -520,7 +523,8 @@ void THvor::Ac_InneUteStatus()
     const int kol = m_grid->currentColumn();
     if (!m_sentralbord || !sentralbordNaa() || !m_grid->isEnabled() || !gyldigRad(rad) || (kol != 3 && kol != 4))
         return;
-    if (!Brukergrensesnitt::aktivt().spoersmaal(QStringLiteral("Vil du endre INNE/UTE status for denne personen?")))
+    if (!Brukergrensesnitt::aktivt().spoer({QStringLiteral("Vil du endre INNE/UTE status for denne personen?"),
+                                            QStringLiteral("Endre tilstedeværelse")}))
         return;
     AnsattPtr ansatt = Grid_AnsattP(rad);
     const bool inne = m_rader[rad].Celler.value(3).trimmed() == u"X";
@@ -723,6 +727,7 @@ void THvor::LesVindusinnstillinger()
         move(*o.PosVenstre, *o.PosTopp);
     for (int k = 0; k < o.Kolonnebredder.size() && k < Hvorregler::AntallKolonner; ++k)
         m_grid->setColumnWidth(k, o.Kolonnebredder[k]);
+    GiKolonnerTekstrom(m_grid);
     if (o.Maksimert)
         setWindowState(windowState() | Qt::WindowMaximized);
 }

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "windows/common/Vindusplassering.h"
+
 Fremdriftsvindu::~Fremdriftsvindu()
 {
     slutt();
@@ -13,7 +15,7 @@ void Fremdriftsvindu::start(const QString& tekst, int maks)
 {
     if (m_vindu)
         slutt();
-    m_vindu = new TForm11(QApplication::activeWindow());
+    m_vindu = new TForm11(EierVindu());
     m_vindu->setAttribute(Qt::WA_DeleteOnClose);
     m_vindu->label2()->setText(tekst);
     m_vindu->progressBar1()->setRange(0, maks > 0 ? maks : 100);

@@ -10,6 +10,7 @@
 #include "core/data/Tegnsett.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/TForm3.h"
+#include "windows/common/Vindusplassering.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int VisMeldingsvindu(const QString& tekst1, const QString& tekst2, const QString
                      int millisekunder)
 {
     Pip();
-    auto vindu = std::make_unique<TForm3>(QApplication::activeWindow());
+    auto vindu = std::make_unique<TForm3>(EierVindu());
     vindu->settTekst(tekst1 + QLatin1Char(' ') + tekst2 + QLatin1Char(' ') + tekst3);
     vindu->settVisAvslutt(visAvslutt);
     vindu->settLukketid(millisekunder);

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "windows/common/Vindusplassering.h"
+
 namespace {
 
 QList<bool> g_nesteSvar;
@@ -24,12 +26,29 @@ bool Vis(QMessageBox& boks, QAbstractButton* ja)
     return boks.clickedButton() == ja;
 }
 
+QMessageBox::Icon boksIkon(Brukergrensesnitt::Ikon ikon)
+{
+    switch (ikon) {
+    case Brukergrensesnitt::Ikon::Ingen:
+        return QMessageBox::NoIcon;
+    case Brukergrensesnitt::Ikon::Spoersmaal:
+        return QMessageBox::Question;
+    case Brukergrensesnitt::Ikon::Informasjon:
+        return QMessageBox::Information;
+    case Brukergrensesnitt::Ikon::Advarsel:
+        return QMessageBox::Warning;
+    case Brukergrensesnitt::Ikon::Feil:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
 } // namespace
 
 void Vindusgrensesnitt::melding(const QString& tekst)
 {
     QMessageBox boks(QMessageBox::NoIcon, QApplication::applicationDisplayName(), tekst, QMessageBox::NoButton,
-                     QApplication::activeWindow());
+                     EierVindu());
     QPushButton* ok = boks.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     boks.setDefaultButton(ok);
     boks.setEscapeButton(ok);
@@ -38,33 +57,33 @@ void Vindusgrensesnitt::melding(const QString& tekst)
 
 bool Vindusgrensesnitt::spoersmaal(const QString& tekst)
 {
-    return spoersmaalMedTittel(tekst, QApplication::applicationDisplayName());
+    return vis({tekst, QApplication::applicationDisplayName()});
 }
 
-bool Vindusgrensesnitt::spoersmaalMedTittel(const QString& tekst, const QString& tittel)
+bool Vindusgrensesnitt::spoer(const Spoersmaal& spoersmaal)
 {
-    QMessageBox boks(QMessageBox::Question, tittel, tekst, QMessageBox::NoButton, QApplication::activeWindow());
-    QPushButton* ja = boks.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* nei = boks.addButton(QStringLiteral("&Nei"), QMessageBox::NoRole);
-    boks.setDefaultButton(ja);
-    boks.setEscapeButton(nei);
-    return Vis(boks, ja);
+    return vis(spoersmaal);
 }
 
 bool Vindusgrensesnitt::spoerMedTittel(const QString& tekst, const QString& tittel, bool jaSomStandard)
 {
-    QMessageBox boks(QMessageBox::Question, tittel, tekst, QMessageBox::NoButton, QApplication::activeWindow());
+    return vis({tekst, tittel, Ikon::Spoersmaal, jaSomStandard});
+}
+
+bool Vindusgrensesnitt::vis(const Spoersmaal& spoersmaal)
+{
+    QMessageBox boks(boksIkon(spoersmaal.ikon), spoersmaal.tittel, spoersmaal.tekst, QMessageBox::NoButton,
+                     EierVindu());
     QPushButton* ja = boks.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nei = boks.addButton(QStringLiteral("&Nei"), QMessageBox::NoRole);
-    boks.setDefaultButton(jaSomStandard ? ja : nei);
+    boks.setDefaultButton(spoersmaal.jaSomStandard ? ja : nei);
     boks.setEscapeButton(nei);
     return Vis(boks, ja);
 }
 
 void Vindusgrensesnitt::alvorligFeil(const QString& tekst)
 {
-    QMessageBox boks(QMessageBox::Critical, QStringLiteral("Alvorlig feil"), tekst, QMessageBox::NoButton,
-                     QApplication::activeWindow());
+    QMessageBox boks(QMessageBox::Critical, QStringLiteral("Alvorlig feil"), tekst, QMessageBox::NoButton, EierVindu());
     QPushButton* ok = boks.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     boks.setDefaultButton(ok);
     boks.setEscapeButton(ok);

@@ -14,12 +14,14 @@ class Vindusgrensesnitt final : public Brukergrensesnitt {
 public:
     void melding(const QString& tekst) override;
     bool spoersmaal(const QString& tekst) override;
-    bool spoersmaalMedTittel(const QString& tekst, const QString& tittel) override;
+    bool spoer(const Spoersmaal& spoersmaal) override;
     void alvorligFeil(const QString& tekst) override;
 
     // A yes/no question with a caption of its own and the chosen default button (Esc answers no);
     // true for yes. Scripted like every other box.
     static bool spoerMedTittel(const QString& tekst, const QString& tittel, bool jaSomStandard);
+    // The question as the seam gives it, as a box or from the script.
+    static bool vis(const Spoersmaal& spoersmaal);
 
     // Test hooks in the manner of a scriptable message box: while answers wait here each box takes
     // the next one instead of waiting for a person (a plain message just takes its turn). While a

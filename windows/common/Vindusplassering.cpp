@@ -1,8 +1,49 @@
 #include "windows/common/Vindusplassering.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
+
+QWidget* EierVindu()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* aktivt = QApplication::activeWindow())
+        return aktivt;
+    QWidget* eier = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog))
+            continue;
+        // A main window wins over any other window shown beside it.
+        if (qobject_cast<QMainWindow*>(w))
+            return w;
+        if (!eier)
+            eier = w;
+    }
+    return eier;
+}
+
+void HoldInnenforSkjerm(QWidget* vindu)
+{
+    QScreen* skjerm = vindu->screen() ? vindu->screen() : QGuiApplication::primaryScreen();
+    if (!skjerm)
+        return;
+    const QRect flate = skjerm->availableGeometry();
+    // The frame is known once the window has been shown; before that it counts as none.
+    const QSize ramme = vindu->frameGeometry().size() - vindu->geometry().size();
+    const QSize maks = (flate.size() - ramme).expandedTo(vindu->minimumSize());
+    if (vindu->width() > maks.width() || vindu->height() > maks.height())
+        vindu->resize(vindu->size().boundedTo(maks));
+    QRect r = vindu->frameGeometry();
+    r.moveRight(qMin(r.right(), flate.right()));
+    r.moveBottom(qMin(r.bottom(), flate.bottom()));
+    r.moveLeft(qMax(r.left(), flate.left()));
+    r.moveTop(qMax(r.top(), flate.top()));
+    if (r.topLeft() != vindu->frameGeometry().topLeft())
+        vindu->move(r.topLeft());
+}
 
 void SentrerPaaForelder(QWidget* vindu)
 {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "windows/common/Lesefelt.h"
+
 TForm10::TForm10(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form10"));
@@ -51,8 +53,8 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent)
 
 void TForm10::settRedigerbar(bool ja)
 {
-    m_edit1->setReadOnly(!ja);
-    m_edit2->setReadOnly(!ja);
+    SettLesefelt(m_edit1, !ja);
+    SettLesefelt(m_edit2, !ja);
     m_ok->setEnabled(ja);
 }
 

@@ -259,7 +259,7 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     m_hoppOver = new QPushButton(QStringLiteral("&Hopp over"), this);
     m_hoppOver->setObjectName(QStringLiteral("HoppOverKnapp"));
     m_hoppOver->setToolTip(QStringLiteral("Hopp over beskjed om eget fravær og fortsett med utstempling"));
-    m_hjelp = new QPushButton(QStringLiteral("&Hjelp"), this);
+    m_hjelp = new QPushButton(QStringLiteral("H&jelp"), this);
     connect(m_ok, &QPushButton::clicked, this, &TForm8::Button1Click);
     connect(m_avbryt, &QPushButton::clicked, this, &TForm8::reject);
     connect(m_hoppOver, &QPushButton::clicked, this, [this] { done(HoppOverResultat); });

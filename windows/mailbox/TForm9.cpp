@@ -289,8 +289,8 @@ void TForm9::Action1Execute()
     const int rad = m_grid->currentRow();
     if (rad < 0 || tekst(rad, Tekst).isEmpty())
         return;
-    if (!Brukergrensesnitt::aktivt().spoersmaalMedTittel(QStringLiteral("Vil du slette denne meldingen?"),
-                                                         QStringLiteral("Slette melding i postkassa")))
+    if (!Brukergrensesnitt::aktivt().spoer(
+            {QStringLiteral("Vil du slette denne meldingen?"), QStringLiteral("Slette melding i postkassa")}))
         return;
     const QString lestAvvisning = QStringLiteral("Du kan ikke slette medlinger som postkasse-eier allerede har lest!");
     if (tekst(rad, Status) == Lest) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/data/MeldingRec.h"
+#include "windows/common/Lesefelt.h"
 
 TKortMelding& TKortMelding::instans()
 {
@@ -33,10 +34,10 @@ TKortMelding::TKortMelding(QWidget* parent) : QDialog(parent)
 
     m_fra = new QLineEdit(this);
     m_fra->setObjectName(QStringLiteral("Fra"));
-    m_fra->setReadOnly(true);
+    SettLesefelt(m_fra, true);
     m_til = new QPlainTextEdit(this);
     m_til->setObjectName(QStringLiteral("Til"));
-    m_til->setReadOnly(true);
+    SettLesefelt(m_til, true);
     m_til->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_til->setFocusPolicy(Qt::NoFocus);
     m_til->setMaximumHeight(80);

@@ -11,6 +11,7 @@
 #include "core/engine/Ansattregister.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Meldingsvinduer.h"
+#include "windows/common/Vindusplassering.h"
 #include "windows/mailbox/TForm8.h"
 #include "windows/mailbox/TMeldingViseEndreSlettUnitDlg.h"
 #include "windows/stamping/TForm15.h"
@@ -54,7 +55,7 @@ void Vindusstempling::meldUgyldigSluttBetaltFravaer()
 
 void Vindusstempling::infoAapne(const QString& tekst, bool vis)
 {
-    m_info = new TInfo(QApplication::activeWindow());
+    m_info = new TInfo(EierVindu());
     m_info->infoLabel1()->setText(tekst);
     m_info->setEnabled(false);
     m_info->forbliInnloggetButton()->setEnabled(false);
@@ -90,7 +91,7 @@ void Vindusstempling::behandleHendelser()
 
 std::optional<double> Vindusstempling::spoerSluttBetaltFravaer(const QString& tekst, double standardtid)
 {
-    TForm7 dialog(QApplication::activeWindow());
+    TForm7 dialog(EierVindu());
     dialog.Standardverdi(tekst, standardtid);
     dialog.visModalt();
     if (dialog.Avbryt())
@@ -101,7 +102,7 @@ std::optional<double> Vindusstempling::spoerSluttBetaltFravaer(const QString& te
 int Vindusstempling::velgFravaerskode(const Ansatt& ansatt, int dag, int mnd, int aar)
 {
     if (!m_fravaerskode)
-        m_fravaerskode = std::make_unique<TForm5>(QApplication::activeWindow());
+        m_fravaerskode = std::make_unique<TForm5>(EierVindu());
     m_fravaerskode->DlgVis(ansatt, dag, mnd, aar);
     return m_fravaerskode->DlgHentInternFk();
 }
@@ -110,7 +111,7 @@ Stemplingsvinduer::GlemtSvar Vindusstempling::visGlemtStempling(const QString& t
                                                                 bool skjulVis, int lukketidMs)
 {
     Pip();
-    TForm15 vindu(QApplication::activeWindow());
+    TForm15 vindu(EierVindu());
     vindu.settTekst(tekst);
     vindu.settLukketid(lukketidMs);
     vindu.visKnapp()->setEnabled(kanViseTimeliste);
@@ -132,7 +133,7 @@ void Vindusstempling::visTimeliste(const Ansatt& kopi, int mnd, int aar)
 int Vindusstempling::visMeldingTilSentralbord(const Meldingsdialog& dialog)
 {
     if (!m_melding)
-        m_melding = std::make_unique<TMeldingViseEndreSlettUnitDlg>(QApplication::activeWindow());
+        m_melding = std::make_unique<TMeldingViseEndreSlettUnitDlg>(EierVindu());
     return m_melding->vis(dialog);
 }
 

@@ -57,8 +57,10 @@
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Paaskjermtastatur.h"
 #include "windows/common/TForm11.h"
+#include "windows/common/Tekstrom.h"
 #include "windows/common/Timeglass.h"
 #include "windows/common/Vindusgrensesnitt.h"
+#include "windows/common/Vindusplassering.h"
 #include "windows/stamping/Prosjektvelger.h"
 #include "windows/timesheet/Korreksjonslinjer.h"
 #include "windows/timesheet/Korreksjonspanel.h"
@@ -119,6 +121,9 @@ QTableWidget* LagTotalgrid(int rader, int kolonner, QWidget* parent)
     g->setTextElideMode(Qt::ElideNone);
     g->setWordWrap(false);
     g->setFixedSize(kolonner * 78 + 2, rader * 18 + 2);
+    // A heading or total wider than its column widens the column, whenever the text is written.
+    QObject::connect(g->model(), &QAbstractItemModel::dataChanged, g,
+                     [g] { g->setFixedWidth(GiKolonnerTekstrom(g) + 2); });
     for (int r = 0; r < rader; ++r) {
         for (int k = 0; k < kolonner; ++k) {
             auto* celle = new QTableWidgetItem;
@@ -382,6 +387,7 @@ void TVisetid::lagOppsett()
     m_drawGrid1->setColumnWidth(0, 60);
     m_drawGrid1->setColumnWidth(1, 43);
     m_drawGrid1->setColumnWidth(2, Merknadsbredde);
+    GiOverskrifteneTekstrom();
     m_alltidVisEditor =
         LesInnstilling(QStringLiteral("TimelisteRedigerModus")).compare(u"JA", Qt::CaseInsensitive) == 0;
     if (m_alltidVisEditor)
@@ -764,11 +770,24 @@ void TVisetid::Init(AnsattPtr AP, int DD, int MM, int AAAA, bool KorvantaAnsvarl
     }
 }
 
+void TVisetid::GiOverskrifteneTekstrom()
+{
+    // Widths given, or saved with another font, never cut a heading or a date; the remark column is
+    // cut to its width by design.
+    QHeaderView* hode = m_drawGrid1->horizontalHeader();
+    for (int k = 0; k < m_modell->columnCount(QModelIndex()); ++k)
+        if (m_drawGrid1->columnWidth(k) < hode->sectionSizeHint(k))
+            m_drawGrid1->setColumnWidth(k, hode->sectionSizeHint(k));
+    m_drawGrid1->setColumnWidth(
+        0, qMax(m_drawGrid1->columnWidth(0), Timelistetegner::Datokolonnebredde(m_drawGrid1->fontMetrics())));
+}
+
 void TVisetid::lesVindusinnstillinger()
 {
     Timelisteoppsett oppsett;
     const QScreen* skjerm = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect flate = skjerm ? skjerm->availableGeometry() : QRect(0, 0, 1024, 768);
+    HoldInnenforSkjerm(this);
     move(flate.center() - rect().center());
     if (!oppsett.Les(flate))
         return;
@@ -780,7 +799,9 @@ void TVisetid::lesVindusinnstillinger()
         setWindowState(windowState() | Qt::WindowMaximized);
     for (auto it = oppsett.Kolonnebredder.cbegin(); it != oppsett.Kolonnebredder.cend(); ++it)
         m_drawGrid1->setColumnWidth(it.key(), it.value());
+    GiOverskrifteneTekstrom();
     m_visManuelleEndringerVedStart = oppsett.VisManuelleEndringer;
+    HoldInnenforSkjerm(this);
 }
 
 void TVisetid::LesInnMaaned()
@@ -969,8 +990,9 @@ void TVisetid::NesteMaaned()
         return;
     }
     if (neste.maaOpprettes) {
-        if (!Brukergrensesnitt::aktivt().spoersmaal(
-                QStringLiteral("Timelisten for denne måneden er ikke generert ennå. Ønsker du å gjøre dette nå?")))
+        if (!Brukergrensesnitt::aktivt().spoer(
+                {QStringLiteral("Timelisten for denne måneden er ikke generert ennå. Ønsker du å gjøre dette nå?"),
+                 QStringLiteral("Korvanta")}))
             return;
         OpprettManglendeMaanedsfiler(neste.maal.mnd, neste.maal.aar);
     }
@@ -1406,7 +1428,7 @@ bool TVisetid::Sjekk_og_OppdaterOk(const DagTider& gammel, DagTider& endret, dou
     Pip();
     const QString spoersmaal =
         sjekk.melding + QStringLiteral("\n\r\n\rVil du sette tilbake til de opprinnelige verdiene?");
-    if (Brukergrensesnitt::aktivt().spoersmaal(spoersmaal)) {
+    if (Brukergrensesnitt::aktivt().spoer({spoersmaal, QStringLiteral("SJEKK AV KLOKKESLETT OG INN- UTKODER")})) {
         endret = gammel;
         m_RadEndret = false;
     }
@@ -1433,9 +1455,10 @@ bool TVisetid::DagOkForEndring()
 
 bool TVisetid::TilbyInnstempling()
 {
-    if (!Brukergrensesnitt::aktivt().spoersmaal(
-            QStringLiteral("Du må først stemple deg inn før du kan endre på dagens inn-/utstemplinger. Vil du stemple "
-                           "deg inn nå?")))
+    if (!Brukergrensesnitt::aktivt().spoer(
+            {QStringLiteral("Du må først stemple deg inn før du kan endre på dagens inn-/utstemplinger. Vil du stemple "
+                            "deg inn nå?"),
+             QStringLiteral("Stemple inn")}))
         return false;
     Ansatt& a = *m_AnsattP;
     // What a failed stamp-in puts back, so that edits of other days are never lost to it.
@@ -1710,7 +1733,7 @@ void TVisetid::SlettRegistrering(bool avBruker)
     }
     if (avBruker) {
         Pip();
-        if (!Brukergrensesnitt::aktivt().spoersmaal(spoersmaal))
+        if (!Brukergrensesnitt::aktivt().spoer({spoersmaal, QStringLiteral("Korvanta")}))
             return;
     }
     QString tekst;

@@ -173,6 +173,7 @@ private:
     void oppdaterTotaler();
     void plasserIGrid();
     void lesVindusinnstillinger();
+    void GiOverskrifteneTekstrom();
     void roterSporfiler();
     void settOverskriftsfarge(const QColor& farge);
     void Utfoer(const std::function<void()>& operasjon);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "windows/timesheet/Timelisteceller.h"
 #include "windows/timesheet/Timelistemodell.h"
 #include "windows/timesheet/Timelisteredigering.h"
 
@@ -91,6 +92,37 @@ void Timelistetegner::paint(QPainter* maler, const QStyleOptionViewItem& valg, c
         maler->drawPolyline(punkter, 3);
         maler->restore();
     }
+}
+
+namespace {
+
+// The text starts 3 pixels in and keeps as much room on its right; the marks of the date column
+// take their 9 pixels and 2 more before the text.
+constexpr int Tekstinnrykk = 3;
+constexpr int Merkebredde = 11;
+
+} // namespace
+
+QSize Timelistetegner::sizeHint(const QStyleOptionViewItem& valg, const QModelIndex& index) const
+{
+    QSize stoerrelse = QStyledItemDelegate::sizeHint(valg, index);
+    QString tekst = index.data(Qt::DisplayRole).toString();
+    if (index.column() == Timelisteceller::Merknadskolonne && tekst.startsWith(u'@'))
+        tekst = tekst.mid(1);
+    int bredde = Tekstinnrykk + QFontMetrics(valg.font).horizontalAdvance(tekst) + Tekstinnrykk;
+    if (index.column() == Timelisteceller::Datokolonne)
+        bredde += Merkebredde;
+    stoerrelse.setWidth(bredde);
+    return stoerrelse;
+}
+
+int Timelistetegner::Datokolonnebredde(const QFontMetrics& maal)
+{
+    int bredest = 0;
+    // A week of two-digit days gives every weekday's name.
+    for (int dag = 24; dag <= 30; ++dag)
+        bredest = qMax(bredest, maal.horizontalAdvance(Timelisteceller::Datotekst(dag, 5, 2026)));
+    return Tekstinnrykk + bredest + Tekstinnrykk + Merkebredde + 1;
 }
 
 QWidget* Timelistetegner::createEditor(QWidget* parent, const QStyleOptionViewItem& valg,

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(FinnNesteDublett(navn, fra), rad);
     }
 
-    // "&Start søk" selects the first hit, closes, counts one and remembers the text once; search
+    // "S&tart søk" selects the first hit, closes, counts one and remembers the text once; search
     // next goes on from the selected row and wraps from the last row to the first.
     void startSokOgSokNeste()
     {

@@ -42,6 +42,7 @@
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
+#include "windows/common/Lesefelt.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Vindusgrensesnitt.h"
 
@@ -302,8 +303,9 @@ private slots:
         QVERIFY(avtale.Vaktordning1->isEnabled());
         QCOMPARE(avtale.SpinEdit[0]->value(), g->OT1Prosent);
         QVERIFY(!avtale.Button1Click());
-        QVERIFY(grupper()->edit1()->isReadOnly());
-        QVERIFY(grupper()->memo1()->isReadOnly());
+        // Read-only, and shown so.
+        QVERIFY(ErVistSomLesefelt(grupper()->edit1()));
+        QVERIFY(ErVistSomLesefelt(grupper()->memo1()));
         grupper()->edit1()->setText(u"Nytt navn"_qs);
         QVERIFY(!grupper()->Lagre());
         QCOMPARE(m_f.miljoe->grensesnitt.meldinger.size(), 1);

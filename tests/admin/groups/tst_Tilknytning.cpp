@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(a->Hovedarbeidstider.size(), std::size_t(1));
     }
 
-    // Several employees: one question per conflict until "&Ja til &alt"; "&Avbryt" stops with the
+    // Several employees: one question per conflict until "Ja til a&lt"; "&Avbryt" stops with the
     // ones handled so far saved.
     void flereAnsatte_data()
     {

@@ -123,9 +123,9 @@ private slots:
         QCOMPARE(vindu.stemplingGruppe()->title(), QStringLiteral("Timeliste OK!"));
         QCOMPARE(vindu.kodeGruppe()->title(), QStringLiteral("Fraværskode OK!"));
         QVERIFY(vindu.startKnapp()->isEnabled());
-        QCOMPARE(vindu.startKnapp()->text(), QStringLiteral("&Lagre"));
+        QCOMPARE(vindu.startKnapp()->text(), QStringLiteral("L&agre"));
         QVERIFY(!vindu.tidFelt()->isEnabled());
-        // Showing closes nothing; "&Lagre" does.
+        // Showing closes nothing; "L&agre" does.
         QCOMPARE(SisteMaaned(1), 2);
         Skjermbilde(vindu, QStringLiteral("i37-avslutt-ett"));
         QTest::mouseClick(vindu.startKnapp(), Qt::LeftButton);
@@ -187,7 +187,7 @@ private slots:
         QTest::mouseClick(vindu.navigasjonsknapp(TAvsluttMaanedenForm::Neste), Qt::LeftButton);
         QCOMPARE(vindu.LVindex, 4);
         QCOMPARE(SisteMaaned(5), 2);
-        QCOMPARE(vindu.startKnapp()->text(), QStringLiteral("&Lagre"));
+        QCOMPARE(vindu.startKnapp()->text(), QStringLiteral("L&agre"));
     }
 
     void ugyldigTidPiperOgSkriverIkke_data()
@@ -288,7 +288,7 @@ private slots:
                 vindu.kodeliste()->setCurrentIndex(1);
                 QTest::mouseClick(vindu.lagreKodeKnapp(), Qt::LeftButton);
             } else if (vindu.startKnapp()->isEnabled()) {
-                const bool sist = vindu.startKnapp()->text() == u"&Lagre";
+                const bool sist = vindu.startKnapp()->text() == u"L&agre";
                 QTest::mouseClick(vindu.startKnapp(), Qt::LeftButton);
                 QTRY_VERIFY_WITH_TIMEOUT(!vindu.gaarGjennom(), 10000);
                 if (sist)

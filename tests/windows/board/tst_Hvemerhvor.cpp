@@ -525,6 +525,7 @@ private slots:
         b->handling(QStringLiteral("Ac_InneUteStatus"))->trigger();
         QCOMPARE(m_f.miljoe->grensesnitt.spoersmaal_,
                  QStringList{QStringLiteral("Vil du endre INNE/UTE status for denne personen?")});
+        QCOMPARE(m_f.miljoe->grensesnitt.titler, QStringList{QStringLiteral("Endre tilstedeværelse")});
         QCOMPARE(int(Stemplingsfikstur::status(4).Inne), ja ? 1 : 0);
         QCOMPARE(b->stringGrid1()->item(rad, 3)->text(), ja ? QStringLiteral("  X") : QString());
         QCOMPARE(Logg().contains(QStringLiteral("SENTRALBORD: Inne-/utestatus for for Ola Thorsen endret.")), ja);

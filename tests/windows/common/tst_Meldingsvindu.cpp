@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Meldingsvinduer.h"
 #include "windows/common/TForm3.h"
+#include "windows/common/Vindusgrensesnitt.h"
 #include "windows/stamping/TForm15.h"
 
 namespace {
@@ -95,6 +98,34 @@ private slots:
         TForm3::nullstillSkript();
         Lydsignal::settAktivt(nullptr);
         Klokkevinduskroker::settAktive(nullptr);
+    }
+
+    // A refusal and a question are centred on the window they belong to, also where no window is
+    // active (a bare X server has no window manager to activate one).
+    void sentrertPaaVinduetDetHoererTil()
+    {
+        QMainWindow hoved;
+        hoved.setGeometry(400, 300, 300, 200);
+        hoved.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hoved));
+        QApplication::setActiveWindow(nullptr);
+        QPoint midt;
+        QTimer::singleShot(0, [&midt] {
+            if (auto* vindu = qobject_cast<TForm3*>(QApplication::activeModalWidget())) {
+                midt = vindu->frameGeometry().center();
+                QTest::mouseClick(vindu->button1(), Qt::LeftButton);
+            }
+        });
+        VisMeldingsvindu(QStringLiteral("Du er allerede registrert som inne."), QString(), QString(), false, 0);
+        QCOMPARE(midt, hoved.frameGeometry().center());
+
+        const QWidget* forelder = nullptr;
+        Vindusgrensesnitt::settInspektoer([&forelder](QMessageBox& boks) { forelder = boks.parentWidget(); });
+        Vindusgrensesnitt::settNesteSvar(false);
+        Vindusgrensesnitt ui;
+        ui.spoersmaal(QStringLiteral("Vil du avslutte Korvanta?"));
+        Vindusgrensesnitt::nullstillSkript();
+        QCOMPARE(forelder, &hoved);
     }
 
     // The real modal path: a person presses a button, or nobody does and the window's own timer

@@ -67,6 +67,47 @@ private slots:
         QCOMPARE(titler.last(), QStringLiteral("Alvorlig feil"));
     }
 
+    // The box shows the caption, picture and preselected button the question carries.
+    void spoersmaaletsBoks_data()
+    {
+        QTest::addColumn<int>("ikon");
+        QTest::addColumn<bool>("jaSomStandard");
+        QTest::addColumn<int>("boksIkon");
+        QTest::addColumn<QString>("standardKnapp");
+        QTest::newRow("spørsmål, ja") << int(Brukergrensesnitt::Ikon::Spoersmaal) << true << int(QMessageBox::Question)
+                                      << "&Ja";
+        QTest::newRow("advarsel, nei") << int(Brukergrensesnitt::Ikon::Advarsel) << false << int(QMessageBox::Warning)
+                                       << "&Nei";
+        QTest::newRow("uten bilde") << int(Brukergrensesnitt::Ikon::Ingen) << false << int(QMessageBox::NoIcon)
+                                    << "&Nei";
+    }
+    void spoersmaaletsBoks()
+    {
+        QFETCH(int, ikon);
+        QFETCH(bool, jaSomStandard);
+        QFETCH(int, boksIkon);
+        QFETCH(QString, standardKnapp);
+        QString tittel;
+        int vistIkon = -1;
+        QString standard;
+        QString escape;
+        Vindusgrensesnitt::settInspektoer([&](QMessageBox& boks) {
+            tittel = boks.windowTitle();
+            vistIkon = int(boks.icon());
+            standard = boks.defaultButton() ? boks.defaultButton()->text() : QString();
+            escape = boks.escapeButton() ? boks.escapeButton()->text() : QString();
+        });
+        Vindusgrensesnitt::settNesteSvar(false);
+        Vindusgrensesnitt ui;
+        Brukergrensesnitt& seam = ui;
+        QVERIFY(!seam.spoer({QStringLiteral("Vil du slette denne korrigeringen?"), QStringLiteral("SLETTE KORRIGERING"),
+                             Brukergrensesnitt::Ikon(ikon), jaSomStandard}));
+        QCOMPARE(tittel, QStringLiteral("SLETTE KORRIGERING"));
+        QCOMPARE(vistIkon, boksIkon);
+        QCOMPARE(standard, standardKnapp);
+        QCOMPARE(escape, QStringLiteral("&Nei"));
+    }
+
     void fremdriftsvinduetFoelgerArbeidet()
     {
         Fremdriftsvindu fremdrift;

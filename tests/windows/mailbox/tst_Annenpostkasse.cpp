@@ -31,6 +31,7 @@
 #include "tests/support/TestMiljoe.h"
 #include "tests/windows/board/Tavlefikstur.h"
 #include "windows/board/THvor.h"
+#include "windows/common/Lesefelt.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/mailbox/Annenpostkasse.h"
 #include "windows/mailbox/TForm10.h"
@@ -522,8 +523,9 @@ private slots:
             QCOMPARE(v.windowTitle(), u"Telefonnummer for Ola Thorsen"_s);
             QCOMPARE(v.edit1()->text(), u"4711"_s);
             QCOMPARE(v.edit2()->text(), u"12345678"_s);
+            QCOMPARE(ErVistSomLesefelt(v.edit1()), !kanEndre);
+            QCOMPARE(ErVistSomLesefelt(v.edit2()), !kanEndre);
             QCOMPARE(v.edit1()->isReadOnly(), !kanEndre);
-            QCOMPARE(v.edit2()->isReadOnly(), !kanEndre);
             QCOMPARE(v.okKnapp()->isEnabled(), kanEndre);
             QCOMPARE(v.edit1()->maxLength(), 12);
             // A stamping elsewhere while the dialog is open survives the store.

@@ -805,7 +805,7 @@ private slots:
         QCOMPARE(Stemplingsfikstur::status(1).Melding, QByteArray("M\x9bte"));
     }
 
-    // "&Hjelp" opens the help pages in the browser and leaves the window open.
+    // "H&jelp" opens the help pages in the browser and leaves the window open.
     void hjelpAapnerHjelpesiden()
     {
         bygg();

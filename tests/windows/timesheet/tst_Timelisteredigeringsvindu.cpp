@@ -377,6 +377,51 @@ private slots:
         }));
     }
 
+    // Each question of the window carries the caption, picture and preselected button the window gives it.
+    void spoersmaalenesTittel_data()
+    {
+        QTest::addColumn<int>("dag");
+        QTest::addColumn<int>("kolonne");
+        QTest::addColumn<QString>("skrives"); // empty: the Delete key
+        QTest::addColumn<QString>("tekstSlutt");
+        QTest::addColumn<QString>("tittel");
+        QTest::newRow("avvist endring") << 4 << 4 << "700"
+                                        << "Vil du sette tilbake til de opprinnelige verdiene?"
+                                        << "SJEKK AV KLOKKESLETT OG INN- UTKODER";
+        QTest::newRow("slett klokkeslett") << 4 << 6 << ""
+                                           << "Vil du slette dette klokkeslettet?"
+                                           << "Korvanta";
+        QTest::newRow("slett merknad") << 4 << 2 << ""
+                                       << "Vil du slette denne merknaden?"
+                                       << "Korvanta";
+        QTest::newRow("tilby innstempling") << 12 << 3 << "8"
+                                            << "Vil du stemple deg inn nå?"
+                                            << "Stemple inn";
+    }
+    void spoersmaalenesTittel()
+    {
+        QFETCH(int, dag);
+        QFETCH(int, kolonne);
+        QFETCH(QString, skrives);
+        QFETCH(QString, tekstSlutt);
+        QFETCH(QString, tittel);
+        m_f.miljoe->grensesnitt.svar = {false};
+        QVERIFY(aapne(dag, [&](TVisetid& v) {
+            if (skrives.isEmpty()) {
+                Velg(v, dag, kolonne);
+                QTest::keyClick(v.drawGrid1(), Qt::Key_Delete);
+            } else if (Skriv(v, dag, kolonne, skrives)) {
+                Velg(v, dag + 1, kolonne);
+            }
+            const auto& spurt = m_f.miljoe->grensesnitt.spoersmaalene;
+            QCOMPARE(spurt.size(), 1);
+            QVERIFY2(spurt[0].tekst.endsWith(tekstSlutt), qPrintable(spurt[0].tekst));
+            QCOMPARE(spurt[0].tittel, tittel);
+            QCOMPARE(int(spurt[0].ikon), int(Brukergrensesnitt::Ikon::Spoersmaal));
+            QVERIFY(spurt[0].jaSomStandard);
+        }));
+    }
+
     void tilbyInnstemplingNei()
     {
         m_f.miljoe->grensesnitt.svar = {false};

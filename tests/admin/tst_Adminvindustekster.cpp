@@ -1,0 +1,136 @@
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "admin/TAdminKode.h"
+#include "admin/TMainForm.h"
+#include "admin/TTilganger.h"
+#include "admin/employees/TAnsattEgenskaperForm.h"
+#include "admin/employees/TJobbMedAnsatte.h"
+#include "admin/employees/TSokForm.h"
+#include "admin/groups/TArbeidsdagDlg.h"
+#include "admin/groups/TArbeidsdagensLengdeForm.h"
+#include "admin/groups/TArbtidEgenskaperForm.h"
+#include "admin/groups/TAvtale.h"
+#include "admin/groups/TEndreFridager.h"
+#include "admin/groups/TJobbMedArbeidstidgrupper.h"
+#include "admin/groups/TNyFriDagDlg2.h"
+#include "admin/groups/TNyFridagDlg1.h"
+#include "admin/groups/TOversikt.h"
+#include "admin/groups/TStartTurnusValgForm.h"
+#include "admin/groups/TTAllDlgForm.h"
+#include "admin/groups/TTurnusDlg.h"
+#include "admin/months/TAvsluttMaanedenForm.h"
+#include "admin/months/TJusterTotaler.h"
+#include "admin/months/TSperrEndringPaaTimelisteForm.h"
+#include "core/engine/Ansattregister.h"
+#include "tests/support/Tekstplass.h"
+#include "tests/windows/timesheet/Timelistevindufikstur.h"
+#include "windows/common/Skjermvakt.h"
+
+namespace {
+
+// One window of the administration program as a user first meets it, on the timesheet fixture's
+// directory.
+struct Vindu {
+    const char* navn;
+    std::function<std::shared_ptr<QWidget>()> lag;
+};
+
+template <class T> std::shared_ptr<QWidget> Lag()
+{
+    return std::make_shared<T>();
+}
+
+AnsattPtr Ansatt1()
+{
+    return FinnAnsatt(Timelistefikstur::Ansatt1);
+}
+
+const std::vector<Vindu>& Vinduer()
+{
+    // The day-plan dialog that the holiday and week-plan windows open is one for the whole run.
+    static const auto dag = [] {
+        static TArbeidsdagDlg* dagDlg = new TArbeidsdagDlg;
+        return dagDlg;
+    };
+    static const std::vector<Vindu> vinduer = {
+        {"adminvindu", Lag<TMainForm>},
+        {"ansatte", Lag<TJobbMedAnsatte>},
+        {"arbeidstid", Lag<TJobbMedArbeidstidgrupper>},
+        {"adminkode", Lag<TAdminKode>},
+        {"ansattegenskaper", Lag<TAnsattEgenskaperForm>},
+        {"arbeidsdag", [] { return std::shared_ptr<QWidget>(std::make_unique<TArbeidsdagDlg>()); }},
+        {"arbeidsdagens lengde", Lag<TArbeidsdagensLengdeForm>},
+        {"gruppeegenskaper", Lag<TArbtidEgenskaperForm>},
+        {"avslutt måned",
+         [] {
+             auto v = std::make_unique<TAvsluttMaanedenForm>();
+             v->Init({Ansatt1(), Ansatt1()}, Ansatt1());
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"avtale", Lag<TAvtale>},
+        {"fridager", [] { return std::shared_ptr<QWidget>(std::make_unique<TEndreFridager>(*dag())); }},
+        {"juster totaler",
+         [] {
+             auto v = std::make_unique<TJusterTotaler>();
+             v->Init(Ansatt1(), {Ansatt1()}, Ansatt1(), 5, 2026);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"ny bevegelig fridag", Lag<TNyFriDagDlg2>},
+        {"ny fridag", Lag<TNyFridagDlg1>},
+        {"ukeoversikt", [] { return std::shared_ptr<QWidget>(std::make_unique<TOversikt>(*dag())); }},
+        {"søk", Lag<TSokForm>},
+        {"godkjenn og sperr", Lag<TSperrEndringPaaTimelisteForm>},
+        {"turnusstart", Lag<TStartTurnusValgForm>},
+        {"ja til alle", Lag<TTAllDlgForm>},
+        {"tilganger", Lag<TTilganger>},
+        {"turnusuker", Lag<TTurnusDlg>},
+    };
+    return vinduer;
+}
+
+} // namespace
+
+// The administration program's windows, shown as a user first meets them: no text is cut and no Alt
+// key is shared.
+class TestAdminvindustekster : public QObject {
+    Q_OBJECT
+
+    Timelistevindufikstur m_f;
+    Skjermvakt m_skjermvakt;
+
+private slots:
+    void initTestCase()
+    {
+        m_f.foerAlle();
+        // As the programs do at start-up.
+        qApp->installEventFilter(&m_skjermvakt);
+    }
+    void cleanupTestCase() { m_f.etterAlle(); }
+    void init() { m_f.start(); }
+    void cleanup()
+    {
+        InnloggetAnsatt = nullptr;
+        m_f.rydd();
+    }
+
+    void vindu_data()
+    {
+        QTest::addColumn<int>("nr");
+        for (std::size_t i = 0; i < Vinduer().size(); ++i)
+            QTest::newRow(Vinduer()[i].navn) << int(i);
+    }
+    void vindu()
+    {
+        QFETCH(int, nr);
+        std::shared_ptr<QWidget> v = Vinduer()[std::size_t(nr)].lag();
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QCoreApplication::processEvents();
+        Tekstplass::SjekkVindu(*v);
+    }
+};
+
+QTEST_MAIN(TestAdminvindustekster)
+#include "tst_Adminvindustekster.moc"

@@ -1,0 +1,79 @@
+#include <QScreen>
+#include <QtTest>
+#include <functional>
+
+#include "core/data/Filtilgang.h"
+#include "core/data/Globalt.h"
+#include "core/data/Klokke.h"
+#include "reports/frame/Dokumentaapner.h"
+#include "reports/frame/TFeltListeDlg.h"
+#include "reports/frame/TFilKopieringDlg.h"
+#include "reports/monthreport/TMonthreportForm1.h"
+#include "reports/yearreport/TYearreportForm1.h"
+#include "tests/reports/Rapportvindufikstur.h"
+#include "tests/support/Tekstplass.h"
+
+namespace {
+
+void SjekkVindu(QWidget& vindu)
+{
+    vindu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vindu));
+    QCoreApplication::processEvents();
+    Tekstplass::SjekkVindu(vindu);
+}
+
+} // namespace
+
+// The report programs' windows on the month fixture, as a user first meets them.
+class TestRapportvindustekster : public QObject {
+    Q_OBJECT
+
+    Rapportvindufikstur<TMonthreportForm1> m_maaned;
+    Rapportvindufikstur<TYearreportForm1> m_aar;
+
+private slots:
+    void cleanup()
+    {
+        m_aar.rydd();
+        m_maaned.rydd();
+    }
+
+    void vindu_data()
+    {
+        QTest::addColumn<int>("nr");
+        QTest::newRow("månedsrapport") << 0;
+        QTest::newRow("årsrapport") << 1;
+        QTest::newRow("feltvalg") << 2;
+        QTest::newRow("fremdrift") << 3;
+    }
+    void vindu()
+    {
+        QFETCH(int, nr);
+        switch (nr) {
+        case 0:
+            m_maaned.start();
+            m_maaned.aapne();
+            SjekkVindu(*m_maaned.vindu);
+            break;
+        case 1:
+            m_aar.start();
+            m_aar.aapne();
+            SjekkVindu(*m_aar.vindu);
+            break;
+        case 2: {
+            TFeltListeDlg dialog;
+            SjekkVindu(dialog);
+            break;
+        }
+        case 3: {
+            TFilKopieringDlg dialog;
+            SjekkVindu(dialog);
+            break;
+        }
+        }
+    }
+};
+
+QTEST_MAIN(TestRapportvindustekster)
+#include "tst_Rapportvindustekster.moc"
