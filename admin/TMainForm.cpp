@@ -22,7 +22,9 @@
 #include <algorithm>
 
 #include "admin/Adminglobaler.h"
+#include "admin/TAboutBox.h"
 #include "admin/TAdminKode.h"
+#include "admin/TLogg.h"
 #include "admin/TTilganger.h"
 #include "admin/employees/Ansattdetaljer.h"
 #include "admin/employees/TAnsattEgenskaperForm.h"
@@ -38,6 +40,7 @@
 #include "admin/groups/TTurnusDlg.h"
 #include "admin/months/TAvsluttMaanedenForm.h"
 #include "admin/months/TJusterTotaler.h"
+#include "admin/months/TSletteMndMeny.h"
 #include "admin/months/TSperrEndringPaaTimelisteForm.h"
 #include "admin/wizard/Arbeidstidveiviser.h"
 #include "core/data/Brukergrensesnitt.h"
@@ -49,6 +52,7 @@
 #include "core/data/Klokke.h"
 #include "core/data/LaasFil.h"
 #include "core/data/Logg.h"
+#include "core/data/Loggleser.h"
 #include "core/data/Registerinnstillinger.h"
 #include "core/data/Servertid.h"
 #include "core/data/Sistevakt.h"
@@ -515,8 +519,13 @@ void TMainForm::byggMenyer()
     m_verktoeyMeny->addAction(m_fravaerskoder);
     m_verktoeyMeny->addAction(
         utenVindu(handling("MeldingTilSentralbord", QStringLiteral("&Melding til sentralbord..."))));
-    m_verktoeyMeny->addAction(utenVindu(handling("SletteMaaneder", QStringLiteral("Slette &tidligere måneder..."))));
-    m_verktoeyMeny->addAction(utenVindu(handling("Systemlogg", QStringLiteral("&Systemlogg..."))));
+    QAction* sletteMaaneder = handling("SletteMaaneder", QStringLiteral("Slette &tidligere måneder..."));
+    connect(sletteMaaneder, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { SletteMaanederExecute(); }); });
+    m_verktoeyMeny->addAction(sletteMaaneder);
+    QAction* systemlogg = handling("Systemlogg", QStringLiteral("&Systemlogg..."));
+    connect(systemlogg, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { SystemloggExecute(); }); });
+    m_verktoeyMeny->addAction(systemlogg);
     m_verktoeyMeny->addAction(utenVindu(handling("Alternativer", QStringLiteral("&Alternativer..."))));
 
     // Ra&pporter: filled from the report files of the program folder.
@@ -554,7 +563,9 @@ void TMainForm::byggMenyer()
     QAction* veiledning = m_hjelpMeny->addAction(QStringLiteral("Korvanta Admin brukerveiledning"));
     veiledning->setObjectName(QStringLiteral("HelpContents1"));
     connect(veiledning, &QAction::triggered, this, &TMainForm::HjelpInnhold);
-    m_hjelpMeny->addAction(utenVindu(handling("HelpAbout1", QStringLiteral("&Om..."))));
+    QAction* om = handling("HelpAbout1", QStringLiteral("&Om..."));
+    connect(om, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { OmExecute(); }); });
+    m_hjelpMeny->addAction(om);
     // The help key reaches the same pages from anywhere in the program.
     QAction* hjelpetast = handling("Hjelpetast", QString(), QKeySequence(QKeySequence::HelpContents));
     hjelpetast->setShortcutContext(Qt::ApplicationShortcut);
@@ -1290,6 +1301,39 @@ void TMainForm::TilgangerExecute()
     // The rights column shows what was saved.
     m_ansatte->lesinndataAnsatte();
     m_ansatte->velgAnsatte(valgte);
+}
+
+void TMainForm::OmExecute()
+{
+    TAboutBox boks(this);
+    boks.visModalt();
+    if (boks.hurtigbufferTomt()) {
+        // The emptied cache freed its groups: whatever the main window remembered of one goes too,
+        // and the next use reads it again by number.
+        SisteGruppeP = nullptr;
+    }
+    statusBar()->clearMessage();
+}
+
+void TMainForm::SletteMaanederExecute()
+{
+    // Today's month is the server's.
+    HentServertid();
+    TSletteMndMeny vindu(this);
+    vindu.settMerker([this](const std::vector<AnsattPtr>& ansatte) {
+        m_ansatte->velgAnsatte(ansatte);
+        return m_ansatte->antallValgte();
+    });
+    vindu.init();
+    vindu.visModalt();
+}
+
+void TMainForm::SystemloggExecute()
+{
+    HentDagensDato();
+    TLogg vindu(this);
+    vindu.Init(LoggfilNavn(LoggKatalog, DagensAar));
+    vindu.visModalt();
 }
 
 void TMainForm::AvsluttMaanedenExecute()

@@ -51,9 +51,12 @@ bool Vindusgrensesnitt::spoersmaalMedTittel(const QString& tekst, const QString&
     return Vis(boks, ja);
 }
 
-bool Vindusgrensesnitt::spoerMedTittel(const QString& tekst, const QString& tittel, bool jaSomStandard)
+bool Vindusgrensesnitt::spoerMedTittel(const QString& tekst, const QString& tittel, bool jaSomStandard,
+                                       const QString& detaljer)
 {
     QMessageBox boks(QMessageBox::Question, tittel, tekst, QMessageBox::NoButton, QApplication::activeWindow());
+    if (!detaljer.isEmpty())
+        boks.setDetailedText(detaljer);
     QPushButton* ja = boks.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nei = boks.addButton(QStringLiteral("&Nei"), QMessageBox::NoRole);
     boks.setDefaultButton(jaSomStandard ? ja : nei);
