@@ -55,6 +55,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     m_buffer->setRootIsDecorated(false);
     m_buffer->setHeaderLabels(
         {QStringLiteral("Arbeidtidsgruppe"), QStringLiteral("Turnusuke"), QStringLiteral("Ant treff (cachehits)")});
+    m_buffer->header()->resizeSection(0, 170);
     m_buffer->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_tom = new QAction(QStringLiteral("Tøm hurtigbuffer"), m_buffer);
     m_buffer->addAction(m_tom);

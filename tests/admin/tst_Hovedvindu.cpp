@@ -522,9 +522,13 @@ private slots:
         loggInn(1);
         QCOMPARE(meny("Verktoey")->menuAction()->isEnabled(), verktoey);
         QCOMPARE(meny("Rapporter")->menuAction()->isEnabled(), rapporter);
-        // Nothing of the tools menu has its window yet.
-        for (const QAction* a : meny("Verktoey")->actions())
-            QVERIFY(!a->isEnabled());
+        // Of the tools menu only the items whose windows are built are open.
+        QStringList aapne;
+        for (const QAction* a : meny("Verktoey")->actions()) {
+            if (a->isEnabled())
+                aapne << a->objectName();
+        }
+        QCOMPARE(aapne, (QStringList{u"SletteMaaneder"_qs, u"Systemlogg"_qs}));
 
         m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);
         velgGrupper({1});
