@@ -612,13 +612,9 @@ void TMainForm::FormCreate()
     LesFastData();
     SjekkDatabaseVersjon(FastData.DatabaseVersjon);
 
+    // The registers first: loading the employees reads SYSTEM.CTL's counters.
+    KlargjoerRegistreVedOppstart(Systemkontroll);
     LesAnsatte();
-    if (FilFinnes(DataFilNavn(QStringLiteral("SYSTEM.CTL")))) {
-        LesSystemKontroll(Systemkontroll, true);
-    } else {
-        InitSystemKontroll(Systemkontroll);
-        SkrivSystemKontroll(Systemkontroll);
-    }
     AlleFravaerskoder.Lesinn();
 
     m_fileSave1->setEnabled(false);

@@ -462,15 +462,9 @@ void TForm1::FormCreate()
     LesFastData();
     SjekkDatabaseVersjon(FastData.DatabaseVersjon);
 
+    KlargjoerRegistreVedOppstart(Systemkontroll);
     if (!AapneTypetFil(Statusfil, AnsattStatus::Storrelse, StatusFilnavn(), false, LesDelAlle))
         AlvorligFeil(QStringLiteral("Finner ikke filen STATUS3.DTA."));
-
-    if (!FilFinnes(DataFilNavn(QStringLiteral("SYSTEM.CTL")))) {
-        InitSystemKontroll(Systemkontroll);
-        SkrivSystemKontroll(Systemkontroll);
-    } else {
-        LesSystemKontroll(Systemkontroll, true);
-    }
 
     AlleFravaerskoder.Lesinn();
     StandardMeldinger.LesStdMeldinger();

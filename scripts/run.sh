@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes a release build and starts the time clock, or the program named
-# by the first argument (kvclock or kvadmin).
+# by the first argument (kvclock, kvadmin or kvcheck).
 # Further arguments go to the program (for example DATAKATALOG=/srv/korvanta or
 # CFG=/etc/korvanta/KORVANTA.INI). Without a configured data directory the program runs on a demo
 # data directory made by the generator.
@@ -18,6 +18,12 @@ case "${1:-}" in
     program=kvadmin
     folder=admin
     name="Korvanta Admin"
+    shift
+    ;;
+  kvcheck)
+    program=kvcheck
+    folder=reports/check
+    name="KVCheck"
     shift
     ;;
 esac
@@ -45,11 +51,12 @@ fi
 # A data directory is configured by an argument, by KORVANTA.INI beside the program or by a
 # legacy KORVANTA.CFG in the current directory.
 # The administration program runs the demo through KORVANTA.INI in its own folder rather than an
-# argument, because the report programs it starts from that folder read the same file.
+# argument, because the report programs it starts from that folder read the same file. So does the
+# check program, for which any first argument would show its repair box.
 demo="$top/demo-data"
 ini="$build/$folder/KORVANTA.INI"
 demo_ini=0
-if [ "$program" = kvadmin ] && [ -f "$ini" ] && cmp -s "$ini" "$demo/KORVANTA.INI"; then
+if [ "$program" != kvclock ] && [ -f "$ini" ] && cmp -s "$ini" "$demo/KORVANTA.INI"; then
   demo_ini=1
 fi
 configured=0
@@ -70,7 +77,7 @@ if [ "$configured" -eq 0 ]; then
     "$top/$build/tools/kvgenerer" --dir "$demo" --employees 20 --months 2 --seed 1 --ini "$demo" --force \
       >"$demo.ansatte"
   fi
-  if [ "$program" = kvadmin ]; then
+  if [ "$program" != kvclock ]; then
     cp "$demo/KORVANTA.INI" "$ini"
   else
     args+=("CFG=$demo/KORVANTA.INI")
@@ -78,6 +85,8 @@ if [ "$configured" -eq 0 ]; then
   echo "$name bruker demodataene i $demo."
   if [ "$program" = kvclock ]; then
     echo "Logg inn med personlig kode 1001 (ansatt 1), 1002 (ansatt 2) osv. opp til 1020."
+  elif [ "$program" = kvcheck ]; then
+    echo "Trykk på Start for å sjekke demodataene."
   else
     # The generator lists every demo employee as "number code name (group)"; the first is the
     # system administrator and the second administers his own department.

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "core/data/Filskade.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/Systemposter.h"
@@ -51,7 +52,16 @@ void FravaerskodeListe::Lesinn()
     if (!AapneFil(fil, Fravaerskode::Storrelse, Filnavn(), LesDelAlle))
         AlvorligFeil(manglerFil());
     m_koder.clear();
-    const qint64 antall = fil.antallPoster();
+    // Every code holds a character of its own, so the register has no more codes than a byte has
+    // values; records beyond them are damage.
+    constexpr qint64 StorsteAntall = 256;
+    const qint64 antall = std::min(fil.antallPoster(), StorsteAntall);
+    if (fil.antallPoster() > StorsteAntall)
+        MeldFilskade(Filnavn(), QStringLiteral("Filen %1 har %2 poster, flere enn det kan finnes fraværskoder (%3). "
+                                               "Bare de første %3 er lest.")
+                                    .arg(Filnavn())
+                                    .arg(fil.antallPoster())
+                                    .arg(StorsteAntall));
     m_koder.reserve(static_cast<size_t>(antall));
     for (qint64 nr = 0; nr < antall; ++nr) {
         Fravaerskode kode;

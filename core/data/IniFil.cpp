@@ -6,37 +6,49 @@
 
 namespace {
 
-bool erKommentar(const QString& trimmet)
+bool erKommentar(QStringView trimmet)
 {
     return trimmet.startsWith(QLatin1Char(';'));
 }
 
 // True for a heading line; navn gets the section name.
-bool erSeksjon(const QString& trimmet, QString* navn)
+bool erSeksjon(QStringView trimmet, QString* navn)
 {
     if (!trimmet.startsWith(QLatin1Char('[')))
         return false;
     const qsizetype slutt = trimmet.indexOf(QLatin1Char(']'));
-    *navn = (slutt < 0 ? trimmet.mid(1) : trimmet.mid(1, slutt - 1)).trimmed();
+    *navn = (slutt < 0 ? trimmet.mid(1) : trimmet.mid(1, slutt - 1)).trimmed().toString();
     return true;
 }
 
 // True for a "key=value" line; the value loses its blanks and one pair of enclosing quotes.
-bool erNokkelLinje(const QString& trimmet, QString* nokkel, QString* verdi)
+bool erNokkelLinje(QStringView trimmet, QString* nokkel, QString* verdi)
 {
     if (trimmet.isEmpty() || erKommentar(trimmet) || trimmet.startsWith(QLatin1Char('[')))
         return false;
     const qsizetype lik = trimmet.indexOf(QLatin1Char('='));
     if (lik <= 0)
         return false;
-    *nokkel = trimmet.left(lik).trimmed();
-    if (nokkel->isEmpty())
+    const QStringView n = trimmet.left(lik).trimmed();
+    if (n.isEmpty())
         return false;
-    QString v = trimmet.mid(lik + 1).trimmed();
+    QStringView v = trimmet.mid(lik + 1).trimmed();
     if (v.size() >= 2 && v.front() == v.back() && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')))
         v = v.mid(1, v.size() - 2);
-    *verdi = v;
+    *nokkel = n.toString();
+    *verdi = v.toString();
     return true;
+}
+
+// Files from Windows tools are 8-bit text; files saved here are UTF-8. Either reads.
+QString dekod(const QByteArray& innhold, bool* latin1)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString tekst = utf8.decode(innhold);
+    *latin1 = utf8.hasError();
+    if (*latin1)
+        tekst = QString::fromLatin1(innhold);
+    return tekst;
 }
 
 bool likeNavn(const QString& a, const QString& b)
@@ -74,13 +86,7 @@ IniFil IniFil::fraBytes(const QByteArray& innhold)
 
 void IniFil::lesTekst(const QByteArray& innhold)
 {
-    // Files from Windows tools are 8-bit text; files saved here are UTF-8. Either reads.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString tekst = utf8.decode(innhold);
-    if (utf8.hasError()) {
-        tekst = QString::fromLatin1(innhold);
-        m_latin1 = true;
-    }
+    QString tekst = dekod(innhold, &m_latin1);
     m_crlf = tekst.contains(QLatin1String("\r\n"));
     tekst.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_linjer = tekst.split(QLatin1Char('\n'));
@@ -173,6 +179,31 @@ QStringList IniFil::nokler(const QString& seksjon) const
             navnene << navn;
     }
     return navnene;
+}
+
+void IniFil::hverLinje(const QByteArray& innhold, const Linjebesoek& besoek)
+{
+    bool latin1 = false;
+    const QString tekst = dekod(innhold, &latin1);
+    QString seksjon;
+    QString navn;
+    QString verdi;
+    // Line by line as views of the text, so that a file of many blank lines costs no more than
+    // its bytes.
+    const QStringView alt(tekst);
+    for (qsizetype start = 0; start < alt.size();) {
+        qsizetype slutt = alt.indexOf(QLatin1Char('\n'), start);
+        if (slutt < 0)
+            slutt = alt.size();
+        const QStringView trimmet = alt.sliced(start, slutt - start).trimmed();
+        if (erSeksjon(trimmet, &seksjon))
+            besoek(seksjon, {}, {}, true);
+        else if (erNokkelLinje(trimmet, &navn, &verdi))
+            besoek(seksjon, navn, verdi, false);
+        else
+            besoek(seksjon, {}, {}, false);
+        start = slutt + 1;
+    }
 }
 
 std::optional<int> IniFil::heltall(const QString& seksjon, const QString& nokkel) const

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // A text file of "[section]" headings and "key=value" lines, read and written the way the
@@ -39,6 +40,12 @@ public:
     // Sections and the keys of one section, in file order, as spelled in the file.
     QStringList seksjoner() const;
     QStringList nokler(const QString& seksjon) const;
+    // Every line of the bytes in file order, once, read by the same rules: a heading gives its
+    // section and overskrift, a key line its section, key and value, any other line its section
+    // only. For a reader that wants a whole file in one pass rather than a search per key.
+    using Linjebesoek =
+        std::function<void(const QString& seksjon, const QString& nokkel, const QString& verdi, bool overskrift)>;
+    static void hverLinje(const QByteArray& innhold, const Linjebesoek& besoek);
     // A whole number; nothing when the key is absent or its value is not a whole number.
     std::optional<int> heltall(const QString& seksjon, const QString& nokkel) const;
     // A decimal number written with a decimal comma or a decimal point; nothing when absent or

@@ -8,9 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
 #include <QSysInfo>
+#include <ctime>
 #include <optional>
+#include <sys/stat.h>
 
+#include "core/data/Brukergrensesnitt.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/IniFil.h"
@@ -40,6 +45,7 @@ bool erStiInnstilling(const QString& navnStore)
         QStringLiteral("PROSJEKT_HOVEDVINDU_URL"),
         QStringLiteral("HJELPKORVANTAURLBASE"),
         QStringLiteral("HJELPADMINURLBASE"),
+        QStringLiteral("KVCHECK_AVSENDER"),
     };
     return navn.contains(navnStore);
 }
@@ -49,6 +55,152 @@ QString utenAvsluttendeSkille(QString sti)
     while (sti.size() > 1 && (sti.endsWith(QLatin1Char('/')) || sti.endsWith(QLatin1Char('\\'))))
         sti.chop(1);
     return sti;
+}
+
+// Far more than any settings file holds; a larger one is damage or a mistake, and reading it would
+// cost the start-up of every program.
+constexpr qint64 StorsteInnstillingsfil = 1024 * 1024;
+
+// The [INNSTILLINGER] section of the settings file as it stood when it was last read: every lookup
+// of a start-up asks it, and the file is read again only when it has changed.
+struct Innstillingsbilde {
+    QString filnavn;
+    // What tells the file's versions apart, from stat.
+    dev_t enhet = 0;
+    ino_t inode = 0;
+    qint64 storrelse = -1;
+    qint64 endretNs = 0;
+    qint64 statusNs = 0;
+    qint64 lestNs = 0;
+    QByteArray innhold;
+    QHash<QString, QString> verdier; // key case-folded
+    InnstillingsfilFeil feil;
+};
+
+Innstillingsbilde g_bilde;
+
+qint64 nanosekunder(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+qint64 naaNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return nanosekunder(t);
+}
+
+// 1-based line of the first byte that does not belong to UTF-8 text, or 0.
+int linjeUtenUtf8(const QByteArray& innhold)
+{
+    QStringDecoder hele(QStringDecoder::Utf8);
+    const QString tekst = hele.decode(innhold);
+    if (!hele.hasError())
+        return 0;
+    int linje = 1;
+    for (qsizetype start = 0; start <= innhold.size();) {
+        qsizetype slutt = innhold.indexOf('\n', start);
+        if (slutt < 0)
+            slutt = innhold.size();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString tekst = utf8.decode(QByteArrayView(innhold).sliced(start, slutt - start));
+        if (utf8.hasError())
+            return linje;
+        ++linje;
+        start = slutt + 1;
+    }
+    return 0;
+}
+
+// One pass over the file: the first [INNSTILLINGER] section's keys (the first of a key wins, as
+// the profile routines read it), and what is wrong with the file.
+void lesBilde(Innstillingsbilde& b, const QString& visningsnavn)
+{
+    b.verdier.clear();
+    b.feil = {};
+    const QString fil = QStringLiteral("Innstillingsfilen \"") + visningsnavn + u'"';
+    if (b.storrelse > StorsteInnstillingsfil) {
+        b.feil.ikkeLest = true;
+        b.feil.tekster << fil + QStringLiteral(" er på %1 byte, mer enn 1 MB, og er ikke lest.").arg(b.storrelse);
+        b.innhold.clear();
+        return;
+    }
+    QFile f(b.filnavn);
+    if (!f.open(QIODevice::ReadOnly)) {
+        b.feil.ikkeLest = true;
+        b.feil.tekster << QStringLiteral("Klarer ikke lese innstillingsfilen \"") + visningsnavn +
+                              QStringLiteral("\": ") + f.errorString() + u'.';
+        b.innhold.clear();
+        return;
+    }
+    b.innhold = f.read(StorsteInnstillingsfil + 1);
+    if (const int linje = linjeUtenUtf8(b.innhold))
+        b.feil.tekster
+            << fil +
+                   QStringLiteral(" har tekst som ikke er UTF-8 på linje %1; den er lest som 8-bits tekst.").arg(linje);
+    QHash<QString, int> seksjonLinje;
+    bool iInnstillinger = false;
+    bool innstillingerLest = false;
+    int linjeNr = 0;
+    IniFil::hverLinje(
+        b.innhold, [&](const QString& seksjon, const QString& nokkel, const QString& verdi, bool erOverskrift) {
+            ++linjeNr;
+            if (erOverskrift) {
+                const QString navn = seksjon.toCaseFolded();
+                const auto tidligere = seksjonLinje.constFind(navn);
+                if (tidligere != seksjonLinje.cend())
+                    b.feil.tekster << fil + QStringLiteral(
+                                                " har seksjonen [%1] to ganger, på linje %2 og %3; bare den første "
+                                                "leses.")
+                                                .arg(seksjon)
+                                                .arg(*tidligere)
+                                                .arg(linjeNr);
+                else
+                    seksjonLinje.insert(navn, linjeNr);
+                iInnstillinger = !innstillingerLest && navn == Seksjon.toCaseFolded();
+                innstillingerLest = innstillingerLest || iInnstillinger;
+            } else if (iInnstillinger && !nokkel.isEmpty()) {
+                const QString navn = nokkel.toCaseFolded();
+                if (!b.verdier.contains(navn))
+                    b.verdier.insert(navn, verdi);
+            }
+        });
+}
+
+// The file's picture, read again only when the file changed. A file changed within the same tick
+// of the file system's clock as it was read keeps its stat, so one read that recent is checked
+// against the bytes.
+const Innstillingsbilde* innstillingsbilde(const QString& filnavn)
+{
+    struct stat st {};
+    const QByteArray sti = QFile::encodeName(filnavn);
+    if (::stat(sti.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return nullptr;
+    Innstillingsbilde& b = g_bilde;
+    const bool sammeStat = b.filnavn == filnavn && b.enhet == st.st_dev && b.inode == st.st_ino &&
+                           b.storrelse == st.st_size && b.endretNs == nanosekunder(st.st_mtim) &&
+                           b.statusNs == nanosekunder(st.st_ctim);
+    // File servers keep coarse times on clocks that run a little apart from ours.
+    constexpr qint64 Usikker = qint64(2) * 1000000000;
+    if (sammeStat && b.lestNs - Usikker > b.endretNs)
+        return &b;
+    if (sammeStat && st.st_size <= StorsteInnstillingsfil) {
+        QFile f(filnavn);
+        if (f.open(QIODevice::ReadOnly) && f.read(StorsteInnstillingsfil + 1) == b.innhold) {
+            b.lestNs = naaNs();
+            return &b;
+        }
+    }
+    b.filnavn = filnavn;
+    b.enhet = st.st_dev;
+    b.inode = st.st_ino;
+    b.storrelse = st.st_size;
+    b.endretNs = nanosekunder(st.st_mtim);
+    b.statusNs = nanosekunder(st.st_ctim);
+    b.lestNs = naaNs();
+    lesBilde(b, filnavn);
+    return &b;
 }
 
 bool jaFlagg(const QString& nokkel)
@@ -158,13 +310,17 @@ QString LesInnstilling(const QString& nokkel)
     if (!argument.isEmpty())
         return HentVerdiEtterLikhetstegn(argument);
     const QString filnavn = Innstillingsfil();
-    if (!QFileInfo(filnavn).isFile())
+    const Innstillingsbilde* bilde = innstillingsbilde(filnavn);
+    if (!bilde)
         return {};
     Konfigfil = filnavn;
-    IniFil ini(filnavn);
-    if (!ini.les())
-        return {};
-    return ini.verdi(Seksjon, nokkel);
+    return bilde->verdier.value(nokkel.toCaseFolded());
+}
+
+InnstillingsfilFeil HentInnstillingsfilFeil()
+{
+    const Innstillingsbilde* bilde = innstillingsbilde(Innstillingsfil());
+    return bilde ? bilde->feil : InnstillingsfilFeil{};
 }
 
 QString LesInnstillingMedStandard(const QString& nokkel, const QString& standard)
@@ -183,7 +339,7 @@ bool SkrivInnstilling(const QString& nokkel, const QString& verdi)
     const QString filnavn = Innstillingsfil();
     IniFil ini(filnavn);
     // A file that is there but cannot be read must not be replaced by one holding this key only.
-    if (!ini.les() && QFileInfo::exists(filnavn))
+    if (QFileInfo(filnavn).size() > StorsteInnstillingsfil || (!ini.les() && QFileInfo::exists(filnavn)))
         return false;
     return ini.settVerdi(Seksjon, nokkel, verdi) && ini.lagre();
 }
@@ -317,6 +473,8 @@ void LastOppstartsinnstillinger(const QString& programtittel)
 {
     Startkatalog = QDir::currentPath();
     HentProgramkatalog();
+    // Each start-up reads the settings file afresh, once.
+    g_bilde = Innstillingsbilde{};
     Koder.VaktKode = 'V';
     Koder.UtkallingKode = 'U';
     Konfigfil.clear();
@@ -336,14 +494,23 @@ void LastOppstartsinnstillinger(const QString& programtittel)
     o.SKIFT_TILLEGG_TYPE = LesInnstilling(QStringLiteral("SKIFT_TILLEGG_TYPE")).toUpper();
 
     const QString datakatalogInnstilling = LesInnstilling(QStringLiteral("DATAKATALOG"));
+    // Before the data directory is entered: a relative settings file is the user's, from here.
+    const InnstillingsfilFeil filfeil = HentInnstillingsfilFeil();
     Datakatalog = HentDatakatalog();
     if (Datakatalog.isEmpty()) {
         QString tekst = TekstIngenDatakatalog(datakatalogInnstilling);
-        // A settings file named on the command line that cannot be read is the likelier cause.
-        if (!Konfigfil.isEmpty() && !QFileInfo(Konfigfil).isReadable())
+        // A settings file named on the command line that is not there is the likelier cause. The
+        // loader may have changed folder since: a relative name is the user's, from where he started.
+        if (!Konfigfil.isEmpty() && !QFileInfo(QDir(Startkatalog), Konfigfil).isFile())
             tekst += QStringLiteral("\n\rKlarer ikke lese innstillingsfilen \"") + Konfigfil + QStringLiteral("\".");
+        // And so is a settings file that is damaged.
+        for (const QString& feil : filfeil.tekster)
+            tekst += QStringLiteral("\n\r") + feil;
         AlvorligFeil(tekst);
     }
+    // Settings from the command line found the data; the file's other settings are lost.
+    if (filfeil.ikkeLest)
+        Brukergrensesnitt::aktivt().melding(filfeil.tekster.join(u'\n'));
     if (DataPrefiks.isEmpty() && !QDir::setCurrent(Datakatalog))
         AlvorligFeil(QStringLiteral("Klarer ikke finne katalogen ") + Datakatalog);
 

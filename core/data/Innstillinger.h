@@ -21,9 +21,17 @@ QString HentKommandolinjeParameter(const QString& navn);
 // The text after the first "=", trimmed; the whole text, trimmed, when there is no "=".
 QString HentVerdiEtterLikhetstegn(const QString& tekst);
 
-// The setting: the command-line value, else the value in the settings file (read afresh each
-// time), else empty. A bare switch gives its own name.
+// The setting: the command-line value, else the value in the settings file, else empty. A bare
+// switch gives its own name. The file is read once and again only after it has changed.
 QString LesInnstilling(const QString& nokkel);
+// What is wrong with the settings file, one message text each, naming the file as the user gave
+// it: too large or unreadable (then none of it is read), a section that stands twice, a line that
+// is not UTF-8 text.
+struct InnstillingsfilFeil {
+    QStringList tekster;
+    bool ikkeLest = false;
+};
+InnstillingsfilFeil HentInnstillingsfilFeil();
 QString LesInnstillingMedStandard(const QString& nokkel, const QString& standard);
 // The setting as a whole number; the default when it is empty or not a whole number.
 int LesInnstillingTall(const QString& nokkel, int standard);

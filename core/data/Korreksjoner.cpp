@@ -156,20 +156,23 @@ QList<Korreksjon> HentKorreksjoner(int ansattnr, int mnd, int aar)
 void SummerKorreksjoner(int ansattnr, int mnd, int aar, Korreksjon& sum)
 {
     NullstillKorreksjon(sum);
-    forHverAktiv(ansattnr, mnd, aar, [&](const Korreksjon& k, qint64) {
-        sum.Fleksitid += k.Fleksitid;
-        sum.Timer += k.Timer;
-        sum.OvertidI += k.OvertidI;
-        sum.OvertidII += k.OvertidII;
-        sum.OvertidIII += k.OvertidIII;
-        sum.Syketimer += k.Syketimer;
-        sum.Betfravaer += k.Betfravaer;
-        sum.BetFerieDager += positiv(k.BetFerieDager);
-        sum.UBetFerieDager += positiv(k.UBetFerieDager);
-        sum.Sykedager += positiv(k.Sykedager);
-        sum.BetPermisjonDager += positiv(k.BetPermisjonDager);
-        sum.UBetPermisjonDager += positiv(k.UBetPermisjonDager);
-    });
+    forHverAktiv(ansattnr, mnd, aar, [&](const Korreksjon& k, qint64) { LeggTilKorreksjonISum(sum, k); });
+}
+
+void LeggTilKorreksjonISum(Korreksjon& sum, const Korreksjon& k)
+{
+    sum.Fleksitid += k.Fleksitid;
+    sum.Timer += k.Timer;
+    sum.OvertidI += k.OvertidI;
+    sum.OvertidII += k.OvertidII;
+    sum.OvertidIII += k.OvertidIII;
+    sum.Syketimer += k.Syketimer;
+    sum.Betfravaer += k.Betfravaer;
+    sum.BetFerieDager += positiv(k.BetFerieDager);
+    sum.UBetFerieDager += positiv(k.UBetFerieDager);
+    sum.Sykedager += positiv(k.Sykedager);
+    sum.BetPermisjonDager += positiv(k.BetPermisjonDager);
+    sum.UBetPermisjonDager += positiv(k.UBetPermisjonDager);
 }
 
 int TellKorreksjoner(int ansattnr, int mnd, int aar)

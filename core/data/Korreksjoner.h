@@ -25,4 +25,6 @@ QList<Korreksjon> HentKorreksjoner(int ansattnr, int mnd, int aar);
 // The sum of the employee's active records: hour fields with their signs, day fields only where
 // positive, so no summed day count can be negative.
 void SummerKorreksjoner(int ansattnr, int mnd, int aar, Korreksjon& sum);
+// Adds one active record to such a sum, for a reader that goes through the file once for everyone.
+void LeggTilKorreksjonISum(Korreksjon& sum, const Korreksjon& k);
 int TellKorreksjoner(int ansattnr, int mnd, int aar);

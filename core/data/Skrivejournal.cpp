@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <array>
@@ -12,10 +13,19 @@
 #include <memory>
 #include <unistd.h>
 
+#include "core/data/AarsTotal.h"
+#include "core/data/AnsattStatus.h"
+#include "core/data/Brukergrensesnitt.h"
 #include "core/data/Filpublisering.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
+#include "core/data/Klokke.h"
+#include "core/data/Korreksjon.h"
 #include "core/data/LaasFil.h"
+#include "core/data/Logg.h"
+#include "core/data/Motortjenester.h"
+#include "core/data/Tegnsett.h"
+#include "core/data/Timelistefil.h"
 #include "core/data/TypetFil.h"
 
 namespace {
@@ -97,14 +107,6 @@ struct LestPost {
     quint32 postStorrelse = 0; // appends only
 };
 
-// A journal names only plain files of the data directory: a name that could lead anywhere else
-// marks the journal as damaged.
-bool gyldigNavn(const QString& navn)
-{
-    return !navn.isEmpty() && navn != u"." && navn != u".." && !navn.contains(u'/') && !navn.contains(u'\\') &&
-           !navn.contains(QChar(0));
-}
-
 // The journal: the mark, its whole length, the number of entries, the entries (each with its own
 // checksum), then the length again and a checksum of everything before it. An emptied journal has
 // its mark overwritten; whatever stands after its length is left from an earlier one.
@@ -158,8 +160,6 @@ bool lesJournal(const QByteArray& data, std::vector<LestPost>& poster)
         if (!l.tall(sjekk) || sjekk != crc32(kropp.constData() + start, slutt - start))
             return false;
         p.navn = QFile::decodeName(navn);
-        if (!gyldigNavn(p.navn))
-            return false;
         poster.push_back(std::move(p));
     }
     return l.posisjon() == kropp.size();
@@ -208,6 +208,21 @@ public:
             AlvorligFeil(QStringLiteral("Finner ikke filen ") + filnavn);
         return fil;
     }
+    // Without ending the program: nullptr and the system's error number when the file cannot be
+    // opened after a few short waits for a program that holds it against writing.
+    TypetFil* finn(const QString& filnavn, int& feilkode)
+    {
+        auto it = m_filer.find(filnavn);
+        if (it != m_filer.end())
+            return &it->second;
+        TypetFil fil;
+        for (int forsok = 0; (feilkode = AapneFilEnGang(fil, 1, filnavn, LesSkrivDelAlle)) != 0; ++forsok) {
+            if (forsok >= 2 || feilkode == 2 || feilkode == 3)
+                return nullptr;
+            Vent(0.5 / 86400.0);
+        }
+        return &(m_filer[filnavn] = std::move(fil));
+    }
 
 private:
     std::map<QString, TypetFil> m_filer;
@@ -220,7 +235,7 @@ void skrivBilde(TypetFil& fil, qint64 posisjon, const QByteArray& bilde)
 }
 
 // Puts the owned fields of a replayed shared record into the record as it is now.
-void flettInn(TypetFil& fil, const LestPost& p)
+bool flettInn(TypetFil& fil, const LestPost& p)
 {
     PostLaas laas(fil, p.posisjon, p.bilde.size());
     QByteArray naa(p.bilde.size(), '\0');
@@ -230,7 +245,7 @@ void flettInn(TypetFil& fil, const LestPost& p)
         for (const Feltomraade& f : p.felter)
             ny.replace(f.fra, f.lengde, p.bilde.constData() + f.fra, f.lengde);
     }
-    skrivBilde(fil, p.posisjon, ny);
+    return SkrivSamlet(fil, p.posisjon, ny);
 }
 
 qint64 slutten(const TypetFil& fil, qint64 postStorrelse)
@@ -240,7 +255,7 @@ qint64 slutten(const TypetFil& fil, qint64 postStorrelse)
 
 // Appended records of a replay: those the killed program wrote whole at their place stay; the rest
 // go to the end as it is now (over a cut-off tail of their own, after another program's records).
-void leggTilIgjen(TypetFil& fil, const LestPost& p)
+bool leggTilIgjen(TypetFil& fil, const LestPost& p)
 {
     TilleggsLaas laas(fil);
     const qsizetype ps = qsizetype(p.postStorrelse);
@@ -249,8 +264,7 @@ void leggTilIgjen(TypetFil& fil, const LestPost& p)
     while (skrevet < p.bilde.size() && LesAlt(fil.fd(), der.data(), ps, p.posisjon + skrevet) &&
            std::memcmp(der.constData(), p.bilde.constData() + skrevet, size_t(ps)) == 0)
         skrevet += ps;
-    if (skrevet < p.bilde.size())
-        skrivBilde(fil, slutten(fil, ps), p.bilde.mid(skrevet));
+    return skrevet >= p.bilde.size() || SkrivSamlet(fil, slutten(fil, ps), p.bilde.mid(skrevet));
 }
 
 int aapneJournal(int ansattNr, int flagg)
@@ -284,6 +298,69 @@ void toem(int fd)
     const char ingen[4] = {0, 0, 0, 0};
     if (!SkrivAlt(fd, ingen, sizeof ingen, 0))
         IOFeil();
+}
+
+// Why an entry of a whole journal is not one of the employee's own records, or empty when it is:
+// his month record, his year-total record, his status record, or one correction of his appended to
+// a corrections file. Each is exactly one record at his place, so a damaged journal can neither
+// grow a file nor write over another employee.
+QString utenforAnsattensPoster(int ansattNr, const LestPost& p)
+{
+    static const QRegularExpression maaned(QStringLiteral("^M\\d{4}-([1-9]|1[0-2])\\.DTA$"));
+    static const QRegularExpression aar(QStringLiteral("^TOT\\d{4}\\.DTA$"));
+    static const QRegularExpression korreksjoner(QStringLiteral("^K\\d{4}-([1-9]|1[0-2])\\.DTA$"));
+    int storrelse = 0;
+    quint8 type = TypeHel;
+    if (maaned.match(p.navn).hasMatch()) {
+        storrelse = TimelisteFilRec::Storrelse;
+    } else if (aar.match(p.navn).hasMatch()) {
+        storrelse = AarsTotal::Storrelse;
+    } else if (p.navn == u"STATUS3.DTA") {
+        storrelse = AnsattStatus::Storrelse;
+        type = TypeFlett;
+    } else if (korreksjoner.match(p.navn).hasMatch()) {
+        storrelse = Korreksjon::Storrelse;
+        type = TypeTillegg;
+    } else {
+        return QStringLiteral("%1 er ikke en av ansattens filer").arg(p.navn);
+    }
+    if (p.type != type || p.bilde.size() != storrelse || (type == TypeTillegg && p.postStorrelse != quint32(storrelse)))
+        return QStringLiteral("posten til %1 er ikke én hel post").arg(p.navn);
+    if (type == TypeTillegg) {
+        // Bytes 1-2 of a correction hold its employee number.
+        if (p.posisjon % storrelse != 0 || qFromLittleEndian<quint16>(p.bilde.constData() + 1) != ansattNr)
+            return QStringLiteral("korreksjonen i %1 er ikke ansattens").arg(p.navn);
+    } else if (p.posisjon != qint64(ansattNr) * storrelse) {
+        return QStringLiteral("posten til %1 ligger på posisjon %2, ikke på ansattens post")
+            .arg(p.navn)
+            .arg(p.posisjon);
+    }
+    return {};
+}
+
+// A journal that cannot be replayed keeps its bytes for whoever looks into it, under a name no
+// program reads; the lock is taken all the same, so the employee's timesheet still opens.
+void settTilSide(int ansattNr, const QString& grunn)
+{
+    const QString navn = Skrivejournal::journalFilnavn(ansattNr);
+    const QString nyttNavn =
+        navn + Klokke::aktiv().naa().toString(QStringLiteral(".yyyyMMdd-HHmmss")) + QStringLiteral(".SKADET");
+    const bool flyttet = ::rename(QFile::encodeName(navn).constData(), QFile::encodeName(nyttNavn).constData()) == 0;
+    if (!flyttet) {
+        // Left in place it would stop every later lock the same way: its mark goes instead.
+        const Journalfil journal(aapneJournal(ansattNr, O_WRONLY));
+        if (journal.fd >= 0)
+            SkrivAlt(journal.fd, "\0\0\0\0", 4, 0);
+    }
+    const QString tekst = QStringLiteral("Skrivejournalen %1 for ansatt %2 er ikke skrevet: %3. ")
+                              .arg(QFileInfo(navn).fileName())
+                              .arg(ansattNr)
+                              .arg(grunn) +
+                          (flyttet ? QStringLiteral("Den er lagt til side som %1.").arg(QFileInfo(nyttNavn).fileName())
+                                   : QStringLiteral("Den er tømt."));
+    if (LoggenKanNaas())
+        SkrivLogg(Motortjenester::aktive().ansattNavn(ansattNr), TekstTilLagret(tekst));
+    Brukergrensesnitt::aktivt().melding(tekst);
 }
 
 } // namespace
@@ -452,24 +529,61 @@ bool Skrivejournal::gjenopprett(int ansattNr)
         if (!LesAlt(journal.fd, data.data(), data.size(), 0))
             data.clear();
     }
-    const bool hel = lesJournal(data, poster);
-    if (hel) {
-        Filer filer;
-        for (const LestPost& p : poster) {
-            const QString filnavn = DataFilNavn(p.navn);
-            if (!FilFinnes(filnavn))
-                continue;
-            TypetFil& fil = filer.fil(filnavn);
-            if (p.type == TypeFlett)
-                flettInn(fil, p);
-            else if (p.type == TypeTillegg)
-                leggTilIgjen(fil, p);
-            else
-                skrivBilde(fil, p.posisjon, p.bilde);
+    if (!lesJournal(data, poster)) {
+        // Cut off by a program killed while writing it: the records were not touched yet.
+        if (!SkrivAlt(journal.fd, "\0\0\0\0", 4, 0))
+            settTilSide(ansattNr, QStringLiteral("den kan ikke tømmes (I/O feil %1)").arg(errno));
+        return false;
+    }
+    // A whole journal names only this employee's own records; anything else was not written by
+    // this program, and none of it is trusted.
+    Filer filer;
+    std::vector<TypetFil*> filerForPoster(poster.size(), nullptr);
+    std::map<QString, qint64> tilleggsSlutt;
+    for (std::size_t i = 0; i < poster.size(); ++i) {
+        const LestPost& p = poster[i];
+        const QString feil = utenforAnsattensPoster(ansattNr, p);
+        if (!feil.isEmpty()) {
+            settTilSide(ansattNr, feil);
+            return false;
+        }
+        const QString filnavn = DataFilNavn(p.navn);
+        if (!FilFinnes(filnavn))
+            continue;
+        int kode = 0;
+        filerForPoster[i] = filer.finn(filnavn, kode);
+        if (!filerForPoster[i]) {
+            settTilSide(ansattNr, QStringLiteral("%1 kan ikke åpnes (I/O feil %2)").arg(p.navn).arg(kode));
+            return false;
+        }
+        if (p.type == TypeTillegg) {
+            // Appends of one journal follow each other from where the file ended.
+            auto slutt = tilleggsSlutt.find(filnavn);
+            if (slutt == tilleggsSlutt.end())
+                slutt = tilleggsSlutt.emplace(filnavn, slutten(*filerForPoster[i], p.postStorrelse)).first;
+            if (p.posisjon > slutt->second) {
+                settTilSide(ansattNr, QStringLiteral("en post i %1 ligger etter filens slutt").arg(p.navn));
+                return false;
+            }
+            slutt->second += p.bilde.size();
         }
     }
-    toem(journal.fd);
-    return hel;
+    for (std::size_t i = 0; i < poster.size(); ++i) {
+        const LestPost& p = poster[i];
+        TypetFil* fil = filerForPoster[i];
+        if (!fil)
+            continue;
+        const bool skrevet = p.type == TypeFlett     ? flettInn(*fil, p)
+                             : p.type == TypeTillegg ? leggTilIgjen(*fil, p)
+                                                     : SkrivSamlet(*fil, p.posisjon, p.bilde);
+        if (!skrevet) {
+            settTilSide(ansattNr, QStringLiteral("%1 kan ikke skrives (I/O feil %2)").arg(p.navn).arg(errno));
+            return false;
+        }
+    }
+    if (!SkrivAlt(journal.fd, "\0\0\0\0", 4, 0))
+        settTilSide(ansattNr, QStringLiteral("den kan ikke tømmes (I/O feil %1)").arg(errno));
+    return true;
 }
 
 void Skrivejournal::settBrukt(bool brukt)

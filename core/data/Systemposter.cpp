@@ -2,10 +2,13 @@
 
 #include <QStringList>
 
+#include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
+#include "core/data/Logg.h"
 #include "core/data/PostKodek.h"
+#include "core/data/Tegnsett.h"
 #include "core/data/Tider.h"
 #include "core/data/TypetFil.h"
 
@@ -208,6 +211,26 @@ void InitSystemKontroll(SystemKontroll& post)
     post.SisteBruker = SystemKontroll::IngenBruker;
     post.Beskjed = 0;
     post.Inne = false;
+}
+
+void KlargjoerRegistreVedOppstart(SystemKontroll& post)
+{
+    const auto logg = [](const QString& tekst) {
+        if (LoggenKanNaas())
+            SkrivLogg(TekstTilLagret(Arbeidsstasjon), TekstTilLagret(tekst));
+    };
+    if (!FilFinnes(StatusFilnavn())) {
+        const QString tekst = QStringLiteral("Finner ikke filen STATUS3.DTA.");
+        logg(tekst + QStringLiteral(" Programmet avsluttes."));
+        AlvorligFeil(tekst);
+    }
+    if (FilFinnes(DataFilNavn(SystemKontrollNavn))) {
+        LesSystemKontroll(post, true);
+        return;
+    }
+    InitSystemKontroll(post);
+    SkrivSystemKontroll(post);
+    logg(QStringLiteral("Filen SYSTEM.CTL manglet og er opprettet på nytt."));
 }
 
 bool LesSystemKontroll(SystemKontroll& post, bool taAlle)

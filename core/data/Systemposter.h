@@ -89,6 +89,11 @@ bool SkrivFastData();
 void SjekkDatabaseVersjon(int versjon);
 
 void InitSystemKontroll(SystemKontroll& post);
+// The registers every main program needs at start-up, before the employee register (whose loading
+// reads SYSTEM.CTL's counters): a missing "STATUS3.DTA" ends the program with "Finner ikke filen
+// STATUS3.DTA.", a missing "SYSTEM.CTL" is made anew, else read whole into the record. Either is
+// written to the log.
+void KlargjoerRegistreVedOppstart(SystemKontroll& post);
 // Reads SYSTEM.CTL (a missing file ends the program; a read error leaves the record as it was).
 // Without taAlle the record keeps its own SisteBruker, Inne and Beskjed.
 bool LesSystemKontroll(SystemKontroll& post, bool taAlle);

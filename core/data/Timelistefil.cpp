@@ -32,6 +32,8 @@ namespace {
 
 constexpr int PostStr = TimelisteFilRec::Storrelse;
 constexpr int OppslagStr = 7;
+// The latest clock time a record holds: a shift may run two hours past midnight.
+constexpr double StorsteLagredeTid = 26.0;
 
 qint64 statvfsLedig(const QString& katalog)
 {
@@ -286,6 +288,8 @@ bool PakkUtTimeliste(const unsigned char* data, int lengde, Tider& t)
                     const unsigned char bokstav = el.u8();
                     const auto s = static_cast<size_t>(i);
                     dag.Stemplingstider[s] = timer + hundredeler / 100.0;
+                    // A time the packer would refuse could never be saved again: the record is damaged.
+                    helt = helt && dag.Stemplingstider[s] <= StorsteLagredeTid;
                     dag.Prosjektnr[s] = el.i32();
                     bool kjent = true;
                     dag.Statuskoder[s] = filbokstavTilKode(bokstav, kjent);
@@ -347,7 +351,7 @@ Pakkeresultat PakkTimeliste(TimelisteFilRec& post, const Tider& t)
                 continue;
             }
             const double tid = dag.Stemplingstider[static_cast<size_t>(s)];
-            if (!(tid >= 0.0 && tid <= 26.0))
+            if (!(tid >= 0.0 && tid <= StorsteLagredeTid))
                 AlvorligFeil(QStringLiteral("[383] Feil er funnet i programmet. Kontakt forhandler."));
             const double hele = std::trunc(tid);
             PostSkriver e(post.data.data() + TimelisteFilRec::MerknadsPool + OppslagStr * (neste - 1), OppslagStr);
@@ -438,7 +442,8 @@ bool LesTimeliste(int n, int mnd, int aar)
         // Another program may have been writing the record: one more read before calling it corrupt.
         if (!PakkUtTimeliste(post, TimelisteBuffer)) {
             if (!fil.lesPost(n, post.data.data()) || !PakkUtTimeliste(post, TimelisteBuffer))
-                AlvorligFeil(QStringLiteral("[951] Timelisten er korrupt !"));
+                AlvorligFeil(QStringLiteral("[951] Timelisten er korrupt ! Fil: ") + navn +
+                             QStringLiteral(" Ansatt: ") + ansattnavn(n));
         }
         return false;
     }

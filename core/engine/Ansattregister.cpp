@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
 #include <unordered_map>
 
@@ -320,6 +321,11 @@ void LesAnsatte()
     LesAnsattfil();
 }
 
+namespace {
+// The highest employee number a month or year-total file can grow to.
+constexpr int HoeyesteGyldigeAnsattNr = 5000;
+} // namespace
+
 void LesAnsattfil()
 {
     AntallInaktive = 0;
@@ -348,6 +354,7 @@ void LesAnsattfil()
     const QDate idag(DagensAar, DagensMaaned, DagensDag);
     const std::vector<AnsArbRecord> ingen;
     const qint64 antall = ansFil.antallPoster();
+    QStringList avvist;
     for (qint64 nr = 0; nr < antall; ++nr) {
         AnsattRecord::Buffer b{};
         if (!ansFil.lesPost(nr, b.data()))
@@ -355,6 +362,16 @@ void LesAnsattfil()
         const AnsattRecord post = PakkUtAnsattRecord(b);
         if (post.Slettet != 0 || g_indeks.ansatte.contains(post.AnsattNr))
             continue;
+        // No month or year file reaches beyond 5000: such a number can only be damage, and his
+        // first timesheet would end the program. The others are loaded.
+        if (post.AnsattNr > HoeyesteGyldigeAnsattNr) {
+            avvist << QStringLiteral("Post %1 i %2 har ansattnummer %3, over %4: den er ikke lest inn.")
+                          .arg(nr + 1)
+                          .arg(QFileInfo(AnsatteFilnavn()).fileName())
+                          .arg(post.AnsattNr)
+                          .arg(HoeyesteGyldigeAnsattNr);
+            continue;
+        }
         // Not NyAnsatt: his record gives every field it would set, and the clock is asked once above.
         auto ansatt = std::make_unique<Ansatt>();
         const auto hans = perioder.find(post.AnsattNr);
@@ -369,6 +386,17 @@ void LesAnsattfil()
     arbFil.lukk();
     AntallAnsatte = static_cast<int>(AnsattListe.size());
     EgneTellere.AnsattfilEndret = static_cast<std::uint8_t>(HentAnsattfilEndret());
+    if (!avvist.isEmpty()) {
+        if (LoggenKanNaas())
+            for (const QString& linje : avvist)
+                SkrivLogg(Motortjenester::aktive().innloggetNavn(), TekstTilLagret(linje));
+        // One message however damaged the file: the log holds every record.
+        constexpr int Vist = 5;
+        QStringList linjer = avvist.mid(0, Vist);
+        if (avvist.size() > Vist)
+            linjer << QStringLiteral("... og %1 poster til.").arg(avvist.size() - Vist);
+        Brukergrensesnitt::aktivt().melding(linjer.join(u'\n'));
+    }
 }
 
 void FrigiAlleAnsatte()

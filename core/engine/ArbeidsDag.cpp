@@ -86,9 +86,12 @@ void SettInnTidsromSortert(ArbeidsDag& plan, const Tidsrom& tidsrom, TidsromKjed
         kjede.push_back(nytt);
         return;
     }
-    // After every interval that starts at the same time or earlier.
+    // After every interval that starts at the same time or earlier. A plan read from its file comes
+    // in start order, so the end of the chain is tried first: loading stays linear in the intervals.
     const auto q =
-        std::find_if(kjede.begin(), kjede.end(), [&](const Tidsrom& t) { return stoerre(t.Start, nytt.Start); });
+        !stoerre(kjede.back().Start, nytt.Start)
+            ? kjede.end()
+            : std::find_if(kjede.begin(), kjede.end(), [&](const Tidsrom& t) { return stoerre(t.Start, nytt.Start); });
     bool passer;
     if (q == kjede.begin())
         passer = mindreEllerLik(nytt.Slutt, q->Start);

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filpublisering.h"
+#include "core/data/Filskade.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/IniFil.h"
@@ -32,33 +35,56 @@ QString ArbtidNavn(int n, const QString& endelse)
     return DataFilNavn(QStringLiteral("ARBTID") + QString::number(n) + endelse);
 }
 
-// The whole content of an open file.
-QByteArray LesAlt(const TypetFil& fil)
+// The most intervals one day plan holds: what a special day can store (its count is one byte).
+constexpr int StorsteAntallTidsrom = 255;
+// The most special days a group has: one a day, since they may not overlap.
+constexpr int StorsteAntallFridager = 366;
+constexpr qint64 StorsteUkeplanfil = qint64(7) * StorsteAntallTidsrom * UkeplanPost::Storrelse;
+constexpr qint64 StorsteFridagfil =
+    qint64(StorsteAntallFridager) * (FridagHode::Storrelse + StorsteAntallTidsrom * FridagTidsromPost::Storrelse);
+// A group's settings file holds some sixty keys and three texts of at most 255 characters.
+constexpr qint64 StorsteGruppeIni = 64 * 1024;
+
+// A file far larger than any the layout allows holds nothing a reader could use.
+void meldOmForStor(const QString& navn, qint64 storrelse, qint64 storsteGyldige)
+{
+    if (storrelse > std::max<qint64>(2 * storsteGyldige, 64 * 1024))
+        MeldFilskade(navn, QStringLiteral("Filen %1 er på %2 byte, langt mer enn en gyldig fil kan være (%3 "
+                                          "byte). Bare de første %3 byte er lest.")
+                               .arg(navn)
+                               .arg(storrelse)
+                               .arg(storsteGyldige));
+}
+
+// The first bytes of an open file, at most as many as the layout can use.
+QByteArray LesInntil(const TypetFil& fil, qint64 storsteGyldige)
 {
     QByteArray data;
     char buffer[16384];
     off_t pos = 0;
-    for (;;) {
-        const ssize_t n = ::pread(fil.fd(), buffer, sizeof buffer, pos);
+    while (pos < storsteGyldige) {
+        const ssize_t n = ::pread(fil.fd(), buffer, size_t(std::min<qint64>(sizeof buffer, storsteGyldige - pos)), pos);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             IOFeil();
         }
         if (n == 0)
-            return data;
+            break;
         data.append(buffer, n);
         pos += n;
     }
+    meldOmForStor(fil.navn(), fil.storrelseIBytes(), storsteGyldige);
+    return data;
 }
 
 // Opens a group file for reading, denying other writers; nothing when it does not exist.
-std::optional<QByteArray> LesGruppefil(const QString& navn, int postStorrelse)
+std::optional<QByteArray> LesGruppefil(const QString& navn, int postStorrelse, qint64 storsteGyldige)
 {
     TypetFil fil;
     if (!AapneTypetFil(fil, postStorrelse, navn, false, LesNektSkriv))
         return std::nullopt;
-    return LesAlt(fil);
+    return LesInntil(fil, storsteGyldige);
 }
 
 // The changes of one save: every file is first written in full under a temporary name, and only
@@ -161,8 +187,16 @@ void LesSkiftDag(const IniLeser& l, const QString& prefiks, TUBSkiftTilleggDag& 
 
 void LesIni(List& g)
 {
-    IniFil ini(GruppeIniFilNavn(g.GruppeNr));
-    if (!FilFinnes(ini.filnavn()) || !ini.les()) {
+    const QString iniNavn = GruppeIniFilNavn(g.GruppeNr);
+    IniFil ini(iniNavn);
+    const qint64 iniStorrelse = QFileInfo(iniNavn).size();
+    if (iniStorrelse > StorsteGruppeIni)
+        MeldFilskade(iniNavn, QStringLiteral("Filen %1 er på %2 byte, langt mer enn en gyldig fil kan være (%3 "
+                                             "byte). Den er ikke lest.")
+                                  .arg(iniNavn)
+                                  .arg(iniStorrelse)
+                                  .arg(StorsteGruppeIni));
+    if (!FilFinnes(iniNavn) || iniStorrelse > StorsteGruppeIni || !ini.les()) {
         g.UBAktiv = false;
         g.Vakt1Aktiv = false;
         g.Vakt2Aktiv = false;
@@ -547,7 +581,7 @@ void LesHeleGruppe(List& liste)
 void LesGruppe(List& g)
 {
     const QString hodeNavn = GruppeHodeFilNavn(g.GruppeNr);
-    const auto bytes = LesGruppefil(hodeNavn, ArbtidHode::Storrelse);
+    const auto bytes = LesGruppefil(hodeNavn, ArbtidHode::Storrelse, ArbtidHode::Storrelse);
     if (!bytes)
         AlvorligFeil(QStringLiteral("[E3] Finner ikke filen ") + hodeNavn);
     ArbtidHode h = PakkUtArbtidHode(reinterpret_cast<const unsigned char*>(bytes->constData()), int(bytes->size()));
@@ -562,7 +596,8 @@ void LesGruppe(List& g)
     }
 
     if (HentFleksGrensemodus(h.MaxFleksOverfoering) == FleksGrensemodus::PerMaaned) {
-        if (const auto fof = LesGruppefil(FleksitidFilNavn(g.GruppeNr), FleksitidOverfoering::Storrelse)) {
+        if (const auto fof = LesGruppefil(FleksitidFilNavn(g.GruppeNr), FleksitidOverfoering::Storrelse,
+                                          FleksitidOverfoering::Storrelse)) {
             const FleksitidOverfoering f =
                 PakkUtFleksitidOverfoering(reinterpret_cast<const unsigned char*>(fof->constData()), int(fof->size()));
             for (int m = 0; m < 12; ++m)
@@ -598,9 +633,11 @@ void LesGruppe(List& g)
 
 void LesUkeplan(List& g)
 {
-    const auto bytes = LesGruppefil(GruppeFilNavn(g.GruppeNr, g.Variant), UkeplanPost::Storrelse);
+    const QString navn = GruppeFilNavn(g.GruppeNr, g.Variant);
+    const auto bytes = LesGruppefil(navn, UkeplanPost::Storrelse, StorsteUkeplanfil);
     if (!bytes)
         return;
+    std::array<int, 7> antall{};
     for (int d = 0; d < 7; ++d) {
         TomArbeidsDag(g.Ukeplan[d]);
         g.Ukeplan[d].Ukedag = static_cast<std::uint16_t>(d);
@@ -612,13 +649,21 @@ void LesUkeplan(List& g)
         // A weekday beyond Saturday belongs to no plan.
         if (p.Ukedag > 6)
             continue;
+        if (++antall[p.Ukedag] > StorsteAntallTidsrom) {
+            MeldFilskade(navn, QStringLiteral("Ukeplanen i %1 har flere enn %2 tidsrom på én dag (post %3). "
+                                              "Resten av filen er ikke lest.")
+                                   .arg(navn)
+                                   .arg(StorsteAntallTidsrom)
+                                   .arg(pos / UkeplanPost::Storrelse + 1));
+            break;
+        }
         LeggTilTidsrom(g.Ukeplan[p.Ukedag], static_cast<Tidskategori>(p.Kategori), p.Start, p.Slutt);
     }
 }
 
 void LesFridager(List& g)
 {
-    const auto bytes = LesGruppefil(FridagFilNavn(g.GruppeNr), 1);
+    const auto bytes = LesGruppefil(FridagFilNavn(g.GruppeNr), 1, StorsteFridagfil);
     if (!bytes)
         return;
     g.Fridager.clear();

@@ -6,6 +6,7 @@
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filpublisering.h"
+#include "core/data/Filskade.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/Real48.h"
@@ -113,10 +114,32 @@ Postkasse::Postkasse(AnsattPtr eier, bool lesStatus) : m_eier(eier), m_erEgen(ei
 
 Postkasse::~Postkasse() = default;
 
+qint64 Postkasse::meldingsplasser() const
+{
+    return (m_meldingFil.storrelseIBytes() + MeldingRec::Storrelse - 1) / MeldingRec::Storrelse;
+}
+
+qint64 Postkasse::indeksLengde() const
+{
+    // The message goes to its slot before the index names its owner, so the index never names more
+    // slots than the message file holds: words beyond it are damage and count as free. A slot whose
+    // message is cut off is the message file's damage, told when it is read.
+    const qint64 indeks = m_indeksFil.antallPoster();
+    const qint64 meldinger = meldingsplasser();
+    if (indeks > meldinger)
+        MeldFilskade(m_indeksFil.navn(), QStringLiteral("Filen %1 har %2 plasser, men %3 har bare %4 meldinger. "
+                                                        "Plassene etter dem regnes som ledige.")
+                                             .arg(m_indeksFil.navn())
+                                             .arg(indeks)
+                                             .arg(m_meldingFil.navn())
+                                             .arg(meldinger));
+    return std::min(indeks, meldinger);
+}
+
 std::vector<std::uint16_t> Postkasse::lesIndeks(int fra) const
 {
     std::vector<std::uint16_t> ord;
-    const qint64 antall = m_indeksFil.antallPoster();
+    const qint64 antall = indeksLengde();
     if (fra >= antall)
         return ord;
     const qint64 n = antall - fra;
@@ -137,6 +160,10 @@ std::vector<std::uint16_t> Postkasse::lesIndeks(int fra) const
 
 bool Postkasse::lesIndeksord(int plass, std::uint16_t& eier) const
 {
+    if (plass >= meldingsplasser() && plass < m_indeksFil.antallPoster()) {
+        eier = LedigPlass;
+        return true;
+    }
     MeldingIndeks::Post post{};
     if (!m_indeksFil.lesPost(plass, post.data()))
         return false;
@@ -221,7 +248,7 @@ bool Postkasse::LeggTilMelding(const MeldingRec& ny)
         // the index's last slot, whatever length the message file has.
         int plass = FinnLedigPlass(fra);
         if (plass < 0)
-            plass = static_cast<int>(m_indeksFil.antallPoster());
+            plass = static_cast<int>(indeksLengde());
         const PostLaas laas(m_indeksFil, plass);
         // Another program may have taken the slot between the search and the lock.
         std::uint16_t eier = 0;

@@ -81,6 +81,10 @@ public:
     bool SendMelding(const MeldingRec& melding);
 
 private:
+    // The slots the message file holds, a cut-off last one included.
+    qint64 meldingsplasser() const;
+    // The slots of the index that the message file holds.
+    qint64 indeksLengde() const;
     std::vector<std::uint16_t> lesIndeks(int fra) const;
     bool lesIndeksord(int plass, std::uint16_t& eier) const;
     void lesMelding(int plass, MeldingRec& melding) const;

@@ -110,6 +110,11 @@ bool TrengerRekalkulering(const Ansatt& ansatt, int mnd, int aar, QString& kateg
 {
     Korreksjon k;
     SummerKorreksjoner(ansatt.AnsattNr, mnd, aar, k);
+    return TrengerRekalkulering(ansatt, mnd, aar, k, kategori);
+}
+
+bool TrengerRekalkulering(const Ansatt& ansatt, int mnd, int aar, const Korreksjon& k, QString& kategori)
+{
     const bool overfoering = IkkeEtterSisteStemplingsmaaned(ansatt, mnd, aar);
     const PeriodeTotaler s = SummerDager(ansatt, mnd, aar, 1, DagerIMnd(mnd, aar), false, overfoering);
     const Tider& t = TimelisteBuffer;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/data/AarsTotal.h"
+#include "core/data/Korreksjon.h"
 #include "core/data/Tider.h"
 #include "core/engine/Ansatt.h"
 
@@ -25,6 +26,8 @@ bool ErTotalAvvik(const QString& kategori, double lagret, double beregnet, QStri
 // Whether the stored month totals in TimelisteBuffer deviate from a fresh calculation; the name of
 // the first deviating category (in the order of the totals), empty when none does.
 bool TrengerRekalkulering(const Ansatt& ansatt, int mnd, int aar, QString& kategori);
+// The same with the sum of his corrections of the month already at hand (SummerKorreksjoner).
+bool TrengerRekalkulering(const Ansatt& ansatt, int mnd, int aar, const Korreksjon& korreksjoner, QString& kategori);
 // Recalculates the month totals of the timesheet from its days, the flexitime carried in and the
 // month's corrections. Writes no file.
 void RekalkulerMaaned(const Ansatt& ansatt, int mnd, int aar, Tider& tider);

@@ -54,6 +54,110 @@ bool ErSifferplass(QChar c)
 
 } // namespace
 
+// The open workbook of a streamed sheet and where it stands.
+struct Regneark::Stroem {
+    lxw_workbook* bok = nullptr;
+    lxw_worksheet* ark = nullptr;
+    QString filnavn;
+    QByteArray arbeidsmappe; // the library keeps the pointer until the workbook is closed
+    QByteArray tittel;
+    lxw_doc_properties egenskaper{};
+    Formatlager formater{nullptr, {}};
+    int antallArk = 0;
+};
+
+namespace {
+
+void SkrivCelleTil(lxw_worksheet* ark, Formatlager& formater, int rad, int kolonne, const Regneark::Celle& c)
+{
+    lxw_format* f = formater.hent(c.stil);
+    const auto r = static_cast<lxw_row_t>(rad - 1);
+    const auto k = static_cast<lxw_col_t>(kolonne - 1);
+    switch (c.type) {
+    case Regneark::Type::Tekst: {
+        const QByteArray tekst = c.tekst.toUtf8();
+        worksheet_write_string(ark, r, k, tekst.constData(), f);
+        break;
+    }
+    case Regneark::Type::Tall:
+        worksheet_write_number(ark, r, k, c.tall, f);
+        break;
+    case Regneark::Type::Tom:
+        worksheet_write_blank(ark, r, k, f);
+        break;
+    }
+}
+
+lxw_workbook* NyArbeidsbok(const QString& filnavn, QByteArray& arbeidsmappe, bool konstantMinne)
+{
+    // The library's working files go beside the workbook, in the user's own folder, not in a
+    // temporary folder that other users share.
+    arbeidsmappe = QFile::encodeName(QFileInfo(filnavn).absolutePath());
+    lxw_workbook_options valg{};
+    valg.tmpdir = arbeidsmappe.data();
+    valg.use_zip64 = LXW_TRUE;
+    valg.constant_memory = konstantMinne ? LXW_TRUE : LXW_FALSE;
+    return workbook_new_opt(QFile::encodeName(filnavn).constData(), &valg);
+}
+
+} // namespace
+
+Regneark::Regneark() = default;
+
+Regneark::~Regneark()
+{
+    // A stream never finished leaves no half workbook behind.
+    if (m_stroem) {
+        workbook_close(m_stroem->bok);
+        QFile::remove(m_stroem->filnavn);
+    }
+}
+
+void Regneark::settKolonnebredde(int fra, int til, double bredde)
+{
+    m_bredder.push_back({{fra, til}, bredde});
+    if (m_stroem && m_stroem->ark)
+        worksheet_set_column(m_stroem->ark, static_cast<lxw_col_t>(fra - 1), static_cast<lxw_col_t>(til - 1), bredde,
+                             nullptr);
+}
+
+QString Regneark::stroem(const QString& filnavn)
+{
+    auto s = std::make_unique<Stroem>();
+    s->filnavn = filnavn;
+    s->bok = NyArbeidsbok(filnavn, s->arbeidsmappe, true);
+    if (!s->bok)
+        return QStringLiteral("Klarer ikke opprette ") + filnavn;
+    s->formater.bok = s->bok;
+    m_stroem = std::move(s);
+    nyttArk();
+    return {};
+}
+
+void Regneark::skrivUt(int tilOgMedRad)
+{
+    if (!m_stroem)
+        return;
+    auto it = m_celler.begin();
+    while (it != m_celler.end() && it->first.first <= tilOgMedRad) {
+        SkrivCelleTil(m_stroem->ark, m_stroem->formater, it->first.first, it->first.second, it->second);
+        it = m_celler.erase(it);
+    }
+}
+
+void Regneark::nyttArk()
+{
+    if (!m_stroem)
+        return;
+    if (m_stroem->ark && !m_celler.empty())
+        skrivUt(m_celler.rbegin()->first.first);
+    const QByteArray navn = QStringLiteral("Ark%1").arg(++m_stroem->antallArk).toUtf8();
+    m_stroem->ark = workbook_add_worksheet(m_stroem->bok, navn.constData());
+    for (const auto& [kolonner, bredde] : m_bredder)
+        worksheet_set_column(m_stroem->ark, static_cast<lxw_col_t>(kolonner.first - 1),
+                             static_cast<lxw_col_t>(kolonner.second - 1), bredde, nullptr);
+}
+
 Regneark::Celle& Regneark::plass(int rad, int kolonne)
 {
     return m_celler[{rad, kolonne}];
@@ -91,7 +195,12 @@ void Regneark::boks(int rad, int kolonne, int kanter)
 
 void Regneark::settNummerformat(int rad, int kolonne, const QString& format)
 {
-    plass(rad, kolonne).stil.nummerformat = OversettNummerformat(format);
+    // A report gives the same format to cell after cell: it is translated once.
+    if (format != m_sisteFormat) {
+        m_sisteFormat = format;
+        m_sisteOversatt = OversettNummerformat(format);
+    }
+    plass(rad, kolonne).stil.nummerformat = m_sisteOversatt;
 }
 
 void Regneark::settPunkt(int rad, int kolonne, int punkt)
@@ -110,48 +219,52 @@ Regneark::Celle Regneark::celle(int rad, int kolonne) const
     return it == m_celler.end() ? Celle{} : it->second;
 }
 
-QString Regneark::lagre(const QString& filnavn) const
+QString Regneark::lagre(const QString& filnavn)
 {
-    const QByteArray navn = QFile::encodeName(filnavn);
-    // The library's working files go beside the workbook, in the user's own folder, not in a
-    // temporary folder that other users share.
-    QByteArray arbeidsmappe = QFile::encodeName(QFileInfo(filnavn).absolutePath());
-    lxw_workbook_options valg{};
-    valg.tmpdir = arbeidsmappe.data();
-    valg.use_zip64 = LXW_TRUE;
-    lxw_workbook* bok = workbook_new_opt(navn.constData(), &valg);
-    if (!bok)
-        return QStringLiteral("Klarer ikke opprette ") + filnavn;
+    lxw_workbook* bok = nullptr;
+    QString skrevet = filnavn;
+    std::unique_ptr<Stroem> stroem = std::move(m_stroem);
+    QByteArray arbeidsmappe;
     QByteArray tittel = m_tittel.toUtf8();
     lxw_doc_properties egenskaper{};
+    Formatlager formater{nullptr, {}};
+    if (stroem) {
+        for (const auto& [posisjon, c] : m_celler)
+            SkrivCelleTil(stroem->ark, stroem->formater, posisjon.first, posisjon.second, c);
+        m_celler.clear();
+        bok = stroem->bok;
+        skrevet = stroem->filnavn;
+        stroem->bok = nullptr;
+    } else {
+        bok = NyArbeidsbok(filnavn, arbeidsmappe, false);
+        if (!bok)
+            return QStringLiteral("Klarer ikke opprette ") + filnavn;
+        formater.bok = bok;
+        lxw_worksheet* ark = workbook_add_worksheet(bok, nullptr);
+        for (const auto& [kolonner, bredde] : m_bredder)
+            worksheet_set_column(ark, static_cast<lxw_col_t>(kolonner.first - 1),
+                                 static_cast<lxw_col_t>(kolonner.second - 1), bredde, nullptr);
+        for (const auto& [posisjon, c] : m_celler)
+            SkrivCelleTil(ark, formater, posisjon.first, posisjon.second, c);
+    }
     if (!m_tittel.isEmpty()) {
         egenskaper.title = tittel.data();
         workbook_set_properties(bok, &egenskaper);
     }
-    lxw_worksheet* ark = workbook_add_worksheet(bok, nullptr);
-    Formatlager formater{bok, {}};
-    for (const auto& [posisjon, c] : m_celler) {
-        lxw_format* f = formater.hent(c.stil);
-        const auto rad = static_cast<lxw_row_t>(posisjon.first - 1);
-        const auto kol = static_cast<lxw_col_t>(posisjon.second - 1);
-        switch (c.type) {
-        case Type::Tekst: {
-            const QByteArray tekst = c.tekst.toUtf8();
-            worksheet_write_string(ark, rad, kol, tekst.constData(), f);
-            break;
-        }
-        case Type::Tall:
-            worksheet_write_number(ark, rad, kol, c.tall, f);
-            break;
-        case Type::Tom:
-            worksheet_write_blank(ark, rad, kol, f);
-            break;
-        }
-    }
     const lxw_error feil = workbook_close(bok);
-    if (feil != LXW_NO_ERROR)
+    if (feil != LXW_NO_ERROR) {
+        if (stroem)
+            QFile::remove(skrevet);
         return QStringLiteral("Klarer ikke skrive ") + filnavn + QStringLiteral(": ") +
                QString::fromUtf8(lxw_strerror(feil));
+    }
+    if (skrevet != filnavn) {
+        QFile::remove(filnavn);
+        if (!QFile::rename(skrevet, filnavn)) {
+            QFile::remove(skrevet);
+            return QStringLiteral("Klarer ikke opprette ") + filnavn;
+        }
+    }
     return {};
 }
 

@@ -3,13 +3,23 @@
 #include <QDate>
 #include <QString>
 #include <map>
+#include <memory>
 #include <utility>
+#include <vector>
 
 // The report sheet of a run: cells with their values and looks, held in memory while the report
 // is built and written as one workbook (.xlsx) at the end. Rows and columns count from 1 as a
 // spreadsheet shows them. Values are plain texts and numbers: no cell ever holds a formula.
+//
+// A report of many rows streams instead: the workbook is opened at the start, finished rows are
+// written out and forgotten, so the memory of a run does not grow with its rows.
 class Regneark {
 public:
+    Regneark();
+    ~Regneark();
+    Regneark(const Regneark&) = delete;
+    Regneark& operator=(const Regneark&) = delete;
+
     struct Stil {
         bool graa = false;    // grey fill (colour 15 of the standard palette)
         int kanter = 0;       // thin continuous lines: Venstre | Topp | Bunn | Hoeyre
@@ -44,14 +54,33 @@ public:
     Celle celle(int rad, int kolonne) const;
     int antallCeller() const { return static_cast<int>(m_celler.size()); }
 
-    // Writes the workbook to the file; an empty text, or why it could not be written.
-    QString lagre(const QString& filnavn) const;
+    // The width of columns fra..til (in characters), on every sheet.
+    void settKolonnebredde(int fra, int til, double bredde);
+
+    // Opens the workbook to stream into; an empty text, or why it could not be opened. Its sheets
+    // are "Ark1", "Ark2" ...
+    QString stroem(const QString& filnavn);
+    bool stroemmer() const { return m_stroem != nullptr; }
+    // Writes out the rows up to and including this one; they are no longer held and can no longer
+    // be changed.
+    void skrivUt(int tilOgMedRad);
+    // Writes out every held row and goes on in a new sheet, whose rows count from 1 again.
+    void nyttArk();
+
+    // Writes the workbook to the file; an empty text, or why it could not be written. A streamed
+    // workbook is finished and, when the name differs, moved there.
+    QString lagre(const QString& filnavn);
 
 private:
+    struct Stroem;
     Celle& plass(int rad, int kolonne);
 
     std::map<std::pair<int, int>, Celle> m_celler;
+    std::vector<std::pair<std::pair<int, int>, double>> m_bredder;
     QString m_tittel;
+    QString m_sisteFormat;
+    QString m_sisteOversatt;
+    std::unique_ptr<Stroem> m_stroem;
 };
 
 // A number format as typed in Norwegian form, in workbook form: decimal comma and thousands

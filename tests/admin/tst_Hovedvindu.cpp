@@ -1368,6 +1368,40 @@ private slots:
                  QStringList{u"Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!"_qs});
     }
 
+    // A missing register at start-up: the status file ends the program as it ends the clock, the
+    // change-control file is made anew (loading the employees reads its counters); both are logged.
+    void manglendeRegisterVedOppstart_data()
+    {
+        QTest::addColumn<QString>("fil");
+        QTest::addColumn<QString>("fatal");
+        QTest::addColumn<QByteArray>("logg");
+        QTest::newRow("STATUS3.DTA") << QStringLiteral("STATUS3.DTA")
+                                     << QStringLiteral("Finner ikke filen STATUS3.DTA.")
+                                     << QByteArray("Finner ikke filen STATUS3.DTA. Programmet avsluttes.");
+        QTest::newRow("SYSTEM.CTL") << QStringLiteral("SYSTEM.CTL") << QString()
+                                    << TekstTilLagret(
+                                           QStringLiteral("Filen SYSTEM.CTL manglet og er opprettet på nytt."));
+    }
+    void manglendeRegisterVedOppstart()
+    {
+        QFETCH(QString, fil);
+        QFETCH(QString, fatal);
+        QFETCH(QByteArray, logg);
+        QVERIFY(QFile::remove(datafil(fil)));
+        m_vindu = new TMainForm;
+        if (fatal.isEmpty())
+            m_vindu->FormCreate();
+        else
+            QVERIFY_THROWS_EXCEPTION(ProgramSlutt, m_vindu->FormCreate());
+        QCOMPARE(m_f.miljoe->grensesnitt.alvorligeFeil, fatal.isEmpty() ? QStringList() : QStringList{fatal});
+        QFile loggfil(datafil(QStringLiteral("KV-2026.LOG")));
+        QVERIFY(loggfil.open(QIODevice::ReadOnly));
+        QVERIFY(loggfil.readAll().contains(logg));
+        QCOMPARE(QFile::exists(datafil(fil)), fatal.isEmpty());
+        if (fatal.isEmpty())
+            QVERIFY(AntallAnsatte > 0);
+    }
+
     // A header name no group can have stops the loading with its message; the groups read before
     // it stay in the list.
     void ulovligGruppefil_data()

@@ -29,6 +29,7 @@
 #include "core/data/StandardMeldingListe.h"
 #include "core/data/Systemposter.h"
 #include "core/data/TProsjekt.h"
+#include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
 #include "tests/clock/tst_Klokkevindu_Datakatalog.h"
 #include "tests/support/TestMiljoe.h"
@@ -217,6 +218,36 @@ private slots:
         m_vindu = new TForm1;
         QVERIFY_THROWS_EXCEPTION(ProgramSlutt, m_vindu->FormCreate());
         QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil, QStringList{QStringLiteral("Finner ikke filen STATUS3.DTA.")});
+    }
+
+    // The clock meets a missing register as the administration program does, and logs it.
+    void missingRegisterAtStartUp_data()
+    {
+        QTest::addColumn<QString>("fil");
+        QTest::addColumn<QString>("fatal");
+        QTest::addColumn<QByteArray>("logg");
+        QTest::newRow("status file") << QStringLiteral("STATUS3.DTA")
+                                     << QStringLiteral("Finner ikke filen STATUS3.DTA.")
+                                     << QByteArray("Finner ikke filen STATUS3.DTA. Programmet avsluttes.");
+        QTest::newRow("change-control file")
+            << QStringLiteral("SYSTEM.CTL") << QString()
+            << TekstTilLagret(QStringLiteral("Filen SYSTEM.CTL manglet og er opprettet på nytt."));
+    }
+    void missingRegisterAtStartUp()
+    {
+        QFETCH(QString, fil);
+        QFETCH(QString, fatal);
+        QFETCH(QByteArray, logg);
+        LagKlokkeDatakatalog(Ansatte, 3);
+        QVERIFY(QFile::remove(DataFilNavn(fil)));
+        m_vindu = new TForm1;
+        if (fatal.isEmpty())
+            m_vindu->FormCreate();
+        else
+            QVERIFY_THROWS_EXCEPTION(ProgramSlutt, m_vindu->FormCreate());
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil, fatal.isEmpty() ? QStringList() : QStringList{fatal});
+        QVERIFY(LesLogg(m_katalog->sti()).contains(logg));
+        QCOMPARE(FilFinnes(DataFilNavn(fil)), fatal.isEmpty());
     }
 
     void codeLogsInWithStatusBarAndButtonsByRights_data()

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
 #include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
 #include <zip.h>
 
 // One member of a zip archive (a workbook's XML parts); empty when the archive or member is missing.
@@ -26,4 +29,82 @@ inline QByteArray LesArkivdel(const QString& arkiv, const QString& del)
     }
     zip_close(z);
     return innhold;
+}
+
+// One cell of a sheet as the workbook stores it: its text or number, whether it is a text, and the
+// number format of its look ("" for general).
+struct Arkcelle {
+    QString verdi;
+    bool tekst = false;
+    QString format;
+    bool operator==(const Arkcelle&) const = default;
+};
+
+// The number format of each look (cellXfs index) of the workbook.
+inline QStringList LesTallformater(const QString& arkiv)
+{
+    QXmlStreamReader xml(LesArkivdel(arkiv, QStringLiteral("xl/styles.xml")));
+    QMap<int, QString> egne;
+    QStringList formater;
+    bool iXfs = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"numFmt")
+            egne.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
+                        xml.attributes().value(QLatin1String("formatCode")).toString());
+        else if (xml.isStartElement() && xml.name() == u"cellXfs")
+            iXfs = true;
+        else if (xml.isEndElement() && xml.name() == u"cellXfs")
+            iXfs = false;
+        else if (iXfs && xml.isStartElement() && xml.name() == u"xf") {
+            const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
+            formater << (id == 2 ? QStringLiteral("0.00") : id == 0 ? QString() : egne.value(id, QString::number(id)));
+        }
+    }
+    return formater;
+}
+
+// Every cell of sheet n (1-based) by its reference ("C6"), texts looked up whether shared or inline.
+inline QMap<QString, Arkcelle> LesArkceller(const QString& arkiv, int ark = 1)
+{
+    QStringList delte;
+    {
+        QXmlStreamReader xml(LesArkivdel(arkiv, QStringLiteral("xl/sharedStrings.xml")));
+        QString si;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == u"si")
+                si.clear();
+            else if (xml.isStartElement() && xml.name() == u"t")
+                si += xml.readElementText();
+            else if (xml.isEndElement() && xml.name() == u"si")
+                delte << si;
+        }
+    }
+    const QStringList formater = LesTallformater(arkiv);
+    QMap<QString, Arkcelle> celler;
+    QXmlStreamReader xml(LesArkivdel(arkiv, QStringLiteral("xl/worksheets/sheet%1.xml").arg(ark)));
+    QString ref, type;
+    Arkcelle celle;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"c") {
+            ref = xml.attributes().value(QLatin1String("r")).toString();
+            type = xml.attributes().value(QLatin1String("t")).toString();
+            celle = Arkcelle{};
+            celle.format = formater.value(xml.attributes().value(QLatin1String("s")).toInt());
+            celle.tekst = type == u"s" || type == u"inlineStr" || type == u"str";
+        } else if (xml.isStartElement() && xml.name() == u"f") {
+            celle.verdi = QStringLiteral("=") + xml.readElementText(); // a formula shows as one
+        } else if (xml.isStartElement() && xml.name() == u"v") {
+            const QString v = xml.readElementText();
+            if (!celle.verdi.startsWith(u'='))
+                celle.verdi = type == u"s" ? delte.value(v.toInt()) : v;
+        } else if (xml.isStartElement() && xml.name() == u"t") {
+            celle.verdi += xml.readElementText();
+        } else if (xml.isEndElement() && xml.name() == u"c") {
+            celler.insert(ref, celle);
+        }
+    }
+    return celler;
 }

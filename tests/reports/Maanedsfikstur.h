@@ -31,7 +31,7 @@
 // Kari's year totals of 2026 hold 25 incoming holiday days and 27 taken.
 namespace Maanedsfikstur {
 
-inline void LagGruppe(int nr, const QByteArray& navn, bool skift)
+inline void LagGruppe(int nr, const QByteArray& navn, bool skift, bool skifttillegg = false)
 {
     using K = Tidskategori;
     auto g = InitGruppe(nr, 0);
@@ -47,6 +47,10 @@ inline void LagGruppe(int nr, const QByteArray& navn, bool skift)
     }
     if (skift)
         g->OT1Prosent = 60;
+    if (skifttillegg) {
+        g->UBAktiv = true;
+        g->Skifttillegg.Hverdager = TUBSkiftTilleggDag{12, 18, 14, 18, 0, 0};
+    }
     g->MinFleksOverfoering = -10;
     g->MaxFleksOverfoering = 10;
     LagreGruppe(*g);
@@ -130,6 +134,26 @@ inline void Bygg()
     LesStatusRecord(1, s);
     s.Avspasering = 3.5;
     SkrivStatusRecord(1, s);
+    FrigiAlleAnsatte();
+    TomGruppeHurtigbuffer();
+}
+
+// What the day-by-day export needs beyond the month fixture (built first): group 2 pays shift
+// allowance on weekdays (level I 12-18, level II 14-18); Kari has twelve stampings and a
+// remark on 30 March and only a holiday code on 31 March; Per's card number is 00731.
+inline void LeggTilDagsdetaljer()
+{
+    LesAnsatte();
+    auto per = FinnAnsatt(2);
+    per->EksternId = QByteArrayLiteral("00731");
+    SkrivAnsatt(*per, AnsattEndret);
+    LagGruppe(2, "Skift", true, true);
+    TomGruppeHurtigbuffer();
+    Stemplingsfikstur::skrivDag(1, QDate(2026, 3, 30), QStringLiteral("6 7 7.25 8 8.25 9 9.25 10 10.25 11 11.25 12"));
+    Stemplingsfikstur::skrivDag(1, QDate(2026, 3, 31), QString(), 'F');
+    LesTimeliste(1, 3, 2026);
+    TimelisteBuffer.Dato[29].merknad = QByteArrayLiteral("M\x9bte \"A\" p\x86 lager");
+    SkrivTimeliste(1, 3, 2026);
     FrigiAlleAnsatte();
     TomGruppeHurtigbuffer();
 }

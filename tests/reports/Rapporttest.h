@@ -67,6 +67,7 @@ protected:
 #include <QTest>
 
 #include "core/data/DatoKlokke.h"
+#include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"

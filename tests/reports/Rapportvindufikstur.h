@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 
 #include "core/data/Innstillinger.h"
 #include "tests/reports/Maanedsfikstur.h"
@@ -29,11 +30,13 @@ public:
 
     QString rapportmappe() const { return r->rapportmappe(); }
 
-    // Builds the month fixture and opens the window as the program does, with the command line
-    // given.
-    void aapne(const QStringList& argumenter = {})
+    // Builds the month fixture (and what tillegg adds to it) and opens the window as the program
+    // does, with the command line given.
+    void aapne(const QStringList& argumenter = {}, const std::function<void()>& tillegg = {})
     {
         Maanedsfikstur::Bygg();
+        if (tillegg)
+            tillegg();
         SettKommandolinje(argumenter);
         vindu = new Vindu;
         QVERIFY(vindu->FormCreate());

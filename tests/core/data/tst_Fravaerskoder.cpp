@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -160,6 +161,29 @@ private slots:
         l.Lesinn();
         QCOMPARE(l.Antall(), 1);
         QCOMPARE(l.Liste()[0].Kode, QByteArray("AAA"));
+    }
+
+    // A register grown past the codes a byte can name is read only as far as they go, and named.
+    void forMangePosterLesesIkke()
+    {
+        std::vector<Fravaerskode> koder;
+        for (int i = 0; i < 300; ++i)
+            koder.push_back(kode(char(i), char(i), "X"));
+        skrivFil(koder);
+        QFile f(FravaerskodeListe::Filnavn());
+        QVERIFY(f.resize(qint64(32) * 1024 * 1024));
+        QElapsedTimer tid;
+        tid.start();
+        FravaerskodeListe l;
+        l.Lesinn();
+        QVERIFY2(tid.elapsed() < 2000, qPrintable(QString::number(tid.elapsed())));
+        QCOMPARE(l.Antall(), 256);
+        QCOMPARE(
+            m_miljoe->grensesnitt.meldinger,
+            QStringList{
+                QStringLiteral("Filen ") + FravaerskodeListe::Filnavn() +
+                QStringLiteral(
+                    " har 798915 poster, flere enn det kan finnes fraværskoder (256). Bare de første 256 er lest.")});
     }
 
     void oppslag()

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -353,6 +354,81 @@ private slots:
         if (argumenter.value(0).startsWith(u"CFG="_s))
             forventet += u"\n\rKlarer ikke lese innstillingsfilen \"/finnes/ikke.cfg\"."_s;
         QCOMPARE(miljoe.grensesnitt.alvorligeFeil, QStringList{forventet});
+    }
+
+    // A settings file that keeps the data directory from being found is named in the message as
+    // the user gave it, with what is wrong with it and where.
+    void skadetInnstillingsfilNavngis_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("cfg"); // empty: KORVANTA.INI in the program folder
+        QTest::addColumn<QString>("raaVerdi");
+        QTest::addColumn<QString>("feil"); // %1: the file as named
+        QTest::newRow("section twice")
+            << QByteArray("[INNSTILLINGER]\nKODE=1\n\n[innstillinger]\nDATAKATALOG=/tmp\n") << QString() << QString()
+            << u"Innstillingsfilen \"%1\" har seksjonen [innstillinger] to ganger, på linje 1 og 4; bare den første "
+               u"leses."_s;
+        QTest::newRow("section twice, relative CFG=")
+            << QByteArray("[ANNET]\r\n[INNSTILLINGER]\r\n[Annet]\r\n") << u"under/kv.ini"_s << QString()
+            << u"Innstillingsfilen \"%1\" har seksjonen [Annet] to ganger, på linje 1 og 3; bare den første leses."_s;
+        QTest::newRow("not UTF-8")
+            << QByteArray("[INNSTILLINGER]\nKODE=1\nDATAKATALOG=/finnes/ikke/l\xf8nn\n") << QString()
+            << u"/finnes/ikke/lønn"_s
+            << u"Innstillingsfilen \"%1\" har tekst som ikke er UTF-8 på linje 3; den er lest som 8-bits tekst."_s;
+        QTest::newRow("over 1 MB") << QByteArray("[INNSTILLINGER]\nDATAKATALOG=/tmp\n") + QByteArray(1024 * 1024, '\n')
+                                   << QString() << QString()
+                                   << u"Innstillingsfilen \"%1\" er på 1048609 byte, mer enn 1 MB, og er ikke lest."_s;
+    }
+    void skadetInnstillingsfilNavngis()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, cfg);
+        QFETCH(QString, raaVerdi);
+        QFETCH(QString, feil);
+        if (cfg.isEmpty()) {
+            skrivFil(iniFil(), ini);
+        } else {
+            QVERIFY(QDir(m_hjem->sti()).mkpath(u"under"_s));
+            skrivFil(m_hjem->fil(cfg), ini);
+            SettKommandolinje({u"/CFG="_s + cfg});
+        }
+        TestMiljoe miljoe;
+        QElapsedTimer tid;
+        tid.start();
+        QVERIFY_THROWS_EXCEPTION(ProgramSlutt, LastOppstartsinnstillinger(u"Korvanta"_s));
+        QVERIFY2(tid.elapsed() < 5000, qPrintable(QString::number(tid.elapsed())));
+        const QString forventet = u"Finner ikke datakatalogen: \""_s + raaVerdi +
+                                  u"\"\n\rFilen KORVANTA.INI må inneholde linjen DATAKATALOG=\"katalognavn\" under "
+                                  u"seksjonen [INNSTILLINGER] og "
+                                  u"\"katalognavn\" må vise til en gyldig katalog.\n\r"_s +
+                                  feil.arg(cfg.isEmpty() ? iniFil() : cfg);
+        QCOMPARE(miljoe.grensesnitt.alvorligeFeil, QStringList{forventet});
+        QVERIFY(miljoe.grensesnitt.meldinger.isEmpty());
+    }
+
+    // With the data directory on the command line the program starts, and says once that the
+    // settings file was too large to be read.
+    void forStorInnstillingsfilMeldes()
+    {
+        skrivIni("KODE=1\n" + QByteArray(1024 * 1024, ' '));
+        TestMiljoe miljoe;
+        SettKommandolinje({u"/DATAKATALOG="_s + m_data->sti()});
+        LastOppstartsinnstillinger(u"Korvanta"_s);
+        QCOMPARE(Datakatalog, m_data->sti());
+        QCOMPARE(LesInnstilling(u"KODE"_s), QString());
+        QCOMPARE(miljoe.grensesnitt.meldinger, QStringList{u"Innstillingsfilen \""_s + iniFil() +
+                                                           u"\" er på 1048599 byte, mer enn 1 MB, og er ikke lest."_s});
+    }
+
+    // The file is read once for all the lookups of a start-up, yet a change is seen at the next
+    // lookup, even one that keeps the file's size within the same tick of the file system's clock.
+    void endringSeesSelvMedSammeStorrelse()
+    {
+        for (int i = 0; i < 50; ++i) {
+            skrivIni("KODE=" + QByteArray::number(i % 10) + "\n");
+            QCOMPARE(LesInnstilling(u"KODE"_s), QString::number(i % 10));
+            QCOMPARE(LesInnstilling(u"kode"_s), QString::number(i % 10));
+        }
     }
 
     void oppsettFraTabellen_data()

@@ -120,8 +120,9 @@ private slots:
                 QVERIFY(!LesTimeliste(0, 1, 2026));
                 sjekkTider(TimelisteBuffer);
             } catch (const ProgramSlutt&) {
-                QCOMPARE(miljoe.grensesnitt.alvorligeFeil,
-                         QStringList{QStringLiteral("[951] Timelisten er korrupt !")});
+                QCOMPARE(miljoe.grensesnitt.alvorligeFeil.size(), 1);
+                QVERIFY(miljoe.grensesnitt.alvorligeFeil.first().startsWith(
+                    QStringLiteral("[951] Timelisten er korrupt ! Fil: ") + HentMaanedsfilnavn(1, 2026)));
             }
         }
         Klokke::settAktiv(nullptr);

@@ -1,10 +1,12 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
 #include "core/data/Servertid.h"
 #include "core/data/Systemposter.h"
+#include "core/data/Tegnsett.h"
 #include "core/data/Tider.h"
 #include "tests/support/TestMiljoe.h"
 
@@ -241,6 +243,56 @@ private slots:
         SystemKontroll s;
         QVERIFY_THROWS_EXCEPTION(ProgramSlutt, LesSystemKontroll(s, true));
         QCOMPARE(miljoe.grensesnitt.alvorligeFeil, QStringList{QStringLiteral("[8H] Finner ikke filen  SYSTEM.CTL.")});
+    }
+
+    // Both main programs meet a missing register the same way at start-up, and the log says so.
+    void registreVedOppstart_data()
+    {
+        QTest::addColumn<bool>("status");
+        QTest::addColumn<bool>("kontroll");
+        QTest::addColumn<QString>("fatal");
+        QTest::addColumn<QString>("logg");
+        QTest::newRow("both there") << true << true << QString() << QString();
+        QTest::newRow("SYSTEM.CTL missing")
+            << true << false << QString() << QStringLiteral("Filen SYSTEM.CTL manglet og er opprettet på nytt.");
+        QTest::newRow("STATUS3.DTA missing") << false << true << QStringLiteral("Finner ikke filen STATUS3.DTA.")
+                                             << QStringLiteral("Finner ikke filen STATUS3.DTA. Programmet avsluttes.");
+        QTest::newRow("both missing") << false << false << QStringLiteral("Finner ikke filen STATUS3.DTA.")
+                                      << QStringLiteral("Finner ikke filen STATUS3.DTA. Programmet avsluttes.");
+    }
+    void registreVedOppstart()
+    {
+        QFETCH(bool, status);
+        QFETCH(bool, kontroll);
+        QFETCH(QString, fatal);
+        QFETCH(QString, logg);
+        TestMiljoe miljoe;
+        LoggKatalog = m_katalog->sti();
+        if (status)
+            skrivFil(QStringLiteral("STATUS3.DTA"), QByteArray(154, '\0'));
+        SystemKontroll paaDisk = systemKontrollFelter();
+        if (kontroll) {
+            SystemKontroll::Buffer b{};
+            PakkSystemKontroll(paaDisk, b);
+            skrivFil(QStringLiteral("SYSTEM.CTL"), somBytes(b));
+        }
+        SystemKontroll s;
+        if (fatal.isEmpty())
+            KlargjoerRegistreVedOppstart(s);
+        else
+            QVERIFY_THROWS_EXCEPTION(ProgramSlutt, KlargjoerRegistreVedOppstart(s));
+        QCOMPARE(miljoe.grensesnitt.alvorligeFeil, fatal.isEmpty() ? QStringList() : QStringList{fatal});
+        const QByteArray loggen = lesFil(QStringLiteral("KV-2024.LOG"));
+        if (logg.isEmpty())
+            QVERIFY(loggen.isEmpty());
+        else
+            QVERIFY2(loggen.contains(TekstTilLagret(logg)), loggen.constData());
+        // Only a missing SYSTEM.CTL is made, and only where the start goes on.
+        QCOMPARE(QFileInfo::exists(fil(QStringLiteral("SYSTEM.CTL"))), kontroll || fatal.isEmpty());
+        QVERIFY(!QFileInfo::exists(fil(QStringLiteral("STATUS3.DTA"))) || status);
+        if (kontroll && fatal.isEmpty())
+            QCOMPARE(s, paaDisk);
+        LoggKatalog.clear();
     }
 
     void initOgSkrivOppretterFilen()

@@ -378,18 +378,28 @@ private slots:
         QTest::addColumn<int>("dag");
         QTest::addColumn<QByteArray>("oppf");
         QTest::addColumn<char>("bokstav");
-        QTest::newRow("13 stemplinger") << 1 << QByteArray::fromHex("0d0100") << ' ';
-        QTest::newRow("forste oppforing 0") << 5 << QByteArray::fromHex("020000") << ' ';
-        QTest::newRow("forbi poolen") << 31 << QByteArray::fromHex("02c800") << ' ';
-        QTest::newRow("helt ut 255") << 2 << QByteArray::fromHex("0cff00") << ' ';
-        QTest::newRow("ukjent bokstav") << 3 << QByteArray::fromHex("010100") << 'X';
+        QTest::addColumn<QByteArray>("tid"); // hours and hundredths of the first pool entry
+        const QByteArray midnatt = QByteArray::fromHex("0000");
+        QTest::newRow("13 stemplinger") << 1 << QByteArray::fromHex("0d0100") << ' ' << midnatt;
+        QTest::newRow("forste oppforing 0") << 5 << QByteArray::fromHex("020000") << ' ' << midnatt;
+        QTest::newRow("forbi poolen") << 31 << QByteArray::fromHex("02c800") << ' ' << midnatt;
+        QTest::newRow("helt ut 255") << 2 << QByteArray::fromHex("0cff00") << ' ' << midnatt;
+        QTest::newRow("ukjent bokstav") << 3 << QByteArray::fromHex("010100") << 'X' << midnatt;
+        QTest::newRow("time 27") << 3 << QByteArray::fromHex("010100") << ' ' << QByteArray::fromHex("1b00");
+        QTest::newRow("time 255") << 3 << QByteArray::fromHex("010100") << ' ' << QByteArray::fromHex("ff00");
+        QTest::newRow("25 and 255 hundredths")
+            << 3 << QByteArray::fromHex("010100") << ' ' << QByteArray::fromHex("19ff");
+        QTest::newRow("26 and 1 hundredth") << 3 << QByteArray::fromHex("010100") << ' ' << QByteArray::fromHex("1a01");
     }
     void korruptKatalogOppdages()
     {
         QFETCH(int, dag);
         QFETCH(QByteArray, oppf);
         QFETCH(char, bokstav);
+        QFETCH(QByteArray, tid);
         TimelisteFilRec post;
+        post.data[1536] = static_cast<unsigned char>(tid[0]);
+        post.data[1536 + 1] = static_cast<unsigned char>(tid[1]);
         post.data[1536 + 2] = static_cast<unsigned char>(bokstav);
         std::memcpy(post.data.data() + 2936 + 3 * (dag - 1), oppf.constData(), 3);
         Tider lest;
@@ -523,17 +533,39 @@ private slots:
                  QStringList{QStringLiteral("[629] Klarer ikke utvide timelistefil >5000")});
     }
 
+    // A damaged record is reported when it is read, naming the file and the employee, before any
+    // save could stumble on it; the file is left as it was.
+    void korruptPostIFilenErFatal_data()
+    {
+        QTest::addColumn<int>("posisjon"); // in the second record
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("day directory beyond the pool") << 2936 << QByteArray::fromHex("0dff00");
+        QTest::newRow("clock time 200.00") << 1536 << QByteArray::fromHex("c80020") + QByteArray(4, '\0');
+        QTest::newRow("clock time 26.55") << 1536 << QByteArray::fromHex("1a3720") + QByteArray(4, '\0');
+    }
+
     void korruptPostIFilenErFatal()
     {
+        QFETCH(int, posisjon);
+        QFETCH(QByteArray, bytes);
         lagFil(QStringLiteral("M2025-11.DTA"), 2 * 3121);
         QFile f(fil(QStringLiteral("M2025-11.DTA")));
         QVERIFY(f.open(QIODevice::ReadWrite));
         f.seek(3121 + 2936);
-        f.write(QByteArray::fromHex("0dff00"));
+        f.write(QByteArray::fromHex("010100")); // day 1: one stamping, the pool's first entry
+        f.seek(3121 + posisjon);
+        f.write(bytes);
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray foer = f.readAll();
         f.close();
         QVERIFY(!LesTimeliste(0, 11, 2025));
         QVERIFY_THROWS_EXCEPTION(ProgramSlutt, LesTimeliste(1, 11, 2025));
-        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil, QStringList{QStringLiteral("[951] Timelisten er korrupt !")});
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
+                 QStringList{QStringLiteral("[951] Timelisten er korrupt ! Fil: ") +
+                             fil(QStringLiteral("M2025-11.DTA")) + QStringLiteral(" Ansatt: Kari Nordmann")});
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), foer);
     }
 
     void manglendeTidligereMaanedGirIkkeFunnet()

@@ -623,6 +623,43 @@ private slots:
         QVERIFY(GruppeErIBruk(2));
         QVERIFY(!GruppeErIBruk(77));
     }
+
+    // A damaged employee number beyond what any month file can hold is refused where the register
+    // is read, naming its record; the others load and the file is left as it was.
+    void ansattnummerOver5000Avvises_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<bool>("lestInn");
+        QTest::newRow("5000, the highest") << 5000 << true;
+        QTest::newRow("5001") << 5001 << false;
+        QTest::newRow("65535") << 65535 << false;
+    }
+
+    void ansattnummerOver5000Avvises()
+    {
+        QFETCH(int, nummer);
+        QFETCH(bool, lestInn);
+        std::vector<AnsattRecord> poster(3);
+        poster[0].AnsattNr = 3;
+        poster[1].AnsattNr = static_cast<std::uint16_t>(nummer);
+        poster[2].AnsattNr = 7;
+        SkrivAnsattFil(poster);
+        QFile fil(AnsatteFilnavn());
+        QVERIFY(fil.open(QIODevice::ReadOnly));
+        const QByteArray foer = fil.readAll();
+        fil.close();
+
+        LesAnsatte();
+        QCOMPARE(AntallAnsatte, lestInn ? 3 : 2);
+        QVERIFY(FinnAnsatt(3) && FinnAnsatt(7));
+        QCOMPARE(FinnAnsatt(nummer) != nullptr, lestInn);
+        const QString melding =
+            QStringLiteral("Post 2 i ANSATTE.DTA har ansattnummer %1, over 5000: den er ikke lest inn.").arg(nummer);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, lestInn ? QStringList() : QStringList{melding});
+        QCOMPARE(LesLogg().contains(Lagret(melding)), !lestInn);
+        QVERIFY(fil.open(QIODevice::ReadOnly));
+        QCOMPARE(fil.readAll(), foer);
+    }
 };
 
 int main(int argc, char** argv)

@@ -1,6 +1,8 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "core/data/Globalt.h"
@@ -552,6 +554,80 @@ private slots:
         QCOMPARE(g->Ukeplan[2].Ordinaer, TidsromKjede({{7, 8, K::Fleksitid}, {8, 16, K::Normaltid}}));
         QCOMPARE(int(g->Fridager.size()), 1);
         QCOMPARE(g->Fridager.front().Navn, QByteArray("Hel"));
+    }
+
+    // Damaged group files cost what the layout can use, never their size: the reader takes the
+    // bytes a valid file can hold and names a file far larger than that, or a day with more
+    // intervals than a day plan holds, once.
+    void skadedeGruppefilerNavngis_data()
+    {
+        QTest::addColumn<int>("leser"); // 0 LesGruppe, 1 LesUkeplan, 2 LesFridager
+        QTest::addColumn<QString>("fil");
+        QTest::addColumn<QByteArray>("innhold");
+        QTest::addColumn<qint64>("storrelse"); // grown with zeros to this size
+        QTest::addColumn<QString>("melding");  // %1 the file
+        // %1 stays for the file's path.
+        const auto forStor = [](qint64 storrelse, qint64 gyldig, const QString& slutt) {
+            return QStringLiteral("Filen %1 er på ") + QString::number(storrelse) +
+                   QStringLiteral(" byte, langt mer enn en gyldig fil kan være (") + QString::number(gyldig) +
+                   QStringLiteral(" byte). ") + slutt;
+        };
+        QTest::newRow("header of 1.2 GB")
+            << 0 << "ARBTID3.HDR" << GoldenHodeBytes() << qint64(1200) * 1024 * 1024
+            << forStor(qint64(1200) * 1024 * 1024, 252, QStringLiteral("Bare de første 252 byte er lest."));
+        QTest::newRow("settings file of 100 KB")
+            << 0 << "ARBTID3.INI" << QByteArray("[Vakt1]\nAktiv=1\n") << qint64(100 * 1024)
+            << forStor(100 * 1024, 65536, QStringLiteral("Den er ikke lest."));
+        QTest::newRow("zero-filled week plan of 512 KB")
+            << 1 << "ARBTID3.DTA" << QByteArray() << qint64(512 * 1024)
+            << forStor(512 * 1024, 26775, QStringLiteral("Bare de første 26775 byte er lest."));
+        QTest::newRow("256 intervals on one day")
+            << 1 << "ARBTID3.DTA" << QByteArray() << qint64(256 * 15)
+            << QStringLiteral(
+                   "Ukeplanen i %1 har flere enn 255 tidsrom på én dag (post 256). Resten av filen er ikke lest.");
+        QTest::newRow("special days of 64 MB")
+            << 2 << "FRIDAG3.DTA" << QByteArray() << qint64(64) * 1024 * 1024
+            << forStor(qint64(64) * 1024 * 1024, 1224270, QStringLiteral("Bare de første 1224270 byte er lest."));
+    }
+
+    void skadedeGruppefilerNavngis()
+    {
+        QFETCH(int, leser);
+        QFETCH(QString, fil);
+        QFETCH(QByteArray, innhold);
+        QFETCH(qint64, storrelse);
+        QFETCH(QString, melding);
+        SkrivFil(GruppeHodeFilNavn(3), GoldenHodeBytes());
+        const QString navn = m_katalog->fil(fil);
+        SkrivFil(navn, innhold);
+        QVERIFY(QFile::resize(navn, storrelse));
+        // Besides the log, nothing is written.
+        const auto datafiler = [this] {
+            return QDir(m_katalog->sti()).entryList(QDir::Files).filter(QRegularExpression(QStringLiteral("^(?!KV-)")));
+        };
+        const QStringList filer = datafiler();
+
+        QElapsedTimer tid;
+        tid.start();
+        auto g = InitGruppe(3, 0);
+        for (int gang = 0; gang < 2; ++gang) {
+            if (leser == 0)
+                LesGruppe(*g);
+            else if (leser == 1)
+                LesUkeplan(*g);
+            else
+                LesFridager(*g);
+        }
+        QVERIFY2(tid.elapsed() < 3000, qPrintable(QString::number(tid.elapsed())));
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{melding.arg(navn)});
+        QCOMPARE(datafiler(), filer);
+        QCOMPARE(QFileInfo(navn).size(), storrelse);
+        if (leser == 0)
+            QCOMPARE(g->Navn, QByteArray("Dag"));
+        if (leser == 0 && fil.endsWith(u".INI"))
+            QVERIFY(!g->Vakt1Aktiv);
+        if (leser == 1)
+            QCOMPARE(int(g->Ukeplan[0].Ordinaer.size()), 255);
     }
 
     void overlappendeFridagIFilenUtelates()

@@ -1,4 +1,6 @@
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "core/data/AnsattStatus.h"
@@ -374,6 +376,36 @@ private slots:
         QVERIFY(per.SendMelding(melding(1, m_idag, 10.0, "to")));
         QCOMPARE(per.Meldinger().back().Plass, 1);
         QCOMPARE(indeks(), QList<std::uint16_t>({2, 3}));
+    }
+
+    // An index grown far beyond the message file (damage) costs only the slots the message file
+    // holds: the slots after them count as free, the file is named once, and a new message goes
+    // right after the last one, never out at the index's end.
+    void indeksLengreEnnMeldingsfilen()
+    {
+        {
+            Postkasse ola(m_ola, false);
+            ola.SendMelding(melding(1, m_idag, 9.0, "en"));
+        }
+        QFile f(DataFilNavn(u"MESSAGE.NDX"_s));
+        constexpr qint64 Stor = qint64(256) * 1024 * 1024;
+        QVERIFY(f.resize(Stor));
+        QElapsedTimer tid;
+        tid.start();
+        Postkasse ola(m_ola, false);
+        QCOMPARE(ola.Antall(), 1);
+        Postkasse per(m_per, false);
+        QCOMPARE(per.Antall(), 0);
+        QVERIFY(per.SendMelding(melding(1, m_idag, 10.0, "to")));
+        QCOMPARE(per.Meldinger().back().Plass, 1);
+        QVERIFY2(tid.elapsed() < 3000, qPrintable(QString::number(tid.elapsed())));
+        QCOMPARE(lesAlt(u"MESSAGE.DTA"_s).size(), 2 * MeldingRec::Storrelse);
+        QCOMPARE(QFileInfo(f).size(), Stor);
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{u"Filen "_s + DataFilNavn(u"MESSAGE.NDX"_s) + u" har 134217728 plasser, men "_s +
+                             DataFilNavn(u"MESSAGE.DTA"_s) +
+                             u" har bare 1 meldinger. Plassene etter dem regnes som ledige."_s});
+        QVERIFY(m_miljoe->grensesnitt.alvorligeFeil.isEmpty());
     }
 
     void uleseligKatalogErAlvorlig()

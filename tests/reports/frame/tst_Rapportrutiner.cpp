@@ -6,6 +6,8 @@
 #include "reports/frame/Rapportrutiner.h"
 #include "reports/frame/Regneark.h"
 #include "reports/frame/TExcelKolonne.h"
+#include "tests/reports/Arbeidsbokleser.h"
+#include "tests/support/TestMiljoe.h"
 
 class TestRapportrutiner : public QObject {
     Q_OBJECT
@@ -204,6 +206,44 @@ private slots:
         QCOMPARE(*k.UnikeTitler, (QStringList{QStringLiteral("100%"), QStringLiteral("50%")}));
         k.skrivtittelOppdatert(ark);
         QCOMPARE(ark.celle(4, 2).tekst, QStringLiteral("Overtid I"));
+    }
+
+    // A streamed sheet writes rows out as it goes, begins new sheets, and is finished under the name
+    // asked for; one never finished leaves nothing behind.
+    void streamedSheets()
+    {
+        TempKatalog mappe;
+        const QString underveis = mappe.fil(QStringLiteral("bok.part"));
+        const QString ferdig = mappe.fil(QStringLiteral("bok.xlsx"));
+        {
+            Regneark ark;
+            QCOMPARE(ark.stroem(underveis), QString());
+            ark.settKolonnebredde(2, 3, 16);
+            ark.skrivTekst(1, 1, QStringLiteral("Første"));
+            ark.skrivTall(2, 2, 7.5);
+            ark.skrivUt(1);
+            QCOMPARE(ark.antallCeller(), 1); // row 1 is no longer held
+            ark.nyttArk();
+            QCOMPARE(ark.antallCeller(), 0);
+            ark.skrivTekst(1, 1, QStringLiteral("Andre"));
+            QCOMPARE(ark.lagre(ferdig), QString());
+        }
+        QVERIFY(!QFile::exists(underveis));
+        QCOMPARE(LesArkceller(ferdig, 1).value(QStringLiteral("A1")).verdi, QStringLiteral("Første"));
+        QCOMPARE(LesArkceller(ferdig, 1).value(QStringLiteral("B2")).verdi, QStringLiteral("7.5"));
+        QCOMPARE(LesArkceller(ferdig, 2).keys(), QStringList{QStringLiteral("A1")});
+        QCOMPARE(LesArkceller(ferdig, 2).value(QStringLiteral("A1")).verdi, QStringLiteral("Andre"));
+        const QByteArray bok = LesArkivdel(ferdig, QStringLiteral("xl/workbook.xml"));
+        QVERIFY(bok.contains("name=\"Ark1\"") && bok.contains("name=\"Ark2\""));
+        QVERIFY(LesArkivdel(ferdig, QStringLiteral("xl/worksheets/sheet2.xml")).contains("<col min=\"2\" max=\"3\""));
+
+        {
+            Regneark ark;
+            QCOMPARE(ark.stroem(underveis), QString());
+            ark.skrivTekst(1, 1, QStringLiteral("Halv"));
+            ark.skrivUt(1);
+        }
+        QVERIFY(!QFile::exists(underveis));
     }
 
     void pageConventions()

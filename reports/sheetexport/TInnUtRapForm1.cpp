@@ -1,0 +1,139 @@
+#include "reports/sheetexport/TInnUtRapForm1.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/data/DatoKlokke.h"
+#include "core/data/Globalt.h"
+#include "core/data/Maanedsleser.h"
+#include "core/data/Timelistefil.h"
+#include "core/engine/Ansatt.h"
+#include "reports/sheetexport/Timelisteeksport.h"
+
+TInnUtRapForm1::TInnUtRapForm1(QWidget* parent)
+    : TRapportramme(parent), m_fra(new QDateEdit(this)), m_til(new QDateEdit(this)),
+      m_nummerformat(new QLineEdit(QStringLiteral("0,00"), this)),
+      m_inaktive(new QCheckBox(QStringLiteral("Ta også med ansatte som er merket inaktive i Korvanta Admin"), this)),
+      m_radgrense(Timelisteeksport::SisteArkrad)
+{
+    StartBtn()->setText(QStringLiteral("&Start"));
+    auto* forklaring = new QLabel(
+        QStringLiteral("Denne rapporten viser detaljert informasjon pr. dag med summeringslinje. Rapporten kan vise "
+                       "ansattinformasjon,  inn- og utregistreringer og summerte totaler. Velg felt, tidsrom og "
+                       "avdeling(er) og trykk deretter på Start. "),
+        this);
+    forklaring->setWordWrap(true);
+    auto* merk = new QLabel(
+        QStringLiteral("Merk: Dette er en tung rapport ved valg av mange ansatte, men rapporten er laget slik at den "
+                       "kan jobbe i bakgrunnen mens du gjør andre ting. Dersom Excel ikke er installert, vil rapporten "
+                       "prøve å starte programmet som er tilknyttet behandlingen av CSV filer. "),
+        this);
+    merk->setWordWrap(true);
+
+    auto* tidsrom = new QGroupBox(QStringLiteral("&Tidsrom"), this);
+    auto* rutenett = new QGridLayout(tidsrom);
+    auto* fraEtikett = new QLabel(QStringLiteral("&Fra:"), tidsrom);
+    auto* tilEtikett = new QLabel(QStringLiteral("&Til:"), tidsrom);
+    fraEtikett->setBuddy(m_fra);
+    tilEtikett->setBuddy(m_til);
+    for (QDateEdit* velger : {m_fra, m_til}) {
+        velger->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        velger->setCalendarPopup(true);
+    }
+    rutenett->addWidget(fraEtikett, 0, 0);
+    rutenett->addWidget(m_fra, 0, 1);
+    rutenett->addWidget(tilEtikett, 1, 0);
+    rutenett->addWidget(m_til, 1, 1);
+
+    auto* formatEtikett = new QLabel(QStringLiteral("Microsoft Excel nummerformat (Se Format Celle i Excel) "), this);
+    formatEtikett->setBuddy(m_nummerformat);
+
+    periodeomraade()->addWidget(forklaring);
+    periodeomraade()->addWidget(merk);
+    periodeomraade()->addWidget(tidsrom);
+    periodeomraade()->addWidget(formatEtikett);
+    periodeomraade()->addWidget(m_nummerformat);
+    periodeomraade()->addWidget(m_inaktive);
+    resize(520, 620);
+}
+
+TInnUtRapForm1::~TInnUtRapForm1() = default;
+
+QStringList TInnUtRapForm1::FeltListe() const
+{
+    return Timelisteeksport::FeltListe();
+}
+
+int TInnUtRapForm1::tittelRad() const
+{
+    return Timelisteeksport::TittelRad;
+}
+
+bool TInnUtRapForm1::taMedAnsatt(const Ansatt& ansatt) const
+{
+    return ansatt.Inaktiv == 0 || m_inaktive->isChecked();
+}
+
+void TInnUtRapForm1::fyllPeriodekontroller()
+{
+    const QDate forste(DagensAar, DagensMaaned, 1);
+    const QDate siste(DagensAar, DagensMaaned, forste.daysInMonth());
+    for (QDateEdit* velger : {m_fra, m_til}) {
+        velger->setMinimumDate(QDate(1900, 1, 1));
+        velger->setMaximumDate(siste);
+    }
+    m_fra->setDate(forste);
+    m_til->setDate(qMin(forste.addDays(14), siste));
+}
+
+void TInnUtRapForm1::skrivTitler(Rapportutdata& utdata)
+{
+    QList<TExcelKolonne*> valgte;
+    for (const auto& k : kolonner())
+        valgte << k.get();
+    m_statusleser = std::make_unique<Maanedsleser>();
+    Maanedsleser* statusleser = m_statusleser.get();
+    // The user can go on working while a long run lasts: events are taken between rows, but at
+    // most every 20 ms, which costs the run nothing.
+    auto taktur = std::make_shared<QElapsedTimer>();
+    taktur->start();
+    m_eksport = std::make_unique<Timelisteeksport>(
+        valgte, m_fra->date(), m_til->date(), utdata,
+        [this, taktur](const Ansatt& ansatt, int mnd, int aar) {
+            if (taktur->elapsed() >= 20) {
+                QCoreApplication::processEvents();
+                taktur->restart();
+            }
+            return lesTimeliste(ansatt, mnd, aar);
+        },
+        [statusleser](Ansatt& ansatt) { statusleser->lesStatus(ansatt.AnsattNr, ansatt.Status); }, m_radgrense);
+    if (utdata.excel) {
+        // Rows go to the file as they are made; the frame finishes the workbook at the end.
+        const QString feil = utdata.ark.stroem(sisteUtdatafil() + QStringLiteral(".tmp"));
+        if (!feil.isEmpty())
+            throw TimelisteFeil(feil);
+        utdata.ark.settKolonnebredde(2, 4, 16);
+        utdata.ark.settKolonnebredde(5, 19, 12);
+    }
+    m_eksport->SkrivTitler();
+}
+
+void TInnUtRapForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata&)
+{
+    if (m_eksport)
+        m_eksport->BeregnAnsattDager(ansatt);
+}
+
+void TInnUtRapForm1::kjoringSlutter()
+{
+    m_eksport.reset();
+    m_statusleser.reset();
+}

@@ -1,0 +1,473 @@
+#include "reports/sheetexport/Timelisteeksport.h"
+
+#include <QLocale>
+
+#include "core/data/DatoKlokke.h"
+#include "core/data/Filtilgang.h"
+#include "core/data/FravaerskodeListe.h"
+#include "core/data/Tegnsett.h"
+#include "core/data/Tekstverktoy.h"
+#include "core/data/Timelistefil.h"
+#include "core/engine/Ansatt.h"
+#include "core/engine/Dagtotaler.h"
+#include "core/engine/PaalagtOvertid.h"
+#include "reports/frame/Arkoppsett.h"
+#include "reports/frame/Rapportrutiner.h"
+#include "reports/frame/TExcelKolonne.h"
+#include "reports/frame/TRapportramme.h"
+
+enum class Timelisteeksport::Felt {
+    Lonnsnr,
+    EksternId,
+    Fornavn,
+    Etternavn,
+    Kjonn,
+    Avdeling,
+    Arbeidstidgruppe,
+    Dato,
+    Fravaerskode,
+    Kommentar,
+    Klokkeslett,
+    Timer,
+    Betfravaer,
+    Syketimer,
+    TimerTotalt,
+    Fleksitid,
+    DagSaldo,
+    OvertidI,
+    OvertidISats,
+    OvertidII,
+    OvertidIISats,
+    OvertidIII,
+    OvertidIIISats,
+    Sykedager,
+    BetFerieDager,
+    UBetFerieDager,
+    BetPermisjonDager,
+    UBetPermisjonDager,
+    Reisetid,
+    SkifttilleggI,
+    SkifttilleggII,
+    SkifttilleggIII,
+    Ingen,
+};
+
+namespace {
+
+struct Feltdef {
+    const char16_t* tittel;
+    Timelisteeksport::Felt felt;
+    Timelisteeksport::Art art;
+};
+
+using F = Timelisteeksport::Felt;
+using A = Timelisteeksport::Art;
+
+// The fields around the twelve clock-time slots, which sit between "Kommentar" and "Timer på jobb".
+const Feltdef Foer[] = {
+    {u"Lønnsnr", F::Lonnsnr, A::Tekst},
+    {u"ID-Kort/AD", F::EksternId, A::Tekst},
+    {u"Fornavn", F::Fornavn, A::Tekst},
+    {u"Etternavn", F::Etternavn, A::Tekst},
+    {u"Kjønn", F::Kjonn, A::Tekst},
+    {u"Avdeling", F::Avdeling, A::Tekst},
+    {u"Arbeidstidgruppe", F::Arbeidstidgruppe, A::Tekst},
+    {u"Dato", F::Dato, A::Tekst},
+    {u"Fraværskode", F::Fravaerskode, A::Tekst},
+    {u"Kommentar", F::Kommentar, A::Tekst},
+};
+const Feltdef Etter[] = {
+    {u"Timer på jobb", F::Timer, A::Timer},
+    {u"Betalt fravær", F::Betfravaer, A::Timer},
+    {u"Syk timer", F::Syketimer, A::Timer},
+    {u"Timer totalt", F::TimerTotalt, A::Timer},
+    {u"Fleksitid", F::Fleksitid, A::Timer},
+    {u"Timer +/-", F::DagSaldo, A::Timer},
+    {u"Overtid I", F::OvertidI, A::Timer},
+    {u"Overtid I Sats", F::OvertidISats, A::Tekst},
+    {u"Overtid II", F::OvertidII, A::Timer},
+    {u"Overtid II Sats", F::OvertidIISats, A::Tekst},
+    {u"Overtid III", F::OvertidIII, A::Timer},
+    {u"Overtid III Sats", F::OvertidIIISats, A::Tekst},
+    {u"Syk dager", F::Sykedager, A::Dager},
+    {u"Ferie m/lønn", F::BetFerieDager, A::Dager},
+    {u"Ferie u/lønn", F::UBetFerieDager, A::Dager},
+    {u"Perm m/lønn", F::BetPermisjonDager, A::Dager},
+    {u"Perm u/lønn", F::UBetPermisjonDager, A::Dager},
+    {u"Reisetid", F::Reisetid, A::Timer},
+    {u"UB/Skifttillegg I", F::SkifttilleggI, A::Timer},
+    {u"UB/Skifttillegg II", F::SkifttilleggII, A::Timer},
+    {u"UB/Skifttillegg III", F::SkifttilleggIII, A::Timer},
+};
+
+// The field of a caption, with the slot of a clock time; Ingen for a caption not offered.
+Feltdef FinnFelt(const QString& tittel, int& slot)
+{
+    slot = 0;
+    for (const Feltdef& d : Foer)
+        if (tittel == QStringView(d.tittel))
+            return d;
+    for (const Feltdef& d : Etter)
+        if (tittel == QStringView(d.tittel))
+            return d;
+    for (int n = 1; n <= DagTider::AntallSlots; ++n) {
+        if (tittel == Timelisteeksport::InnUtOverskrift(n)) {
+            slot = n;
+            return {nullptr, F::Klokkeslett, A::Klokkeslett};
+        }
+    }
+    return {nullptr, F::Ingen, A::Tekst};
+}
+
+} // namespace
+
+QStringList Timelisteeksport::FeltListe()
+{
+    QStringList liste;
+    for (const Feltdef& d : Foer)
+        liste << QString::fromUtf16(d.tittel);
+    for (int n = 1; n <= DagTider::AntallSlots; ++n)
+        liste << InnUtOverskrift(n);
+    for (const Feltdef& d : Etter)
+        liste << QString::fromUtf16(d.tittel);
+    return liste;
+}
+
+QString Timelisteeksport::InnUtOverskrift(int n)
+{
+    return (n % 2 == 1 ? QStringLiteral("INN") : QStringLiteral("UT")) + QString::number((n + 1) / 2);
+}
+
+Timelisteeksport::Art Timelisteeksport::FeltArt(const QString& tittel)
+{
+    int slot = 0;
+    return FinnFelt(tittel, slot).art;
+}
+
+Timelisteeksport::Timelisteeksport(const QList<TExcelKolonne*>& kolonner, const QDate& fra, const QDate& til,
+                                   Rapportutdata& utdata, Maanedsleser lesMaaned, Statusleser lesStatus, int radgrense)
+    : m_fra(fra), m_til(til), m_utdata(utdata), m_lesMaaned(std::move(lesMaaned)), m_lesStatus(std::move(lesStatus)),
+      m_radgrense(radgrense)
+{
+    for (TExcelKolonne* k : kolonner) {
+        int slot = 0;
+        const Feltdef d = FinnFelt(k->Tittel, slot);
+        k->TotalKolonne = d.art == Art::Timer || d.art == Art::Dager;
+        m_kolonner.push_back({k, d.felt, d.art, slot});
+        if (d.felt == F::OvertidISats || d.felt == F::OvertidIISats || d.felt == F::OvertidIIISats)
+            m_satser = true;
+    }
+    for (QDate d = m_fra; d <= m_til; d = d.addDays(1)) {
+        m_datoer.push_back(DatoTekst(d));
+        m_datoerCsv.push_back(CsvTekst(m_datoer.back()));
+    }
+}
+
+void Timelisteeksport::SkrivTitler()
+{
+    if (!m_utdata.excel) {
+        QStringList titler;
+        for (const Kolonne& k : m_kolonner)
+            titler << CsvTekst(k.kolonne->Tittel);
+        m_utdata.csv.skrivLinje(titler.join(u','));
+        return;
+    }
+    Regneark& ark = m_utdata.ark;
+    SkrivArktittel(ark, Tittel(), 20);
+    SkrivTidsromblokk(ark, 8, QStringLiteral("Tidsrom"), m_fra, m_til);
+    QStringList titler;
+    for (const Kolonne& k : m_kolonner) {
+        titler << k.kolonne->Tittel;
+        k.kolonne->Rad = TittelRad;
+        k.kolonne->TittelRad = TittelRad;
+    }
+    SkrivOverskriftsrad(ark, TittelRad, titler);
+    m_utdata.rad = TittelRad + 1;
+}
+
+bool Timelisteeksport::MaanedfilFinnes(int mnd, int aar) const
+{
+    const int nr = MndNr(mnd, aar);
+    const auto funnet = m_maanedfiler.constFind(nr);
+    if (funnet != m_maanedfiler.constEnd())
+        return *funnet;
+    const bool finnes = FilFinnes(HentMaanedsfilnavn(mnd, aar));
+    m_maanedfiler.insert(nr, finnes);
+    return finnes;
+}
+
+int Timelisteeksport::AntallRader(const Ansatt& ansatt) const
+{
+    // The days of every month that can be read; a record found torn later only makes it fewer.
+    int rader = 1;
+    const int start = MndNr(ansatt.StartMnd, ansatt.StartAar);
+    for (QDate d = m_fra; d <= m_til;) {
+        const QDate slutt = qMin(m_til, QDate(d.year(), d.month(), d.daysInMonth()));
+        if (MndNr(d.month(), d.year()) >= start && MaanedfilFinnes(d.month(), d.year()))
+            rader += static_cast<int>(d.daysTo(slutt)) + 1;
+        d = slutt.addDays(1);
+    }
+    return rader;
+}
+
+void Timelisteeksport::LeggTilSum(PeriodeTotaler& sum, const PeriodeTotaler& dag)
+{
+    sum.Fleksitid += dag.Fleksitid;
+    sum.Betfravaer += dag.Betfravaer;
+    sum.Timer += dag.Timer;
+    sum.OvertidI += dag.OvertidI;
+    sum.OvertidII += dag.OvertidII;
+    sum.OvertidIII += dag.OvertidIII;
+    sum.Syketimer += dag.Syketimer;
+    sum.Sykedager += dag.Sykedager;
+    sum.UBetFerieDager += dag.UBetFerieDager;
+    sum.BetFerieDager += dag.BetFerieDager;
+    sum.UBetPermisjonDager += dag.UBetPermisjonDager;
+    sum.BetPermisjonDager += dag.BetPermisjonDager;
+    sum.Avspasering += dag.Avspasering;
+    sum.Reisetid += dag.Reisetid;
+    sum.DagSaldo += dag.DagSaldo;
+    sum.SkifttilleggI += dag.SkifttilleggI;
+    sum.SkifttilleggII += dag.SkifttilleggII;
+    sum.SkifttilleggIII += dag.SkifttilleggIII;
+}
+
+void Timelisteeksport::BeregnAnsattDager(Ansatt& ansatt)
+{
+    m_ansatt.lonnsnr = TekstFraLagret(ansatt.Lonnsnr);
+    m_ansatt.eksternId = TekstFraLagret(ansatt.EksternId);
+    m_ansatt.fornavn = TekstFraLagret(ansatt.Fornavn);
+    m_ansatt.etternavn = TekstFraLagret(ansatt.Etternavn);
+    m_ansatt.kjonn = KjonnTegn(ansatt.Kjonn);
+    m_ansatt.avdeling = TekstFraLagret(ansatt.Avdeling + ' ' + ansatt.Seksjon).trimmed();
+    if (!m_utdata.excel) {
+        m_ansattCsv.lonnsnr = CsvTekst(m_ansatt.lonnsnr);
+        m_ansattCsv.eksternId = CsvTekst(m_ansatt.eksternId);
+        m_ansattCsv.fornavn = CsvTekst(m_ansatt.fornavn);
+        m_ansattCsv.etternavn = CsvTekst(m_ansatt.etternavn);
+        m_ansattCsv.kjonn = CsvTekst(m_ansatt.kjonn);
+        m_ansattCsv.avdeling = CsvTekst(m_ansatt.avdeling);
+    }
+
+    if (m_utdata.excel && m_utdata.rad > TittelRad + 1 && m_utdata.rad + AntallRader(ansatt) - 1 > m_radgrense) {
+        // He goes whole onto a new sheet, under its own title block and header.
+        m_utdata.ark.nyttArk();
+        SkrivTitler();
+    }
+
+    Radverdier sum;
+    sum.sumrad = true;
+    const int start = MndNr(ansatt.StartMnd, ansatt.StartAar);
+    bool lastet = false;
+    Radverdier v;
+    for (QDate d = m_fra; d <= m_til; d = d.addDays(1)) {
+        const int dag = d.day(), mnd = d.month(), aar = d.year();
+        if (d == m_fra || dag == 1) {
+            lastet = MndNr(mnd, aar) >= start && m_lesMaaned(ansatt, mnd, aar) == Rapportlesing::Lest;
+            if (lastet)
+                m_lesStatus(ansatt);
+        }
+        if (!lastet)
+            continue;
+        v.dato = d;
+        v.dag = &TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+        v.t = BeregnDag(ansatt, *v.dag, true, dag, mnd, aar);
+        LeggTilSum(sum.t, v.t);
+        if (v.dag->Stemplingstider[0] > 0)
+            ++sum.innstemplet;
+        if (m_satser)
+            for (int klasse = 1; klasse <= 3; ++klasse)
+                v.satser[klasse - 1] = HentOvertidSatsTekst(ansatt, dag, mnd, aar, klasse);
+        SkrivDagRad(ansatt, v);
+    }
+    if (!m_utdata.excel)
+        return;
+    if (m_satser)
+        for (int klasse = 1; klasse <= 3; ++klasse)
+            sum.satser[klasse - 1] = HentOvertidSatsTekst(ansatt, m_til.day(), m_til.month(), m_til.year(), klasse);
+    SkrivDagRad(ansatt, sum);
+}
+
+QString Timelisteeksport::DatoTekst(const QDate& dato)
+{
+    static const QString format = QLocale(QLocale::NorwegianBokmal, QLocale::Norway).dateFormat(QLocale::ShortFormat);
+    return dato.toString(format);
+}
+
+QString Timelisteeksport::CsvFelt(Art art, const QString& tekst, double tall, int heltall)
+{
+    // Most values of a day are zero: their fields are fixed texts.
+    static const QString tomKlokke = QStringLiteral("\"\"");
+    static const QString nullTimer = QStringLiteral("\"0,00\"");
+    switch (art) {
+    case Art::Tekst:
+        return CsvTekst(tekst);
+    case Art::Klokkeslett:
+        return tall == 0 ? tomKlokke : LagCsvTall(11, tall);
+    case Art::Timer:
+        return tall == 0 ? nullTimer : LagCsvTall(1, tall);
+    case Art::Dager:
+        return HeltallTilTekstBlankHvisNull(heltall);
+    }
+    return {};
+}
+
+void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
+{
+    if (m_kolonner.empty())
+        return;
+    const PeriodeTotaler& t = v.t;
+    const std::size_t dagNr = v.sumrad ? 0 : static_cast<std::size_t>(m_fra.daysTo(v.dato));
+    m_linje.truncate(0);
+    for (std::size_t i = 0; i < m_kolonner.size(); ++i) {
+        const Kolonne& k = m_kolonner[i];
+        const QString* csv = nullptr; // the field's CSV text when it is made already
+        QString tekst;
+        double tall = 0;
+        int heltall = 0;
+        switch (k.felt) {
+        case F::Lonnsnr:
+            tekst = m_ansatt.lonnsnr;
+            csv = &m_ansattCsv.lonnsnr;
+            break;
+        case F::EksternId:
+            tekst = m_ansatt.eksternId;
+            csv = &m_ansattCsv.eksternId;
+            break;
+        case F::Fornavn:
+            tekst = m_ansatt.fornavn;
+            csv = &m_ansattCsv.fornavn;
+            break;
+        case F::Etternavn:
+            tekst = m_ansatt.etternavn;
+            csv = &m_ansattCsv.etternavn;
+            break;
+        case F::Kjonn:
+            tekst = m_ansatt.kjonn;
+            csv = &m_ansattCsv.kjonn;
+            break;
+        case F::Avdeling:
+            tekst = m_ansatt.avdeling;
+            csv = &m_ansattCsv.avdeling;
+            break;
+        case F::Arbeidstidgruppe:
+            if (!v.sumrad)
+                tekst = HentGruppenavnPaaDato(ansatt, v.dato.day(), v.dato.month(), v.dato.year());
+            break;
+        case F::Dato:
+            if (v.sumrad) {
+                tekst = QStringLiteral("SUM:");
+            } else {
+                tekst = m_datoer[dagNr];
+                csv = &m_datoerCsv[dagNr];
+            }
+            break;
+        case F::Fravaerskode:
+            if (!v.sumrad)
+                tekst = AlleFravaerskoder.HentVisningstekst(v.dag->DagsStatus);
+            break;
+        case F::Kommentar:
+            tekst = v.sumrad ? QString::number(v.innstemplet) + QStringLiteral(" dag(er) innstemplet")
+                             : TekstFraLagret(v.dag->merknad);
+            break;
+        case F::Klokkeslett:
+            if (!v.sumrad)
+                tall = v.dag->Stemplingstider[static_cast<std::size_t>(k.slot - 1)];
+            break;
+        case F::Timer:
+            tall = t.Timer;
+            break;
+        case F::Betfravaer:
+            tall = t.Betfravaer;
+            break;
+        case F::Syketimer:
+            tall = t.Syketimer;
+            break;
+        case F::TimerTotalt:
+            tall = t.Timer + t.Syketimer + t.Betfravaer;
+            break;
+        case F::Fleksitid:
+            tall = t.Fleksitid;
+            break;
+        case F::DagSaldo:
+            tall = t.DagSaldo;
+            break;
+        case F::OvertidI:
+            tall = t.OvertidI;
+            break;
+        case F::OvertidISats:
+            tekst = v.satser[0];
+            break;
+        case F::OvertidII:
+            tall = t.OvertidII;
+            break;
+        case F::OvertidIISats:
+            tekst = v.satser[1];
+            break;
+        case F::OvertidIII:
+            tall = t.OvertidIII;
+            break;
+        case F::OvertidIIISats:
+            tekst = v.satser[2];
+            break;
+        case F::Sykedager:
+            heltall = t.Sykedager;
+            break;
+        case F::BetFerieDager:
+            heltall = t.BetFerieDager;
+            break;
+        case F::UBetFerieDager:
+            heltall = t.UBetFerieDager;
+            break;
+        case F::BetPermisjonDager:
+            heltall = t.BetPermisjonDager;
+            break;
+        case F::UBetPermisjonDager:
+            heltall = t.UBetPermisjonDager;
+            break;
+        case F::Reisetid:
+            tall = t.Reisetid;
+            break;
+        case F::SkifttilleggI:
+            tall = t.SkifttilleggI;
+            break;
+        case F::SkifttilleggII:
+            tall = t.SkifttilleggII;
+            break;
+        case F::SkifttilleggIII:
+            tall = t.SkifttilleggIII;
+            break;
+        case F::Ingen:
+            break;
+        }
+
+        if (m_utdata.excel) {
+            TExcelKolonne* x = k.kolonne;
+            x->CelleWord = 0;
+            x->CelleString.clear();
+            x->CelleReal = 0;
+            x->NesteLinje();
+            // Names and numbers are plain text cells, so leading zeros stay without a formula.
+            if (k.art == Art::Tekst)
+                x->CelleString = tekst;
+            else if (k.art == Art::Dager)
+                x->CelleWord = heltall;
+            else
+                x->CelleReal = tall;
+            x->SkrivCelle(m_utdata.ark, v.sumrad);
+            continue;
+        }
+        if (i > 0)
+            m_linje += u',';
+        if (csv)
+            m_linje += *csv;
+        else
+            m_linje += CsvFelt(k.art, tekst, tall, heltall);
+    }
+    if (m_utdata.excel) {
+        m_utdata.ark.skrivUt(m_utdata.rad);
+        ++m_utdata.rad;
+    } else {
+        m_utdata.csv.skrivLinje(m_linje);
+    }
+}

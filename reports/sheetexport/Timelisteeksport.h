@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "core/data/PeriodeTotaler.h"
+#include "reports/frame/Rapportlesing.h"
+
+class Ansatt;
+class TExcelKolonne;
+struct DagTider;
+struct Rapportutdata;
+
+// The timesheet export without its window: the fields it offers, and for every employee one row
+// per day of the period and, in the workbook, a sum row. Rows are written as they are made; the
+// workbook goes on in a new sheet before an employee's rows would pass its last row.
+class Timelisteeksport {
+public:
+    // How a field is written: texts, clock times (empty for 0), hours (0,00 for 0 in CSV) and day
+    // counts (blank for 0).
+    enum class Art { Tekst, Klokkeslett, Timer, Dager };
+
+    // The last row of a sheet in the workbook format.
+    static constexpr int SisteArkrad = 1048576;
+    static constexpr int TittelRad = 5;
+
+    static QStringList FeltListe();
+    // The caption of clock-time slot n (1..12): INN1, UT1 ... INN6, UT6.
+    static QString InnUtOverskrift(int n);
+    static Art FeltArt(const QString& tittel);
+    static QString Tittel() { return QStringLiteral("Timeliste export fra Korvanta"); }
+
+    // Reads the employee's month into TimelisteBuffer; Lest when it is there.
+    using Maanedsleser = std::function<Rapportlesing(const Ansatt&, int mnd, int aar)>;
+    // Reads his status record into ansatt.Status.
+    using Statusleser = std::function<void(Ansatt&)>;
+
+    // kolonner: the chosen columns in column order. radgrense: the last row a sheet may use.
+    Timelisteeksport(const QList<TExcelKolonne*>& kolonner, const QDate& fra, const QDate& til, Rapportutdata& utdata,
+                     Maanedsleser lesMaaned, Statusleser lesStatus, int radgrense = SisteArkrad);
+
+    // The title block and header of a sheet, or the CSV caption line.
+    void SkrivTitler();
+    // His rows over the period and, in the workbook, his sum row.
+    void BeregnAnsattDager(Ansatt& ansatt);
+
+    // What a day row or the sum row holds.
+    struct Radverdier {
+        QDate dato;
+        const DagTider* dag = nullptr; // null in the sum row
+        PeriodeTotaler t;
+        int innstemplet = 0; // sum row: days with a first clock time above 0
+        QString satser[3];   // overtime rate texts of classes 1..3
+        bool sumrad = false;
+    };
+    // Writes one row of the chosen fields.
+    void SkrivDagRad(const Ansatt& ansatt, const Radverdier& v);
+
+    // The text of the date in a day row.
+    static QString DatoTekst(const QDate& dato);
+    // The CSV field of a value of each kind.
+    static QString CsvFelt(Art art, const QString& tekst, double tall, int heltall);
+    // The sum of the days as the employee's sum keeps it.
+    static void LeggTilSum(PeriodeTotaler& sum, const PeriodeTotaler& dag);
+
+    // Which value a column takes (defined with the field table).
+    enum class Felt;
+
+private:
+    struct Kolonne {
+        TExcelKolonne* kolonne;
+        Felt felt;
+        Art art;
+        int slot; // clock-time slot 1..12
+    };
+    // Rows of the employee in the workbook: the days of the months that will be read, and the sum.
+    int AntallRader(const Ansatt& ansatt) const;
+    bool MaanedfilFinnes(int mnd, int aar) const;
+    void BegynnRad(int rad);
+
+    // The employee's own texts, the same in each of his rows.
+    struct Ansatttekster {
+        QString lonnsnr, eksternId, fornavn, etternavn, kjonn, avdeling;
+    };
+    // The day texts of the period and the texts of the current employee, made once with their CSV
+    // form, since a year of a large site writes millions of rows.
+    std::vector<QString> m_datoer;
+    std::vector<QString> m_datoerCsv;
+    Ansatttekster m_ansattCsv;
+    QString m_linje;
+
+    std::vector<Kolonne> m_kolonner;
+    Ansatttekster m_ansatt;
+    QDate m_fra;
+    QDate m_til;
+    Rapportutdata& m_utdata;
+    Maanedsleser m_lesMaaned;
+    Statusleser m_lesStatus;
+    int m_radgrense;
+    bool m_satser = false;
+    mutable QHash<int, bool> m_maanedfiler;
+};
