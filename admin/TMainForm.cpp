@@ -22,7 +22,9 @@
 #include <algorithm>
 
 #include "admin/Adminglobaler.h"
+#include "admin/TAboutBox.h"
 #include "admin/TAdminKode.h"
+#include "admin/TLogg.h"
 #include "admin/TTilganger.h"
 #include "admin/employees/Ansattdetaljer.h"
 #include "admin/employees/TAnsattEgenskaperForm.h"
@@ -38,6 +40,7 @@
 #include "admin/groups/TTurnusDlg.h"
 #include "admin/months/TAvsluttMaanedenForm.h"
 #include "admin/months/TJusterTotaler.h"
+#include "admin/months/TSletteMndMeny.h"
 #include "admin/months/TSperrEndringPaaTimelisteForm.h"
 #include "admin/registers/TAlternativer.h"
 #include "admin/registers/TFKodeMeny.h"
@@ -52,6 +55,7 @@
 #include "core/data/Klokke.h"
 #include "core/data/LaasFil.h"
 #include "core/data/Logg.h"
+#include "core/data/Loggleser.h"
 #include "core/data/Registerinnstillinger.h"
 #include "core/data/Servertid.h"
 #include "core/data/Sistevakt.h"
@@ -522,8 +526,13 @@ void TMainForm::byggMenyer()
     connect(m_meldingTilSentralbord, &QAction::triggered, this,
             [this] { UtfoerOperasjon([this] { MeldingTilSentralbordExecute(); }); });
     m_verktoeyMeny->addAction(m_meldingTilSentralbord);
-    m_verktoeyMeny->addAction(utenVindu(handling("SletteMaaneder", QStringLiteral("Slette &tidligere måneder..."))));
-    m_verktoeyMeny->addAction(utenVindu(handling("Systemlogg", QStringLiteral("&Systemlogg..."))));
+    QAction* sletteMaaneder = handling("SletteMaaneder", QStringLiteral("Slette &tidligere måneder..."));
+    connect(sletteMaaneder, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { SletteMaanederExecute(); }); });
+    m_verktoeyMeny->addAction(sletteMaaneder);
+    QAction* systemlogg = handling("Systemlogg", QStringLiteral("&Systemlogg..."));
+    connect(systemlogg, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { SystemloggExecute(); }); });
+    m_verktoeyMeny->addAction(systemlogg);
     QAction* alternativer = handling("Alternativer", QStringLiteral("&Alternativer..."));
     connect(alternativer, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { AlternativerExecute(); }); });
     m_verktoeyMeny->addAction(alternativer);
@@ -563,7 +572,9 @@ void TMainForm::byggMenyer()
     QAction* veiledning = m_hjelpMeny->addAction(QStringLiteral("Korvanta Admin brukerveiledning"));
     veiledning->setObjectName(QStringLiteral("HelpContents1"));
     connect(veiledning, &QAction::triggered, this, &TMainForm::HjelpInnhold);
-    m_hjelpMeny->addAction(utenVindu(handling("HelpAbout1", QStringLiteral("&Om..."))));
+    QAction* om = handling("HelpAbout1", QStringLiteral("&Om..."));
+    connect(om, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { OmExecute(); }); });
+    m_hjelpMeny->addAction(om);
     // The help key reaches the same pages from anywhere in the program.
     QAction* hjelpetast = handling("Hjelpetast", QString(), QKeySequence(QKeySequence::HelpContents));
     hjelpetast->setShortcutContext(Qt::ApplicationShortcut);
@@ -1342,6 +1353,39 @@ void TMainForm::TilgangerExecute()
     // The rights column shows what was saved.
     m_ansatte->lesinndataAnsatte();
     m_ansatte->velgAnsatte(valgte);
+}
+
+void TMainForm::OmExecute()
+{
+    TAboutBox boks(this);
+    boks.visModalt();
+    if (boks.hurtigbufferTomt()) {
+        // The emptied cache freed its groups: whatever the main window remembered of one goes too,
+        // and the next use reads it again by number.
+        SisteGruppeP = nullptr;
+    }
+    statusBar()->clearMessage();
+}
+
+void TMainForm::SletteMaanederExecute()
+{
+    // Today's month is the server's.
+    HentServertid();
+    TSletteMndMeny vindu(this);
+    vindu.settMerker([this](const std::vector<AnsattPtr>& ansatte) {
+        m_ansatte->velgAnsatte(ansatte);
+        return m_ansatte->antallValgte();
+    });
+    vindu.init();
+    vindu.visModalt();
+}
+
+void TMainForm::SystemloggExecute()
+{
+    HentDagensDato();
+    TLogg vindu(this);
+    vindu.Init(LoggfilNavn(LoggKatalog, DagensAar));
+    vindu.visModalt();
 }
 
 void TMainForm::AvsluttMaanedenExecute()

@@ -113,6 +113,12 @@ public:
     void AlternativerExecute();
     void SperrTimelisteExecute();
     void AvsluttMaanedenExecute();
+    // "&Om...": the about box; afterwards the status bar is cleared.
+    void OmExecute();
+    // "Slette &tidligere måneder...": the month-deletion window, marking blockers in the employee list.
+    void SletteMaanederExecute();
+    // "&Systemlogg...": this year's log of the log directory.
+    void SystemloggExecute();
     // The totals adjustment of the selected employees on the current month.
     void JusterTotalerExecute();
     // Search and search next in the employee list or the group list, by the active window.

@@ -524,12 +524,14 @@ private slots:
         loggInn(1);
         QCOMPARE(meny("Verktoey")->menuAction()->isEnabled(), verktoey);
         QCOMPARE(meny("Rapporter")->menuAction()->isEnabled(), rapporter);
-        // The options follow no right; the absence codes and the switchboard texts follow the tools
-        // right; the rest of the tools menu has no window yet.
+        // Deleting months, the log and the options follow no right here; the absence codes and the
+        // switchboard texts follow the tools right; the rest of the tools menu has no window yet.
         for (const QAction* a : meny("Verktoey")->actions()) {
+            const bool utenRett = a->objectName() == u"SletteMaaneder"_qs || a->objectName() == u"Systemlogg"_qs ||
+                                  a->objectName() == u"Alternativer"_qs;
             const bool medRett = a->objectName() == QLatin1String("Fravaerskoder") ||
                                  a->objectName() == QLatin1String("MeldingTilSentralbord");
-            QCOMPARE(a->isEnabled(), a->objectName() == u"Alternativer"_qs || (medRett && verktoey));
+            QCOMPARE(a->isEnabled(), utenRett || (medRett && verktoey));
         }
 
         m_vindu->aktiverBarn(AktivtBarn::Arbeidstid);

@@ -65,15 +65,18 @@ bool Vindusgrensesnitt::spoer(const Spoersmaal& spoersmaal)
     return vis(spoersmaal);
 }
 
-bool Vindusgrensesnitt::spoerMedTittel(const QString& tekst, const QString& tittel, bool jaSomStandard)
+bool Vindusgrensesnitt::spoerMedTittel(const QString& tekst, const QString& tittel, bool jaSomStandard,
+                                       const QString& detaljer)
 {
-    return vis({tekst, tittel, Ikon::Spoersmaal, jaSomStandard});
+    return vis({tekst, tittel, Ikon::Spoersmaal, jaSomStandard}, detaljer);
 }
 
-bool Vindusgrensesnitt::vis(const Spoersmaal& spoersmaal)
+bool Vindusgrensesnitt::vis(const Spoersmaal& spoersmaal, const QString& detaljer)
 {
     QMessageBox boks(boksIkon(spoersmaal.ikon), spoersmaal.tittel, spoersmaal.tekst, QMessageBox::NoButton,
                      EierVindu());
+    if (!detaljer.isEmpty())
+        boks.setDetailedText(detaljer);
     QPushButton* ja = boks.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nei = boks.addButton(QStringLiteral("&Nei"), QMessageBox::NoRole);
     boks.setDefaultButton(spoersmaal.jaSomStandard ? ja : nei);

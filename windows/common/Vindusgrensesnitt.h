@@ -18,10 +18,11 @@ public:
     void alvorligFeil(const QString& tekst) override;
 
     // A yes/no question with a caption of its own and the chosen default button (Esc answers no);
-    // true for yes. Scripted like every other box.
-    static bool spoerMedTittel(const QString& tekst, const QString& tittel, bool jaSomStandard);
+    // true for yes. Scripted like every other box. Details, when given, can be unfolded under the question.
+    static bool spoerMedTittel(const QString& tekst, const QString& tittel, bool jaSomStandard,
+                               const QString& detaljer = {});
     // The question as the seam gives it, as a box or from the script.
-    static bool vis(const Spoersmaal& spoersmaal);
+    static bool vis(const Spoersmaal& spoersmaal, const QString& detaljer = {});
 
     // Test hooks in the manner of a scriptable message box: while answers wait here each box takes
     // the next one instead of waiting for a person (a plain message just takes its turn). While a
