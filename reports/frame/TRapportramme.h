@@ -100,6 +100,8 @@ protected:
     // logged and named to the user after the run.
     Rapportlesing lesTimeliste(const Ansatt& ansatt, int mnd, int aar);
     void visStatus(const QString& tekst);
+    // The user closed the window during the run: it stopped before the next employee.
+    bool avbrutt() const { return m_avbryt; }
 
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
