@@ -1,7 +1,9 @@
 #include "reports/frame/Arkoppsett.h"
 
 #include "core/data/DatoKlokke.h"
+#include "reports/frame/Rapportrutiner.h"
 #include "reports/frame/Regneark.h"
+#include "reports/frame/TRapportramme.h"
 
 void SkrivArktittel(Regneark& ark, const QString& tittel, int punkt)
 {
@@ -60,4 +62,48 @@ void SkrivHeltallcelle(Regneark& ark, int rad, int kolonne, int verdi)
 void SkrivTekstcelle(Regneark& ark, int rad, int kolonne, const QString& tekst)
 {
     ark.skrivTekst(rad, kolonne, tekst);
+}
+
+void SkrivTall(Rapportutdata& utdata, QString& linje, int kolonne, double verdi, const QString& nummerformat)
+{
+    if (utdata.excel)
+        SkrivDesimalcelle(utdata.ark, utdata.rad, kolonne, verdi, nummerformat);
+    else
+        linje += LagCsvTall(2, verdi);
+}
+
+void SkrivTekst(Rapportutdata& utdata, QString& linje, int kolonne, const QString& tekst)
+{
+    if (utdata.excel)
+        SkrivTekstcelle(utdata.ark, utdata.rad, kolonne, tekst);
+    else
+        linje += CsvTekst(tekst) + u',';
+}
+
+void SkrivHeltall(Rapportutdata& utdata, QString& linje, int kolonne, int verdi)
+{
+    if (utdata.excel)
+        SkrivHeltallcelle(utdata.ark, utdata.rad, kolonne, verdi);
+    else
+        linje += u'"' + QString::number(verdi) + QStringLiteral("\",");
+}
+
+void AvsluttCsvLinje(Rapportutdata& utdata, QString& linje)
+{
+    if (utdata.excel)
+        return;
+    if (linje.endsWith(u','))
+        linje.chop(1);
+    utdata.csv.skrivLinje(linje);
+    linje.clear();
+}
+
+void SkrivBunntekst(Regneark& ark, int rad)
+{
+    ark.skrivTekst(rad, 1,
+                   QStringLiteral("Dato: ") +
+                       QDate(DagensAar, DagensMaaned, DagensDag).toString(QStringLiteral("dd.MM.yyyy")));
+    ark.skrivTekst(rad, 3, QStringLiteral("Attesteres:"));
+    for (int k = 4; k <= 6; ++k)
+        ark.boks(rad, k, Regneark::Bunn);
 }

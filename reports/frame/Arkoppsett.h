@@ -24,3 +24,18 @@ void SkrivHeltallcelle(Regneark& ark, int rad, int kolonne, int verdi);
 // A text that must stay as it is (leading zeros of a payroll number, a name): a text cell, never
 // a formula.
 void SkrivTekstcelle(Regneark& ark, int rad, int kolonne, const QString& tekst);
+
+struct Rapportutdata;
+
+// The writers of a row with fixed columns, in the current row of the run. In the workbook each
+// fills its cell; in CSV each adds its field to the line, in double quotes and followed by a
+// comma. A decimal is rounded to hundredths (half to even): blank for 0 in the workbook, with the
+// typed number format when it is not blank; "0,00" in CSV.
+void SkrivTall(Rapportutdata& utdata, QString& linje, int kolonne, double verdi, const QString& nummerformat);
+void SkrivTekst(Rapportutdata& utdata, QString& linje, int kolonne, const QString& tekst);
+void SkrivHeltall(Rapportutdata& utdata, QString& linje, int kolonne, int verdi);
+// Ends the CSV line: the last field is not followed by a comma.
+void AvsluttCsvLinje(Rapportutdata& utdata, QString& linje);
+// The foot of the sheet in the given row: today's date, the word for the signature and the line
+// to sign on (D to F).
+void SkrivBunntekst(Regneark& ark, int rad);

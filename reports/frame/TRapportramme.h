@@ -107,6 +107,8 @@ protected:
     bool lesStatus(Ansatt& ansatt);
     void lesAarstotal(const Ansatt& ansatt, int aar);
     void visStatus(const QString& tekst);
+    // The user closed the window during the run: it stopped before the next employee.
+    bool avbrutt() const { return m_avbryt; }
 
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;

@@ -1,11 +1,15 @@
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
 
+#include "core/data/DatoKlokke.h"
 #include "reports/frame/Arkoppsett.h"
 #include "reports/frame/Rapportrutiner.h"
 #include "reports/frame/Regneark.h"
 #include "reports/frame/TExcelKolonne.h"
+#include "reports/frame/TRapportramme.h"
 #include "tests/reports/Arbeidsbokleser.h"
 #include "tests/support/TestMiljoe.h"
 
@@ -307,6 +311,84 @@ private slots:
         QCOMPARE(ark.celle(6, 3).type, Regneark::Type::Tall);
         SkrivTekstcelle(ark, 6, 1, QStringLiteral("=\"0042\""));
         QCOMPARE(ark.celle(6, 1).type, Regneark::Type::Tekst);
+    }
+
+    void rowWriters_data()
+    {
+        QTest::addColumn<double>("verdi");
+        QTest::addColumn<bool>("skrevet");
+        QTest::addColumn<double>("tall");
+        QTest::addColumn<QString>("csv");
+        QTest::newRow("zero") << 0.0 << false << 0.0 << "\"0,00\",";
+        QTest::newRow("half down to even") << 0.125 << true << 0.12 << "\"0,12\",";
+        QTest::newRow("half up to even") << 0.375 << true << 0.38 << "\"0,38\",";
+        QTest::newRow("negative") << -2.5 << true << -2.5 << "\"-2,50\",";
+        QTest::newRow("rounded") << 7.456 << true << 7.46 << "\"7,46\",";
+    }
+
+    // The three writers of a fixed-column row, in the workbook and as CSV fields.
+    void rowWriters()
+    {
+        QFETCH(double, verdi);
+        QFETCH(bool, skrevet);
+        QFETCH(double, tall);
+        QFETCH(QString, csv);
+        const int heltall = static_cast<int>(verdi);
+        const QString tekst = QString::number(verdi);
+
+        Rapportutdata bok;
+        bok.excel = true;
+        bok.rad = 7;
+        QString linje;
+        SkrivTall(bok, linje, 5, verdi, QStringLiteral("0,00"));
+        SkrivTekst(bok, linje, 6, tekst);
+        SkrivHeltall(bok, linje, 7, heltall);
+        QVERIFY(linje.isEmpty());
+        const Regneark::Celle c = bok.ark.celle(7, 5);
+        QCOMPARE(c.type == Regneark::Type::Tall, skrevet);
+        QCOMPARE(c.tall, tall);
+        QCOMPARE(c.stil.nummerformat, QStringLiteral("0.00"));
+        QCOMPARE(bok.ark.celle(7, 6).type, Regneark::Type::Tekst);
+        QCOMPARE(bok.ark.celle(7, 6).tekst, tekst);
+        QCOMPARE(bok.ark.celle(7, 7).type, Regneark::Type::Tall);
+        QCOMPARE(bok.ark.celle(7, 7).tall, double(heltall));
+        SkrivTall(bok, linje, 8, verdi, QStringLiteral("  "));
+        QCOMPARE(bok.ark.celle(7, 8).stil.nummerformat, QString());
+
+        Rapportutdata fil;
+        SkrivTall(fil, linje, 5, verdi, QStringLiteral("0,00"));
+        SkrivTekst(fil, linje, 6, tekst);
+        SkrivHeltall(fil, linje, 7, heltall);
+        QCOMPARE(linje,
+                 csv + u'"' + tekst + QStringLiteral("\",\"") + QString::number(heltall) + QStringLiteral("\","));
+    }
+
+    // The last field ends the line without a comma; a quote inside a text cannot open a field.
+    void csvLineAndFooter()
+    {
+        QTemporaryDir mappe;
+        Rapportutdata fil;
+        QVERIFY(fil.csv.opprett(mappe.filePath(QStringLiteral("R.CSV"))));
+        QString linje;
+        SkrivTekst(fil, linje, 1, QStringLiteral("Ola \"Bua\""));
+        SkrivHeltall(fil, linje, 2, 3);
+        AvsluttCsvLinje(fil, linje);
+        QVERIFY(linje.isEmpty());
+        QVERIFY(fil.csv.lukk());
+        QFile f(mappe.filePath(QStringLiteral("R.CSV")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\"Ola \"\"Bua\"\"\",\"3\"\r\n"));
+
+        DagensDag = 12;
+        DagensMaaned = 5;
+        DagensAar = 2026;
+        Regneark ark;
+        SkrivBunntekst(ark, 9);
+        QCOMPARE(ark.celle(9, 1).tekst, QStringLiteral("Dato: 12.05.2026"));
+        QCOMPARE(ark.celle(9, 3).tekst, QStringLiteral("Attesteres:"));
+        for (int k = 4; k <= 6; ++k)
+            QCOMPARE(ark.celle(9, k).stil.kanter, int(Regneark::Bunn));
+        QCOMPARE(ark.celle(9, 7).stil.kanter, 0);
     }
 
     void numberFormatTranslation_data()

@@ -1,0 +1,100 @@
+#include "reports/hoursum/THoursumForm1.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/data/DatoKlokke.h"
+#include "core/data/Maanedsleser.h"
+#include "core/engine/Ansatt.h"
+#include "reports/frame/Arkoppsett.h"
+#include "reports/frame/TFilKopieringDlg.h"
+#include "reports/hoursum/Timesummering.h"
+
+THoursumForm1::THoursumForm1(QWidget* parent)
+    : TRapportramme(parent), m_fra(new QDateEdit(this)), m_til(new QDateEdit(this)),
+      m_nummerformat(new QLineEdit(QStringLiteral("0,00"), this)),
+      m_inaktive(new QCheckBox(QStringLiteral("Ta også med inaktive Korvantabrukere i rapporten"), this)),
+      m_kopiering(new TFilKopieringDlg(this))
+{
+    auto* forklaring =
+        new QLabel(QStringLiteral("Denne rapporten summerer timer, fleksitid,  overtid,  betalt fravær og syk timer i "
+                                  "et gitt tidsrom. Ferie/permisjon både med og uten lønn er også tatt med. Velg "
+                                  "tidsrom og avdeling(er) og trykk deretter på Start. "),
+                   this);
+    forklaring->setWordWrap(true);
+
+    auto* tidsrom = new QGroupBox(QStringLiteral("&Tidsrom"), this);
+    auto* rutenett = new QGridLayout(tidsrom);
+    auto* fraEtikett = new QLabel(QStringLiteral("&Fra:"), tidsrom);
+    auto* tilEtikett = new QLabel(QStringLiteral("&Til:"), tidsrom);
+    fraEtikett->setBuddy(m_fra);
+    tilEtikett->setBuddy(m_til);
+    for (QDateEdit* velger : {m_fra, m_til}) {
+        velger->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        velger->setCalendarPopup(true);
+        velger->setMinimumDate(QDate(1900, 1, 1));
+        velger->setMaximumDate(QDate(9999, 12, 31));
+    }
+    rutenett->addWidget(fraEtikett, 0, 0);
+    rutenett->addWidget(m_fra, 0, 1);
+    rutenett->addWidget(tilEtikett, 1, 0);
+    rutenett->addWidget(m_til, 1, 1);
+
+    auto* formatEtikett = new QLabel(QStringLiteral("Microsoft Excel nummerformat (Se Format Celle i Excel) "), this);
+    formatEtikett->setBuddy(m_nummerformat);
+
+    periodeomraade()->addWidget(forklaring);
+    periodeomraade()->addWidget(tidsrom);
+    periodeomraade()->addWidget(formatEtikett);
+    periodeomraade()->addWidget(m_nummerformat);
+    periodeomraade()->addWidget(m_inaktive);
+    resize(480, 560);
+}
+
+THoursumForm1::~THoursumForm1() = default;
+
+bool THoursumForm1::taMedAnsatt(const Ansatt& ansatt) const
+{
+    return ansatt.Inaktiv == 0 || m_inaktive->isChecked();
+}
+
+void THoursumForm1::fyllPeriodekontroller()
+{
+    const QDate forste(DagensAar, DagensMaaned, 1);
+    m_fra->setDate(forste);
+    m_til->setDate(forste.addDays(14));
+}
+
+void THoursumForm1::skrivTitler(Rapportutdata& utdata)
+{
+    // Status records come through one file held open for the whole run.
+    m_statusleser = std::make_unique<Maanedsleser>();
+    Timesummering::SkrivTitler(m_fra->date(), m_til->date(), utdata);
+}
+
+void THoursumForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata)
+{
+    Maanedsleser* statusleser = m_statusleser.get();
+    const PeriodeTotaler p = Timesummering::SummerAnsattPeriode(
+        ansatt, m_fra->date(), m_til->date(),
+        [this](const Ansatt& a, int mnd, int aar) { return lesTimeliste(a, mnd, aar); },
+        [statusleser](Ansatt& a) { statusleser->lesStatus(a.AnsattNr, a.Status); });
+    // The rate texts are those of the to-date, also when the range is reversed: the date the
+    // user typed as the end of the period.
+    Timesummering::SkrivSumRad(ansatt, p, m_til->date(), m_nummerformat->text(), utdata);
+}
+
+void THoursumForm1::avsluttRapport(Rapportutdata& utdata)
+{
+    if (utdata.excel)
+        SkrivBunntekst(utdata.ark, utdata.rad + 1);
+}
+
+void THoursumForm1::kjoringSlutter()
+{
+    m_statusleser.reset();
+}

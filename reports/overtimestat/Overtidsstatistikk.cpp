@@ -1,0 +1,87 @@
+#include "reports/overtimestat/Overtidsstatistikk.h"
+
+#include "core/data/Tegnsett.h"
+#include "core/data/Timelistefil.h"
+#include "core/engine/Ansatt.h"
+#include "core/engine/Dagtotaler.h"
+#include "reports/frame/Arkoppsett.h"
+#include "reports/frame/Rapportrutiner.h"
+#include "reports/frame/TRapportramme.h"
+
+QStringList Overtidsstatistikk::Titler()
+{
+    return {QStringLiteral("Lønnsnr"),
+            QStringLiteral("Fornavn"),
+            QStringLiteral("Etternavn"),
+            QStringLiteral("Avdeling"),
+            QStringLiteral("Overtid siste 7 dager"),
+            QStringLiteral("Overtid siste 4 uker"),
+            QStringLiteral("Overtid siste år")};
+}
+
+bool Overtidsstatistikk::IVindu(const QDateTime& tildato, const QDate& dato, int dager)
+{
+    const QDateTime midnatt(dato, QTime(0, 0), tildato.timeSpec());
+    return midnatt.secsTo(tildato) < qint64(dager) * 86400;
+}
+
+void Overtidsstatistikk::SkrivTitler(const QDateTime& fraDato, const QDateTime& tildato, Rapportutdata& utdata)
+{
+    if (!utdata.excel) {
+        QStringList titler;
+        for (const QString& t : Titler())
+            titler << CsvTekst(t);
+        utdata.csv.skrivLinje(titler.join(u','));
+        return;
+    }
+    SkrivArktittel(utdata.ark, QStringLiteral("Statistikk overtid"));
+    SkrivTidsromblokk(utdata.ark, 6, QStringLiteral("Uttrekk/datagrunnlag"), fraDato.date(), tildato.date());
+    utdata.ark.settKolonnebredde(2, 19, 17);
+    SkrivOverskriftsrad(utdata.ark, TittelRad, Titler());
+    utdata.rad = TittelRad + 1;
+}
+
+Overtidsstatistikk::Summer Overtidsstatistikk::SummerOvertidAnsatt(Ansatt& ansatt, const QDateTime& fraDato,
+                                                                   const QDateTime& tildato,
+                                                                   const Maanedsleser& lesMaaned,
+                                                                   const Statusleser& lesStatus)
+{
+    Summer s;
+    bool lastet = false;
+    const QDate fra = fraDato.date();
+    for (QDate d = fra; d <= tildato.date(); d = d.addDays(1)) {
+        const int dag = d.day(), mnd = d.month(), aar = d.year();
+        if (d == fra || dag == 1) {
+            lastet = lesMaaned(ansatt, mnd, aar) == Rapportlesing::Lest;
+            if (lastet)
+                lesStatus(ansatt);
+        }
+        if (!lastet)
+            continue;
+        const PeriodeTotaler t =
+            BeregnDag(ansatt, TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)], true, dag, mnd, aar);
+        const double x = t.OvertidI + t.OvertidII + t.OvertidIII;
+        if (IVindu(tildato, d, 7))
+            s.uke += x;
+        if (IVindu(tildato, d, 28))
+            s.maaned += x;
+        if (IVindu(tildato, d, 365))
+            s.aar += x;
+    }
+    return s;
+}
+
+void Overtidsstatistikk::SkrivOvertidRad(const Ansatt& ansatt, const Summer& s, const QString& nummerformat,
+                                         Rapportutdata& utdata)
+{
+    QString linje;
+    SkrivTekst(utdata, linje, 1, TekstFraLagret(ansatt.Lonnsnr));
+    SkrivTekst(utdata, linje, 2, TekstFraLagret(ansatt.Fornavn));
+    SkrivTekst(utdata, linje, 3, TekstFraLagret(ansatt.Etternavn));
+    SkrivTekst(utdata, linje, 4, TekstFraLagret(ansatt.Avdeling + ' ' + ansatt.Seksjon).trimmed());
+    SkrivTall(utdata, linje, 5, s.uke, nummerformat);
+    SkrivTall(utdata, linje, 6, s.maaned, nummerformat);
+    SkrivTall(utdata, linje, 7, s.aar, nummerformat);
+    AvsluttCsvLinje(utdata, linje);
+    ++utdata.rad;
+}

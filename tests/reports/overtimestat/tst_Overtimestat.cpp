@@ -1,0 +1,184 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include "reports/overtimestat/Overtidsstatistikk.h"
+#include "reports/overtimestat/TOvertimestatForm1.h"
+#include "tests/reports/Arbeidsbokleser.h"
+#include "tests/reports/Rapporttest.h"
+#include "tests/reports/Rapportvindufikstur.h"
+#include "tests/support/Skjermbilde.h"
+
+namespace {
+
+QByteArrayList Linjer(const QByteArray& fil)
+{
+    QByteArrayList linjer = fil.split('\n');
+    if (!linjer.isEmpty() && linjer.last().isEmpty())
+        linjer.removeLast();
+    for (QByteArray& l : linjer)
+        l.chop(l.endsWith('\r') ? 1 : 0);
+    return linjer;
+}
+
+// Per's overtime on each side of the 7- and 28-day edges, counted back from 29 April 2026:
+// 2 hours on 22 April and 1 on 2 April lie just outside, half an hour on 23 April inside; 1 April
+// already has 1.5 hours.
+void OvertidVedKantene()
+{
+    LesAnsatte();
+    Stemplingsfikstur::settSisteStempling(2, QDate(2026, 4, 23));
+    Stemplingsfikstur::skrivDag(2, QDate(2026, 4, 2), QStringLiteral("8 11.5L 12 16.5"));
+    Stemplingsfikstur::skrivDag(2, QDate(2026, 4, 22), QStringLiteral("8 11.5L 12 17.5"));
+    Stemplingsfikstur::skrivDag(2, QDate(2026, 4, 23), QStringLiteral("8 11.5L 12 16"));
+    FrigiAlleAnsatte();
+}
+
+} // namespace
+
+// The test program's name holds the program's own name, so the window loads its data.
+class TestOvertimestat : public QObject {
+    Q_OBJECT
+
+    Rapportvindufikstur<TOvertimestatForm1> m_f;
+
+    QString csvFil() const { return m_f.rapportmappe() + QStringLiteral("/overtimestat.CSV"); }
+
+private slots:
+    void init() { m_f.start(); }
+    void cleanup() { m_f.rydd(); }
+
+    void windowMembership_data()
+    {
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<QDate>("dato");
+        QTest::addColumn<int>("dager");
+        QTest::addColumn<bool>("inne");
+        for (const QTime start : {QTime(0, 0), QTime(13, 0)}) {
+            const QByteArray t = start.toString(QStringLiteral("HH.mm")).toLatin1();
+            QTest::newRow((t + " today").constData()) << start << QDate(2026, 12, 14) << 7 << true;
+            QTest::newRow((t + " 6 days").constData()) << start << QDate(2026, 12, 8) << 7 << true;
+            QTest::newRow((t + " 7 days").constData()) << start << QDate(2026, 12, 7) << 7 << false;
+            QTest::newRow((t + " 27 days").constData()) << start << QDate(2026, 11, 17) << 28 << true;
+            QTest::newRow((t + " 28 days").constData()) << start << QDate(2026, 11, 16) << 28 << false;
+            QTest::newRow((t + " 364 days").constData()) << start << QDate(2025, 12, 15) << 365 << true;
+            QTest::newRow((t + " 365 days").constData()) << start << QDate(2025, 12, 14) << 365 << false;
+        }
+    }
+
+    // Each window holds its number of calendar days, whatever the time the program started.
+    void windowMembership()
+    {
+        QFETCH(QTime, start);
+        QFETCH(QDate, dato);
+        QFETCH(int, dager);
+        QFETCH(bool, inne);
+        QCOMPARE(Overtidsstatistikk::IVindu(QDateTime(QDate(2026, 12, 14), start), dato, dager), inne);
+    }
+
+    void windowOnTheFixture()
+    {
+        m_f.r->klokke.sett(QDateTime(QDate(2026, 4, 29), QTime(13, 0)));
+        m_f.aapne();
+        TOvertimestatForm1& v = *m_f.vindu;
+        QCOMPARE(v.windowTitle(), QStringLiteral("Statistikk overtid (Excel)"));
+        QCOMPARE(v.OverskriftLabel()->text(), QStringLiteral("Statistikk overtid"));
+        QCOMPARE(v.Tildato(), QDateTime(QDate(2026, 4, 29), QTime(13, 0)));
+        QCOMPARE(v.FraDato(), QDateTime(QDate(2025, 4, 29), QTime(13, 0)));
+        QCOMPARE(v.NummerFormatEdit()->text(), QStringLiteral("0,00"));
+        QVERIFY(!v.InaktiveCheckBox()->isChecked());
+        QVERIFY(v.StatusBar1()->isVisible());
+        QCOMPARE(v.ListBox2()->item(0)->text(), QStringLiteral("[Alle avdelinger]"));
+        Skjermbilde(v, QStringLiteral("overtimestat"));
+    }
+
+    void csvGolden_data()
+    {
+        QTest::addColumn<QTime>("start");
+        QTest::newRow("13.00") << QTime(13, 0);
+        QTest::newRow("midnight") << QTime(0, 0);
+    }
+
+    // The clock moves on after the start: the run still counts back from the start.
+    void csvGolden()
+    {
+        QFETCH(QTime, start);
+        m_f.r->klokke.sett(QDateTime(QDate(2026, 4, 29), start));
+        m_f.aapne({}, OvertidVedKantene);
+        m_f.r->klokke.sett(QDateTime(QDate(2026, 4, 30), QTime(9, 0)));
+        m_f.vindu->Start();
+        QCOMPARE(m_f.r->miljoe.grensesnitt.meldinger, QStringList{});
+        QCOMPARE(m_f.r->aapner.aapnet, QStringList{csvFil()});
+        QCOMPARE(m_f.vindu->StatusBar1()->currentMessage(), QStringLiteral("Rapporten avsluttet normalt."));
+        const QByteArray fil = LesFil(csvFil());
+        const QByteArrayList linjer{
+            "\"Lønnsnr\",\"Fornavn\",\"Etternavn\",\"Avdeling\",\"Overtid siste 7 dager\",\"Overtid siste 4 "
+            "uker\",\"Overtid siste år\"",
+            "\"0042\",\"Kari\",\"Nordmann\",\"Økonomi Lønn\",\"0,00\",\"0,00\",\"0,00\"",
+            "\"0107\",\"Per \"\"Kvikk\"\"\",\"Hansen\",\"Salg\",\"0,50\",\"3,50\",\"5,00\"",
+            "\"\",\"Lise\",\"Berg\",\"ØKONOMI Regnskap\",\"0,00\",\"0,00\",\"0,00\"",
+            "\"0500\",\"Nils\",\"Ny\",\"Salg\",\"0,00\",\"0,00\",\"0,00\"",
+            "\"0600\",\"Siri\",\"Aldri\",\"Salg\",\"0,00\",\"0,00\",\"0,00\"",
+            "\"0700\",\"Leif\",\"Sluttet\",\"Salg\",\"0,00\",\"0,00\",\"0,00\""};
+        QCOMPARE(Linjer(fil), linjer);
+        QCOMPARE(fil, linjer.join("\r\n") + "\r\n");
+    }
+
+    void workbookGolden()
+    {
+        m_f.r->klokke.sett(QDateTime(QDate(2026, 4, 29), QTime(13, 0)));
+        m_f.aapne({}, OvertidVedKantene);
+        m_f.r->aapner.arbeidsbok = true;
+        m_f.vindu->Start();
+        QCOMPARE(m_f.r->miljoe.grensesnitt.meldinger, QStringList{});
+        QCOMPARE(m_f.r->aapner.aapnet.size(), 1);
+        const QString bok = m_f.r->aapner.aapnet.first();
+        const QMap<QString, Arkcelle> celler = LesArkceller(bok);
+        const QByteArray arkXml = LesArkivdel(bok, QStringLiteral("xl/worksheets/sheet1.xml"));
+        QVERIFY(!arkXml.contains("<f>"));
+        QVERIFY(arkXml.contains("<col min=\"2\" max=\"19\" width=\"17.7109375\""));
+        QCOMPARE(celler.value(QStringLiteral("A1")).verdi, QStringLiteral("Statistikk overtid"));
+        QCOMPARE(celler.value(QStringLiteral("F1")).verdi, QStringLiteral("Uttrekk/datagrunnlag"));
+        QCOMPARE(celler.value(QStringLiteral("F2")).verdi, QStringLiteral("Fra"));
+        QCOMPARE(celler.value(QStringLiteral("G2")).verdi, QStringLiteral("Til"));
+        QCOMPARE(celler.value(QStringLiteral("F3")),
+                 (Arkcelle{QStringLiteral("45776"), false, QStringLiteral("dd.mm.yyyy")}));
+        QCOMPARE(celler.value(QStringLiteral("G3")),
+                 (Arkcelle{QStringLiteral("46141"), false, QStringLiteral("dd.mm.yyyy")}));
+        QCOMPARE(celler.value(QStringLiteral("G5")).verdi, QStringLiteral("Overtid siste år"));
+        QCOMPARE(celler.value(QStringLiteral("A7")), (Arkcelle{QStringLiteral("0107"), true, QString()}));
+        QCOMPARE(celler.value(QStringLiteral("E7")), (Arkcelle{QStringLiteral("0.5"), false, QStringLiteral("0.00")}));
+        QCOMPARE(celler.value(QStringLiteral("F7")), (Arkcelle{QStringLiteral("3.5"), false, QStringLiteral("0.00")}));
+        QCOMPARE(celler.value(QStringLiteral("G7")), (Arkcelle{QStringLiteral("5"), false, QStringLiteral("0.00")}));
+        // Zeros stay blank; six employees in rows 6 to 11, the footer in row 13.
+        QVERIFY(celler.value(QStringLiteral("E6")).verdi.isEmpty());
+        QCOMPARE(celler.value(QStringLiteral("B11")).verdi, QStringLiteral("Leif"));
+        QCOMPARE(celler.value(QStringLiteral("A13")).verdi, QStringLiteral("Dato: 29.04.2026"));
+        QCOMPARE(celler.value(QStringLiteral("C13")).verdi, QStringLiteral("Attesteres:"));
+    }
+
+    // Closed during a run: the rows so far are handed over, without the footer and the end text.
+    void closedDuringRun()
+    {
+        m_f.aapne();
+        m_f.r->aapner.arbeidsbok = true;
+        QTimer::singleShot(0, m_f.vindu, [this] { m_f.vindu->close(); });
+        m_f.vindu->Start();
+        QCOMPARE(m_f.r->miljoe.grensesnitt.meldinger,
+                 QStringList{QStringLiteral("Rapporten ble avbrutt. Data vil være ufullstendige.")});
+        QCOMPARE(m_f.r->aapner.aapnet.size(), 1);
+        const QMap<QString, Arkcelle> celler = LesArkceller(m_f.r->aapner.aapnet.first());
+        QCOMPARE(celler.value(QStringLiteral("B6")).verdi, QStringLiteral("Kari"));
+        QVERIFY(!celler.contains(QStringLiteral("B7")));
+        QVERIFY(!celler.contains(QStringLiteral("A8")));
+        QVERIFY(m_f.vindu->StatusBar1()->currentMessage() != QStringLiteral("Rapporten avsluttet normalt."));
+        QVERIFY(!m_f.vindu->isVisible());
+    }
+};
+
+QTEST_MAIN(TestOvertimestat)
+#include "tst_Overtimestat.moc"
