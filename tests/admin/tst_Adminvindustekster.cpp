@@ -2,7 +2,9 @@
 #include <functional>
 #include <memory>
 
+#include "admin/TAboutBox.h"
 #include "admin/TAdminKode.h"
+#include "admin/TLogg.h"
 #include "admin/TMainForm.h"
 #include "admin/TTilganger.h"
 #include "admin/employees/TAnsattEgenskaperForm.h"
@@ -22,7 +24,13 @@
 #include "admin/groups/TTurnusDlg.h"
 #include "admin/months/TAvsluttMaanedenForm.h"
 #include "admin/months/TJusterTotaler.h"
+#include "admin/months/TSletteMndFeil.h"
+#include "admin/months/TSletteMndMeny.h"
 #include "admin/months/TSperrEndringPaaTimelisteForm.h"
+#include "admin/registers/TAlternativer.h"
+#include "admin/registers/TFKodeDlg.h"
+#include "admin/registers/TFKodeMeny.h"
+#include "admin/registers/TMeldingTilSentralbordMeny.h"
 #include "core/engine/Ansattregister.h"
 #include "tests/support/Tekstplass.h"
 #include "tests/windows/timesheet/Timelistevindufikstur.h"
@@ -86,6 +94,44 @@ const std::vector<Vindu>& Vinduer()
         {"ja til alle", Lag<TTAllDlgForm>},
         {"tilganger", Lag<TTilganger>},
         {"turnusuker", Lag<TTurnusDlg>},
+        {"om", Lag<TAboutBox>},
+        {"systemlogg", Lag<TLogg>},
+        {"slette måneder",
+         [] {
+             auto v = std::make_unique<TSletteMndMeny>();
+             v->init();
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"aktive brukere",
+         [] {
+             auto v = std::make_unique<TSletteMndFeil>();
+             v->init(1, 2026, {Ansatt1()});
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"fraværskoder",
+         [] {
+             auto v = std::make_unique<TFKodeMeny>();
+             v->init();
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"fraværskode",
+         [] {
+             auto v = std::make_unique<TFKodeDlg>();
+             v->initNy();
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"melding til sentralbord",
+         [] {
+             auto v = std::make_unique<TMeldingTilSentralbordMeny>();
+             v->init();
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"alternativer",
+         [] {
+             auto v = std::make_unique<TAlternativer>();
+             v->Init();
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
     };
     return vinduer;
 }

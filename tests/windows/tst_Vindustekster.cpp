@@ -26,6 +26,7 @@
 #include "windows/stamping/TForm7.h"
 #include "windows/stamping/TInfo.h"
 #include "windows/timesheet/TForm14.h"
+#include "windows/timesheet/TInnveksleForm.h"
 #include "windows/timesheet/TSettInn.h"
 
 namespace {
@@ -89,6 +90,19 @@ const std::vector<Vindu>& Vinduer()
          }},
         {"standardmeldinger", Lag<TMeldingViseEndreSlettUnitDlg>},
         {"sett inn", Lag<TSettInn>},
+        {"overtid til fleksitid",
+         [] {
+             // One instance for the whole run: the test only hides it.
+             TInnveksleForm& v = TInnveksleForm::instans();
+             Innvekslingsverdier verdier;
+             verdier.OvertidI = 12.5;
+             verdier.OvertidII = 3.25;
+             verdier.Fleksitid = -2.75;
+             verdier.ProsentI = QStringLiteral("50");
+             verdier.ProsentII = QStringLiteral("100");
+             v.Init(verdier);
+             return std::shared_ptr<QWidget>(&v, [](QWidget* w) { w->hide(); });
+         }},
         // The time clock.
         {"klokkens hovedvindu",
          [] {

@@ -8,7 +8,10 @@
 #include "reports/frame/Dokumentaapner.h"
 #include "reports/frame/TFeltListeDlg.h"
 #include "reports/frame/TFilKopieringDlg.h"
+#include "reports/check/TKVCheckForm.h"
+#include "reports/check/TValgForm.h"
 #include "reports/monthreport/TMonthreportForm1.h"
+#include "reports/sheetexport/TInnUtRapForm1.h"
 #include "reports/yearreport/TYearreportForm1.h"
 #include "tests/reports/Rapportvindufikstur.h"
 #include "tests/support/Tekstplass.h"
@@ -46,6 +49,9 @@ private slots:
         QTest::newRow("årsrapport") << 1;
         QTest::newRow("feltvalg") << 2;
         QTest::newRow("fremdrift") << 3;
+        QTest::newRow("timeliste export") << 4;
+        QTest::newRow("kvcheck") << 5;
+        QTest::newRow("kvcheck innstillinger") << 6;
     }
     void vindu()
     {
@@ -68,6 +74,21 @@ private slots:
         }
         case 3: {
             TFilKopieringDlg dialog;
+            SjekkVindu(dialog);
+            break;
+        }
+        case 4: {
+            TInnUtRapForm1 vindu;
+            SjekkVindu(vindu);
+            break;
+        }
+        case 5: {
+            TKVCheckForm vindu;
+            SjekkVindu(vindu);
+            break;
+        }
+        case 6: {
+            TValgForm dialog;
             SjekkVindu(dialog);
             break;
         }
