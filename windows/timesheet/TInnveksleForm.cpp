@@ -86,7 +86,7 @@ TInnveksleForm::TInnveksleForm(QWidget* parent) : QDialog(parent)
     kolonne->addWidget(fleks);
 
     auto* knapper = new QHBoxLayout;
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok = new QPushButton(QStringLiteral("O&K"), this);
     m_ok->setObjectName(QStringLiteral("BitBtn1"));
     m_ok->setDefault(true);
     m_avbryt = new QPushButton(QStringLiteral("&Avbryt"), this);

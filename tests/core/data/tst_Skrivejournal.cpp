@@ -173,6 +173,8 @@ private slots:
     void lesingerSerDetSomErSkrevet()
     {
         QVERIFY(taLaas());
+        const QString korreksjoner = DataFilNavn(QStringLiteral("K2026-3.DTA"));
+        skrivFil(korreksjoner, korreksjon('a', 7));
         TypetFil fil;
         QVERIFY(AapneFil(fil, PostStr, maaned(), LesDelAlle));
         QByteArray lest(PostStr, '\0');
@@ -180,20 +182,20 @@ private slots:
             Skrivejournal journal(Ansatt);
             const QByteArray ny = post('b');
             QVERIFY(SkrivPostGjennomJournal(Ansatt, maaned(), PostStr, Ansatt, ny.constData()));
-            journal.leggTilTillegg(aar(), 100, QByteArray(100, 'c'));
+            journal.leggTilTillegg(korreksjoner, Korreksjon::Storrelse, korreksjon('n'));
             QVERIFY(fil.lesPost(Ansatt, lest.data()));
             QCOMPARE(lest, ny);
             QVERIFY(fil.lesPost(Ansatt - 1, lest.data()));
             QCOMPARE(lest, post('a'));
-            QCOMPARE(Skrivejournal::innsamledeTillegg(aar()), QByteArray(100, 'c'));
+            QCOMPARE(Skrivejournal::innsamledeTillegg(korreksjoner), korreksjon('n'));
             QCOMPARE(Skrivejournal::innsamledeTillegg(maaned()), QByteArray());
             // Still only collected: the file is as it was until the operation is finished.
             QCOMPARE(lesFil(maaned()).mid(Ansatt * PostStr, PostStr), post('a'));
             journal.fullfoer();
         }
         QCOMPARE(lesFil(maaned()).mid(Ansatt * PostStr, PostStr), post('b'));
-        QCOMPARE(lesFil(aar()).size(), 700);
-        QCOMPARE(Skrivejournal::innsamledeTillegg(aar()), QByteArray());
+        QCOMPARE(lesFil(korreksjoner), korreksjon('a', 7) + korreksjon('n'));
+        QCOMPARE(Skrivejournal::innsamledeTillegg(korreksjoner), QByteArray());
     }
 
     // A program is killed at a byte of the journal or of a record. The next holder of the lock

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "core/data/Totaloverforing.h"
 #include "core/data/AarsTotal.h"
 #include "core/data/Aarstotaler.h"
 #include "core/data/DatoKlokke.h"
@@ -206,15 +207,16 @@ private slots:
 
         const Tider mnd = Maaned();
         QCOMPARE(mnd.OvertidHitilMndI, 2.0);
-        QCOMPARE(mnd.OvertidHitilMndII, foerMnd.OvertidHitilMndII);
+        // A total the transfer leaves alone keeps its value, held in the steps every total is kept in.
+        QCOMPARE(mnd.OvertidHitilMndII, Timetotal(foerMnd.OvertidHitilMndII));
         QCOMPARE(mnd.OvertidHitilMndIII, 0.0);
         QCOMPARE(TimerTekst(mnd.FlexitidHitilMnd), u"4.03"_s);
-        QCOMPARE(mnd.TimerHitilMnd, foerMnd.TimerHitilMnd);
+        QCOMPARE(mnd.TimerHitilMnd, Timetotal(foerMnd.TimerHitilMnd));
         for (int d = 0; d < 31; ++d)
             QVERIFY(mnd.Dato[std::size_t(d)] == foerMnd.Dato[std::size_t(d)]);
         const AarsTotal aar = Aar();
         QCOMPARE(aar.OvertidI, foerAar.OvertidI - 2.0);
-        QCOMPARE(aar.OvertidII, foerAar.OvertidII);
+        QCOMPARE(aar.OvertidII, foerAar.OvertidII + Timetotal(foerMnd.OvertidHitilMndII) - foerMnd.OvertidHitilMndII);
         QCOMPARE(aar.OvertidIII, foerAar.OvertidIII);
 
         // One more correction, with the change new minus old of each total.
