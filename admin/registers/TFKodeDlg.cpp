@@ -155,7 +155,7 @@ TFKodeDlg::TFKodeDlg(QWidget* parent) : QDialog(parent)
     m_button1->setObjectName(QStringLiteral("Button1"));
     QPushButton* avbryt = knapper->addButton(QStringLiteral("&Avbryt"), QDialogButtonBox::RejectRole);
     avbryt->setObjectName(QStringLiteral("Button2"));
-    QPushButton* hjelp = knapper->addButton(QStringLiteral("&Hjelp"), QDialogButtonBox::HelpRole);
+    QPushButton* hjelp = knapper->addButton(QStringLiteral("H&jelp"), QDialogButtonBox::HelpRole);
     hjelp->setObjectName(QStringLiteral("Button3"));
     connect(knapper, &QDialogButtonBox::accepted, this, [this] { UtfoerOperasjon([this] { Button1Click(); }); });
     connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);

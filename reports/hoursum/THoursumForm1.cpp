@@ -30,7 +30,7 @@ THoursumForm1::THoursumForm1(QWidget* parent)
     auto* tidsrom = new QGroupBox(QStringLiteral("&Tidsrom"), this);
     auto* rutenett = new QGridLayout(tidsrom);
     auto* fraEtikett = new QLabel(QStringLiteral("&Fra:"), tidsrom);
-    auto* tilEtikett = new QLabel(QStringLiteral("&Til:"), tidsrom);
+    auto* tilEtikett = new QLabel(QStringLiteral("T&il:"), tidsrom);
     fraEtikett->setBuddy(m_fra);
     tilEtikett->setBuddy(m_til);
     for (QDateEdit* velger : {m_fra, m_til}) {

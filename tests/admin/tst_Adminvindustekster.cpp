@@ -108,12 +108,7 @@ const std::vector<Vindu>& Vinduer()
              v->init(1, 2026, {Ansatt1()});
              return std::shared_ptr<QWidget>(std::move(v));
          }},
-        {"fraværskoder",
-         [] {
-             auto v = std::make_unique<TFKodeMeny>();
-             v->init();
-             return std::shared_ptr<QWidget>(std::move(v));
-         }},
+        {"fraværskoder", Lag<TFKodeMeny>},
         {"fraværskode",
          [] {
              auto v = std::make_unique<TFKodeDlg>();
@@ -126,12 +121,7 @@ const std::vector<Vindu>& Vinduer()
              v->init();
              return std::shared_ptr<QWidget>(std::move(v));
          }},
-        {"alternativer",
-         [] {
-             auto v = std::make_unique<TAlternativer>();
-             v->Init();
-             return std::shared_ptr<QWidget>(std::move(v));
-         }},
+        {"alternativer", Lag<TAlternativer>},
     };
     return vinduer;
 }

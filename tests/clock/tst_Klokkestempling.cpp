@@ -20,6 +20,7 @@
 #include "clock/TForm1.h"
 #include "clock/TForm4.h"
 #include "clock/TPaalagtOTDlg.h"
+#include "core/data/Totaloverforing.h"
 #include "core/data/Aarstotaler.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
@@ -533,7 +534,7 @@ private slots:
         QCOMPARE(int(Stemplingsfikstur::status(Nr).Inne), 0);
         // The four normal hours from the stored arrival, not a hair less, in the month and the year.
         QCOMPARE(Desimal(LesMaaned(Nr, 3, 2026).TimerHitilMnd), timer);
-        QVERIFY(std::fabs(LesMaaned(Nr, 3, 2026).TimerHitilMnd - timer.toDouble()) < 1e-9);
+        QVERIFY(std::fabs(LesMaaned(Nr, 3, 2026).TimerHitilMnd - Timetotal(timer.toDouble())) < 1e-9);
         QCOMPARE(Desimal(LesAar(Nr, 2026).Timer), timer);
     }
 

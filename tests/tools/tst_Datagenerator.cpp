@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "core/data/Totaloverforing.h"
 #include "core/data/Aarstotaler.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
@@ -244,7 +245,8 @@ private slots:
                             QCOMPARE(d.Statuskoder[1], Koder.LunsjKode);
                     }
                     const PeriodeTotaler p = BeregnPeriodeTotaler(plan, HentBeregningsregler(g), d, 0);
-                    sum.Timer += p.Timer;
+                    // Each day's share is kept in the steps every total is held in.
+                    sum.Timer += Timetotal(p.Timer);
                     sum.Fleksitid += p.Fleksitid;
                     sum.BetFerieDager += p.BetFerieDager;
                     sum.Sykedager += p.Sykedager;

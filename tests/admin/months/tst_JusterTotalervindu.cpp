@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "admin/months/TJusterTotaler.h"
+#include "core/data/Totaloverforing.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
@@ -522,7 +523,7 @@ private slots:
         QTest::mouseClick(vindu.okKnapp(), Qt::LeftButton);
         const Tider etter = F::maaned(1, 3, 2026);
         QCOMPARE(etter.OvertidHitilMndI, 2.0);
-        QCOMPARE(etter.OvertidHitilMndII, foer.OvertidHitilMndII);
+        QCOMPARE(etter.OvertidHitilMndII, Timetotal(foer.OvertidHitilMndII));
         QCOMPARE(TimerTekst(etter.FlexitidHitilMnd), QStringLiteral("4.03"));
         const QList<Korreksjon> k = HentKorreksjoner(1, 3, 2026);
         QCOMPARE(k.size(), 1);

@@ -252,8 +252,9 @@ private slots:
             QCOMPARE(v.windowTitle(), QStringLiteral("Timeliste for Ansatt Nummer 1  Avdeling: Salg "));
             QCOMPARE(v.drawGrid1()->model()->rowCount(), 31);
             QCOMPARE(v.drawGrid1()->model()->columnCount(), 15);
-            QCOMPARE(v.drawGrid1()->columnWidth(0), 60);
-            QCOMPARE(v.drawGrid1()->columnWidth(1), 43);
+            // At least the width the form gives; wider where the font needs room for the date and the mark.
+            QVERIFY(v.drawGrid1()->columnWidth(0) >= 60);
+            QVERIFY(v.drawGrid1()->columnWidth(1) >= 43);
             QCOMPARE(v.drawGrid1()->columnWidth(2), 240);
             QCOMPARE(v.drawGrid1()->currentIndex().row(), 11); // today, the 12th
             QCOMPARE(v.drawGrid1()->currentIndex().column(), 2);
@@ -685,7 +686,7 @@ private slots:
     {
         Vindusgrensesnitt::nullstillSkript();
         QVERIFY(aapne(12, 5, 2026, [&](TVisetid& v) {
-            v.resize(950, 650);
+            v.resize(750, 550);
             v.drawGrid1()->setColumnWidth(5, 80);
             v.LagreVindusinnstillinger();
         }));
@@ -696,7 +697,7 @@ private slots:
         {
             TVisetid v;
             v.Init(ansatt(), 12, 5, 2026, false);
-            QCOMPARE(v.size(), QSize(950, 650));
+            QCOMPARE(v.size(), QSize(750, 550));
             QCOMPARE(v.drawGrid1()->columnWidth(5), 80);
             v.GjenopprettVindusinnstillinger();
         }
@@ -707,14 +708,14 @@ private slots:
         {
             auto s = KorvantaInnstillinger();
             s->beginGroup(Innstillingsnavn(QStringLiteral("TimeListeVinduinnstillinger")));
-            s->setValue(Innstillingsnavn(QStringLiteral("Bredde")), 900);
-            s->setValue(Innstillingsnavn(QStringLiteral("Hoyde")), 600);
+            s->setValue(Innstillingsnavn(QStringLiteral("Bredde")), 760);
+            s->setValue(Innstillingsnavn(QStringLiteral("Hoyde")), 580);
             s->endGroup();
         }
         {
             TVisetid v;
             v.Init(ansatt(), 12, 5, 2026, false);
-            QCOMPARE(v.size(), QSize(900, 600));
+            QCOMPARE(v.size(), QSize(760, 580));
             QCOMPARE(v.drawGrid1()->columnWidth(2), 240);
             QCOMPARE(v.drawGrid1()->columnWidth(5), 64);
         }
