@@ -440,7 +440,7 @@ private slots:
         for (const QAction* a : meny->actions())
             linjer << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? u" +"_qs : u" -"_qs));
         QCOMPARE(linjer, (QStringList{u"Å&pne\tCtrl+O +"_qs, u"&Ny\tCtrl+N +"_qs, u"-"_qs, u"Merk ansatte +"_qs,
-                                      u"-"_qs, u"Export -"_qs, u"Import -"_qs, u"-"_qs, u"Slett\tCtrl+D +"_qs, u"-"_qs,
+                                      u"-"_qs, u"Export +"_qs, u"Import +"_qs, u"-"_qs, u"Slett\tCtrl+D +"_qs, u"-"_qs,
                                       u"&Egenskaper +"_qs}));
         Vindusgrensesnitt::settNesteSvar(false);
         const QList<QAction*> punkter = meny->actions();
