@@ -37,6 +37,7 @@
 #include "admin/groups/TJobbMedArbeidstidgrupper.h"
 #include "admin/groups/TOversikt.h"
 #include "admin/groups/TTurnusDlg.h"
+#include "admin/groups/TWordEtiketterForm.h"
 #include "admin/months/TAvsluttMaanedenForm.h"
 #include "admin/months/TJusterTotaler.h"
 #include "admin/months/TSperrEndringPaaTimelisteForm.h"
@@ -325,8 +326,8 @@ void TMainForm::byggKontekstmeny()
     ansattMeny->addSeparator();
     henvisning(ansattMeny, "PopupAnsattSlett", QStringLiteral("&Slett"), m_editDelete1);
     ansattMeny->addSeparator();
-    if (QFileInfo::exists(HentProgramkatalog() + QStringLiteral("/StrekkodeEtiketterMal.dot")))
-        uten("PopupEtiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."));
+    henvisning(ansattMeny, "PopupEtiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."),
+               m_etiketter);
     m_egenskaper = ansattMeny->addAction(QStringLiteral("&Egenskaper"));
     m_egenskaper->setObjectName(QStringLiteral("AnsattEgenskaper"));
     connect(m_egenskaper, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { EgenskaperExecute(); }); });
@@ -477,9 +478,10 @@ void TMainForm::byggMenyer()
     connect(m_sperrTimeliste, &QAction::triggered, this,
             [this] { UtfoerOperasjon([this] { SperrTimelisteExecute(); }); });
     m_ansattMeny->addAction(m_sperrTimeliste);
-    if (QFileInfo::exists(HentProgramkatalog() + QStringLiteral("/StrekkodeEtiketterMal.dot")))
-        m_ansattMeny->addAction(
-            utenVindu(handling("Etiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."))));
+    // Labels are made as PDF or as a text file: the item needs no template.
+    m_etiketter = handling("Etiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."));
+    connect(m_etiketter, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { EtiketterExecute(); }); });
+    m_ansattMeny->addAction(m_etiketter);
 
     // Arbeids&tid: seven fixed items; the rest is made each time the menu opens.
     m_arbeidstidMeny = meny("Arbeidstid", QStringLiteral("Arbeids&tid"), QStringLiteral("Jobb med arbeidstid"));
@@ -1282,6 +1284,15 @@ void TMainForm::HjelpInnhold()
         UrlAapner()(adresse);
     else
         QDesktopServices::openUrl(adresse);
+}
+
+void TMainForm::EtiketterExecute()
+{
+    if (!InnloggetAnsatt)
+        return;
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    TWordEtiketterForm dialog(std::vector<const Ansatt*>(valgte.begin(), valgte.end()), this);
+    dialog.exec();
 }
 
 void TMainForm::TilgangerExecute()

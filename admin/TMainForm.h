@@ -102,6 +102,8 @@ public:
     static void HjelpInnhold();
     // The rights window for the selected employees.
     void TilgangerExecute();
+    // "Lag etiketter" for the selected employees.
+    void EtiketterExecute();
     void SperrTimelisteExecute();
     void AvsluttMaanedenExecute();
     // The totals adjustment of the selected employees on the current month.
@@ -208,6 +210,7 @@ private:
     QAction* m_endreFridager = nullptr;
     QAction* m_nySlettTurnusuke = nullptr;
     QAction* m_tilganger = nullptr;
+    QAction* m_etiketter = nullptr;
     QAction* m_sperrTimeliste = nullptr;
     QAction* m_justerTotaler = nullptr;
     QAction* m_avsluttMaaneden = nullptr;

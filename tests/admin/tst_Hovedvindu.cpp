@@ -355,7 +355,8 @@ private slots:
                                                u"  &Sykemelding... [Ctrl+Shift+S]"_qs,
                                                u"-"_qs,
                                                u"Avslutt måneden..."_qs,
-                                               u"Godkjenn/sperr for endringer i timelisten..."_qs};
+                                               u"Godkjenn/sperr for endringer i timelisten..."_qs,
+                                               u"&Lag stemplingskort/etiketter med strekkode..."_qs};
         QTest::newRow("Arbeidstid") << u"Arbeidstid"_qs << u"Arbeids&tid"_qs << u"Jobb med arbeidstid"_qs
                                     << QStringList{u"Ny arbeidstid&gruppe\tCtrl+N"_qs,
                                                    u"-"_qs,
