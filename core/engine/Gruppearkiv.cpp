@@ -125,8 +125,9 @@ Gruppearkiv::Importresultat Gruppearkiv::Importer(const QString& arkivSti, const
 
         // The whole group is checked before a number is claimed: a damaged group is not stored at all.
         std::vector<std::pair<Art, const ZipArkiv::Oppfoering*>> filer;
-        bool gyldig = true;
         const auto gamleFiler = FilerAv(gammel);
+        // A number the name does not spell plainly ("ARBTID03", beyond the group numbers) is no group.
+        bool gyldig = Navn(gamleFiler.front().sti) == hode.navn.toUpper();
         for (const Gruppefil& f : gamleFiler) {
             const auto* o = etterNavn.value(Navn(f.sti));
             if (!o) {

@@ -177,10 +177,13 @@ private slots:
                                         {u"ARBTID9.HDR"_s, Hode("Diger")},
                                         {u"ARBTID9.DTA"_s, QByteArray((1 << 20) + 15, 'u')},
                                         {u"ARBTID10.HDR"_s, Hode("Ingen")},
+                                        {u"ARBTID03.HDR"_s, Hode("Null")},
+                                        {u"ARBTID999.HDR"_s, Hode("Stor")},
                                         {u"evil.sh"_s, "rm -rf /"}}));
         const auto r = Gruppearkiv::Importer(arkiv);
         QCOMPARE(r.nummer, (QList<QPair<int, int>>{{4, 1}, {10, 2}}));
-        QCOMPARE(r.ugyldige, (QStringList{u"ARBTID5.HDR"_s, u"ARBTID6.HDR"_s, u"ARBTID8.HDR"_s, u"ARBTID9.HDR"_s}));
+        QCOMPARE(r.ugyldige, (QStringList{u"ARBTID5.HDR"_s, u"ARBTID6.HDR"_s, u"ARBTID8.HDR"_s, u"ARBTID9.HDR"_s,
+                                          u"ARBTID03.HDR"_s, u"ARBTID999.HDR"_s}));
         QCOMPARE(Filer(m_data->sti()),
                  (QStringList{u"ARBTID1.DTA"_s, u"ARBTID1.HDR"_s, u"ARBTID2.HDR"_s, u"SYSTEM.CTL"_s}));
         QCOMPARE(Les(m_data->fil(u"ARBTID1.DTA"_s)), QByteArray(45, 'd'));
