@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -38,6 +39,7 @@
 #include "admin/groups/TJobbMedArbeidstidgrupper.h"
 #include "admin/groups/TOversikt.h"
 #include "admin/groups/TTurnusDlg.h"
+#include "admin/groups/TWordEtiketterForm.h"
 #include "admin/months/TAvsluttMaanedenForm.h"
 #include "admin/months/TJusterTotaler.h"
 #include "admin/months/TSletteMndMeny.h"
@@ -66,6 +68,7 @@
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Arbeidstid.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/Gruppearkiv.h"
 #include "core/engine/Gruppefiler.h"
 #include "core/engine/TLArter.h"
 #include "windows/common/Lydsignal.h"
@@ -78,6 +81,12 @@ namespace {
 const QString Hovednoekkel = QStringLiteral("KVAdminHovedVinduInnstillinger");
 const QString Ansattenoekkel = QStringLiteral("KVAdminAnsatteVinduInnstillinger");
 const QString Arbtidnoekkel = QStringLiteral("KVAdminArbtidVinduInnstillinger");
+
+std::function<QString(const QString&, bool)>& Arkivvelger()
+{
+    static std::function<QString(const QString&, bool)> velger;
+    return velger;
+}
 
 std::function<void(const QUrl&)>& UrlAapner()
 {
@@ -274,20 +283,22 @@ void TMainForm::byggKontekstmeny()
     meny->addSeparator();
     henvisning(meny, "PopupMerkAnsatte", QStringLiteral("Merk ansatte"), m_merkAnsatte);
     meny->addSeparator();
-    for (const char* navn : {"Export", "Import"}) {
-        QAction* a = meny->addAction(QLatin1String(navn));
-        a->setObjectName(QLatin1String(navn));
-        a->setEnabled(false); // the group archives
-    }
+    QAction* eksport = meny->addAction(QStringLiteral("Export"));
+    eksport->setObjectName(QStringLiteral("Export"));
+    connect(eksport, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { ExportExecute(); }); });
+    QAction* innlesing = meny->addAction(QStringLiteral("Import"));
+    innlesing->setObjectName(QStringLiteral("Import"));
+    connect(innlesing, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { ImportExecute(); }); });
     meny->addSeparator();
     henvisning(meny, "PopupSlett", QStringLiteral("Slett"), m_editDelete1);
     meny->addSeparator();
     meny->addAction(m_arbeidstid->c_VisArbtidEgenskaper());
     QTreeWidget* liste = m_arbeidstid->listViewArbtid();
     liste->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(liste, &QWidget::customContextMenuRequested, this, [this, liste, meny](const QPoint& pos) {
+    connect(liste, &QWidget::customContextMenuRequested, this, [this, liste, meny, eksport](const QPoint& pos) {
         // The menu acts on the group window: it comes to the front first.
         aktiverBarn(AktivtBarn::Arbeidstid);
+        eksport->setEnabled(m_arbeidstid->antallValgte() > 0);
         meny->exec(liste->viewport()->mapToGlobal(pos));
     });
 
@@ -324,8 +335,8 @@ void TMainForm::byggKontekstmeny()
     ansattMeny->addSeparator();
     henvisning(ansattMeny, "PopupAnsattSlett", QStringLiteral("&Slett"), m_editDelete1);
     ansattMeny->addSeparator();
-    if (QFileInfo::exists(HentProgramkatalog() + QStringLiteral("/StrekkodeEtiketterMal.dot")))
-        uten("PopupEtiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."));
+    henvisning(ansattMeny, "PopupEtiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."),
+               m_etiketter);
     m_egenskaper = ansattMeny->addAction(QStringLiteral("&Egenskaper"));
     m_egenskaper->setObjectName(QStringLiteral("AnsattEgenskaper"));
     connect(m_egenskaper, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { EgenskaperExecute(); }); });
@@ -476,9 +487,10 @@ void TMainForm::byggMenyer()
     connect(m_sperrTimeliste, &QAction::triggered, this,
             [this] { UtfoerOperasjon([this] { SperrTimelisteExecute(); }); });
     m_ansattMeny->addAction(m_sperrTimeliste);
-    if (QFileInfo::exists(HentProgramkatalog() + QStringLiteral("/StrekkodeEtiketterMal.dot")))
-        m_ansattMeny->addAction(
-            utenVindu(handling("Etiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."))));
+    // Labels are made as PDF or as a text file: the item needs no template.
+    m_etiketter = handling("Etiketter", QStringLiteral("&Lag stemplingskort/etiketter med strekkode..."));
+    connect(m_etiketter, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { EtiketterExecute(); }); });
+    m_ansattMeny->addAction(m_etiketter);
 
     // Arbeids&tid: seven fixed items; the rest is made each time the menu opens.
     m_arbeidstidMeny = meny("Arbeidstid", QStringLiteral("Arbeids&tid"), QStringLiteral("Jobb med arbeidstid"));
@@ -1341,6 +1353,15 @@ void TMainForm::AlternativerExecute()
     m_alternativer->visModalt();
 }
 
+void TMainForm::EtiketterExecute()
+{
+    if (!InnloggetAnsatt)
+        return;
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    TWordEtiketterForm dialog(std::vector<const Ansatt*>(valgte.begin(), valgte.end()), this);
+    dialog.exec();
+}
+
 void TMainForm::TilgangerExecute()
 {
     const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
@@ -1483,6 +1504,91 @@ void TMainForm::settHvemErHvor(std::function<void(bool)> tavle)
 {
     m_hvemErHvorTavle = std::move(tavle);
     OppdaterMenyer();
+}
+
+void TMainForm::settArkivvelger(std::function<QString(const QString&, bool)> velger)
+{
+    Arkivvelger() = std::move(velger);
+}
+
+QString TMainForm::velgArkiv(const QString& tittel, bool lagre)
+{
+    if (Arkivvelger())
+        return Arkivvelger()(tittel, lagre);
+    QFileDialog dialog(this, tittel, QDir::homePath(), QStringLiteral("Korvanta Arkiv (*.zip *.ZIP *.Zip)"));
+    dialog.setAcceptMode(lagre ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(lagre ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("zip"));
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+}
+
+void TMainForm::ExportExecute()
+{
+    std::vector<int> grupper;
+    for (const ListPtr& g : m_arbeidstid->valgteGrupper())
+        grupper.push_back(g->GruppeNr);
+    if (grupper.empty())
+        return;
+    QString navn = velgArkiv(QStringLiteral("Exporter arbeidstidgruppe(r)"), true);
+    if (navn.isEmpty())
+        return;
+    if (QFileInfo(navn).suffix().isEmpty())
+        navn += QStringLiteral(".zip");
+    bool skrevet = false;
+    {
+        Timeglass timeglass;
+        skrevet = Gruppearkiv::Eksporter(navn, grupper);
+    }
+    if (!skrevet) {
+        PipOgMeld(QStringLiteral("Klarer ikke skrive til filen ") + navn +
+                  QStringLiteral(". Sjekk at filen ikke er i bruk av andre applikasjoner."));
+        return;
+    }
+    Brukergrensesnitt::aktivt().melding(QStringLiteral("Arbeidstidgrupper er exportert til ") + navn);
+}
+
+void TMainForm::ImportExecute()
+{
+    if (!InnloggetAnsatt)
+        return;
+    if (!KanEndreArbeidstidgrupper(*InnloggetAnsatt)) {
+        PipOgMeld(QStringLiteral("Du har ikke adgang til å opprette eller endre arbeidstidgrupper. Ta kontakt med "
+                                 "Korvanta systemansvarlig."));
+        return;
+    }
+    Brukergrensesnitt& ui = Brukergrensesnitt::aktivt();
+    if (!ui.spoersmaalMedTittel(
+            QStringLiteral("Denne funksjonen vil importere arbeidstidgrupper inn i Korvanta fra angitt fil. Dersom "
+                           "navnet finnes fra før må du selv endre navnet etter at gruppene er importert. Ønsker du å "
+                           "fortsette?"),
+            QStringLiteral("IMPORTER ARBEIDSTIDGRUPPER")))
+        return;
+    const QString navn = velgArkiv(QStringLiteral("Importer arbeidstidgruppe(r)"), false);
+    if (navn.isEmpty())
+        return;
+    Gruppearkiv::Importresultat r;
+    {
+        Timeglass timeglass;
+        statusBar()->showMessage(QStringLiteral("Pakker ut ..."));
+        r = Gruppearkiv::Importer(navn, [this](int ny) {
+            statusBar()->showMessage(QStringLiteral("Arbeidstidgruppe ") + HentGruppeNavn(ny) +
+                                     QStringLiteral(" er importert!"));
+        });
+    }
+    for (const QString& ugyldig : r.ugyldige)
+        ui.melding(QStringLiteral("Arbeidstidgruppen i ") + ugyldig +
+                   QStringLiteral(" er ugyldig og ble ikke importert."));
+    if (r.grenseNaadd)
+        ui.melding(QStringLiteral("Max 250 arbeidstidgrupper kan benyttes!"));
+    if (r.nummer.isEmpty()) {
+        ui.melding(QStringLiteral("Beklager, men fant ingen arbeidstidgrupper i filen ") + navn);
+        return;
+    }
+    m_arbeidstid->velgIngen();
+    m_arbeidstid->lesinndata();
+    ui.melding(QStringLiteral("Følgende arbeidstidgruppe(r) ble velykket importert: ") + r.navn.join(QLatin1Char(' ')) +
+               QLatin1Char(' '));
 }
 
 void TMainForm::settUrlAapner(std::function<void(const QUrl&)> aapner)

@@ -111,6 +111,8 @@ public:
     void TilgangerExecute();
     // The options window, one instance for the program's lifetime.
     void AlternativerExecute();
+    // "Lag etiketter" for the selected employees.
+    void EtiketterExecute();
     void SperrTimelisteExecute();
     void AvsluttMaanedenExecute();
     // "&Om...": the about box; afterwards the status bar is cleared.
@@ -139,6 +141,13 @@ public:
     void settHvemErHvor(std::function<void(bool maksimert)> tavle);
     // Opens help pages and documents; the desktop's default handler unless a test installs another.
     static void settUrlAapner(std::function<void(const QUrl&)> aapner);
+    // Chooses an archive file: the file dialog unless a test installs another. Empty when cancelled.
+    static void settArkivvelger(std::function<QString(const QString& tittel, bool lagre)> velger);
+
+    // Packs the selected groups' files into an archive the user names.
+    void ExportExecute();
+    // Stores every group of an archive the user picks under the lowest free numbers.
+    void ImportExecute();
 
     TJobbMedAnsatte* jobbMedAnsatte() const { return m_ansatte; }
     TJobbMedArbeidstidgrupper* jobbMedArbeidstidgrupper() const { return m_arbeidstid; }
@@ -162,6 +171,7 @@ protected:
     void changeEvent(QEvent* hendelse) override;
 
 private:
+    QString velgArkiv(const QString& tittel, bool lagre);
     void byggMenyer();
     // The search window made ready for the active list; true when that is the employee list.
     bool KlargjoerSok();
@@ -219,6 +229,7 @@ private:
     QAction* m_endreFridager = nullptr;
     QAction* m_nySlettTurnusuke = nullptr;
     QAction* m_tilganger = nullptr;
+    QAction* m_etiketter = nullptr;
     QAction* m_sperrTimeliste = nullptr;
     QAction* m_justerTotaler = nullptr;
     QAction* m_avsluttMaaneden = nullptr;

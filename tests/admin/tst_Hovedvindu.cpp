@@ -357,7 +357,8 @@ private slots:
                                                u"  &Sykemelding... [Ctrl+Shift+S]"_qs,
                                                u"-"_qs,
                                                u"Avslutt måneden..."_qs,
-                                               u"Godkjenn/sperr for endringer i timelisten..."_qs};
+                                               u"Godkjenn/sperr for endringer i timelisten..."_qs,
+                                               u"&Lag stemplingskort/etiketter med strekkode..."_qs};
         QTest::newRow("Arbeidstid") << u"Arbeidstid"_qs << u"Arbeids&tid"_qs << u"Jobb med arbeidstid"_qs
                                     << QStringList{u"Ny arbeidstid&gruppe\tCtrl+N"_qs,
                                                    u"-"_qs,
@@ -442,7 +443,7 @@ private slots:
         for (const QAction* a : meny->actions())
             linjer << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? u" +"_qs : u" -"_qs));
         QCOMPARE(linjer, (QStringList{u"Å&pne\tCtrl+O +"_qs, u"&Ny\tCtrl+N +"_qs, u"-"_qs, u"Merk ansatte +"_qs,
-                                      u"-"_qs, u"Export -"_qs, u"Import -"_qs, u"-"_qs, u"Slett\tCtrl+D +"_qs, u"-"_qs,
+                                      u"-"_qs, u"Export +"_qs, u"Import +"_qs, u"-"_qs, u"Slett\tCtrl+D +"_qs, u"-"_qs,
                                       u"&Egenskaper +"_qs}));
         Vindusgrensesnitt::settNesteSvar(false);
         const QList<QAction*> punkter = meny->actions();
