@@ -301,15 +301,19 @@ void toem(int fd)
 }
 
 // Why an entry of a whole journal is not one of the employee's own records, or empty when it is:
-// his month record, his year-total record, his status record, or one correction of his appended to
-// a corrections file. Each is exactly one record at his place, so a damaged journal can neither
-// grow a file nor write over another employee.
+// his month record, his year-total record, his status record (merged, or whole as a restore writes
+// it), or one correction of his in a corrections file: appended, or written over one of his own in
+// place (a cancellation). Each is exactly one record at his place, so a damaged journal can neither
+// grow a file nor write over another employee; only an append may hold several whole corrections,
+// all of them his (a saved timesheet appends its new lines in one). Whether the record a correction
+// overwrites is his is seen only in the file (stadigEgenKorreksjon).
 QString utenforAnsattensPoster(int ansattNr, const LestPost& p)
 {
     static const QRegularExpression maaned(QStringLiteral("^M\\d{4}-([1-9]|1[0-2])\\.DTA$"));
     static const QRegularExpression aar(QStringLiteral("^TOT\\d{4}\\.DTA$"));
     static const QRegularExpression korreksjoner(QStringLiteral("^K\\d{4}-([1-9]|1[0-2])\\.DTA$"));
     int storrelse = 0;
+    // The kind of entry the file takes besides a whole record; a month or year file takes only that.
     quint8 type = TypeHel;
     if (maaned.match(p.navn).hasMatch()) {
         storrelse = TimelisteFilRec::Storrelse;
@@ -324,11 +328,16 @@ QString utenforAnsattensPoster(int ansattNr, const LestPost& p)
     } else {
         return QStringLiteral("%1 er ikke en av ansattens filer").arg(p.navn);
     }
-    if (p.type != type || p.bilde.size() != storrelse || (type == TypeTillegg && p.postStorrelse != quint32(storrelse)))
+    const bool heleTillegg = p.type == TypeTillegg && p.postStorrelse == quint32(storrelse) && !p.bilde.isEmpty() &&
+                             p.bilde.size() % storrelse == 0;
+    if ((p.type != type && p.type != TypeHel) || (p.type == TypeTillegg ? !heleTillegg : p.bilde.size() != storrelse))
         return QStringLiteral("posten til %1 er ikke én hel post").arg(p.navn);
     if (type == TypeTillegg) {
         // Bytes 1-2 of a correction hold its employee number.
-        if (p.posisjon % storrelse != 0 || qFromLittleEndian<quint16>(p.bilde.constData() + 1) != ansattNr)
+        bool egne = p.posisjon % storrelse == 0;
+        for (qsizetype fra = 0; egne && fra < p.bilde.size(); fra += storrelse)
+            egne = qFromLittleEndian<quint16>(p.bilde.constData() + fra + 1) == ansattNr;
+        if (!egne)
             return QStringLiteral("korreksjonen i %1 er ikke ansattens").arg(p.navn);
     } else if (p.posisjon != qint64(ansattNr) * storrelse) {
         return QStringLiteral("posten til %1 ligger på posisjon %2, ikke på ansattens post")
@@ -336,6 +345,16 @@ QString utenforAnsattensPoster(int ansattNr, const LestPost& p)
             .arg(p.posisjon);
     }
     return {};
+}
+
+// A correction written in place replaces one of the employee's own inside the file: never one of
+// another employee's, never past the end.
+bool stadigEgenKorreksjon(int ansattNr, TypetFil& fil, const LestPost& p)
+{
+    QByteArray der(Korreksjon::Storrelse, '\0');
+    return p.posisjon + Korreksjon::Storrelse <= slutten(fil, Korreksjon::Storrelse) &&
+           LesAlt(fil.fd(), der.data(), der.size(), p.posisjon) &&
+           qFromLittleEndian<quint16>(der.constData() + 1) == ansattNr;
 }
 
 // A journal that cannot be replayed keeps its bytes for whoever looks into it, under a name no
@@ -582,6 +601,10 @@ bool Skrivejournal::gjenopprett(int ansattNr)
         filerForPoster[i] = filer.finn(filnavn, kode);
         if (!filerForPoster[i]) {
             settTilSide(ansattNr, QStringLiteral("%1 kan ikke åpnes (I/O feil %2)").arg(p.navn).arg(kode));
+            return false;
+        }
+        if (p.type == TypeHel && p.navn.startsWith(u'K') && !stadigEgenKorreksjon(ansattNr, *filerForPoster[i], p)) {
+            settTilSide(ansattNr, QStringLiteral("korreksjonen i %1 er ikke ansattens").arg(p.navn));
             return false;
         }
         if (p.type == TypeTillegg) {

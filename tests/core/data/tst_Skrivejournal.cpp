@@ -474,6 +474,16 @@ private slots:
         QTest::newRow("another employee's correction")
             << QList<Journalpost>{{2, "K2026-3.DTA", Korreksjon::Storrelse, korreksjon('n', 3), Korreksjon::Storrelse}}
             << "korreksjonen i K2026-3.DTA er ikke ansattens";
+        QTest::newRow("his correction appended with another's")
+            << QList<Journalpost>{{2, "K2026-3.DTA", Korreksjon::Storrelse, korreksjon('n') + korreksjon('n', 3),
+                                   Korreksjon::Storrelse}}
+            << "korreksjonen i K2026-3.DTA er ikke ansattens";
+        QTest::newRow("a cancellation over another employee's correction")
+            << QList<Journalpost>{{0, "K2026-3.DTA", 0, korreksjon('n'), 0}}
+            << "korreksjonen i K2026-3.DTA er ikke ansattens";
+        QTest::newRow("a cancellation past the file's end")
+            << QList<Journalpost>{{0, "K2026-3.DTA", Korreksjon::Storrelse, korreksjon('n'), 0}}
+            << "korreksjonen i K2026-3.DTA er ikke ansattens";
         QTest::newRow("a correction far beyond the file's end")
             << QList<Journalpost>{{2, "K2026-3.DTA", qint64(Korreksjon::Storrelse) << 30, korreksjon('n'),
                                    Korreksjon::Storrelse}}
