@@ -1558,11 +1558,10 @@ void TMainForm::ImportExecute()
         return;
     }
     Brukergrensesnitt& ui = Brukergrensesnitt::aktivt();
-    if (!ui.spoersmaalMedTittel(
-            QStringLiteral("Denne funksjonen vil importere arbeidstidgrupper inn i Korvanta fra angitt fil. Dersom "
-                           "navnet finnes fra før må du selv endre navnet etter at gruppene er importert. Ønsker du å "
-                           "fortsette?"),
-            QStringLiteral("IMPORTER ARBEIDSTIDGRUPPER")))
+    if (!ui.spoer({QStringLiteral("Denne funksjonen vil importere arbeidstidgrupper inn i Korvanta fra angitt fil. "
+                                  "Dersom navnet finnes fra før må du selv endre navnet etter at gruppene er "
+                                  "importert. Ønsker du å fortsette?"),
+                   QStringLiteral("IMPORTER ARBEIDSTIDGRUPPER")}))
         return;
     const QString navn = velgArkiv(QStringLiteral("Importer arbeidstidgruppe(r)"), false);
     if (navn.isEmpty())

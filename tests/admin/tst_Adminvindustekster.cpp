@@ -22,6 +22,7 @@
 #include "admin/groups/TStartTurnusValgForm.h"
 #include "admin/groups/TTAllDlgForm.h"
 #include "admin/groups/TTurnusDlg.h"
+#include "admin/groups/TWordEtiketterForm.h"
 #include "admin/months/TAvsluttMaanedenForm.h"
 #include "admin/months/TJusterTotaler.h"
 #include "admin/months/TSletteMndFeil.h"
@@ -122,6 +123,11 @@ const std::vector<Vindu>& Vinduer()
              return std::shared_ptr<QWidget>(std::move(v));
          }},
         {"alternativer", Lag<TAlternativer>},
+        {"etiketter",
+         [] {
+             return std::shared_ptr<QWidget>(
+                 std::make_unique<TWordEtiketterForm>(std::vector<const Ansatt*>{Ansatt1()}));
+         }},
     };
     return vinduer;
 }

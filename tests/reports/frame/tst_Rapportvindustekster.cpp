@@ -10,7 +10,9 @@
 #include "reports/frame/TFilKopieringDlg.h"
 #include "reports/check/TKVCheckForm.h"
 #include "reports/check/TValgForm.h"
+#include "reports/hoursum/THoursumForm1.h"
 #include "reports/monthreport/TMonthreportForm1.h"
+#include "reports/overtimestat/TOvertimestatForm1.h"
 #include "reports/sheetexport/TInnUtRapForm1.h"
 #include "reports/yearreport/TYearreportForm1.h"
 #include "tests/reports/Rapportvindufikstur.h"
@@ -52,6 +54,8 @@ private slots:
         QTest::newRow("timeliste export") << 4;
         QTest::newRow("kvcheck") << 5;
         QTest::newRow("kvcheck innstillinger") << 6;
+        QTest::newRow("timesummering") << 7;
+        QTest::newRow("overtidsstatistikk") << 8;
     }
     void vindu()
     {
@@ -90,6 +94,16 @@ private slots:
         case 6: {
             TValgForm dialog;
             SjekkVindu(dialog);
+            break;
+        }
+        case 7: {
+            THoursumForm1 vindu;
+            SjekkVindu(vindu);
+            break;
+        }
+        case 8: {
+            TOvertimestatForm1 vindu;
+            SjekkVindu(vindu);
             break;
         }
         }
