@@ -2,16 +2,17 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/Maanedsleser.h"
 #include "core/engine/Ansatt.h"
 #include "reports/frame/Arkoppsett.h"
 #include "reports/frame/TFilKopieringDlg.h"
+#include "reports/frame/Tidsromvalg.h"
 #include "reports/hoursum/Timesummering.h"
 
 THoursumForm1::THoursumForm1(QWidget* parent)
@@ -27,22 +28,11 @@ THoursumForm1::THoursumForm1(QWidget* parent)
                    this);
     forklaring->setWordWrap(true);
 
-    auto* tidsrom = new QGroupBox(QStringLiteral("&Tidsrom"), this);
-    auto* rutenett = new QGridLayout(tidsrom);
-    auto* fraEtikett = new QLabel(QStringLiteral("&Fra:"), tidsrom);
-    auto* tilEtikett = new QLabel(QStringLiteral("T&il:"), tidsrom);
-    fraEtikett->setBuddy(m_fra);
-    tilEtikett->setBuddy(m_til);
+    QGroupBox* tidsrom = LagTidsromvalg(this, m_fra, m_til);
     for (QDateEdit* velger : {m_fra, m_til}) {
-        velger->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        velger->setCalendarPopup(true);
         velger->setMinimumDate(QDate(1900, 1, 1));
         velger->setMaximumDate(QDate(9999, 12, 31));
     }
-    rutenett->addWidget(fraEtikett, 0, 0);
-    rutenett->addWidget(m_fra, 0, 1);
-    rutenett->addWidget(tilEtikett, 1, 0);
-    rutenett->addWidget(m_til, 1, 1);
 
     auto* formatEtikett = new QLabel(QStringLiteral("Microsoft Excel nummerformat (Se Format Celle i Excel) "), this);
     formatEtikett->setBuddy(m_nummerformat);

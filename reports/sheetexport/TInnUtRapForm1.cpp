@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include "core/data/Maanedsleser.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansatt.h"
+#include "reports/frame/Tidsromvalg.h"
 #include "reports/sheetexport/Timelisteeksport.h"
 
 TInnUtRapForm1::TInnUtRapForm1(QWidget* parent)
@@ -38,20 +38,7 @@ TInnUtRapForm1::TInnUtRapForm1(QWidget* parent)
         this);
     merk->setWordWrap(true);
 
-    auto* tidsrom = new QGroupBox(QStringLiteral("&Tidsrom"), this);
-    auto* rutenett = new QGridLayout(tidsrom);
-    auto* fraEtikett = new QLabel(QStringLiteral("&Fra:"), tidsrom);
-    auto* tilEtikett = new QLabel(QStringLiteral("T&il:"), tidsrom);
-    fraEtikett->setBuddy(m_fra);
-    tilEtikett->setBuddy(m_til);
-    for (QDateEdit* velger : {m_fra, m_til}) {
-        velger->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        velger->setCalendarPopup(true);
-    }
-    rutenett->addWidget(fraEtikett, 0, 0);
-    rutenett->addWidget(m_fra, 0, 1);
-    rutenett->addWidget(tilEtikett, 1, 0);
-    rutenett->addWidget(m_til, 1, 1);
+    QGroupBox* tidsrom = LagTidsromvalg(this, m_fra, m_til);
 
     auto* formatEtikett = new QLabel(QStringLiteral("Microsoft Excel nummerformat (Se Format Celle i Excel) "), this);
     formatEtikett->setBuddy(m_nummerformat);
