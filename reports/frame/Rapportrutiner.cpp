@@ -140,6 +140,14 @@ QString CsvTekst(const QString& tekst)
     return u'"' + t + u'"';
 }
 
+QString CsvTittellinje(const QStringList& titler)
+{
+    QStringList felt;
+    for (const QString& t : titler)
+        felt << CsvTekst(t);
+    return felt.join(u',');
+}
+
 Rapportkommandolinje Rapportkommandolinje::fra(const QStringList& argumenter)
 {
     Rapportkommandolinje linje;

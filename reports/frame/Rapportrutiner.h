@@ -41,6 +41,8 @@ double UtLunsjMaaned(const Tider& tider, int mnd, int aar);
 QString LagCsvTall(int modus, double verdi);
 // A text in a CSV field: in double quotes, a quote inside the text doubled.
 QString CsvTekst(const QString& tekst);
+// A CSV heading line: each caption as a text field, separated by commas.
+QString CsvTittellinje(const QStringList& titler);
 
 // What the command line of a report program asks: after the start token (which comes through
 // the environment) the department, then the section; a NOEXCEL switch anywhere, never counted as

@@ -386,8 +386,8 @@ void TRapportramme::skrivTitler(Rapportutdata& utdata)
     }
     QStringList titler;
     for (const auto& k : m_kolonner)
-        titler << CsvTekst(k->Tittel);
-    utdata.csv.skrivLinje(titler.join(u','));
+        titler << k->Tittel;
+    utdata.csv.skrivLinje(CsvTittellinje(titler));
 }
 
 Rapportlesing TRapportramme::lesTimeliste(const Ansatt& ansatt, int mnd, int aar)

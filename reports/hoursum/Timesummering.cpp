@@ -24,10 +24,7 @@ QStringList Timesummering::Titler()
 void Timesummering::SkrivTitler(const QDate& fra, const QDate& til, Rapportutdata& utdata)
 {
     if (!utdata.excel) {
-        QStringList titler;
-        for (const QString& t : Titler())
-            titler << CsvTekst(t);
-        utdata.csv.skrivLinje(titler.join(u','));
+        utdata.csv.skrivLinje(CsvTittellinje(Titler()));
         return;
     }
     SkrivArktittel(utdata.ark, QStringLiteral("Hoursummering"));

@@ -28,10 +28,7 @@ bool Overtidsstatistikk::IVindu(const QDateTime& tildato, const QDate& dato, int
 void Overtidsstatistikk::SkrivTitler(const QDateTime& fraDato, const QDateTime& tildato, Rapportutdata& utdata)
 {
     if (!utdata.excel) {
-        QStringList titler;
-        for (const QString& t : Titler())
-            titler << CsvTekst(t);
-        utdata.csv.skrivLinje(titler.join(u','));
+        utdata.csv.skrivLinje(CsvTittellinje(Titler()));
         return;
     }
     SkrivArktittel(utdata.ark, QStringLiteral("Statistikk overtid"));

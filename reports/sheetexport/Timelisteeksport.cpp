@@ -168,8 +168,8 @@ void Timelisteeksport::SkrivTitler()
     if (!m_utdata.excel) {
         QStringList titler;
         for (const Kolonne& k : m_kolonner)
-            titler << CsvTekst(k.kolonne->Tittel);
-        m_utdata.csv.skrivLinje(titler.join(u','));
+            titler << k.kolonne->Tittel;
+        m_utdata.csv.skrivLinje(CsvTittellinje(titler));
         return;
     }
     Regneark& ark = m_utdata.ark;
