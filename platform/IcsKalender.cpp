@@ -155,7 +155,8 @@ public:
     {
         // Another program adding to the same file holds it for a moment only.
         for (int forsoek = 0; forsoek < 200; ++forsoek) {
-            const DelingsFil::Resultat r = DelingsFil::aapne(sti + QStringLiteral(".LCK"), DelingsFil::SkrivEksklusiv, true);
+            const DelingsFil::Resultat r =
+                DelingsFil::aapne(sti + QStringLiteral(".LCK"), DelingsFil::SkrivEksklusiv, true);
             if (r.ok()) {
                 m_fd = r.fd;
                 return;
@@ -187,8 +188,7 @@ icaltimetype utcTid(const QDateTime& t)
 
 IcsKalender::IcsKalender(QString katalog, std::function<int()> egetNr)
     : m_katalog(std::move(katalog)), m_egetNr(std::move(egetNr))
-{
-}
+{}
 
 bool IcsKalender::katalogLesbar(const QString& katalog)
 {

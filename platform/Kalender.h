@@ -14,9 +14,9 @@ struct TMineOutlookAvtaler {
 };
 
 // The calendar a program is connected to. Its own appointments (avtaler, visAvtale, lagFravaer) are
-// those of the user the program runs for; the free/busy look-ups name any employee. The default is "not connected": the windows then list
-// no appointments and offer no calendar entry, as they do on a PC without a calendar. A program
-// that connects to a calendar installs its own at start-up; tests install a fake one.
+// those of the user the program runs for; the free/busy look-ups name any employee. The default is "not connected": the
+// windows then list no appointments and offer no calendar entry, as they do on a PC without a calendar. A program that
+// connects to a calendar installs its own at start-up; tests install a fake one.
 class Kalender {
 public:
     virtual ~Kalender() = default;

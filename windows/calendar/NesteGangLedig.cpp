@@ -32,27 +32,30 @@ int MinutterFra(const QDate& dato, const QDateTime& tid)
     return static_cast<int>(dato.daysTo(tid.date()) * 1440 + tid.time().msecsSinceStartOfDay() / 60000);
 }
 
-QDateTime NedTilHalvtime(const QDateTime& t)
-{
-    return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute() >= 30 ? 30 : 0));
-}
-
 } // namespace
 
 QString MinutterTekst(int minutter)
 {
-    return QStringLiteral("%1.%2").arg(minutter / 60, 2, 10, QLatin1Char('0')).arg(minutter % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1.%2")
+        .arg(minutter / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutter % 60, 2, 10, QLatin1Char('0'));
 }
 
 LedigPeriode FinnLedigTid(const QString& ledigOpptatt, const QDateTime& fra, const QDateTime& til)
 {
-    const QDateTime fraR = NedTilHalvtime(fra);
+    const QDateTime fraR = AvrundTilHalvtime(fra);
     const QDateTime tilR(til.date(), QTime(til.time().hour(), til.time().minute() > 14 ? 30 : 0));
     const QDate forste(fra.date().year(), fra.date().month(), 1);
     const int dager = forste.daysInMonth();
     LedigPeriode svar;
     QDateTime slot;
-    for (int k = 0; k < ledigOpptatt.size(); ++k) {
+    // The characters before the from time count for nothing.
+    const int foersteK = fraR.date() < forste ? 0
+                                              : int(forste.daysTo(fraR.date())) * 48 + fraR.time().hour() * 2 +
+                                                    fraR.time().minute() / 30;
+    if (foersteK > 0 && foersteK <= ledigOpptatt.size() && (foersteK - 1) / 48 < dager)
+        slot = QDateTime(forste.addDays((foersteK - 1) / 48), QTime((foersteK - 1) % 48 / 2, (foersteK - 1) % 2 * 30));
+    for (int k = foersteK; k < ledigOpptatt.size(); ++k) {
         // A character past the month's last day stands where the one before it stood.
         if (k / 48 < dager)
             slot = QDateTime(forste.addDays(k / 48), QTime(k % 48 / 2, k % 2 * 30));

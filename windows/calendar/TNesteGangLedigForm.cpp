@@ -14,12 +14,12 @@
 #include <QVBoxLayout>
 
 #include "core/data/DatoKlokke.h"
+#include "core/data/Sistevakt.h"
 #include "core/engine/Arbeidstid.h"
 #include "core/engine/Dagtotaler.h"
 #include "core/engine/PaalagtOvertid.h"
 #include "core/engine/TimelisteBufferVakt.h"
 #include "windows/common/Maanedskalender.h"
-#include "core/data/Sistevakt.h"
 
 namespace {
 
@@ -201,7 +201,8 @@ void TNesteGangLedigForm::visDagstatus(const QDate& dato)
         return;
     }
     const QString fridag = HentFridagTekst(a, d, m, y);
-    m_statusEdit->setText(fridag.isEmpty() ? QStringLiteral("Fri") : QStringLiteral("Fri (") + fridag + QLatin1Char(')'));
+    m_statusEdit->setText(fridag.isEmpty() ? QStringLiteral("Fri")
+                                           : QStringLiteral("Fri (") + fridag + QLatin1Char(')'));
 }
 
 void TNesteGangLedigForm::visResultat()
