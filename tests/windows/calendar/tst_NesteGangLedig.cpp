@@ -10,6 +10,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "platform/Kalender.h"
+#include "tests/support/Skjermbilde.h"
 #include "tests/windows/timesheet/Timelistevindufikstur.h"
 #include "windows/board/THvor.h"
 #include "windows/calendar/NesteGangLedig.h"
@@ -331,6 +332,10 @@ private slots:
         }();
         QVERIFY(rad >= 0);
         QCOMPARE(tavle.stringGrid1()->item(rad, 8)->text(), celle);
+        if (utfall == 0) {
+            tavle.show();
+            Skjermbilde(tavle, QStringLiteral("tavle-neste-gang-ledig"));
+        }
         QVERIFY(TimelisteBuffer == foer);
         tavle.VisNesteGangLedigKolonne(false);
         QCOMPARE(tavle.stringGrid1()->horizontalHeaderItem(8)->text(), QStringLiteral("Melding"));
@@ -358,6 +363,8 @@ private slots:
             QCOMPARE(v->fraDT()->time(), QTime(8, 0));
             QCOMPARE(v->tilDT()->time(), QTime(15, 30));
             QVERIFY(!v->tilbakeKnapp()->isEnabled());
+            v->sider()->setCurrentIndex(1);
+            Skjermbilde(*v, QStringLiteral("neste-gang-ledig"));
             QTest::mouseClick(v->nesteKnapp(), Qt::LeftButton);
             QCOMPARE(v->datoDT()->date(), QDate(2026, 5, 13));
             QCOMPARE(v->tilDT()->time(), QTime(11, 30));
@@ -387,6 +394,11 @@ private slots:
                 QTRY_COMPARE(v->statusEdit()->text(), r.status);
                 QCOMPARE(v->arbeidstidEdit()->text(), r.arbeidstid);
             }
+            v->sider()->setCurrentIndex(0);
+            v->kalender()->setSelectedDate(QDate(2026, 5, 13));
+            v->JvMonthCalendar21Select(QDate(2026, 5, 13));
+            QTRY_COMPARE(v->statusEdit()->text(), QStringLiteral("På jobb"));
+            Skjermbilde(*v, QStringLiteral("kalender"));
             v->reject();
         });
         QAction* ledig = tavle.handling(QStringLiteral("Ac_NesteGangLedig"));
