@@ -71,6 +71,7 @@
 #include "core/engine/Gruppearkiv.h"
 #include "core/engine/Gruppefiler.h"
 #include "core/engine/TLArter.h"
+#include "windows/calendar/Kalendertilkobling.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Timeglass.h"
 #include "windows/common/Vindusgrensesnitt.h"
@@ -642,10 +643,8 @@ void TMainForm::FormCreate()
     KladdAnsatt = NyAnsatt();
     ByggRapportmeny();
 
-    OutlookTilkoblet = false;
-    if (LesInnstilling(QStringLiteral("AVTALEBOK")).toUpper() == QLatin1String("OUTLOOK"))
-        SkrivLogg({}, TekstTilLagret(QStringLiteral("Klarer ikke koble til Outlook. Verifisèr at Outlook er "
-                                                    "installert korrekt mot en Microsoft Exchange server.")));
+    OutlookTilkoblet = KobleTilKalender(QStringLiteral("Klarer ikke koble til Outlook. Verifisèr at Outlook er "
+                                                       "installert korrekt mot en Microsoft Exchange server."));
 
     // The group window is made after the main window and loads its list on creation.
     m_arbeidstid->FormCreate();
