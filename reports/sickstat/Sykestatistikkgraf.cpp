@@ -17,8 +17,8 @@ QString Sykestatistikkgraf::Tittel(const FStatRec& stat, int aar, int kvartal, i
         QStringLiteral("Sykefraværsstatistikk fordelt kjønn og måned i %1. kvartal %2").arg(kvartal).arg(aar);
     const double prosent = Sykestatistikk::SykeProsent(stat.SumTotalt);
     if (prosent != 0)
-        tittel += QStringLiteral("\nSykefravær: ") + QString::number(prosent, 'g', 3) + QStringLiteral("% (") +
-                  QString::number(totaltMed) + QStringLiteral(" personer med i statistikken)");
+        tittel += QStringLiteral("\nSykefravær: ") + QString::number(prosent, 'g', 3).replace(u'.', u',') +
+                  QStringLiteral("% (") + QString::number(totaltMed) + QStringLiteral(" personer med i statistikken)");
     else
         tittel += QStringLiteral("\nSykefraværsstatistikk");
     return tittel;

@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(akse->categories(),
                  (QStringList{QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni")}));
         QCOMPARE(graf.title(), QStringLiteral("Sykefraværsstatistikk fordelt kjønn og måned i 2. kvartal 2026\n"
-                                              "Sykefravær: 7.5% (4 personer med i statistikken)"));
+                                              "Sykefravær: 7,5% (4 personer med i statistikken)"));
         QCOMPARE(
             Sykestatistikkgraf::Tittel(FStatRec(), 2026, 2, 0),
             QStringLiteral("Sykefraværsstatistikk fordelt kjønn og måned i 2. kvartal 2026\nSykefraværsstatistikk"));
