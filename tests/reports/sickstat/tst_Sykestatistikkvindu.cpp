@@ -22,6 +22,7 @@
 #include "tests/reports/Arbeidsbokleser.h"
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/sickstat/Sykestatistikkfikstur.h"
+#include "tests/support/Skjermbilde.h"
 
 namespace {
 
@@ -182,10 +183,11 @@ private slots:
 
         QVERIFY(!v.RichEdit1()->isVisible());
         QVERIFY(v.Chart1()->isVisible());
-        QCOMPARE(v.Chart1()->chart()->title().section(u'\n', 0, 0),
+        QCOMPARE(v.Chart1()->chart()->title().section(QStringLiteral("<br>"), 0, 0),
                  QStringLiteral("Sykefraværsstatistikk fordelt kjønn og måned i 1. kvartal 2026"));
-        QTEST(v.Chart1()->chart()->title().section(u'\n', 1), "linje2");
+        QTEST(v.Chart1()->chart()->title().section(QStringLiteral("<br>"), 1), "linje2");
         QVERIFY(v.StartBtn()->isEnabled());
+        Skjermbilde(v, QStringLiteral("sykefravaersstatistikk ") + QString::fromLatin1(QTest::currentDataTag()));
 
         QCOMPARE(Sykestatistikkfikstur::Innhold(), foer);
         QVERIFY(!FilFinnes(HentMaanedsfilnavn(5, 2026)));
