@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -26,7 +27,6 @@
 #include "core/data/Innstillinger.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Systemposter.h"
-#include "core/data/Timelistefil.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "reports/sickstat/Grafutskriftsdialog.h"
