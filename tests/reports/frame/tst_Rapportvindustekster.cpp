@@ -5,11 +5,12 @@
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
+#include "reports/absenceform/TAbsenceformForm1.h"
+#include "reports/check/TKVCheckForm.h"
+#include "reports/check/TValgForm.h"
 #include "reports/frame/Dokumentaapner.h"
 #include "reports/frame/TFeltListeDlg.h"
 #include "reports/frame/TFilKopieringDlg.h"
-#include "reports/check/TKVCheckForm.h"
-#include "reports/check/TValgForm.h"
 #include "reports/hoursum/THoursumForm1.h"
 #include "reports/monthreport/TMonthreportForm1.h"
 #include "reports/overtimestat/TOvertimestatForm1.h"
@@ -56,6 +57,7 @@ private slots:
         QTest::newRow("kvcheck innstillinger") << 6;
         QTest::newRow("timesummering") << 7;
         QTest::newRow("overtidsstatistikk") << 8;
+        QTest::newRow("fraværsskjema") << 9;
     }
     void vindu()
     {
@@ -103,6 +105,11 @@ private slots:
         }
         case 8: {
             TOvertimestatForm1 vindu;
+            SjekkVindu(vindu);
+            break;
+        }
+        case 9: {
+            TAbsenceformForm1 vindu;
             SjekkVindu(vindu);
             break;
         }
