@@ -30,6 +30,11 @@ public:
     // After the last date of the range: an open period ends on its last working day read.
     void Avslutt();
 
+    // Whether a period is open, and whether a working day with this code (and sick leave or not)
+    // would open one: a day for which both are false changes nothing, working day or not.
+    bool harApenPeriode() const { return m_start.isValid(); }
+    bool starterPeriode(char kode, bool syk) const;
+
     // The periods found, in date order. Cleared for the next employee by nullstill.
     const std::vector<Periode>& perioder() const { return m_perioder; }
     void nullstill();
@@ -45,7 +50,6 @@ private:
     void StartFravaersperiode(const QDate& dato, char kode, bool syk);
     // Closes the open period at its last working day read.
     void SkrivFravaersperiode();
-    bool starterPeriode(char kode, bool syk) const;
 
     const FravaerskodeListe& m_koder;
     char m_sykKode;

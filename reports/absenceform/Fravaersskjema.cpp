@@ -56,9 +56,14 @@ void Fravaersskjema::FinnFravaersperioder(Ansatt& ansatt, const QDate& fra, cons
             finner.IkkeLest();
             continue;
         }
+        const char kode = TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)].DagsStatus;
+        // Most days carry no code, lie outside any period and outside sick leave: whether they are
+        // working days changes nothing, and the normal hours are the dearest question of the day.
+        const bool syk = Er100ProsentSykDato(ansatt, d);
+        if (!finner.harApenPeriode() && !finner.starterPeriode(kode, syk))
+            continue;
         const bool arbeidsdag = HentNormaltidDato(ansatt, d) > 0;
-        const bool syk = arbeidsdag && Er100ProsentSykDato(ansatt, d);
-        finner.Dag(d, arbeidsdag, TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)].DagsStatus, syk);
+        finner.Dag(d, arbeidsdag, kode, arbeidsdag && syk);
     }
     finner.Avslutt();
 }

@@ -30,6 +30,8 @@ protected:
     void skrivTitler(Rapportutdata& utdata) override;
     void behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata) override;
     void avsluttRapport(Rapportutdata& utdata) override;
+    // A row is done once written; only the foot comes after the last.
+    bool raderFerdigeEtterAnsatt() const override { return true; }
     void kjoringSlutter() override;
 
 private:
