@@ -5,6 +5,7 @@
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
+#include "reports/absenceform/TAbsenceformForm1.h"
 #include "reports/check/TKVCheckForm.h"
 #include "reports/check/TValgForm.h"
 #include "reports/frame/Dokumentaapner.h"
@@ -58,6 +59,7 @@ private slots:
         QTest::newRow("timesummering") << 7;
         QTest::newRow("overtidsstatistikk") << 8;
         QTest::newRow("sykefraværsstatistikk") << 9;
+        QTest::newRow("fraværsskjema") << 10;
     }
     void vindu()
     {
@@ -110,6 +112,11 @@ private slots:
         }
         case 9: {
             TSickStatForm vindu;
+            SjekkVindu(vindu);
+            break;
+        }
+        case 10: {
+            TAbsenceformForm1 vindu;
             SjekkVindu(vindu);
             break;
         }
