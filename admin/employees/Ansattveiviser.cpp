@@ -128,9 +128,12 @@ Ansattveiviser::Utfall Ansattveiviser::AnsatteWizzard()
     m_wizC->DefaultVerdier();
     m_wizE->DefaultVerdier();
     m_wizF->DefaultVerdier();
-    if (!KjoerSider(SideNyAnsatt))
-        return Utfall::Avbrutt;
+    const bool fullfoert = KjoerSider(SideNyAnsatt);
     const Ansattsvar s = svar();
+    // Saving reads the register afresh, so the copy page must not keep a pointer into it.
+    m_wizB2->KopierFraP = nullptr;
+    if (!fullfoert)
+        return Utfall::Avbrutt;
     if (s.valg == Ansattvalg::Tom)
         return Utfall::Tomt;
     std::unique_ptr<Ansatt> ny = ByggNyAnsatt(s, InnloggetAnsatt, Klokke::aktiv().naa().date().year(),
