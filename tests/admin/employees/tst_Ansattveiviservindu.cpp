@@ -30,10 +30,13 @@
 #include "admin/wizard/TWiz5.h"
 #include "admin/wizard/TWiz6.h"
 #include "admin/wizard/TWiz7.h"
+#include "core/data/DatoKlokke.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
+#include "core/engine/Stempling.h"
 #include "tests/admin/Adminfikstur.h"
 #include "tests/support/Skjermbilde.h"
+#include "tests/support/Stemplingsfikstur.h"
 
 namespace {
 
@@ -361,6 +364,29 @@ private slots:
         QVERIFY(gruppe);
         QCOMPARE(TekstFraLagret(gruppe->Navn), QStringLiteral("Kveldsvakt"));
         QCOMPARE(Perioder(*ny), QStringLiteral("%1:1.1-31.12/0").arg(gruppe->GruppeNr));
+    }
+
+    // The employee the wizard made stamps in with his code, as the clock looks him up.
+    void nyAnsattStemplerInn()
+    {
+        aapne();
+        veiledet({}, false, [](TWizF& s) {
+            VelgGruppe(s.gruppe(), QStringLiteral("Kontor fleksitid"));
+            Enter(s);
+        });
+        ctrlN();
+        QVERIFY(meldinger().isEmpty());
+        StemplingsvinduerVakt vakt;
+        AnsattPtr ved = nullptr;
+        QVERIFY(FinnAnsattMedKode(QStringLiteral("ab12"), ved, QString(), false));
+        QCOMPARE(HentFulltNavn(*ved), QStringLiteral("Kari Ann Østby"));
+        HentDagensDato();
+        HentKlokken();
+        QVERIFY(StempleInn(*ved, 0, false, QString(), 10.0));
+        QVERIFY(LesStemplingsstatus(*ved));
+        QCOMPARE(int(ved->Status.Inne), 1);
+        QCOMPARE(Stemplingsfikstur::stemplinger(Stemplingsfikstur::dagFra(ved->AnsattNr, QDate(2026, 12, 10))),
+                 QStringLiteral("10"));
     }
 
     // Cancelling on any page, by its button or by Esc, makes nothing and writes no file.
