@@ -599,6 +599,39 @@ private slots:
         QCOMPARE(ansatte()->valgtAnsatt()->Kode, QByteArray("KP1"));
     }
 
+    // New with an edited employee asks the save question first: his edits are saved (or dropped)
+    // before the wizard opens.
+    void endringLagresFoerst_data()
+    {
+        QTest::addColumn<bool>("svar");
+        QTest::newRow("saved") << true;
+        QTest::newRow("dropped") << false;
+    }
+    void endringLagresFoerst()
+    {
+        QFETCH(bool, svar);
+        aapne();
+        ansatte()->velgAnsatte({FinnAnsatt(5)});
+        const QByteArray foer = FinnAnsatt(5)->Fornavn;
+        ansatte()->fornavnfelt()->setFocus();
+        ansatte()->fornavnfelt()->selectAll();
+        QTest::keyClicks(ansatte()->fornavnfelt(), QStringLiteral("Endret"));
+        QVERIFY(ansatte()->AnsattEndret);
+        Vindusgrensesnitt::settNesteSvar(svar);
+        bool vist = false;
+        TWizA::settNesteSvar([&](TWizA& s) {
+            vist = true;
+            QCOMPARE(Vindusgrensesnitt::visteTekster(), QStringList{QStringLiteral("Vil du lagre endringer?")});
+            QVERIFY(!m_f.vindu->findChild<QAction*>(QStringLiteral("FileSave1"))->isEnabled());
+            s.avbrytKnapp()->click();
+        });
+        ctrlN();
+        QVERIFY(vist);
+        QVERIFY(!ansatte()->AnsattEndret);
+        m_f.vindu->FileRefresh();
+        QCOMPARE(FinnAnsatt(5)->Fornavn, svar ? QByteArray("Endret") : foer);
+    }
+
     // The third choice leaves the empty detail form to be filled and saved.
     void tomtSkjema()
     {
