@@ -15,6 +15,14 @@
 
 namespace Ansattfelt {
 
+bool ForlaterFelt(QEvent* hendelse)
+{
+    if (hendelse->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason grunn = static_cast<QFocusEvent*>(hendelse)->reason();
+    return grunn != Qt::ActiveWindowFocusReason && grunn != Qt::PopupFocusReason;
+}
+
 void StoreBokstaver(QLineEdit* felt)
 {
     QObject::connect(felt, &QLineEdit::textEdited, felt, [felt](const QString& tekst) {
@@ -127,7 +135,7 @@ bool TWizB::eventFilter(QObject* objekt, QEvent* hendelse)
 {
     if (objekt == m_fornavn || objekt == m_etternavn)
         return Ansattfelt::NavnTast(static_cast<QLineEdit*>(objekt), hendelse);
-    if (objekt == m_kjoenn && hendelse->type() == QEvent::FocusOut && m_veiviser.kjonnExit)
+    if (objekt == m_kjoenn && Ansattfelt::ForlaterFelt(hendelse) && m_veiviser.kjonnExit)
         m_veiviser.kjonnExit(m_kjoenn);
     return Ansattveiviserside::eventFilter(objekt, hendelse);
 }

@@ -44,6 +44,9 @@ QComboBox* Avdelingsfelt(QWidget* eier);
 void FyllAvdelinger(QComboBox* felt);
 // The gender field: "K" or "M" in upper case, one character.
 QLineEdit* Kjoennsfelt(QWidget* eier);
+// The focus left the field for another control: not for another window or a menu, after which it
+// comes back.
+bool ForlaterFelt(QEvent* hendelse);
 // A line edit whose text is kept in upper case.
 void StoreBokstaver(QLineEdit* felt);
 } // namespace Ansattfelt

@@ -150,7 +150,7 @@ void TWizB2::FullfoerClick()
 
 bool TWizB2::eventFilter(QObject* objekt, QEvent* hendelse)
 {
-    if (objekt == m_kjoenn && hendelse->type() == QEvent::FocusOut && m_veiviser.kjonnExit)
+    if (objekt == m_kjoenn && Ansattfelt::ForlaterFelt(hendelse) && m_veiviser.kjonnExit)
         m_veiviser.kjonnExit(m_kjoenn);
     return Ansattveiviserside::eventFilter(objekt, hendelse);
 }
