@@ -10,6 +10,7 @@
 #include "reports/frame/TFilKopieringDlg.h"
 #include "reports/check/TKVCheckForm.h"
 #include "reports/check/TValgForm.h"
+#include "reports/holidayview/THolidayviewForm.h"
 #include "reports/hoursum/THoursumForm1.h"
 #include "reports/monthreport/TMonthreportForm1.h"
 #include "reports/overtimestat/TOvertimestatForm1.h"
@@ -56,6 +57,7 @@ private slots:
         QTest::newRow("kvcheck innstillinger") << 6;
         QTest::newRow("timesummering") << 7;
         QTest::newRow("overtidsstatistikk") << 8;
+        QTest::newRow("ferieoversikt") << 9;
     }
     void vindu()
     {
@@ -103,6 +105,11 @@ private slots:
         }
         case 8: {
             TOvertimestatForm1 vindu;
+            SjekkVindu(vindu);
+            break;
+        }
+        case 9: {
+            THolidayviewForm vindu;
             SjekkVindu(vindu);
             break;
         }
