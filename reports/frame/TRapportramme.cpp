@@ -387,7 +387,8 @@ void TRapportramme::kjoer()
         }
     } catch (...) {
         // What was written so far is still handed to the user, as at the end of a run.
-        fullfoerUtdata(utdata);
+        if (leverVedAvbrudd())
+            fullfoerUtdata(utdata);
         throw;
     }
     const QString lagret = fullfoerUtdata(utdata);

@@ -92,7 +92,8 @@ protected:
     virtual QString utdatafilnavn(const QString& mappe) const;
     // Writes the run's output file; an empty text, or why it could not be written.
     virtual QString skrivUtdatafil(Rapportutdata& utdata, const QString& filnavn);
-    // A run the user stopped by closing the window still hands over what it wrote so far.
+    // A run that stops early (the user closed the window, or an error ended it) still hands over
+    // what it wrote so far.
     virtual bool leverVedAvbrudd() const { return true; }
     // The status bar while the employee is processed.
     virtual QString behandlerTekst(const Ansatt& ansatt) const;
