@@ -27,6 +27,7 @@
 #include "windows/stamping/TInfo.h"
 #include "windows/timesheet/TForm14.h"
 #include "windows/timesheet/TInnveksleForm.h"
+#include "windows/timesheet/TManuellEndringForm.h"
 #include "windows/timesheet/TSettInn.h"
 
 namespace {
@@ -90,6 +91,12 @@ const std::vector<Vindu>& Vinduer()
          }},
         {"standardmeldinger", Lag<TMeldingViseEndreSlettUnitDlg>},
         {"sett inn", Lag<TSettInn>},
+        {"manuell endring",
+         [] {
+             auto v = std::make_unique<TManuellEndringForm>();
+             v->Init(nullptr, 1, true);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
         {"overtid til fleksitid",
          [] {
              // One instance for the whole run: the test only hides it.
