@@ -1,10 +1,17 @@
 #include "windows/timesheet/Timelistevinduer.h"
 
 #include "windows/timesheet/Korreksjonspanel.h"
+#include "windows/timesheet/TFramtidigFerieOgFravaer.h"
 #include "windows/timesheet/TManuellEndringForm.h"
 #include "windows/timesheet/Undervinduer.h"
 
 void InstallerTimelistevinduer()
 {
     Korreksjonspanel::SettRedigering(&TManuellEndringForm::Rediger);
+    Undervinduer::SettVindu(Undervinduer::Vindu::FramtidigFravaer, [](const Undervinduer::Overlevering& o) {
+        TFramtidigFerieOgFravaer vindu(o.eier);
+        vindu.Init(o.ansatt, true, o.administrator);
+        o.klar();
+        vindu.VisModalt();
+    });
 }

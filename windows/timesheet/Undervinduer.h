@@ -64,6 +64,7 @@ public:
         int dag = 1; // the selected day
         int mnd = 1; // the month and year shown
         int aar = 2000;
+        bool administrator = false; // the timesheet runs in administrator mode
         std::function<void()> klar; // the window is prepared: the hourglass goes
     };
     using Aapner = std::function<void(const Overlevering&)>;
