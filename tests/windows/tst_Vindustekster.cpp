@@ -26,6 +26,7 @@
 #include "windows/stamping/TForm7.h"
 #include "windows/stamping/TInfo.h"
 #include "windows/timesheet/TForm14.h"
+#include "windows/timesheet/TFramtidigFerieOgFravaer.h"
 #include "windows/timesheet/TInnveksleForm.h"
 #include "windows/timesheet/TManuellEndringForm.h"
 #include "windows/timesheet/TSettInn.h"
@@ -91,6 +92,12 @@ const std::vector<Vindu>& Vinduer()
          }},
         {"standardmeldinger", Lag<TMeldingViseEndreSlettUnitDlg>},
         {"sett inn", Lag<TSettInn>},
+        {"framtidig fravær",
+         [] {
+             auto v = std::make_unique<TFramtidigFerieOgFravaer>();
+             v->Init(Ansatt1(), false);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
         {"manuell endring",
          [] {
              auto v = std::make_unique<TManuellEndringForm>();
