@@ -8,6 +8,8 @@
 void InstallerTimelistevinduer()
 {
     Korreksjonspanel::SettRedigering(&TManuellEndringForm::Rediger);
+    // The rows of the printed timesheet ("Skriv ut...") and of the view windows are installed here
+    // too once those windows exist; until then their items stay disabled.
     Undervinduer::SettVindu(Undervinduer::Vindu::FramtidigFravaer, [](const Undervinduer::Overlevering& o) {
         TFramtidigFerieOgFravaer vindu(o.eier);
         vindu.Init(o.ansatt, true, o.administrator);
