@@ -27,7 +27,9 @@
 #include "windows/stamping/TForm7.h"
 #include "windows/stamping/TInfo.h"
 #include "windows/timesheet/TForm14.h"
+#include "windows/timesheet/TFramtidigFerieOgFravaer.h"
 #include "windows/timesheet/TInnveksleForm.h"
+#include "windows/timesheet/TManuellEndringForm.h"
 #include "windows/timesheet/TSettInn.h"
 
 namespace {
@@ -97,6 +99,18 @@ const std::vector<Vindu>& Vinduer()
          }},
         {"standardmeldinger", Lag<TMeldingViseEndreSlettUnitDlg>},
         {"sett inn", Lag<TSettInn>},
+        {"framtidig fravær",
+         [] {
+             auto v = std::make_unique<TFramtidigFerieOgFravaer>();
+             v->Init(Ansatt1(), false);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"manuell endring",
+         [] {
+             auto v = std::make_unique<TManuellEndringForm>();
+             v->Init(nullptr, 1, true);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
         {"overtid til fleksitid",
          [] {
              // One instance for the whole run: the test only hides it.

@@ -163,7 +163,7 @@ void Korreksjonspanel::NySpeedButtonClick()
 {
     if (!m_ny->isEnabled() || (m_vert.forlatRad && !m_vert.forlatRad()))
         return;
-    const auto svar = Aktiv()(1, m_rett7, {});
+    const auto svar = Aktiv()(1, m_rett7, *m_liste);
     if (!svar)
         return;
     const QString idag = m_vert.idag ? m_vert.idag() : QString();
@@ -181,7 +181,7 @@ void Korreksjonspanel::EndreSpeedButtonClick(bool fraKnapp)
     if (rad < 0 || m_liste->selectedItems().isEmpty())
         return;
     const QStringList gammel = linje(rad);
-    const auto svar = Aktiv()(2, m_rett7 && !m_sperret, gammel);
+    const auto svar = Aktiv()(2, m_rett7 && !m_sperret, *m_liste);
     if (!svar)
         return;
     const QString bruker = m_vert.bruker ? m_vert.bruker() : QString();

@@ -16,11 +16,11 @@ class QToolBar;
 class Korreksjonspanel : public QWidget {
     Q_OBJECT
 public:
-    // The correction window: mode 1 new, 2 change; for a change the line as it stands. Answers the
-    // fourteen texts after "Endret av" (comment, pay choice, seven hours, five day counts), or
-    // nothing when cancelled.
+    // The correction window: mode 1 new, 2 change the list's selected line. Answers the fourteen
+    // texts after "Endret av" (comment, pay choice, seven hours, five day counts), or nothing when
+    // cancelled.
     using Redigering =
-        std::function<std::optional<QStringList>(int modus, bool administrator, const QStringList& linje)>;
+        std::function<std::optional<QStringList>(int modus, bool administrator, const QTableWidget& liste)>;
     // Installed by the program that has the correction window; without one a new or changed line
     // cannot be made and those buttons stay off.
     static void SettRedigering(Redigering redigering);

@@ -343,6 +343,7 @@ void TVisetid::AapneUndervindu(Undervinduer::Vindu vindu)
     o.dag = m_Sisterad;
     o.mnd = m_M;
     o.aar = m_Aa;
+    o.administrator = m_Systemansvarlig;
     Undervinduer::Aapne(Undervinduer::RadFor(vindu), vert, o, aapner);
 }
 

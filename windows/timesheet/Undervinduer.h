@@ -8,9 +8,10 @@
 // 1. Add its value to Undervinduer::Vindu and its line to Undervinduer::Rad (the menu item's
 //    caption without "&", the check before, whether the hourglass shows while it prepares, and the
 //    step after). The timesheet finds the menu item by that caption.
-// 2. The program, or the room that has the window, installs the opener with Undervinduer::SettVindu
-//    at start; the opener builds the window from the Overlevering (owner, employee, day, month,
-//    year), calls klar() once it is prepared, shows it modally and lets it go when it returns.
+// 2. Install the opener with Undervinduer::SettVindu in InstallerTimelistevinduer
+//    (windows/timesheet/Timelistevinduer.cpp), which both programs run at start. The opener builds
+//    the window from the Overlevering (owner, employee, day, month, year), calls klar() once it is
+//    prepared, shows it modally and lets it go when it returns.
 // 3. Until an opener is installed the menu item stays disabled; tests install a scripted window.
 
 #include <QString>
@@ -63,6 +64,7 @@ public:
         int dag = 1; // the selected day
         int mnd = 1; // the month and year shown
         int aar = 2000;
+        bool administrator = false; // the timesheet runs in administrator mode
         std::function<void()> klar; // the window is prepared: the hourglass goes
     };
     using Aapner = std::function<void(const Overlevering&)>;

@@ -97,7 +97,7 @@ class TestManuellekorrigeringer : public QObject {
 
     void redigerMed(const QStringList& svar)
     {
-        Korreksjonspanel::SettRedigering([this, svar](int modus, bool, const QStringList&) {
+        Korreksjonspanel::SettRedigering([this, svar](int modus, bool, const QTableWidget&) {
             m_modi << modus;
             return std::optional<QStringList>(svar);
         });
@@ -332,9 +332,9 @@ private slots:
 
     void endreMedDobbeltklikk()
     {
-        Korreksjonspanel::SettRedigering([this](int modus, bool administrator, const QStringList& linje) {
+        Korreksjonspanel::SettRedigering([this](int modus, bool administrator, const QTableWidget& liste) {
             m_modi << modus;
-            if (!administrator || linje.value(2) != QStringLiteral("Glemt stempling"))
+            if (!administrator || liste.item(liste.currentRow(), 2)->text() != QStringLiteral("Glemt stempling"))
                 return std::optional<QStringList>();
             return std::optional<QStringList>(Svar(QStringLiteral("Rettet")));
         });

@@ -172,7 +172,7 @@ int Korreksjonsbarn(const QStringList& argumenter)
     Arbeidsstasjon = QStringLiteral("PC18");
     Stemplingsfikstur::lastProgram(argumenter.value(2), 2, 1, QDate(2026, 3, 1));
     const int skriving = argumenter.value(3).toInt();
-    Korreksjonspanel::SettRedigering([](int, bool, const QStringList&) {
+    Korreksjonspanel::SettRedigering([](int, bool, const QTableWidget&) {
         return std::optional<QStringList>({QStringLiteral("Kurs"), QString(), QStringLiteral("1.30"),
                                            QStringLiteral("2.15"), QString(), QString(), QString(), QString(),
                                            QStringLiteral("0.45"), QStringLiteral("1"), QString(), QString(), QString(),
