@@ -200,6 +200,7 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
     auto* kalenderKolonne = new QVBoxLayout;
     m_kalender = new QCalendarWidget(m_kalenderside);
     m_kalender->setObjectName(QStringLiteral("Kalender"));
+    m_kalender->setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
     m_kalender->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     m_kalender->setFirstDayOfWeek(Qt::Monday);
     m_kalender->setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));

@@ -8,6 +8,8 @@
 
 Maanedskalender::Maanedskalender(QWidget* parent) : QCalendarWidget(parent)
 {
+    // Month and day names in Norwegian whatever the machine's language.
+    setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
     setFirstDayOfWeek(Qt::Monday);
     setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     setGridVisible(false);

@@ -57,7 +57,7 @@ private slots:
         k.show();
         QVERIFY(QTest::qWaitForWindowExposed(&k));
         QAbstractItemModel* modell = k.dagtabell()->model();
-        QCOMPARE(modell->data(modell->index(0, 1)).toString(), QLocale().dayName(1, QLocale::ShortFormat));
+        QCOMPARE(modell->data(modell->index(0, 1)).toString(), QStringLiteral("man."));
         for (int r = 1; r < modell->rowCount(); ++r) {
             QCOMPARE(modell->data(modell->index(r, 0)).toInt(), k.datoICelle(r, 1).weekNumber());
             for (int c = 1; c < modell->columnCount(); ++c) {
