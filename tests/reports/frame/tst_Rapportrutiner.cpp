@@ -90,6 +90,8 @@ private slots:
         QTest::newRow("half to even down") << 0 << 0.125 << "0,12";
         QTest::newRow("half to even up") << 0 << 0.375 << "0,38";
         QTest::newRow("float noise") << 0 << (17.10 - 15.10) << "2,00";
+        QTest::newRow("negative below one") << 1 << -0.05 << "\"-0,05\"";
+        QTest::newRow("beyond a count of hundredths") << 0 << 1e17 << "100000000000000000,00";
     }
 
     void csvNumbers()
@@ -104,6 +106,10 @@ private slots:
             QLocale::setDefault(l);
             std::setlocale(LC_NUMERIC, "C");
             QCOMPARE(LagCsvTall(modus, verdi), tekst);
+            // A line built in UTF-8 gets the same field after what it holds.
+            QByteArray linje = "x,";
+            LeggTilCsvTall(linje, modus, verdi);
+            QCOMPARE(linje, "x," + tekst.toUtf8());
         }
         QLocale::setDefault(foer);
     }
