@@ -126,7 +126,10 @@ private slots:
         QFETCH(QDate, dato);
         QFETCH(int, dager);
         QFETCH(bool, inne);
-        QCOMPARE(Overtidsstatistikk::IVindu(QDateTime(QDate(2026, 12, 14), start), dato, dager), inne);
+        const QDateTime tildato(QDate(2026, 12, 14), start);
+        QCOMPARE(Overtidsstatistikk::IVindu(tildato, dato, dager), inne);
+        // The run tells membership from the window's first date.
+        QCOMPARE(dato >= Overtidsstatistikk::ForsteDatoIVindu(tildato, dager), inne);
     }
 
     void windowOnTheFixture()
