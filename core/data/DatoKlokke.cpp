@@ -103,7 +103,9 @@ QString KlokkeslettTekst(int format)
 
 double AvrundDesimaler(double verdi, int desimaler)
 {
-    const double skala = std::pow(10.0, desimaler);
+    // Reports round millions of values to a few places: the usual scales are not computed each time.
+    static constexpr double skalaer[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    const double skala = desimaler >= 0 && desimaler < 5 ? skalaer[desimaler] : std::pow(10.0, desimaler);
     return rundHalvTilPar(verdi * skala) / skala;
 }
 

@@ -24,8 +24,15 @@ bool RapportCsvFil::opprett(const QString& filnavn)
 
 void RapportCsvFil::skrivLinje(const QString& linje)
 {
-    if (m_fil)
-        m_fil->write(linje.toUtf8() + QByteArrayLiteral("\r\n"));
+    skrivUtf8Linje(linje.toUtf8());
+}
+
+void RapportCsvFil::skrivUtf8Linje(const QByteArray& linje)
+{
+    if (!m_fil)
+        return;
+    m_fil->write(linje);
+    m_fil->write("\r\n", 2);
 }
 
 bool RapportCsvFil::lukk()

@@ -15,6 +15,8 @@ public:
 
     bool opprett(const QString& filnavn);
     void skrivLinje(const QString& linje);
+    // A line already in UTF-8, without its line end.
+    void skrivUtf8Linje(const QByteArray& linje);
     // Puts the new file in place; false when it could not (the old file is then as it was).
     bool lukk();
     // Throws the new content away.

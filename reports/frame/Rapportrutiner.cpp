@@ -1,6 +1,7 @@
 #include "reports/frame/Rapportrutiner.h"
 
 #include <QSet>
+#include <cmath>
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/Tegnsett.h"
@@ -119,18 +120,36 @@ double UtLunsjMaaned(const Tider& tider, int mnd, int aar)
 
 QString LagCsvTall(int modus, double verdi)
 {
-    QString tekst;
+    QByteArray linje;
+    LeggTilCsvTall(linje, modus, verdi);
+    return QString::fromLatin1(linje);
+}
+
+void LeggTilCsvTall(QByteArray& linje, int modus, double verdi)
+{
+    if (modus > 0)
+        linje += '"';
     if (!(modus == 11 && verdi == 0)) {
-        const double avrundet = AvrundDesimaler(verdi, 2);
-        // Formatting through the C locale and a fixed decimal comma keeps the machine's locale out.
-        tekst = QString::number(avrundet == 0 ? 0.0 : avrundet, 'f', 2);
-        tekst.replace(u'.', u',');
+        // Rounded to whole hundredths, the value is written from its count of hundredths, which
+        // gives the digits of a fixed two-decimal form with a decimal comma, whatever the locale.
+        const double hundredeler = AvrundDesimaler(verdi, 2) * 100.0;
+        if (std::fabs(hundredeler) < 1e15) {
+            const long long n = std::llround(hundredeler);
+            const unsigned long long abs = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : n;
+            if (n < 0)
+                linje += '-';
+            linje += QByteArray::number(abs / 100);
+            linje += ',';
+            linje += static_cast<char>('0' + abs % 100 / 10);
+            linje += static_cast<char>('0' + abs % 10);
+        } else {
+            linje += QByteArray::number(AvrundDesimaler(verdi, 2), 'f', 2).replace('.', ',');
+        }
     }
     if (modus > 0)
-        tekst = u'"' + tekst + u'"';
+        linje += '"';
     if (modus == 2)
-        tekst += u',';
-    return tekst;
+        linje += ',';
 }
 
 QString CsvTekst(const QString& tekst)

@@ -39,6 +39,8 @@ double UtLunsjMaaned(const Tider& tider, int mnd, int aar);
 // locale. Mode 11 gives an empty text for 0; a mode above 0 puts the text in double quotes and
 // mode 2 adds a comma after it.
 QString LagCsvTall(int modus, double verdi);
+// The same field added to a line being built in UTF-8, for reports of millions of fields.
+void LeggTilCsvTall(QByteArray& linje, int modus, double verdi);
 // A text in a CSV field: in double quotes, a quote inside the text doubled.
 QString CsvTekst(const QString& tekst);
 // A CSV heading line: each caption as a text field, separated by commas.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <functional>
 #include <vector>
 #include <xlsxwriter.h>
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr lxw_color_t Graa = 0xC0C0C0; // colour index 15 of the standard palette
+constexpr std::size_t ArbeidsfilBuffer = 1 << 20;
 
 // The workbook library wants one format object per look; looks are few, so a list will do.
 struct Formatlager {
@@ -67,6 +69,11 @@ struct Regneark::Stroem {
     lxw_doc_properties egenskaper{};
     Formatlager formater{nullptr, {}};
     int antallArk = 0;
+    // The format of the last value written straight out, in the report's form.
+    QString rettUtFormat;
+    lxw_format* rettUtFormatPeker = nullptr;
+    // The buffers of the sheets' working files.
+    std::vector<std::unique_ptr<char[]>> buffere;
 };
 
 namespace {
@@ -177,9 +184,62 @@ void Regneark::nyttArk()
         skrivUt(m_celler.rbegin()->first.first);
     const QByteArray navn = QStringLiteral("Ark%1").arg(++m_stroem->antallArk).toUtf8();
     m_stroem->ark = workbook_add_worksheet(m_stroem->bok, navn.constData());
+    // A streamed sheet's rows go through a working file of hundreds of megabytes for a large
+    // site, written once and read back when the workbook closes: large blocks spare most of the
+    // system calls. Nothing has been written to the file yet, as the C library requires; the
+    // buffer lives until the workbook is closed.
+    if (m_stroem->ark && m_stroem->ark->optimize_tmpfile) {
+        m_stroem->buffere.push_back(std::make_unique<char[]>(ArbeidsfilBuffer));
+        std::setvbuf(m_stroem->ark->optimize_tmpfile, m_stroem->buffere.back().get(), _IOFBF, ArbeidsfilBuffer);
+    }
     for (const auto& [kolonner, bredde] : m_bredder)
         worksheet_set_column(m_stroem->ark, static_cast<lxw_col_t>(kolonner.first - 1),
                              static_cast<lxw_col_t>(kolonner.second - 1), bredde, nullptr);
+}
+
+bool Regneark::rettUt(int rad)
+{
+    if (!m_stroem)
+        return false;
+    if (!m_celler.empty()) {
+        const int sisteHoldte = m_celler.rbegin()->first.first;
+        if (sisteHoldte >= rad)
+            return false;
+        skrivUt(sisteHoldte);
+    }
+    return true;
+}
+
+void Regneark::stroemTekst(int rad, int kolonne, const QByteArray& utf8)
+{
+    if (!rettUt(rad)) {
+        skrivTekst(rad, kolonne, QString::fromUtf8(utf8));
+        return;
+    }
+    worksheet_write_string(m_stroem->ark, static_cast<lxw_row_t>(rad - 1), static_cast<lxw_col_t>(kolonne - 1),
+                           utf8.constData(), nullptr);
+}
+
+void Regneark::stroemTall(int rad, int kolonne, double tall, const QString& format)
+{
+    if (!rettUt(rad)) {
+        if (!format.isEmpty())
+            settNummerformat(rad, kolonne, format);
+        skrivTall(rad, kolonne, tall);
+        return;
+    }
+    lxw_format* f = nullptr;
+    if (!format.isEmpty()) {
+        if (format != m_stroem->rettUtFormat || !m_stroem->rettUtFormatPeker) {
+            Stil stil;
+            stil.nummerformat = OversettNummerformat(format);
+            m_stroem->rettUtFormat = format;
+            m_stroem->rettUtFormatPeker = m_stroem->formater.hent(stil);
+        }
+        f = m_stroem->rettUtFormatPeker;
+    }
+    worksheet_write_number(m_stroem->ark, static_cast<lxw_row_t>(rad - 1), static_cast<lxw_col_t>(kolonne - 1), tall,
+                           f);
 }
 
 Regneark::Celle& Regneark::plass(int rad, int kolonne)

@@ -87,6 +87,12 @@ public:
     void skrivUt(int tilOgMedRad);
     // Writes out every held row and goes on in a new sheet, whose rows count from 1 again.
     void nyttArk();
+    // For reports of millions of cells: a value in a row below every held row goes straight to
+    // the streamed workbook (the held rows are written out first) and can no longer be changed;
+    // otherwise it is held as skrivTekst and skrivTall hold it. The format as settNummerformat
+    // takes it; empty: general.
+    void stroemTekst(int rad, int kolonne, const QByteArray& utf8);
+    void stroemTall(int rad, int kolonne, double tall, const QString& format = {});
 
     // Writes the workbook to the file; an empty text, or why it could not be written. A streamed
     // workbook is finished and, when the name differs, moved there.
@@ -95,6 +101,8 @@ public:
 private:
     struct Stroem;
     Celle& plass(int rad, int kolonne);
+    // Whether a cell of this row can be written straight out, with the held rows written first.
+    bool rettUt(int rad);
 
     std::map<std::pair<int, int>, Celle> m_celler;
     std::map<std::pair<int, int>, QString> m_kommentarer;

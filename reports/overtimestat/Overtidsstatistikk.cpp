@@ -25,6 +25,18 @@ bool Overtidsstatistikk::IVindu(const QDateTime& tildato, const QDate& dato, int
     return midnatt.secsTo(tildato) < qint64(dager) * 86400;
 }
 
+QDate Overtidsstatistikk::ForsteDatoIVindu(const QDateTime& tildato, int dager)
+{
+    // A later date has a later midnight, so membership only ever begins. The date that many days
+    // back lies at the edge, give or take a change of clock.
+    QDate d = tildato.date().addDays(-dager);
+    while (IVindu(tildato, d.addDays(-1), dager))
+        d = d.addDays(-1);
+    while (!IVindu(tildato, d, dager))
+        d = d.addDays(1);
+    return d;
+}
+
 void Overtidsstatistikk::SkrivTitler(const QDateTime& fraDato, const QDateTime& tildato, Rapportutdata& utdata)
 {
     if (!utdata.excel) {
@@ -43,6 +55,17 @@ Overtidsstatistikk::Summer Overtidsstatistikk::SummerOvertidAnsatt(Ansatt& ansat
                                                                    const Maanedsleser& lesMaaned,
                                                                    const Statusleser& lesStatus)
 {
+    // The edges are found once per run: a local midnight per day and employee costs a time zone
+    // lookup each.
+    struct Grenser {
+        QDateTime tildato;
+        QDate uke, maaned, aar;
+    };
+    static Grenser grenser;
+    if (grenser.tildato != tildato || grenser.tildato.timeSpec() != tildato.timeSpec()) {
+        grenser = {tildato, ForsteDatoIVindu(tildato, 7), ForsteDatoIVindu(tildato, 28),
+                   ForsteDatoIVindu(tildato, 365)};
+    }
     Summer s;
     bool lastet = false;
     const QDate fra = fraDato.date();
@@ -58,11 +81,11 @@ Overtidsstatistikk::Summer Overtidsstatistikk::SummerOvertidAnsatt(Ansatt& ansat
         const PeriodeTotaler t =
             BeregnDag(ansatt, TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)], true, dag, mnd, aar);
         const double x = t.OvertidI + t.OvertidII + t.OvertidIII;
-        if (IVindu(tildato, d, 7))
+        if (d >= grenser.uke)
             s.uke += x;
-        if (IVindu(tildato, d, 28))
+        if (d >= grenser.maaned)
             s.maaned += x;
-        if (IVindu(tildato, d, 365))
+        if (d >= grenser.aar)
             s.aar += x;
     }
     return s;

@@ -31,6 +31,8 @@ public:
     // than" keeps a window at its number of calendar days also when the program starts at
     // midnight exactly.
     static bool IVindu(const QDateTime& tildato, const QDate& dato, int dager);
+    // The first date in the window: the dates in it are that one and every later one.
+    static QDate ForsteDatoIVindu(const QDateTime& tildato, int dager);
 
     static Summer SummerOvertidAnsatt(Ansatt& ansatt, const QDateTime& fraDato, const QDateTime& tildato,
                                       const Maanedsleser& lesMaaned, const Statusleser& lesStatus);

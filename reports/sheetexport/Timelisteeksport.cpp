@@ -158,8 +158,8 @@ Timelisteeksport::Timelisteeksport(const QList<TExcelKolonne*>& kolonner, const 
             m_satser = true;
     }
     for (QDate d = m_fra; d <= m_til; d = d.addDays(1)) {
-        m_datoer.push_back(DatoTekst(d));
-        m_datoerCsv.push_back(CsvTekst(m_datoer.back()));
+        const QString tekst = DatoTekst(d);
+        m_datoBytes.push_back(m_utdata.excel ? tekst.toUtf8() : CsvTekst(tekst).toUtf8());
     }
 }
 
@@ -240,14 +240,15 @@ void Timelisteeksport::BeregnAnsattDager(Ansatt& ansatt)
     m_ansatt.etternavn = TekstFraLagret(ansatt.Etternavn);
     m_ansatt.kjonn = KjonnTegn(ansatt.Kjonn);
     m_ansatt.avdeling = TekstFraLagret(ansatt.Avdeling + ' ' + ansatt.Seksjon).trimmed();
-    if (!m_utdata.excel) {
-        m_ansattCsv.lonnsnr = CsvTekst(m_ansatt.lonnsnr);
-        m_ansattCsv.eksternId = CsvTekst(m_ansatt.eksternId);
-        m_ansattCsv.fornavn = CsvTekst(m_ansatt.fornavn);
-        m_ansattCsv.etternavn = CsvTekst(m_ansatt.etternavn);
-        m_ansattCsv.kjonn = CsvTekst(m_ansatt.kjonn);
-        m_ansattCsv.avdeling = CsvTekst(m_ansatt.avdeling);
-    }
+    const auto bytes = [this](const QString& tekst) {
+        return m_utdata.excel ? tekst.toUtf8() : CsvTekst(tekst).toUtf8();
+    };
+    m_ansattBytes.lonnsnr = bytes(m_ansatt.lonnsnr);
+    m_ansattBytes.eksternId = bytes(m_ansatt.eksternId);
+    m_ansattBytes.fornavn = bytes(m_ansatt.fornavn);
+    m_ansattBytes.etternavn = bytes(m_ansatt.etternavn);
+    m_ansattBytes.kjonn = bytes(m_ansatt.kjonn);
+    m_ansattBytes.avdeling = bytes(m_ansatt.avdeling);
 
     if (m_utdata.excel && m_utdata.rad > TittelRad + 1 && m_utdata.rad + AntallRader(ansatt) - 1 > m_radgrense) {
         // He goes whole onto a new sheet, under its own title block and header.
@@ -296,20 +297,69 @@ QString Timelisteeksport::DatoTekst(const QDate& dato)
 
 QString Timelisteeksport::CsvFelt(Art art, const QString& tekst, double tall, int heltall)
 {
+    QByteArray felt;
+    LeggTilCsvFelt(felt, art, tekst, tall, heltall);
+    return QString::fromUtf8(felt);
+}
+
+void Timelisteeksport::LeggTilCsvFelt(QByteArray& linje, Art art, const QString& tekst, double tall, int heltall)
+{
     // Most values of a day are zero: their fields are fixed texts.
-    static const QString tomKlokke = QStringLiteral("\"\"");
-    static const QString nullTimer = QStringLiteral("\"0,00\"");
     switch (art) {
     case Art::Tekst:
-        return CsvTekst(tekst);
+        linje += CsvTekst(tekst).toUtf8();
+        return;
     case Art::Klokkeslett:
-        return tall == 0 ? tomKlokke : LagCsvTall(11, tall);
+        if (tall == 0)
+            linje += "\"\"";
+        else
+            LeggTilCsvTall(linje, 11, tall);
+        return;
     case Art::Timer:
-        return tall == 0 ? nullTimer : LagCsvTall(1, tall);
+        if (tall == 0)
+            linje += "\"0,00\"";
+        else
+            LeggTilCsvTall(linje, 1, tall);
+        return;
     case Art::Dager:
-        return HeltallTilTekstBlankHvisNull(heltall);
+        if (heltall != 0)
+            linje += QByteArray::number(heltall);
+        return;
     }
-    return {};
+}
+
+const QByteArray& Timelisteeksport::Kodebytes(char kode)
+{
+    const auto i = static_cast<unsigned char>(kode);
+    if (!m_kodeKjent[i]) {
+        const QString tekst = AlleFravaerskoder.HentVisningstekst(kode);
+        m_kodeBytes[i] = m_utdata.excel ? tekst.toUtf8() : CsvTekst(tekst).toUtf8();
+        m_kodeKjent[i] = true;
+    }
+    return m_kodeBytes[i];
+}
+
+void Timelisteeksport::SkrivArkcelle(const Kolonne& k, const QByteArray* bytes, const QString& tekst, double tall,
+                                     int heltall, bool sumrad)
+{
+    TExcelKolonne* x = k.kolonne;
+    x->NesteLinje();
+    Regneark& ark = m_utdata.ark;
+    // Names and numbers are plain text cells, so leading zeros stay without a formula.
+    if (k.art == Art::Tekst) {
+        if (bytes) {
+            if (!bytes->isEmpty())
+                ark.stroemTekst(x->Rad, x->KolonneNr, *bytes);
+        } else if (!tekst.isEmpty()) {
+            ark.stroemTekst(x->Rad, x->KolonneNr, tekst.toUtf8());
+        }
+    } else if (k.art == Art::Dager && heltall != 0) {
+        ark.stroemTall(x->Rad, x->KolonneNr, heltall);
+    } else if (k.art != Art::Dager && tall != 0) {
+        ark.stroemTall(x->Rad, x->KolonneNr, AvrundDesimaler(tall, 2), QStringLiteral("0,00"));
+    } else if (sumrad && x->TotalKolonne) {
+        ark.stroemTall(x->Rad, x->KolonneNr, 0);
+    }
 }
 
 void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
@@ -321,34 +371,28 @@ void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
     m_linje.truncate(0);
     for (std::size_t i = 0; i < m_kolonner.size(); ++i) {
         const Kolonne& k = m_kolonner[i];
-        const QString* csv = nullptr; // the field's CSV text when it is made already
+        const QByteArray* bytes = nullptr; // the field as the output takes it, when it is made already
         QString tekst;
         double tall = 0;
         int heltall = 0;
         switch (k.felt) {
         case F::Lonnsnr:
-            tekst = m_ansatt.lonnsnr;
-            csv = &m_ansattCsv.lonnsnr;
+            bytes = &m_ansattBytes.lonnsnr;
             break;
         case F::EksternId:
-            tekst = m_ansatt.eksternId;
-            csv = &m_ansattCsv.eksternId;
+            bytes = &m_ansattBytes.eksternId;
             break;
         case F::Fornavn:
-            tekst = m_ansatt.fornavn;
-            csv = &m_ansattCsv.fornavn;
+            bytes = &m_ansattBytes.fornavn;
             break;
         case F::Etternavn:
-            tekst = m_ansatt.etternavn;
-            csv = &m_ansattCsv.etternavn;
+            bytes = &m_ansattBytes.etternavn;
             break;
         case F::Kjonn:
-            tekst = m_ansatt.kjonn;
-            csv = &m_ansattCsv.kjonn;
+            bytes = &m_ansattBytes.kjonn;
             break;
         case F::Avdeling:
-            tekst = m_ansatt.avdeling;
-            csv = &m_ansattCsv.avdeling;
+            bytes = &m_ansattBytes.avdeling;
             break;
         case F::Arbeidstidgruppe:
             if (!v.sumrad)
@@ -358,13 +402,12 @@ void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
             if (v.sumrad) {
                 tekst = QStringLiteral("SUM:");
             } else {
-                tekst = m_datoer[dagNr];
-                csv = &m_datoerCsv[dagNr];
+                bytes = &m_datoBytes[dagNr];
             }
             break;
         case F::Fravaerskode:
             if (!v.sumrad)
-                tekst = AlleFravaerskoder.HentVisningstekst(v.dag->DagsStatus);
+                bytes = &Kodebytes(v.dag->DagsStatus);
             break;
         case F::Kommentar:
             tekst = v.sumrad ? QString::number(v.innstemplet) + QStringLiteral(" dag(er) innstemplet")
@@ -442,32 +485,20 @@ void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
         }
 
         if (m_utdata.excel) {
-            TExcelKolonne* x = k.kolonne;
-            x->CelleWord = 0;
-            x->CelleString.clear();
-            x->CelleReal = 0;
-            x->NesteLinje();
-            // Names and numbers are plain text cells, so leading zeros stay without a formula.
-            if (k.art == Art::Tekst)
-                x->CelleString = tekst;
-            else if (k.art == Art::Dager)
-                x->CelleWord = heltall;
-            else
-                x->CelleReal = tall;
-            x->SkrivCelle(m_utdata.ark, v.sumrad);
+            SkrivArkcelle(k, bytes, tekst, tall, heltall, v.sumrad);
             continue;
         }
         if (i > 0)
-            m_linje += u',';
-        if (csv)
-            m_linje += *csv;
+            m_linje += ',';
+        if (bytes)
+            m_linje += *bytes;
         else
-            m_linje += CsvFelt(k.art, tekst, tall, heltall);
+            LeggTilCsvFelt(m_linje, k.art, tekst, tall, heltall);
     }
     if (m_utdata.excel) {
         m_utdata.ark.skrivUt(m_utdata.rad);
         ++m_utdata.rad;
     } else {
-        m_utdata.csv.skrivLinje(m_linje);
+        m_utdata.csv.skrivUtf8Linje(m_linje);
     }
 }

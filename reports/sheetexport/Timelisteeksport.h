@@ -65,6 +65,8 @@ public:
     static QString DatoTekst(const QDate& dato);
     // The CSV field of a value of each kind.
     static QString CsvFelt(Art art, const QString& tekst, double tall, int heltall);
+    // The same field added to a line being built in UTF-8.
+    static void LeggTilCsvFelt(QByteArray& linje, Art art, const QString& tekst, double tall, int heltall);
     // The sum of the days as the employee's sum keeps it.
     static void LeggTilSum(PeriodeTotaler& sum, const PeriodeTotaler& dag);
 
@@ -87,12 +89,24 @@ private:
     struct Ansatttekster {
         QString lonnsnr, eksternId, fornavn, etternavn, kjonn, avdeling;
     };
-    // The day texts of the period and the texts of the current employee, made once with their CSV
-    // form, since a year of a large site writes millions of rows.
-    std::vector<QString> m_datoer;
-    std::vector<QString> m_datoerCsv;
-    Ansatttekster m_ansattCsv;
-    QString m_linje;
+    struct Ansattbytes {
+        QByteArray lonnsnr, eksternId, fornavn, etternavn, kjonn, avdeling;
+    };
+    // An absence code's text as the output takes it (a CSV field or a workbook text in UTF-8),
+    // made at its first use in the run.
+    const QByteArray& Kodebytes(char kode);
+    // A value of the row in the workbook, by the rules of TExcelKolonne::SkrivCelle.
+    void SkrivArkcelle(const Kolonne& k, const QByteArray* bytes, const QString& tekst, double tall, int heltall,
+                       bool sumrad);
+
+    // The day texts of the period and the texts of the current employee, made once as the output
+    // takes them (CSV fields or workbook texts in UTF-8), since a year of a large site writes
+    // millions of rows.
+    std::vector<QByteArray> m_datoBytes;
+    Ansattbytes m_ansattBytes;
+    QByteArray m_kodeBytes[256];
+    bool m_kodeKjent[256] = {};
+    QByteArray m_linje;
 
     std::vector<Kolonne> m_kolonner;
     Ansatttekster m_ansatt;

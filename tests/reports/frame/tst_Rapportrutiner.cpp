@@ -90,6 +90,8 @@ private slots:
         QTest::newRow("half to even down") << 0 << 0.125 << "0,12";
         QTest::newRow("half to even up") << 0 << 0.375 << "0,38";
         QTest::newRow("float noise") << 0 << (17.10 - 15.10) << "2,00";
+        QTest::newRow("negative below one") << 1 << -0.05 << "\"-0,05\"";
+        QTest::newRow("beyond a count of hundredths") << 0 << 1e17 << "100000000000000000,00";
     }
 
     void csvNumbers()
@@ -104,6 +106,10 @@ private slots:
             QLocale::setDefault(l);
             std::setlocale(LC_NUMERIC, "C");
             QCOMPARE(LagCsvTall(modus, verdi), tekst);
+            // A line built in UTF-8 gets the same field after what it holds.
+            QByteArray linje = "x,";
+            LeggTilCsvTall(linje, modus, verdi);
+            QCOMPARE(linje, "x," + tekst.toUtf8());
         }
         QLocale::setDefault(foer);
     }
@@ -227,6 +233,14 @@ private slots:
             ark.skrivTall(2, 2, 7.5);
             ark.skrivUt(1);
             QCOMPARE(ark.antallCeller(), 1); // row 1 is no longer held
+            // Straight out below the held rows: they go first; into a held row it is held too.
+            ark.skrivTekst(3, 1, QStringLiteral("Holdt"));
+            ark.stroemTall(3, 2, 1.25, QStringLiteral("0,00"));
+            QCOMPARE(ark.antallCeller(), 3);
+            ark.stroemTekst(4, 1, QByteArrayLiteral("Rett ut Æ"));
+            ark.stroemTall(4, 2, 2.5, QStringLiteral("0,00"));
+            ark.stroemTall(4, 3, 3);
+            QCOMPARE(ark.antallCeller(), 0);
             ark.nyttArk();
             QCOMPARE(ark.antallCeller(), 0);
             ark.skrivTekst(1, 1, QStringLiteral("Andre"));
@@ -235,6 +249,16 @@ private slots:
         QVERIFY(!QFile::exists(underveis));
         QCOMPARE(LesArkceller(ferdig, 1).value(QStringLiteral("A1")).verdi, QStringLiteral("Første"));
         QCOMPARE(LesArkceller(ferdig, 1).value(QStringLiteral("B2")).verdi, QStringLiteral("7.5"));
+        const QMap<QString, Arkcelle> ark1 = LesArkceller(ferdig, 1);
+        QCOMPARE(ark1.value(QStringLiteral("A3")).verdi, QStringLiteral("Holdt"));
+        QCOMPARE(ark1.value(QStringLiteral("B3")).verdi + u'|' + ark1.value(QStringLiteral("B3")).format,
+                 QStringLiteral("1.25|0.00"));
+        QVERIFY(ark1.value(QStringLiteral("A4")).tekst);
+        QCOMPARE(ark1.value(QStringLiteral("A4")).verdi, QStringLiteral("Rett ut Æ"));
+        QCOMPARE(ark1.value(QStringLiteral("B4")).verdi + u'|' + ark1.value(QStringLiteral("B4")).format,
+                 QStringLiteral("2.5|0.00"));
+        QCOMPARE(ark1.value(QStringLiteral("C4")).verdi + u'|' + ark1.value(QStringLiteral("C4")).format,
+                 QStringLiteral("3|"));
         QCOMPARE(LesArkceller(ferdig, 2).keys(), QStringList{QStringLiteral("A1")});
         QCOMPARE(LesArkceller(ferdig, 2).value(QStringLiteral("A1")).verdi, QStringLiteral("Andre"));
         const QByteArray bok = LesArkivdel(ferdig, QStringLiteral("xl/workbook.xml"));

@@ -67,6 +67,18 @@ const QByteArray Siri = Nuller("\"0600\",\"Siri\",\"Aldri\",\"Salg\"", "40%");
 const QByteArray Leif = Nuller("\"0700\",\"Leif\",\"Sluttet\",\"Salg\"", "40%");
 const QByteArray Ola = Nuller("\"0300\",\"Ola\",\"Inaktiv\",\"Salg\"", "40%");
 
+// Per's only group period moved to start on 1 May: over the range he has his stamped overtime day
+// of 1 April but no group on any day.
+void PerUtenGruppe()
+{
+    LesAnsatte();
+    Ansatt& per = *FinnAnsatt(2);
+    FrigiGrupper(per);
+    LeggTilGruppe(per, 2, 1, 5, 2026, 31, 12, 2030, 0, Hovedarbeidstid, 0);
+    QVERIFY(SkrivAnsatt(per, AnsattEndret));
+    FrigiAlleAnsatte();
+}
+
 } // namespace
 
 class TestTimesummering : public QObject {
@@ -114,12 +126,19 @@ private slots:
         QTest::addColumn<QDate>("fra");
         QTest::addColumn<QDate>("til");
         QTest::addColumn<bool>("inaktive");
+        QTest::addColumn<bool>("perUtenGruppe");
         QTest::addColumn<QByteArrayList>("linjer");
-        QTest::newRow("across the month's end") << QDate(2026, 3, 28) << QDate(2026, 4, 5) << false
+        QTest::newRow("across the month's end") << QDate(2026, 3, 28) << QDate(2026, 4, 5) << false << false
                                                 << QByteArrayList{Header, Kari, Per, Lise, Nils, Siri, Leif};
-        QTest::newRow("inactive too") << QDate(2026, 3, 28) << QDate(2026, 4, 5) << true
+        QTest::newRow("inactive too") << QDate(2026, 3, 28) << QDate(2026, 4, 5) << true << false
                                       << QByteArrayList{Header, Kari, Per, Ola, Lise, Nils, Siri, Leif};
-        QTest::newRow("reversed range") << QDate(2026, 4, 5) << QDate(2026, 3, 28) << false
+        // His stamped day counts nothing and he has no rate texts.
+        QTest::newRow("no group over the whole range")
+            << QDate(2026, 3, 28) << QDate(2026, 4, 5) << false << true
+            << QByteArrayList{Header, Kari, Nuller("\"0107\",\"Per \"\"Kvikk\"\"\",\"Hansen\",\"Salg\"", ""),
+                              Lise,   Nils, Siri,
+                              Leif};
+        QTest::newRow("reversed range") << QDate(2026, 4, 5) << QDate(2026, 3, 28) << false << false
                                         << QByteArrayList{
                                                Header,
                                                Nuller("\"0042\",\"Kari\",\"Nordmann\",\"Økonomi Lønn\"", "40%"),
@@ -135,8 +154,9 @@ private slots:
         QFETCH(QDate, fra);
         QFETCH(QDate, til);
         QFETCH(bool, inaktive);
+        QFETCH(bool, perUtenGruppe);
         QFETCH(QByteArrayList, linjer);
-        m_f.aapne();
+        m_f.aapne({}, perUtenGruppe ? PerUtenGruppe : std::function<void()>());
         kjoer(fra, til, inaktive);
         QCOMPARE(m_f.r->miljoe.grensesnitt.meldinger, QStringList{});
         QCOMPARE(m_f.r->aapner.aapnet, QStringList{csvFil()});

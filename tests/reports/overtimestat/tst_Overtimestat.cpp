@@ -1,10 +1,15 @@
 #include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "reports/overtimestat/Overtidsstatistikk.h"
 #include "reports/overtimestat/TOvertimestatForm1.h"
@@ -12,6 +17,7 @@
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/Rapportvindufikstur.h"
 #include "tests/support/Skjermbilde.h"
+#include "tests/support/Xtjener.h"
 
 namespace {
 
@@ -37,6 +43,49 @@ void OvertidVedKantene()
     Stemplingsfikstur::skrivDag(2, QDate(2026, 4, 23), QStringLiteral("8 11.5L 12 16"));
     FrigiAlleAnsatte();
 }
+
+// Every file below the folder with its size and time of change.
+QStringList Innhold(const QString& mappe)
+{
+    QStringList filer;
+    QDirIterator it(mappe, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        filer << f.filePath() + u' ' + QString::number(f.size()) + u' ' +
+                     QString::number(f.lastModified().toMSecsSinceEpoch());
+    }
+    filer.sort();
+    return filer;
+}
+
+// Tells whether anything opened, read, made or changed a file in the folder while it watched.
+class Mappevakt {
+public:
+    explicit Mappevakt(const QString& mappe) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            m_vakt = inotify_add_watch(m_fd, QFile::encodeName(mappe).constData(),
+                                       IN_OPEN | IN_ACCESS | IN_CREATE | IN_MODIFY | IN_MOVED_TO | IN_DELETE);
+    }
+    ~Mappevakt()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Mappevakt(const Mappevakt&) = delete;
+    Mappevakt& operator=(const Mappevakt&) = delete;
+
+    bool virker() const { return m_fd >= 0 && m_vakt >= 0; }
+    bool beroert() const
+    {
+        alignas(inotify_event) char buffer[4096];
+        return ::read(m_fd, buffer, sizeof buffer) > 0;
+    }
+
+private:
+    int m_fd;
+    int m_vakt = -1;
+};
 
 } // namespace
 
@@ -77,7 +126,10 @@ private slots:
         QFETCH(QDate, dato);
         QFETCH(int, dager);
         QFETCH(bool, inne);
-        QCOMPARE(Overtidsstatistikk::IVindu(QDateTime(QDate(2026, 12, 14), start), dato, dager), inne);
+        const QDateTime tildato(QDate(2026, 12, 14), start);
+        QCOMPARE(Overtidsstatistikk::IVindu(tildato, dato, dager), inne);
+        // The run tells membership from the window's first date.
+        QCOMPARE(dato >= Overtidsstatistikk::ForsteDatoIVindu(tildato, dager), inne);
     }
 
     void windowOnTheFixture()
@@ -159,6 +211,61 @@ private slots:
         QCOMPARE(celler.value(QStringLiteral("B11")).verdi, QStringLiteral("Leif"));
         QCOMPARE(celler.value(QStringLiteral("A13")).verdi, QStringLiteral("Dato: 29.04.2026"));
         QCOMPARE(celler.value(QStringLiteral("C13")).verdi, QStringLiteral("Attesteres:"));
+    }
+
+    // The program under a name without "OVERTIMESTAT", started as its own process beside the
+    // settings file naming the fixture's data directory and without the start token: it shows its
+    // window and nothing else, and reads, makes and changes no file of the data directory or the
+    // report folder. A data start-up would have made this month's file, which the fixture lacks.
+    void renamedCopyOpensAnEmptyWindow()
+    {
+        Xtjener x;
+        if (!x.start())
+            QSKIP("Xvfb and xdotool are needed to see the copy's windows");
+        m_f.aapne();
+        delete m_f.vindu;
+        m_f.vindu = nullptr;
+        const QString data = m_f.r->katalog.sti();
+        const QDate idag = QDate::currentDate();
+        QVERIFY(!QFile::exists(
+            data + QStringLiteral("/M%1-%2.DTA").arg(idag.year()).arg(idag.month(), 2, 10, QLatin1Char('0'))));
+
+        QTemporaryDir programmappe(QDir::tempPath() + QStringLiteral("/kvkopi-XXXXXX"));
+        QVERIFY(programmappe.isValid());
+        const QString kopi = programmappe.filePath(QStringLiteral("statistikk"));
+        QVERIFY(!kopi.toUpper().contains(QStringLiteral("OVERTIMESTAT")));
+        QVERIFY(QFile::copy(QStringLiteral(OVERTIMESTAT_PROGRAM), kopi));
+        QFile ini(programmappe.filePath(QStringLiteral("KORVANTA.INI")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[INNSTILLINGER]\r\nDATAKATALOG=" + QFile::encodeName(data) + "\r\n");
+        ini.close();
+        const QString hjem = m_f.r->hjem.sti();
+        const QStringList foerData = Innhold(data);
+        const QStringList foerHjem = Innhold(hjem);
+        Mappevakt vakt(data);
+        QVERIFY(vakt.virker());
+
+        QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+        miljoe.remove(QString::fromLatin1(RapportStartnokkelMiljoe));
+        QProcess prosess;
+        prosess.setProcessEnvironment(miljoe);
+        prosess.setWorkingDirectory(programmappe.path());
+        prosess.start(kopi, {});
+        QVERIFY(prosess.waitForStarted());
+        QStringList vinduer;
+        QTRY_VERIFY_WITH_TIMEOUT(!(vinduer = Xtjener::vinduer(prosess.processId())).isEmpty(), 30000);
+        // A question about the token or the data would be a second window, or end the program.
+        QTest::qWait(500);
+        QCOMPARE(Xtjener::vinduer(prosess.processId()), QStringList{QStringLiteral("Statistikk overtid (Excel)")});
+        QCOMPARE(prosess.state(), QProcess::Running);
+        prosess.terminate();
+        QVERIFY(prosess.waitForFinished(20000));
+
+        QVERIFY(!vakt.beroert());
+        QCOMPARE(Innhold(data), foerData);
+        QCOMPARE(Innhold(hjem), foerHjem);
+        QCOMPARE(QDir(programmappe.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("KORVANTA.INI"), QStringLiteral("statistikk")}));
     }
 
     // Closed during a run: the rows so far are handed over, without the footer and the end text.
