@@ -35,7 +35,8 @@ Sideflate Skriverutskrift::Flate(const QPrinter& skriver)
 {
     Sideflate f;
     f.side = skriver.pageLayout().pageSize();
-    f.dpi = skriver.resolution();
+    // A PDF file is laid out at 300 dpi whatever resolution the printer object was made with.
+    f.dpi = skriver.outputFormat() == QPrinter::PdfFormat ? 300 : skriver.resolution();
     return f;
 }
 
@@ -128,15 +129,20 @@ bool Skriverutskrift::SkrivPdf(const QString& fil, const Sideflate& flate, const
     return ut.commit();
 }
 
+bool Skriverutskrift::HarSkriver(const QPrinter& skriver)
+{
+    if (skriver.outputFormat() == QPrinter::PdfFormat)
+        return !skriver.outputFileName().isEmpty();
+    return !skriver.printerName().isEmpty() && skriver.isValid();
+}
+
 Skriverutskrift::Utfall Skriverutskrift::Skriv(QPrinter& skriver, const QList<Utskriftsjobb>& jobber)
 {
+    if (!HarSkriver(skriver))
+        return Utfall::IngenSkriver;
     if (skriver.outputFormat() == QPrinter::PdfFormat) {
-        if (skriver.outputFileName().isEmpty())
-            return Utfall::IngenSkriver;
         return SkrivPdf(skriver.outputFileName(), Flate(skriver), jobber) ? Utfall::Skrevet : Utfall::Feil;
     }
-    if (skriver.printerName().isEmpty() || !skriver.isValid())
-        return Utfall::IngenSkriver;
     bool foersteJobb = true;
     for (const Utskriftsjobb& jobb : jobber) {
         skriver.setDocName(jobb.tittel);

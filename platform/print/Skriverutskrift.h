@@ -17,6 +17,8 @@ public:
 
     // The paper and resolution the printer's pages are laid out for.
     static Sideflate Flate(const QPrinter& skriver);
+    // A printer to print on, or a PDF file named.
+    static bool HarSkriver(const QPrinter& skriver);
     // A job that fails midway is aborted; a PDF file is written whole or not at all.
     static Utfall Skriv(QPrinter& skriver, const QList<Utskriftsjobb>& jobber);
     static bool SkrivPdf(const QString& fil, const Sideflate& flate, const QList<Utskriftsjobb>& jobber);

@@ -21,6 +21,7 @@
 #include "windows/mailbox/TForm9.h"
 #include "windows/mailbox/TKortMelding.h"
 #include "windows/mailbox/TMeldingViseEndreSlettUnitDlg.h"
+#include "windows/print/TUtskrift.h"
 #include "windows/stamping/TForm15.h"
 #include "windows/stamping/TForm5.h"
 #include "windows/stamping/TForm7.h"
@@ -90,6 +91,18 @@ const std::vector<Vindu>& Vinduer()
          }},
         {"standardmeldinger", Lag<TMeldingViseEndreSlettUnitDlg>},
         {"sett inn", Lag<TSettInn>},
+        {"utskrift, månedsliste",
+         [] {
+             auto v = std::make_unique<TUtskrift>();
+             v->Init(Ansatt1(), 0, 0);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"utskrift, valgt måned",
+         [] {
+             auto v = std::make_unique<TUtskrift>();
+             v->Init(Ansatt1(), 9, 2026);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
         {"overtid til fleksitid",
          [] {
              // One instance for the whole run: the test only hides it.

@@ -324,9 +324,7 @@ void Timelisteutskrift::dagsrad(int d, int mnd, int aar, int topp, bool hoursum,
     const QString ukedag = UkedagNavn(Ukedag(d, mnd, aar)).toLower();
     liten->linjeavstand = 0.47;
     if (hoursum)
-        celle(dato->ramme.venstre, Fravaerskode->ramme.venstre, topp, bunn,
-              QStringLiteral("%1/%2 ").arg(d, 2, 10, QLatin1Char('0')).arg(mnd, 2, 10, QLatin1Char('0')) +
-                  ukedag.left(1),
+        celle(dato->ramme.venstre, Fravaerskode->ramme.venstre, topp, bunn, DagMndTekst(d, mnd) + u' ' + ukedag.left(1),
               0.03, 0.015);
     else
         celle(dato->ramme.venstre, Fravaerskode->ramme.venstre, topp, bunn,
@@ -493,7 +491,8 @@ void Timelisteutskrift::SkrivHoursumRapport(const QDate& fra, const QDate& til)
     m = fra.month();
     aa = fra.year();
     Ansatt& a = *AnsattP;
-    const QLocale sted;
+    // The short date of the Norwegian desktop the form was made for, whatever the machine's locale.
+    const QLocale sted(QLocale::NorwegianBokmal, QLocale::Norway);
     const QString periode = sted.toString(fra, QLocale::ShortFormat) + u'-' + sted.toString(til, QLocale::ShortFormat);
     // A month that cannot be read after one that could prints its days by date alone: the working
     // timesheet still holds the earlier month.
