@@ -61,6 +61,7 @@
 #include "windows/common/Timeglass.h"
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/common/Vindusplassering.h"
+#include "windows/print/TUtskrift.h"
 #include "windows/stamping/Prosjektvelger.h"
 #include "windows/timesheet/Korreksjonslinjer.h"
 #include "windows/timesheet/Korreksjonspanel.h"
@@ -203,7 +204,8 @@ void TVisetid::lagHandlinger()
                 visMaaned(m_M, m_Aa, m_D, m_Sisterad);
         });
     });
-    lag(fil, QStringLiteral("&Skriv ut..."), {K(ctrl | Qt::Key_P)}, false);
+    connect(lag(fil, QStringLiteral("&Skriv ut..."), {K(ctrl | Qt::Key_P)}, true), &QAction::triggered, this,
+            [this] { Utfoer([this] { SkrivUt(); }); });
     fil->addSeparator();
     connect(lag(fil, QStringLiteral("Lagre vindusinnstillinger"), {}, true), &QAction::triggered, this,
             [this] { Utfoer([this] { LagreVindusinnstillinger(); }); });
@@ -1157,6 +1159,12 @@ bool TVisetid::eventFilter(QObject* objekt, QEvent* hendelse)
             m_statusBar1->clearMessage();
     }
     return QDialog::eventFilter(objekt, hendelse);
+}
+
+void TVisetid::SkrivUt()
+{
+    // The month as shown, with what is not saved yet.
+    VisUtskrift(m_AnsattP, m_M, m_Aa, this, TimelisteBuffer);
 }
 
 void TVisetid::LagreVindusinnstillinger()

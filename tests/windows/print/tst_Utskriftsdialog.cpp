@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "core/engine/Ansatttilgang.h"
 #include "tests/support/Skjermbilde.h"
 #include "tests/windows/timesheet/Timelistevindufikstur.h"
+#include "windows/board/THvor.h"
 #include "windows/print/Skrivervalg.h"
 #include "windows/print/TUtskrift.h"
 
@@ -315,6 +317,63 @@ private slots:
         QVERIFY(side1 >= 0 && side2 > side1);
         QVERIFY(tekst.indexOf(QStringLiteral("10/05")) > side2);
         QVERIFY(tekst.contains(QStringLiteral("MERK")) == false);
+    }
+
+    // "Skriv ut..." of the timesheet: the shown month fixed, printed as it stands on the screen.
+    void fraTimelisten()
+    {
+        QString valgt;
+        bool listeSkjult = false;
+        TVisetid::settNesteSvar([&](TVisetid& v) {
+            QVERIFY(v.handling(QStringLiteral("Skriv ut..."))->isEnabled());
+            TimelisteBuffer.Dato[19].merknad = TekstTilLagret(QStringLiteral("Ulagret"));
+            TUtskrift::settNesteSvar([&](TUtskrift& d) {
+                valgt = d.label2()->text();
+                listeSkjult = d.listBox1()->isHidden();
+                Skjermbilde(d, QStringLiteral("utskrift-fra-timelisten"));
+                d.okKnapp()->click();
+            });
+            v.handling(QStringLiteral("Skriv ut..."))->trigger();
+            TUtskrift::settNesteSvar({});
+            TimelisteBuffer.Dato[19].merknad.clear();
+            v.reject();
+        });
+        VisTimeliste(&ansatt(), nullptr, 12, 5, 2026);
+        TVisetid::settNesteSvar({});
+        QCOMPARE(valgt, QStringLiteral("Mai 2026"));
+        QVERIFY(listeSkjult);
+        QCOMPARE(Sider(pdf()), 1);
+        const QString tekst = PdfTekst(pdf());
+        if (tekst.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QVERIFY(tekst.contains(QStringLiteral("Ulagret")));
+    }
+
+    // The board on paper: its title, the heading row and the rows, after the print dialog.
+    void tavlen()
+    {
+        InnloggetAnsatt = &ansatt();
+        FastData.Kundenavn = "Bj\x9brk & S\x9bnn";
+        bool spurt = false;
+        Skrivervalg::settNesteSvar([&](QPrinter&) { return spurt = true; });
+        {
+            THvor tavle(false);
+            tavle.show();
+            tavle.handling(QStringLiteral("Ac_SkrivUt"))->trigger();
+        }
+        InnloggetAnsatt = nullptr;
+        QVERIFY(spurt);
+        QCOMPARE(Sider(pdf()), 1);
+        Behold(pdf(), QStringLiteral("utskrift-tavle.pdf"));
+        const QString tekst = PdfTekst(pdf());
+        if (tekst.isEmpty())
+            QSKIP("pdftotext is not installed");
+        // pdftotext keeps the words of the title, not its runs of blanks.
+        for (const char* t :
+             {"Telefonliste & \"Hvem er hvor\" oversikt for", "Bjørk & Sønn", "Tirsdag, 12/5-2026", "Klokken: 10.00"})
+            QVERIFY2(tekst.contains(QString::fromUtf8(t)), t);
+        QVERIFY(tekst.contains(QStringLiteral("Side: 1 av 1")));
+        QVERIFY(tekst.contains(QStringLiteral("Nummer 1")));
     }
 
     // The printer dialog's choice is kept with the printer's default paper, portrait.
