@@ -14,6 +14,7 @@
 #include "windows/common/Skjermvakt.h"
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/common/Vindusventing.h"
+#include "windows/print/TUtskrift.h"
 
 int main(int argc, char* argv[])
 {
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     TMainForm hovedvindu;
     hovedvindu.FormCreate();
     hovedvindu.settHvemErHvor([&hovedvindu](bool maksimert) { VisHvemErHvorModalt(maksimert, &hovedvindu); });
+    TUtskrift::Installer();
     hovedvindu.show();
     // Without a window manager (a bare X server, a VNC session) nothing activates the window or
     // its children, and the log-in waits for the employee window's activation.

@@ -15,6 +15,7 @@
 #include "windows/common/Skjermvakt.h"
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/common/Vindusventing.h"
+#include "windows/print/TUtskrift.h"
 
 int main(int argc, char* argv[])
 {
@@ -51,6 +52,7 @@ int main(int argc, char* argv[])
     TForm1 hovedvindu;
     hovedvindu.FormCreate();
     Klokkestempling::installer(hovedvindu);
+    TUtskrift::Installer();
     hovedvindu.show();
     // Without a window manager (a bare X server, a VNC session) nothing activates the window, and
     // identification starts on the first activation.

@@ -20,6 +20,7 @@
 #include "windows/common/Timeglass.h"
 #include "windows/print/Skrivervalg.h"
 #include "windows/print/Timelisteutskrift.h"
+#include "windows/timesheet/Undervinduer.h"
 
 TUtskrift::TUtskrift(QWidget* parent) : QDialog(parent), m_skriver(&Skrivervalg::Programskriver())
 {
@@ -270,6 +271,18 @@ bool TUtskrift::visModalt()
 {
     visModaltEllerSkript(*this, [this] { Button2Click(); });
     return !AvbrytTrykket;
+}
+
+void TUtskrift::Installer()
+{
+    Undervinduer::SettVindu(Undervinduer::Vindu::Utskrift, [](const Undervinduer::Overlevering& o) {
+        TUtskrift dialog(o.eier);
+        // The working timesheet is the timesheet window's month, its unsaved changes included.
+        dialog.Init(o.ansatt, o.mnd, o.aar, TimelisteBuffer);
+        if (o.klar)
+            o.klar();
+        dialog.visModalt();
+    });
 }
 
 void VisUtskrift(AnsattPtr AP, int MM, int AAAA, QWidget* forelder, std::optional<Tider> maaned)

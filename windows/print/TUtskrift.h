@@ -29,6 +29,9 @@ public:
     // MM 0 offers the list of months; otherwise MM/AAAA is fixed. maaned: that month as the caller
     // shows it, unsaved changes included.
     void Init(AnsattPtr AP, int MM, int AAAA, std::optional<Tider> maaned = {});
+    // Makes the dialog the timesheet window's "Skriv ut...": the month shown, fixed, as the window
+    // holds it. The programs call it at start.
+    static void Installer();
     // Shown modally; false when it was cancelled.
     bool visModalt();
 

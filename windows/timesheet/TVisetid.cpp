@@ -61,7 +61,6 @@
 #include "windows/common/Timeglass.h"
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/common/Vindusplassering.h"
-#include "windows/print/TUtskrift.h"
 #include "windows/stamping/Prosjektvelger.h"
 #include "windows/timesheet/Korreksjonslinjer.h"
 #include "windows/timesheet/Korreksjonspanel.h"
@@ -205,8 +204,7 @@ void TVisetid::lagHandlinger()
                 visMaaned(m_M, m_Aa, m_D, m_Sisterad);
         });
     });
-    connect(lag(fil, QStringLiteral("&Skriv ut..."), {K(ctrl | Qt::Key_P)}, true), &QAction::triggered, this,
-            [this] { Utfoer([this] { SkrivUt(); }); });
+    lag(fil, QStringLiteral("&Skriv ut..."), {K(ctrl | Qt::Key_P)}, false);
     fil->addSeparator();
     connect(lag(fil, QStringLiteral("Lagre vindusinnstillinger"), {}, true), &QAction::triggered, this,
             [this] { Utfoer([this] { LagreVindusinnstillinger(); }); });
@@ -1226,12 +1224,6 @@ bool TVisetid::eventFilter(QObject* objekt, QEvent* hendelse)
             m_statusBar1->clearMessage();
     }
     return QDialog::eventFilter(objekt, hendelse);
-}
-
-void TVisetid::SkrivUt()
-{
-    // The month as shown, with what is not saved yet.
-    VisUtskrift(m_AnsattP, m_M, m_Aa, this, TimelisteBuffer);
 }
 
 void TVisetid::LagreVindusinnstillinger()

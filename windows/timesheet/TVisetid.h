@@ -97,8 +97,6 @@ public:
     // A month item of the "Gå til" list by its name ("M" + month + year).
     void VelgMaaned(const QString& navn);
     void ZoomInnUt();
-    // "Skriv ut...": the print dialog on the month as shown.
-    void SkrivUt();
     void LagreVindusinnstillinger();
     void GjenopprettVindusinnstillinger();
     void VisFargekoder();

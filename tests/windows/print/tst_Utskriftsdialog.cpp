@@ -20,6 +20,7 @@
 #include "windows/board/THvor.h"
 #include "windows/print/Skrivervalg.h"
 #include "windows/print/TUtskrift.h"
+#include "windows/timesheet/Undervinduer.h"
 
 namespace {
 
@@ -86,8 +87,16 @@ class TestUtskriftsdialog : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_f.foerAlle(); }
-    void cleanupTestCase() { m_f.etterAlle(); }
+    void initTestCase()
+    {
+        m_f.foerAlle();
+        TUtskrift::Installer();
+    }
+    void cleanupTestCase()
+    {
+        Undervinduer::SettVindu(Undervinduer::Vindu::Utskrift, {});
+        m_f.etterAlle();
+    }
     void init()
     {
         m_f.start();

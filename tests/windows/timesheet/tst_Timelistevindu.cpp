@@ -288,7 +288,7 @@ private slots:
         QTest::newRow("send") << "Send til godkjenning/lønn"
                               << "" << true;
         QTest::newRow("skriv ut") << "Skriv ut..."
-                                  << "Ctrl+P" << true;
+                                  << "Ctrl+P" << false;
         QTest::newRow("lagre innstillinger") << "Lagre vindusinnstillinger"
                                              << "" << true;
         QTest::newRow("gjenopprett") << "Gjenopprett vindusinnstillinger"
