@@ -352,6 +352,7 @@ private slots:
         QCOMPARE(valgt, QStringLiteral("Mai 2026"));
         QVERIFY(listeSkjult);
         QCOMPARE(Sider(pdf()), 1);
+        Behold(pdf(), QStringLiteral("utskrift-mai.pdf"));
         const QString tekst = PdfTekst(pdf());
         if (tekst.isEmpty())
             QSKIP("pdftotext is not installed");
