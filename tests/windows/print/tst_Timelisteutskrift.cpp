@@ -274,6 +274,12 @@ private slots:
         QTest::newRow("Qam: betalt fravær") << "qam"
                                             << "o3"
                                             << " Betalt| fravær";
+        QTest::newRow("skifttillegg") << "skift"
+                                      << "o1"
+                                      << "OT1: 40%/|UB1: S.tillegg 25%";
+        QTest::newRow("skifttillegg, nivå 3") << "skift"
+                                              << "o3"
+                                              << "OT3: 100%/|UB3: S.tillegg 100%";
         QTest::newRow("normaltid") << ""
                                    << "normaltid"
                                    << "Normaltid|denne mnd|   ";
@@ -297,6 +303,10 @@ private slots:
         }
         if (tilfelle == u"qam")
             FastData.Kundenavn = "Qam";
+        if (tilfelle == u"skift") {
+            Oppsett.SKIFT_TILLEGG_TYPE = QStringLiteral("QRT");
+            Oppsett.SKIFT_TILLEGG_AVD = QStringLiteral("Salg");
+        }
         auto u = std::make_unique<Timelisteutskrift>(A4());
         u->AnsattP = &ansatt();
         u->m = 5;
