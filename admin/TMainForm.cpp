@@ -76,6 +76,7 @@
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Timeglass.h"
 #include "windows/common/Vindusgrensesnitt.h"
+#include "windows/print/TUtskrift.h"
 #include "windows/timesheet/TVisetid.h"
 
 namespace {
@@ -304,19 +305,13 @@ void TMainForm::byggKontekstmeny()
         meny->exec(liste->viewport()->mapToGlobal(pos));
     });
 
-    // The employee list's menu; what has no window yet stays disabled.
+    // The employee list's menu.
     auto* ansattMeny = new QMenu(m_ansatte);
     ansattMeny->setObjectName(QStringLiteral("PopupMenuAnsatte"));
-    const auto uten = [ansattMeny](const char* navn, const QString& tekst) {
-        QAction* a = ansattMeny->addAction(tekst);
-        a->setObjectName(QLatin1String(navn));
-        a->setEnabled(false);
-        return a;
-    };
     henvisning(ansattMeny, "PopupAnsattAapne", QStringLiteral("Å&pne"), m_fileOpen1);
     henvisning(ansattMeny, "PopupAnsattNy", QStringLiteral("&Ny"), m_fileNew1);
     ansattMeny->addSeparator();
-    uten("PopupSkrivUt", QStringLiteral("&Skriv ut timeliste..."));
+    henvisning(ansattMeny, "PopupSkrivUt", QStringLiteral("&Skriv ut timeliste..."), m_skrivUtTimeliste);
     henvisning(ansattMeny, "PopupJusterTotaler", QStringLiteral("Justèr totaler..."), m_justerTotaler);
     henvisning(ansattMeny, "PopupTilganger", QStringLiteral("&Tilganger..."), m_tilganger);
     ansattMeny->addSeparator();
@@ -362,6 +357,28 @@ void TMainForm::VisTimelisteExecute()
     HentDagensDato();
     VisTimeliste(ansatt, InnloggetAnsatt, DagensDag, DagensMaaned, DagensAar);
     m_ansatte->NoDrag = true;
+}
+
+void TMainForm::SkrivUtTimelisteExecute()
+{
+    const std::vector<AnsattPtr> valgte = m_ansatte->valgteAnsatte();
+    if (!InnloggetAnsatt || valgte.empty())
+        return;
+    HentServertid();
+    HentDagensDato();
+    // One dialog for all of them: the first chooses, the others are printed with the same choices,
+    // and everything goes out together, so a PDF file holds them all in list order.
+    TUtskrift dialog(this);
+    dialog.Init(valgte.front(), 0, 0);
+    dialog.samleJobber();
+    if (!dialog.visModalt())
+        return;
+    for (std::size_t i = 1; i < valgte.size(); ++i) {
+        dialog.AnsattP = valgte[i];
+        if (!dialog.Button1Click())
+            return;
+    }
+    dialog.skrivSamlede();
 }
 
 void TMainForm::EgenskaperExecute()
@@ -459,8 +476,11 @@ void TMainForm::byggMenyer()
     m_visTimeliste = handling("VisTimeliste", QStringLiteral("&Vise/endre timeliste..."));
     connect(m_visTimeliste, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { VisTimelisteExecute(); }); });
     m_ansattMeny->addAction(m_visTimeliste);
-    m_ansattMeny->addAction(utenVindu(
-        handling("SkrivUtTimeliste", QStringLiteral("&Skriv ut timeliste..."), QKeySequence(Qt::CTRL | Qt::Key_P))));
+    m_skrivUtTimeliste =
+        handling("SkrivUtTimeliste", QStringLiteral("&Skriv ut timeliste..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_skrivUtTimeliste, &QAction::triggered, this,
+            [this] { UtfoerOperasjon([this] { SkrivUtTimelisteExecute(); }); });
+    m_ansattMeny->addAction(m_skrivUtTimeliste);
     m_justerTotaler =
         handling("JusterTotaler", QStringLiteral("Justèr totaler..."), QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(m_justerTotaler, &QAction::triggered, this,
@@ -775,6 +795,7 @@ void TMainForm::OppdaterMenyer()
                             (aktivtBarn() == AktivtBarn::Ansatte ? m_ansatte->antallValgte() == 1 : v.arbeidstid));
     m_sok->setEnabled(InnloggetAnsatt != nullptr);
     m_visTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);
+    m_skrivUtTimeliste->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() > 0);
     if (m_inaktiv) {
         const AnsattPtr valgt = m_ansatte->valgtAnsatt();
         m_inaktiv->setEnabled(InnloggetAnsatt && m_ansatte->antallValgte() == 1);

@@ -120,6 +120,8 @@ public:
     void EtiketterExecute();
     void SperrTimelisteExecute();
     void AvsluttMaanedenExecute();
+    // The print dialog for the selected employees, in list order.
+    void SkrivUtTimelisteExecute();
     // "&Om...": the about box; afterwards the status bar is cleared.
     void OmExecute();
     // "Slette &tidligere måneder...": the month-deletion window, marking blockers in the employee list.
@@ -238,6 +240,7 @@ private:
     QAction* m_sperrTimeliste = nullptr;
     QAction* m_justerTotaler = nullptr;
     QAction* m_avsluttMaaneden = nullptr;
+    QAction* m_skrivUtTimeliste = nullptr;
     TSokForm* m_sokForm = nullptr;
     TAlternativer* m_alternativer = nullptr;
     std::unique_ptr<Arbeidstidveiviser> m_gruppeveiviser;

@@ -36,6 +36,7 @@
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Meldingsvinduer.h"
 #include "windows/mailbox/TForm8.h"
+#include "windows/print/TUtskrift.h"
 #include "windows/stamping/TForm7.h"
 // Vindusstempling.h needs the info window complete.
 #include "windows/stamping/TInfo.h"
@@ -868,6 +869,15 @@ void Klokkestempling::visTimeliste()
     if (Ansatt* ansatt = InnloggetAnsatt) {
         HentDagensDato();
         VisTimeliste(ansatt, nullptr, DagensDag, DagensMaaned, DagensAar);
+    }
+}
+
+void Klokkestempling::skrivUtTimeliste()
+{
+    // The clock's working timesheet may be another employee's: the dialog reads his month itself.
+    if (Ansatt* ansatt = InnloggetAnsatt) {
+        HentDagensDato();
+        VisUtskrift(ansatt, DagensMaaned, DagensAar, &m_vindu);
     }
 }
 

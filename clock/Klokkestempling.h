@@ -29,6 +29,8 @@ public:
     void syk() override;
     // The logged-in employee's timesheet on today, with no editing user.
     void visTimeliste() override;
+    // The logged-in employee's current month to the print dialog.
+    void skrivUtTimeliste() override;
     void startPaalagtOvertid() override;
     void stempleUtMedPaalagtOvertid() override;
     void paalagtOvertidKnapp() override;

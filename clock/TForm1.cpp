@@ -90,18 +90,6 @@ const QString Utknapptekst = QStringLiteral("Stemple &ut");
 const QString ServerFeiltekst = QStringLiteral("Får ikke tilgang til timelisten på serveren. Kontakt IT-avdelingen!");
 const QString Vindusnoekkel = QStringLiteral("HovedVinduinnstillinger");
 
-// Actions whose windows are not part of this program yet (the timesheet's printout): each stays
-// disabled, whatever the rights say, until its window is built.
-bool ErBygget(int handling)
-{
-    switch (handling) {
-    case 10:
-        return false;
-    default:
-        return true;
-    }
-}
-
 bool ErInndatafelt(const QWidget* w)
 {
     if (!w)
@@ -346,8 +334,6 @@ void TForm1::byggMenyer()
     m_action[11]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_action[12]->setToolTip(QStringLiteral("Hvem er hvor?"));
     m_action[12]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    for (int n = 1; n <= 13; ++n)
-        m_action[n]->setEnabled(ErBygget(n));
     connect(m_action[12], &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Action12Execute(); }); });
     m_speedButton1->setDefaultAction(m_action[12]);
     m_speedButton1->setText(QStringLiteral("Hvem er hvor?"));
@@ -389,7 +375,6 @@ void TForm1::byggMenyer()
     KobleKnapp(m_buttonSkrivUt, m_action[10]);
     connect(m_buttonStOvertid, &QPushButton::clicked, this,
             [this] { Utfoer(false, [](S& s) { s.paalagtOvertidKnapp(); }); });
-    m_buttonStOvertid->setEnabled(ErBygget(7));
 
     m_filMeny = menuBar()->addMenu(QStringLiteral("&Fil"));
     m_filMeny->setObjectName(QStringLiteral("FilMeny"));
@@ -632,7 +617,7 @@ void TForm1::InitHovedVindu(AnsattPtr ansatt)
     const bool overtid = HarTilgang(*ansatt, PaalagtOvertidTilgang);
     SettHandling(m_action[7], overtid);
     SettHandling(m_action[13], overtid);
-    m_buttonStOvertid->setEnabled(overtid && ErBygget(7));
+    m_buttonStOvertid->setEnabled(overtid);
     m_buttonStOvertid->setVisible(overtid || !Oppsett.SKJUL_KNAPPERHOVEDVINDU);
     if (m_hvor)
         m_hvor->BrukerByttet();
@@ -642,8 +627,7 @@ void TForm1::InitHovedVindu(AnsattPtr ansatt)
 
 void TForm1::SettHandling(QAction* handling, bool tillatt)
 {
-    const int n = static_cast<int>(std::find(std::begin(m_action), std::end(m_action), handling) - m_action);
-    handling->setEnabled(tillatt && ErBygget(n));
+    handling->setEnabled(tillatt);
     handling->setVisible(tillatt || !Oppsett.SKJUL_KNAPPERHOVEDVINDU);
 }
 

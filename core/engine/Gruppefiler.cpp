@@ -140,11 +140,6 @@ const QString FeilHode = QStringLiteral("[E2] Finner ikke filen ");
 const QString FeilFleks = QStringLiteral("[E2FOF] Finner ikke filen ");
 const QString FeilLaast = QStringLiteral("[81] Filen er låst av en annen bruker: ");
 
-bool ErQam()
-{
-    return StoreBokstaver(TekstFraLagret(FastData.Kundenavn)) == QStringLiteral("QAM");
-}
-
 // Settings-file keys. Booleans and integers are read as whole numbers, reals with a decimal
 // point or comma; a missing or unreadable value gives the default.
 struct IniLeser {
@@ -479,6 +474,11 @@ void LeggTilFridager(Lagring& lagring, const List& g)
 }
 
 } // namespace
+
+bool ErQam()
+{
+    return StoreBokstaver(TekstFraLagret(FastData.Kundenavn)) == QStringLiteral("QAM");
+}
 
 QString GruppeFilNavn(int gruppeNr, int variant)
 {

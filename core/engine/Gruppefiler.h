@@ -33,6 +33,8 @@ int FinnLedigGruppeNr();
 int KrevLedigGruppeNr(List& liste);
 // The group's name converted from the stored code page; empty for group 0.
 QString HentGruppeNavn(int gruppeNr);
+// The customer site whose forms and groups differ: customer name "QAM" in any case.
+bool ErQam();
 
 // LesGruppe, LesUkeplan and LesFridager.
 void LesHeleGruppe(List& liste);

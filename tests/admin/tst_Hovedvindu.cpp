@@ -13,10 +13,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -60,6 +62,8 @@
 #include "windows/calendar/Kalendertilkobling.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Vindusgrensesnitt.h"
+#include "windows/print/Skrivervalg.h"
+#include "windows/print/TUtskrift.h"
 #include "windows/timesheet/TVisetid.h"
 
 namespace {
@@ -1082,6 +1086,46 @@ private slots:
         emit liste->itemDoubleClicked(liste->currentItem(), 0);
         QCOMPARE(aapnet, QStringList(3, u"10/12/2026"_qs));
         QVERIFY(!HarLaas(4, 0));
+    }
+
+    // The batch print: the first employee's dialog chooses, the others follow with the same choices,
+    // all in list order into the one PDF file chosen; a cancelled dialog prints nobody.
+    void timelisterSkrivesUtForValgte()
+    {
+        start();
+        loggInn(1);
+        velgAnsatte({4, 6, 7});
+        m_vindu->OppdaterMenyer();
+        QVERIFY(handling("SkrivUtTimeliste")->isEnabled());
+        const QString pdf = m_f.katalog->fil(u"timelister.pdf"_qs);
+        QPrinter& skriver = Skrivervalg::Programskriver();
+        skriver.setOutputFormat(QPrinter::PdfFormat);
+        skriver.setOutputFileName(pdf);
+        TUtskrift::settNesteSvar([](TUtskrift& d) { d.avbrytKnapp()->click(); });
+        handling("SkrivUtTimeliste")->trigger();
+        QVERIFY(!QFile::exists(pdf));
+
+        TUtskrift::settNesteSvar([](TUtskrift& d) {
+            Skjermbilde(d, u"utskrift-kvadmin"_qs);
+            d.okKnapp()->click();
+        });
+        handling("SkrivUtTimeliste")->trigger();
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(f.readAll()).count(QRegularExpression(u"/Type\\s*/Page[^s]"_qs)), 3);
+        const QString verktoy = QStandardPaths::findExecutable(u"pdftotext"_qs);
+        if (verktoy.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QProcess p;
+        p.start(verktoy, {pdf, u"-"_qs});
+        QVERIFY(p.waitForFinished(30000));
+        const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+        qsizetype forrige = -1;
+        for (const AnsattPtr a : ansatte()->valgteAnsatte()) {
+            const qsizetype her = tekst.indexOf(HentFulltNavn(*a), forrige + 1);
+            QVERIFY2(her > forrige, qPrintable(HentFulltNavn(*a)));
+            forrige = her;
+        }
     }
 
     // The properties window names the employee and where he sits, and restores his timesheets from

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
@@ -36,6 +37,7 @@
 #include "tests/support/Testarbeidsstasjon.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/TForm3.h"
+#include "windows/print/TUtskrift.h"
 #include "windows/timesheet/TVisetid.h"
 
 namespace {
@@ -341,29 +343,40 @@ private slots:
         QVERIFY(!HarLaas(0, 0));
     }
 
-    // Controls whose windows are not part of the program yet stay disabled after a log-in with every
-    // right, so nobody presses a button that does nothing. Each row goes when its window is built.
-    void unbuiltControlsStayDisabled_data()
+    // The print button and menu item open the print dialog on the logged-in employee's current
+    // month, fixed; with SKRIVUTKNAPP_ER_LOGGUT the button logs out instead.
+    void timesheetPrintsFromButtonAndMenu_data()
     {
-        QTest::addColumn<QString>("kontroll"); // object name, or the caption of a menu item
-        QTest::newRow("print button") << "ButtonSkrivUt";
-        QTest::newRow("print menu item") << "Action10";
+        QTest::addColumn<QString>("hvor");
+        QTest::newRow("button") << "knapp";
+        QTest::newRow("menu item") << "meny";
     }
 
-    void unbuiltControlsStayDisabled()
+    void timesheetPrintsFromButtonAndMenu()
     {
-        QFETCH(QString, kontroll);
+        QFETCH(QString, hvor);
         start();
-        skrivKode(QStringLiteral("4321")); // every right, the system administrator's too
+        QTest::keyClicks(form4()->edit1(), QStringLiteral("1234"));
         QVERIFY(InnloggetAnsatt);
-        QObject* funnet = m_vindu->findChild<QObject*>(kontroll);
-        if (!funnet) {
-            for (QAction* a : m_vindu->findChildren<QAction*>())
-                if (a->text() == kontroll)
-                    funnet = a;
-        }
-        QVERIFY2(funnet, qPrintable(kontroll));
-        QCOMPARE(funnet->property("enabled").toBool(), false);
+        Klokkestempling operasjoner(*m_vindu);
+        Stemplingsoperasjoner::settAktive(&operasjoner);
+        QString valgt;
+        bool listeSkjult = false;
+        TUtskrift::settNesteSvar([&](TUtskrift& d) {
+            valgt = d.label2()->text();
+            listeSkjult = d.listBox1()->isHidden();
+            d.avbrytKnapp()->click();
+        });
+        QVERIFY(m_vindu->buttonSkrivUt()->isEnabled());
+        QVERIFY(m_vindu->action(10)->isEnabled());
+        if (hvor == u"knapp")
+            m_vindu->buttonSkrivUt()->click();
+        else
+            m_vindu->action(10)->trigger();
+        TUtskrift::settNesteSvar({});
+        Stemplingsoperasjoner::settAktive(&m_opptak);
+        QCOMPARE(valgt, QStringLiteral("Mai 2026"));
+        QVERIFY(listeSkjult);
     }
 
     // Without PINKODEMENY the mode buttons start hidden, but ">>" is there to show them.

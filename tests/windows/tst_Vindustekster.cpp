@@ -22,6 +22,7 @@
 #include "windows/mailbox/TForm9.h"
 #include "windows/mailbox/TKortMelding.h"
 #include "windows/mailbox/TMeldingViseEndreSlettUnitDlg.h"
+#include "windows/print/TUtskrift.h"
 #include "windows/stamping/TForm15.h"
 #include "windows/stamping/TForm5.h"
 #include "windows/stamping/TForm7.h"
@@ -109,6 +110,18 @@ const std::vector<Vindu>& Vinduer()
          [] {
              auto v = std::make_unique<TManuellEndringForm>();
              v->Init(nullptr, 1, true);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"utskrift, månedsliste",
+         [] {
+             auto v = std::make_unique<TUtskrift>();
+             v->Init(Ansatt1(), 0, 0);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"utskrift, valgt måned",
+         [] {
+             auto v = std::make_unique<TUtskrift>();
+             v->Init(Ansatt1(), 9, 2026);
              return std::shared_ptr<QWidget>(std::move(v));
          }},
         {"overtid til fleksitid",

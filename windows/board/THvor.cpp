@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -32,6 +33,7 @@
 #include "core/data/Opptattmerke.h"
 #include "core/data/Registerinnstillinger.h"
 #include "core/data/Sistevakt.h"
+#include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
@@ -46,6 +48,8 @@
 #include "windows/mailbox/TForm8.h"
 #include "windows/mailbox/TForm9.h"
 #include "windows/mailbox/TKortMelding.h"
+#include "windows/print/Gridutskrift.h"
+#include "windows/print/Skrivervalg.h"
 
 namespace {
 
@@ -119,8 +123,6 @@ THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegist
                                    QStringLiteral("Skriv ut \"Hvem er Hvor\" oversikten"));
     QAction* slettKode = lagHandling("Ac_SlettFrKode", QStringLiteral("Slett fraværskode"), ingen, QString());
     QAction* merkAlle = lagHandling("Ac_MerkAlle", QString(), QKeySequence(Qt::CTRL | Qt::Key_A), QString());
-    // Printing is not part of the program yet.
-    skrivUt->setEnabled(false);
     for (QAction* a : {postkasse, telefon, ledig, oppdater, skrivUt})
         m_verktoy->addAction(a);
     connect(postkasse, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_VisPostkasse(); }); });
@@ -131,6 +133,7 @@ THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegist
     connect(oppdater, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_Oppdater(); }); });
     connect(slettKode, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_SlettFrKode(); }); });
     connect(merkAlle, &QAction::triggered, this, &THvor::Ac_MerkAlle);
+    connect(skrivUt, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_SkrivUt(); }); });
 
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
@@ -582,6 +585,47 @@ void THvor::Ac_InneUteStatus()
 void THvor::Ac_SlettFrKode()
 {
     FKPopupHandler(QString());
+}
+
+QString THvor::Utskriftstittel()
+{
+    HentDagensDato();
+    HentKlokken();
+    return QStringLiteral("Telefonliste & \"Hvem er hvor\" oversikt for ") + QStringLiteral("  ") +
+           TekstFraLagret(FastData.Kundenavn) + QStringLiteral("     ") +
+           UkedagNavn(Ukedag(DagensDag, DagensMaaned, DagensAar)) + QStringLiteral(", ") +
+           QStringLiteral("%1/%2-%3").arg(DagensDag).arg(DagensMaaned).arg(DagensAar) +
+           QStringLiteral("     Klokken: ") + KlokkeslettTekst(5);
+}
+
+void THvor::Ac_SkrivUt()
+{
+    const QString tittel = Utskriftstittel();
+    QPrinter& skriver = Skrivervalg::Programskriver();
+    if (!Skrivervalg::Velg(skriver, this))
+        return;
+    // The header row first, then the rows as they stand; hidden columns take no room.
+    QList<int> bredder;
+    QStringList overskrift;
+    for (int k = 0; k < m_grid->columnCount(); ++k) {
+        const bool skjult = m_grid->isColumnHidden(k);
+        bredder << (skjult ? 0 : m_grid->columnWidth(k));
+        const QTableWidgetItem* h = m_grid->horizontalHeaderItem(k);
+        overskrift << (skjult || !h ? QString() : h->text());
+    }
+    QList<QStringList> rader{overskrift};
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        if (m_grid->isRowHidden(r))
+            continue;
+        QStringList rad;
+        for (int k = 0; k < m_grid->columnCount(); ++k) {
+            const QTableWidgetItem* c = m_grid->item(r, k);
+            rad << (m_grid->isColumnHidden(k) || !c ? QString() : c->text());
+        }
+        rader << rad;
+    }
+    Skrivervalg::Skriv(skriver, {Gridutskrift::SkrivUtGrid(rader, bredder, tittel, skriver.pageLayout().orientation(),
+                                                           Skriverutskrift::Flate(skriver))});
 }
 
 void THvor::Ac_MerkAlle()

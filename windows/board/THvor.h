@@ -55,6 +55,9 @@ public:
     void Ac_InneUteStatus();
     void Ac_SlettFrKode();
     void Ac_MerkAlle();
+    // The board on paper, after the print dialog, in the printer's orientation.
+    void Ac_SkrivUt();
+    static QString Utskriftstittel();
     // Chooses a line of the absence-code menu for the current row.
     void FKPopupHandler(const QString& linje);
     // A click on a column header: the same column turns the order round, another sorts ascending.

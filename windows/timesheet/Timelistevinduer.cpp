@@ -1,5 +1,6 @@
 #include "windows/timesheet/Timelistevinduer.h"
 
+#include "windows/print/TUtskrift.h"
 #include "windows/timesheet/Korreksjonspanel.h"
 #include "windows/timesheet/TFramtidigFerieOgFravaer.h"
 #include "windows/timesheet/TManuellEndringForm.h"
@@ -8,8 +9,7 @@
 void InstallerTimelistevinduer()
 {
     Korreksjonspanel::SettRedigering(&TManuellEndringForm::Rediger);
-    // The rows of the printed timesheet ("Skriv ut...") and of the view windows are installed here
-    // too once those windows exist; until then their items stay disabled.
+    TUtskrift::Installer();
     Undervinduer::SettVindu(Undervinduer::Vindu::FramtidigFravaer, [](const Undervinduer::Overlevering& o) {
         TFramtidigFerieOgFravaer vindu(o.eier);
         vindu.Init(o.ansatt, true, o.administrator);
