@@ -79,6 +79,7 @@
 #include "windows/timesheet/Timelisteredigering.h"
 #include "windows/timesheet/Timelistespor.h"
 #include "windows/timesheet/Timelistetegner.h"
+#include "windows/timesheet/Undervinduer.h"
 
 namespace {
 
@@ -269,10 +270,8 @@ void TVisetid::lagHandlinger()
     lag(m_settInn, QStringLiteral("&Framtidig ferie og fravær"), {}, false);
 
     QMenu* hjelp = m_menyer->addMenu(QStringLiteral("&Hjelp"));
-    connect(lag(hjelp, QStringLiteral("Bruk av timelisten"), {K(Qt::Key_F1)}, true), &QAction::triggered, this,
-            [] { QDesktopServices::openUrl(HjelpeAdresse()); });
-    connect(lag(hjelp, QStringLiteral("Vis mulige fargekoder for dato kolonnen"), {}, true), &QAction::triggered, this,
-            [this] { Utfoer([this] { VisFargekoder(); }); });
+    lag(hjelp, QStringLiteral("Bruk av timelisten"), {K(Qt::Key_F1)}, true);
+    lag(hjelp, QStringLiteral("Vis mulige fargekoder for dato kolonnen"), {}, true);
 
     QAction* settInnVakt = lag(nullptr, QStringLiteral("Sett inn vakt"), {K(ctrl | alt | Qt::Key_V)}, true);
     connect(settInnVakt, &QAction::triggered, this, [this] { Utfoer([this] { SettInnVaktAutomatisk(); }); });
@@ -302,6 +301,66 @@ void TVisetid::lagHandlinger()
     m_visTimerMin->setChecked(true);
     m_dagtotalMeny = new QMenu(this);
     lag(m_dagtotalMeny, QStringLiteral("Vis detaljer"), {}, false);
+
+    // Every sub-window opens through the hand-over; an item whose window no one has installed stays off.
+    const auto koble = [this](QAction* h, Undervinduer::Vindu vindu, bool bygget) {
+        h->setProperty(Bygget, bygget);
+        h->setEnabled(OenskerPaa(h) && bygget);
+        connect(h, &QAction::triggered, this, [this, vindu] { Utfoer([this, vindu] { AapneUndervindu(vindu); }); });
+    };
+    for (const Undervinduer::Vindu vindu : Undervinduer::AlleVinduer) {
+        const bool egen = vindu == Undervinduer::Vindu::Fargekoder || vindu == Undervinduer::Vindu::Hjelp;
+        koble(handling(Undervinduer::RadFor(vindu).handling), vindu, egen || Undervinduer::HarVindu(vindu));
+    }
+    koble(handling(QStringLiteral("Vis gjeldende arbeidstid")), Undervinduer::Vindu::Arbeidstid,
+          Undervinduer::HarVindu(Undervinduer::Vindu::Arbeidstid));
+    koble(handling(QStringLiteral("Vis detaljer")), Undervinduer::Vindu::Fravaersoversikt,
+          Undervinduer::HarVindu(Undervinduer::Vindu::Fravaersoversikt));
+}
+
+void TVisetid::AapneUndervindu(Undervinduer::Vindu vindu)
+{
+    if (!m_AnsattP)
+        return;
+    Undervinduer::Aapner aapner = Undervinduer::VinduFor(vindu);
+    if (vindu == Undervinduer::Vindu::Fargekoder)
+        aapner = [this](const Undervinduer::Overlevering&) { VisFargekoder(); };
+    else if (vindu == Undervinduer::Vindu::Hjelp)
+        aapner = [](const Undervinduer::Overlevering&) { QDesktopServices::openUrl(HjelpeAdresse()); };
+
+    Undervinduer::Vert vert;
+    vert.timeListeLukkOk = [this](bool spoer) { return TimeListeLukkOk(spoer); };
+    vert.syk100 = [this] { return HentSykeprosent(*m_AnsattP, m_Sisterad, m_M, m_Aa) >= 100.0; };
+    vert.avvis = [](const QString& tekst) { PipOgMeld(tekst); };
+    vert.timeglassPaa = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };
+    vert.timeglassAv = [] { QApplication::restoreOverrideCursor(); };
+    vert.lesInnMaaned = [this] { LesInnMaanedIgjen(); };
+    vert.tegnOmDager = [this] { m_drawGrid1->viewport()->update(); };
+
+    Undervinduer::Overlevering o;
+    o.eier = this;
+    o.ansatt = m_AnsattP;
+    o.dag = m_Sisterad;
+    o.mnd = m_M;
+    o.aar = m_Aa;
+    Undervinduer::Aapne(Undervinduer::RadFor(vindu), vert, o, aapner);
+}
+
+void TVisetid::LesInnMaanedIgjen()
+{
+    const QModelIndex naa = m_drawGrid1->currentIndex();
+    const int kolonne = naa.isValid() ? naa.column() : 2;
+    // Undo entries belong to the month as it was before the window read other months.
+    m_angre.Toem();
+    OppdaterAngre();
+    LesInnMaaned();
+    const int r = std::clamp(m_Sisterad, 1, m_modell->antallDager());
+    m_Sisterad = r;
+    m_OrgTider = TimelisteBuffer.Dato[static_cast<std::size_t>(r - 1)];
+    m_velgerIgjen = true;
+    m_drawGrid1->setCurrentIndex(m_modell->index(r - 1, kolonne));
+    m_velgerIgjen = false;
+    DrawGrid1SelectCell(m_drawGrid1->currentIndex());
 }
 
 void TVisetid::lagOppsett()
@@ -470,6 +529,7 @@ void TVisetid::lagOppsett()
     m_drawGrid2->viewport()->installEventFilter(this);
     connect(m_drawGrid3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { m_dagtotalMeny->popup(m_drawGrid3->mapToGlobal(p)); });
+    m_drawGrid3->viewport()->installEventFilter(this);
     m_splitter1->setStretchFactor(0, 1);
     m_splitter1->setStretchFactor(1, 0);
 
@@ -1144,6 +1204,13 @@ bool TVisetid::eventFilter(QObject* objekt, QEvent* hendelse)
         QAction* overfoer = handling(QStringLiteral("Overføre fra overtid til fleksitid"));
         if (overfoer->isEnabled())
             overfoer->trigger();
+        return true;
+    }
+    if (m_drawGrid3 && objekt == m_drawGrid3->viewport() && hendelse->type() == QEvent::MouseButtonDblClick) {
+        // A double click on the whole-day totals is their pop-up's "Vis detaljer".
+        QAction* detaljer = handling(QStringLiteral("Vis detaljer"));
+        if (detaljer->isEnabled())
+            detaljer->trigger();
         return true;
     }
     if (objekt == m_columnCBProjectMain && hendelse->type() == QEvent::KeyPress &&

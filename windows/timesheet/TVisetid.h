@@ -11,6 +11,7 @@
 #include "widgets/SkriptbarDialog.h"
 #include "windows/timesheet/Angreliste.h"
 #include "windows/timesheet/Timelistetotaler.h"
+#include "windows/timesheet/Undervinduer.h"
 
 class QAction;
 class QLineEdit;
@@ -151,6 +152,9 @@ public:
     bool LagreManuelleKorrigeringer();
     Korreksjonspanel* korreksjonspanel() const { return m_panelManuelleEndringer; }
 
+    // Opens a window of the menus through the hand-over, with the row's check before and step after.
+    void AapneUndervindu(Undervinduer::Vindu vindu);
+
     // "&Overføre fra overtid til fleksitid": moves the hours the dialog converts and saves the month.
     void OverfoerFraOvertidTilFleksitid();
 
@@ -170,6 +174,8 @@ private:
     void byggGaaTil();
     void settTilgjengelig(QAction* handling, bool paa);
     void visMaaned(int mnd, int aar, int dag, int rad);
+    // The shown month read again from its file, with the current cell kept.
+    void LesInnMaanedIgjen();
     void oppdaterTotaler();
     void plasserIGrid();
     void lesVindusinnstillinger();
