@@ -14,6 +14,7 @@
 #include "windows/common/Skjermvakt.h"
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/common/Vindusventing.h"
+#include "windows/timesheet/Visningsvinduer.h"
 
 int main(int argc, char* argv[])
 {
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     Skjermvakt skjermvakt;
     app.installEventFilter(&skjermvakt);
     InstallerArbeidstidstjenester();
+    InstallerVisningsvinduer();
     // The project list is read before the start-up settings; it looks up its own settings.
     SqlProsjektdatabase prosjektdatabase;
     Prosjektdatabase::settAktiv(&prosjektdatabase);

@@ -15,6 +15,7 @@
 #include "windows/common/Skjermvakt.h"
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/common/Vindusventing.h"
+#include "windows/timesheet/Visningsvinduer.h"
 
 int main(int argc, char* argv[])
 {
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     Skjermvakt skjermvakt;
     app.installEventFilter(&skjermvakt);
     InstallerArbeidstidstjenester();
+    InstallerVisningsvinduer();
     Lydspiller::settFabrikk([] { return std::make_unique<QtLydspiller>(); });
     // The project list is read before the start-up settings; it looks up its own settings.
     SqlProsjektdatabase prosjektdatabase;
