@@ -76,11 +76,12 @@ TVisStatistikkForm::TVisStatistikkForm(QWidget* parent) : QDialog(parent)
             stor.setPointSizeF(stor.pointSizeF() * 1.6);
             stor.setBold(true);
             m_verdi[n]->setFont(stor);
-            rutenett->addWidget(m_valg[n], 0, i);
-            rutenett->addWidget(m_verdi[n], 1, i);
+            rutenett->addWidget(m_valg[n], i, 0);
+            rutenett->addWidget(m_verdi[n], i, 1);
             connect(m_valg[n], &QComboBox::activated, this, [this] { OppdaterVerdier(); });
         }
-        rutenett->setRowStretch(2, 1);
+        rutenett->setRowStretch(3, 1);
+        rutenett->setColumnMinimumWidth(1, 110);
         m_sider->addTab(side, QString::fromUtf16(sidenavn[std::size_t(s)]));
     }
     hoeyre->addWidget(m_sider, 1);
@@ -101,7 +102,7 @@ TVisStatistikkForm::TVisStatistikkForm(QWidget* parent) : QDialog(parent)
     connect(m_lukk, &QPushButton::clicked, this, [this] { reject(); });
     connect(m_kalender, &Maanedskalender::dagKlikket, this, &TVisStatistikkForm::AdvSmoothCalendar1Click);
     connect(m_kalender, &Maanedskalender::maanedEndret, this, &TVisStatistikkForm::AdvSmoothCalendar1MonthChanged);
-    resize(720, 300);
+    resize(640, 300);
 }
 
 void TVisStatistikkForm::Init(AnsattPtr AP, int DD, int MM, int Aa)
