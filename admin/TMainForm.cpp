@@ -28,6 +28,7 @@
 #include "admin/TLogg.h"
 #include "admin/TTilganger.h"
 #include "admin/employees/Ansattdetaljer.h"
+#include "admin/employees/Ansattveiviser.h"
 #include "admin/employees/TAnsattEgenskaperForm.h"
 #include "admin/employees/TJobbMedAnsatte.h"
 #include "admin/employees/TSokForm.h"
@@ -71,6 +72,7 @@
 #include "core/engine/Gruppearkiv.h"
 #include "core/engine/Gruppefiler.h"
 #include "core/engine/TLArter.h"
+#include "windows/calendar/Kalendertilkobling.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Timeglass.h"
 #include "windows/common/Vindusgrensesnitt.h"
@@ -642,10 +644,8 @@ void TMainForm::FormCreate()
     KladdAnsatt = NyAnsatt();
     ByggRapportmeny();
 
-    OutlookTilkoblet = false;
-    if (LesInnstilling(QStringLiteral("AVTALEBOK")).toUpper() == QLatin1String("OUTLOOK"))
-        SkrivLogg({}, TekstTilLagret(QStringLiteral("Klarer ikke koble til Outlook. Verifisèr at Outlook er "
-                                                    "installert korrekt mot en Microsoft Exchange server.")));
+    OutlookTilkoblet = KobleTilKalender(QStringLiteral("Klarer ikke koble til Outlook. Verifisèr at Outlook er "
+                                                       "installert korrekt mot en Microsoft Exchange server."));
 
     // The group window is made after the main window and loads its list on creation.
     m_arbeidstid->FormCreate();
@@ -767,8 +767,7 @@ void TMainForm::OppdaterMenyer()
     m_ansattMeny->menuAction()->setEnabled(v.ansatt);
     m_editDelete1->setEnabled(v.slett);
     m_nySlettTurnusuke->setEnabled(v.endreArbeidstidgrupper);
-    // New in the employee context is the new-employee wizard, not part of the program yet.
-    m_fileNew1->setEnabled(InnloggetAnsatt && aktivtBarn() != AktivtBarn::Ansatte);
+    m_fileNew1->setEnabled(InnloggetAnsatt != nullptr);
     m_nyArbeidstid->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_nySykemelding->setEnabled(v.ansatt && m_ansatte->antallValgte() > 0);
     m_endreFridager->setEnabled(v.endreArbeidstidgrupper);
@@ -902,8 +901,19 @@ void TMainForm::NySlettTurnusuke()
 
 void TMainForm::FileNew()
 {
-    if (!InnloggetAnsatt || aktivtBarn() == AktivtBarn::Ansatte)
+    if (!InnloggetAnsatt)
         return;
+    if (aktivtBarn() == AktivtBarn::Ansatte) {
+        // The detail pages are left as when the focus leaves them: the edits are saved or dropped.
+        if (m_ansatte->AnsattEndret && !m_ansatte->SpoerOmLagring())
+            return;
+        if (m_ansatte->AnsattEndret && m_fileSave1->isEnabled() && !m_ansatte->Lagre())
+            return;
+        m_fileSave1->setEnabled(false);
+        m_ansatte->AnsattEndret = false;
+        AnsatteWizzard();
+        return;
+    }
     if (!KanEndreArbeidstidgrupper(*InnloggetAnsatt)) {
         PipOgMeld(QStringLiteral("Du har ikke adgang til å opprette eller endre arbeidstidgrupper. Ta kontakt med "
                                  "Korvanta systemansvarlig."));
@@ -927,6 +937,41 @@ Arbeidstidveiviser* TMainForm::gruppeveiviser()
         };
     }
     return m_gruppeveiviser.get();
+}
+
+Ansattveiviser* TMainForm::ansattveiviser()
+{
+    // The pages are made once and show their previous entries when the user goes back.
+    if (!m_ansattveiviser) {
+        m_ansattveiviser = std::make_unique<Ansattveiviser>(*m_ansatte, this);
+        m_ansattveiviser->grupper = [this] {
+            std::vector<Ansattveiviser::Gruppevalg> grupper;
+            QTreeWidget* liste = m_arbeidstid->listViewArbtid();
+            for (int i = 0; i < m_arbeidstid->antallRader(); ++i)
+                if (const ListPtr g = m_arbeidstid->gruppeIRad(i))
+                    grupper.push_back({liste->topLevelItem(i)->text(0), g->GruppeNr});
+            return grupper;
+        };
+        m_ansattveiviser->lagGruppe = [this](std::optional<QPoint> plass) {
+            if (plass)
+                GruppeveiviserPlass = {plass->y(), plass->x()};
+            return ArbeidstidWizzard(2);
+        };
+        m_ansattveiviser->kjonnExit = [this](QLineEdit* felt) { return KjonnExit(felt); };
+        m_ansattveiviser->medlemmerEndret = [this] { m_arbeidstid->LesInnDataMedlemmer(); };
+    }
+    return m_ansattveiviser.get();
+}
+
+void TMainForm::AnsatteWizzard()
+{
+    if (ansattveiviser()->AnsatteWizzard() != Ansattveiviser::Utfall::Tomt)
+        return;
+    m_ansatte->velgIngen();
+    m_ansatte->BlankSkjerm();
+    m_fileSave1->setEnabled(true);
+    statusBar()->showMessage(QStringLiteral("Fyll inn ansattopplysninger. Trykk på Lagre knappen når du er ferdig."));
+    m_ansatte->fornavnfelt()->setFocus();
 }
 
 TAdminDragForm* TMainForm::tilknytningsdialog()

@@ -22,6 +22,7 @@ class TSokForm;
 class TAlternativer;
 class TJobbMedArbeidstidgrupper;
 class Arbeidstidveiviser;
+class Ansattveiviser;
 class TAdminDragForm;
 class TFKodeMeny;
 class TMeldingTilSentralbordMeny;
@@ -62,8 +63,12 @@ public:
     void EditDelete();
     // Save: the selected group's name and comment while the group window is active.
     void FileSave();
-    // New in the group context: the new-group wizard after the rights test.
+    // New: in the employee context the new-employee wizard after the pending edits are saved; in
+    // the group context the new-group wizard after the rights test.
     void FileNew();
+    // Runs the new-employee wizard; the empty detail form when its first page asked for that.
+    void AnsatteWizzard();
+    Ansattveiviser* ansattveiviser();
     // Runs the new-group wizard from the page; the guided group's name, else empty.
     QString ArbeidstidWizzard(int startside);
     Arbeidstidveiviser* gruppeveiviser();
@@ -236,6 +241,7 @@ private:
     TSokForm* m_sokForm = nullptr;
     TAlternativer* m_alternativer = nullptr;
     std::unique_ptr<Arbeidstidveiviser> m_gruppeveiviser;
+    std::unique_ptr<Ansattveiviser> m_ansattveiviser;
     std::unique_ptr<TAdminDragForm> m_dragForm;
     QAction* m_nyArbeidstid = nullptr;
     QAction* m_nySykemelding = nullptr;

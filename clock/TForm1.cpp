@@ -1,5 +1,6 @@
 #include "clock/TForm1.h"
 
+#include "windows/calendar/Kalendertilkobling.h"
 #include "windows/stamping/Prosjektvelger.h"
 
 #include <QAbstractItemView>
@@ -497,10 +498,8 @@ void TForm1::FormCreate()
     if (m_timer2->interval() > 0)
         m_timer2->start();
 
-    OutlookTilkoblet = false;
-    if (LesInnstilling(QStringLiteral("AVTALEBOK")).toUpper() == QLatin1String("OUTLOOK"))
-        SkrivLogg({}, TekstTilLagret(QStringLiteral("Klarer ikke koble til Outlook. Verifisèr at Outlook er "
-                                                    "installert korrekt på den aktuelle PC.")));
+    OutlookTilkoblet = KobleTilKalender(QStringLiteral("Klarer ikke koble til Outlook. Verifisèr at Outlook er "
+                                                       "installert korrekt på den aktuelle PC."));
 }
 
 bool TForm1::event(QEvent* hendelse)

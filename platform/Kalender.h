@@ -13,14 +13,22 @@ struct TMineOutlookAvtaler {
     QString Tekst; // its subject
 };
 
-// The calendar a program is connected to. The default is "not connected": the windows then list
-// no appointments and offer no calendar entry, as they do on a PC without a calendar. A program
-// that connects to a calendar installs its own at start-up; tests install a fake one.
+// The calendar a program is connected to. Its own appointments (avtaler, visAvtale, lagFravaer) are
+// those of the user the program runs for; the free/busy look-ups name any employee. The default is "not connected": the
+// windows then list no appointments and offer no calendar entry, as they do on a PC without a calendar. A program that
+// connects to a calendar installs its own at start-up; tests install a fake one.
 class Kalender {
 public:
     virtual ~Kalender() = default;
 
     virtual bool tilkoblet() const { return false; }
+
+    // Whether an employee, by his number, has a calendar of his own there.
+    enum class Mottaker { Funnet, IkkeFunnet, Feil };
+    virtual Mottaker finnMottaker(int /*ansattNr*/) { return Mottaker::Feil; }
+    // The employee's free/busy information for the month, from the 1st at 00:00: one character per
+    // half hour, "0" free and "1" busy. None when his calendar cannot be read.
+    virtual std::optional<QString> ledigOpptatt(int /*ansattNr*/, int /*mnd*/, int /*aar*/) { return std::nullopt; }
     // The appointments that start between fra and til, earliest first, at most maks of them. A
     // failing search ends the list where it failed.
     virtual QList<TMineOutlookAvtaler> avtaler(const QDateTime& /*fra*/, const QDateTime& /*til*/, int /*maks*/)

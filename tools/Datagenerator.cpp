@@ -169,6 +169,8 @@ std::unique_ptr<List> LagKontorgruppe()
     auto g = InitGruppe(KontorGruppe, 0);
     g->Navn = L(QStringLiteral("Kontor fleksitid"));
     g->Merknad = L(QStringLiteral("Kjernetid 08.00-15.30, fleksitid 07.00-08.00 og 15.30-18.00."));
+    // Full time, counted in the sick-leave statistics as a real site's groups are.
+    g->Stillingstype = 1;
     g->MinFleksOverfoering = -10;
     g->MaxFleksOverfoering = 40;
     for (int d = 1; d <= 5; ++d) {
@@ -191,6 +193,7 @@ std::unique_ptr<List> LagTurnusgruppe(int variant)
     auto g = InitGruppe(TurnusGruppe, variant);
     g->Navn = L(QStringLiteral("Skift turnus"));
     g->Merknad = L(QStringLiteral("Tre ukers turnus: dag, kveld og langhelg."));
+    g->Stillingstype = 1;
     g->MinFleksOverfoering = 0;
     g->MaxFleksOverfoering = 0;
     auto vakt = [&](int ukedag, double fra, double lunsj, double til) {

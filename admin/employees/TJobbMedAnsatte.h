@@ -104,6 +104,7 @@ public:
     AnsattDetaljer detaljer() const;
     QTabWidget* sider() const { return m_sider; }
     QLineEdit* kodefelt() const { return m_kode; }
+    QLineEdit* fornavnfelt() const { return m_fornavn; }
     bool kodeVises() const;
     // The field check of the typed fields for the selected employee: 0 or the error's number.
     int FelterOK();

@@ -95,20 +95,13 @@ void Arbeidstidveiviser::OppdaterKlokkeslett()
 
 QString Arbeidstidveiviser::ArbeidstidWizzard(int startside)
 {
-    NesteSide = startside;
     m_wiz2->HuskOTItemIndex = 0;
     const Veiviservalg v = valg();
     m_wiz4->DefaultVerdier(v.fleksitid, v.fleksitid ? Overtidstype(v) : -1, v.satsValgt);
     m_wiz7->settKopiPanel(false);
     m_wiz7->edit1()->setText(QStringLiteral("Arbeidstid1"));
     m_wiz2->tilbakeKnapp()->setEnabled(startside != 2);
-    while (NesteSide > 0) {
-        Veiviserside* s = side(NesteSide);
-        if (!s)
-            return {};
-        s->visModalt();
-    }
-    if (NesteSide != 0)
+    if (!KjoerSider(startside))
         return {};
     return Fullfoer();
 }

@@ -7,6 +7,7 @@
 
 #include "admin/Adminglobaler.h"
 #include "admin/wizard/Gruppeveiviser.h"
+#include "admin/wizard/Veiviser.h"
 
 class QWidget;
 class TJobbMedArbeidstidgrupper;
@@ -21,10 +22,10 @@ class TWiz7;
 
 // The new-group wizard: its seven pages, made once and kept for the whole run so that they
 // remember their choices, shown one after the other until the run is finished or cancelled.
-class Arbeidstidveiviser {
+class Arbeidstidveiviser : public Veiviser {
 public:
     Arbeidstidveiviser(TJobbMedArbeidstidgrupper& grupper, QWidget* eier);
-    ~Arbeidstidveiviser();
+    ~Arbeidstidveiviser() override;
     Arbeidstidveiviser(const Arbeidstidveiviser&) = delete;
     Arbeidstidveiviser& operator=(const Arbeidstidveiviser&) = delete;
 
@@ -32,10 +33,8 @@ public:
     // else empty.
     QString ArbeidstidWizzard(int startside);
 
-    // The page to show next: 1 to 7; 0 finish; -1 cancelled on page 1; -99 cancelled later.
-    int NesteSide = 1;
-    Veiviserplass& plass() { return GruppeveiviserPlass; }
-    Veiviserside* side(int n) const;
+    Veiviserplass& plass() override { return GruppeveiviserPlass; }
+    Veiviserside* side(int n) const override;
     TWiz1* wiz1() const { return m_wiz1.get(); }
     TWiz2* wiz2() const { return m_wiz2.get(); }
     TWiz3* wiz3() const { return m_wiz3.get(); }

@@ -11,7 +11,7 @@
 #include "windows/common/Lydsignal.h"
 
 TWiz1::TWiz1(Arbeidstidveiviser& veiviser, QWidget* parent)
-    : Veiviserside(veiviser, QStringLiteral("Ny arbeidstidgruppe"), parent)
+    : Gruppeveiviserside(veiviser, QStringLiteral("Ny arbeidstidgruppe"), parent)
 {
     setObjectName(QStringLiteral("Wiz1"));
     auto* boks = new QGroupBox(QStringLiteral("Hva vil du gjøre?"), this);

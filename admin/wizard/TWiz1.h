@@ -1,13 +1,13 @@
 #pragma once
 
-#include "admin/wizard/Veiviserside.h"
+#include "admin/wizard/Gruppeveiviserside.h"
 #include "widgets/SkriptbarDialog.h"
 
 class QButtonGroup;
 
 // The wizard's first page ("Ny arbeidstidgruppe"): make a group with the wizard, copy the selected
 // group, or make an empty one.
-class TWiz1 : public Veiviserside, public SkriptbarDialog<TWiz1> {
+class TWiz1 : public Gruppeveiviserside, public SkriptbarDialog<TWiz1> {
     Q_OBJECT
 public:
     explicit TWiz1(Arbeidstidveiviser& veiviser, QWidget* parent = nullptr);

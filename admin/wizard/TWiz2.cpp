@@ -9,7 +9,7 @@
 #include "admin/wizard/Arbeidstidveiviser.h"
 
 TWiz2::TWiz2(Arbeidstidveiviser& veiviser, QWidget* parent)
-    : Veiviserside(veiviser, QStringLiteral("Arbeidstidsavtale"), parent)
+    : Gruppeveiviserside(veiviser, QStringLiteral("Arbeidstidsavtale"), parent)
 {
     setObjectName(QStringLiteral("Wiz2"));
     auto* boks = new QGroupBox(QStringLiteral("Hvordan skal arbeidstiden settes opp?"), this);

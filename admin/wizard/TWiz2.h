@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/wizard/Veiviserside.h"
+#include "admin/wizard/Gruppeveiviserside.h"
 #include "widgets/SkriptbarDialog.h"
 
 class QButtonGroup;
@@ -9,7 +9,7 @@ class QGroupBox;
 
 // The wizard's page "Arbeidstidsavtale": flexitime or not, overtime or not, and whether overtime
 // comes by itself or when the user asks for it.
-class TWiz2 : public Veiviserside, public SkriptbarDialog<TWiz2> {
+class TWiz2 : public Gruppeveiviserside, public SkriptbarDialog<TWiz2> {
     Q_OBJECT
 public:
     explicit TWiz2(Arbeidstidveiviser& veiviser, QWidget* parent = nullptr);

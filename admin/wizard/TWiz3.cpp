@@ -13,7 +13,7 @@
 #include "windows/common/Lydsignal.h"
 
 TWiz3::TWiz3(Arbeidstidveiviser& veiviser, QWidget* parent)
-    : Veiviserside(veiviser, QStringLiteral("Overtidssatser"), parent)
+    : Gruppeveiviserside(veiviser, QStringLiteral("Overtidssatser"), parent)
 {
     setObjectName(QStringLiteral("Wiz3"));
     auto* boks =

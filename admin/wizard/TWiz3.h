@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "admin/wizard/Veiviserside.h"
+#include "admin/wizard/Gruppeveiviserside.h"
 #include "widgets/SkriptbarDialog.h"
 
 class QCheckBox;
@@ -11,7 +11,7 @@ class QToolButton;
 
 // The wizard's page "Overtidssatser": which overtime rates a working day uses and their percent,
 // with six ready proposals behind the arrows.
-class TWiz3 : public Veiviserside, public SkriptbarDialog<TWiz3> {
+class TWiz3 : public Gruppeveiviserside, public SkriptbarDialog<TWiz3> {
     Q_OBJECT
 public:
     explicit TWiz3(Arbeidstidveiviser& veiviser, QWidget* parent = nullptr);

@@ -13,7 +13,7 @@
 #include "windows/common/Lydsignal.h"
 
 TWiz4::TWiz4(Arbeidstidveiviser& veiviser, QWidget* parent)
-    : Veiviserside(veiviser, QStringLiteral("Sett opp de ulike klokkeslettene"), parent)
+    : Gruppeveiviserside(veiviser, QStringLiteral("Sett opp de ulike klokkeslettene"), parent)
 {
     setObjectName(QStringLiteral("Wiz4"));
     auto* boks = new QGroupBox(QStringLiteral("Velg start og slutt for de ulike periodene"), this);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "admin/wizard/Gruppeveiviser.h"
-#include "admin/wizard/Veiviserside.h"
+#include "admin/wizard/Gruppeveiviserside.h"
 #include "widgets/SkriptbarDialog.h"
 
 class QCheckBox;
@@ -12,7 +12,7 @@ class QLineEdit;
 
 // The wizard's page "Sett opp de ulike klokkeslettene": where overtime, outer flexitime and normal
 // time start and end on a working day, and whether lunch is paid.
-class TWiz4 : public Veiviserside, public SkriptbarDialog<TWiz4> {
+class TWiz4 : public Gruppeveiviserside, public SkriptbarDialog<TWiz4> {
     Q_OBJECT
 public:
     explicit TWiz4(Arbeidstidveiviser& veiviser, QWidget* parent = nullptr);

@@ -17,7 +17,7 @@ QStringList Godtgjorelsesvalg()
 }
 
 TWiz5::TWiz5(Arbeidstidveiviser& veiviser, QWidget* parent)
-    : Veiviserside(veiviser, QStringLiteral("Fri i uka"), parent)
+    : Gruppeveiviserside(veiviser, QStringLiteral("Fri i uka"), parent)
 {
     setObjectName(QStringLiteral("Wiz5"));
     auto* boks = new QGroupBox(QStringLiteral("Velg fridagene i uken "), this);

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "admin/wizard/Veiviserside.h"
+#include "admin/wizard/Gruppeveiviserside.h"
 #include "widgets/SkriptbarDialog.h"
 
 class QCheckBox;
 class QComboBox;
 
 // The wizard's page "Fri i uka": the days off of the week and what working on each of them gives.
-class TWiz5 : public Veiviserside, public SkriptbarDialog<TWiz5> {
+class TWiz5 : public Gruppeveiviserside, public SkriptbarDialog<TWiz5> {
     Q_OBJECT
 public:
     explicit TWiz5(Arbeidstidveiviser& veiviser, QWidget* parent = nullptr);

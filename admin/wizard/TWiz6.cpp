@@ -15,7 +15,7 @@
 #include "windows/common/Lydsignal.h"
 
 TWiz6::TWiz6(Arbeidstidveiviser& veiviser, QWidget* parent)
-    : Veiviserside(veiviser, QStringLiteral("Velg fridager"), parent), m_faeroesk(ErFaeroeskLocale())
+    : Gruppeveiviserside(veiviser, QStringLiteral("Velg fridager"), parent), m_faeroesk(ErFaeroeskLocale())
 {
     setObjectName(QStringLiteral("Wiz6"));
     m_faner = new QTabWidget(this);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "admin/wizard/Gruppeveiviser.h"
-#include "admin/wizard/Veiviserside.h"
+#include "admin/wizard/Gruppeveiviserside.h"
 #include "widgets/SkriptbarDialog.h"
 
 class QCheckBox;
@@ -14,7 +14,7 @@ class QTabWidget;
 // The wizard's page "Velg fridager": the public holidays and the days with reduced working time
 // the group gets, Norwegian or Faroese by the user interface's language, and what working on a
 // holiday gives.
-class TWiz6 : public Veiviserside, public SkriptbarDialog<TWiz6> {
+class TWiz6 : public Gruppeveiviserside, public SkriptbarDialog<TWiz6> {
     Q_OBJECT
 public:
     explicit TWiz6(Arbeidstidveiviser& veiviser, QWidget* parent = nullptr);

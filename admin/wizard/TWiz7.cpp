@@ -16,7 +16,7 @@
 #include "windows/common/Lesefelt.h"
 
 TWiz7::TWiz7(Arbeidstidveiviser& veiviser, QWidget* parent)
-    : Veiviserside(veiviser, QStringLiteral("Navngi ny arbeidstidgruppe"), parent)
+    : Gruppeveiviserside(veiviser, QStringLiteral("Navngi ny arbeidstidgruppe"), parent)
 {
     setObjectName(QStringLiteral("Wiz7"));
     auto* boks = new QGroupBox(QStringLiteral("Gi et navn til den nye gruppen"), this);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "admin/wizard/Veiviserside.h"
+#include "admin/wizard/Gruppeveiviserside.h"
 #include "widgets/SkriptbarDialog.h"
 
 class QLineEdit;
 
 // The wizard's last page ("Navngi ny arbeidstidgruppe"): the new group's name, and for a copy the
 // group it is copied from.
-class TWiz7 : public Veiviserside, public SkriptbarDialog<TWiz7> {
+class TWiz7 : public Gruppeveiviserside, public SkriptbarDialog<TWiz7> {
     Q_OBJECT
 public:
     explicit TWiz7(Arbeidstidveiviser& veiviser, QWidget* parent = nullptr);

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "admin/wizard/Arbeidstidveiviser.h"
+#include "admin/wizard/Veiviser.h"
 #include "core/data/Sistevakt.h"
 
-Veiviserside::Veiviserside(Arbeidstidveiviser& veiviser, const QString& tittel, QWidget* parent)
-    : QDialog(parent), m_veiviser(veiviser)
+Veiviserside::Veiviserside(Veiviser& styring, const QString& tittel, QWidget* parent)
+    : QDialog(parent), m_styring(styring)
 {
     setWindowTitle(tittel);
     auto* hoved = new QVBoxLayout(this);
@@ -38,12 +38,12 @@ Veiviserside::Veiviserside(Arbeidstidveiviser& veiviser, const QString& tittel, 
 
 void Veiviserside::AvbrytClick()
 {
-    gaaTil(m_veiviser.side(1) == this ? -1 : -99);
+    gaaTil(m_styring.side(1) == this ? -1 : -99);
 }
 
 void Veiviserside::gaaTil(int side)
 {
-    m_veiviser.NesteSide = side;
+    m_styring.NesteSide = side;
     m_viaKnapp = true;
     accept();
 }
@@ -52,7 +52,7 @@ void Veiviserside::showEvent(QShowEvent* hendelse)
 {
     QDialog::showEvent(hendelse);
     m_viaKnapp = false;
-    const Veiviserplass& p = m_veiviser.plass();
+    const Veiviserplass& p = m_styring.plass();
     if (p.topp >= 0 && p.venstre >= 0)
         move(p.venstre, p.topp);
     m_neste->setFocus();
@@ -63,8 +63,8 @@ void Veiviserside::done(int resultat)
     // Closing the page by its frame or Esc is "&Avbryt".
     if (!m_viaKnapp) {
         m_viaKnapp = true;
-        m_veiviser.NesteSide = m_veiviser.side(1) == this ? -1 : -99;
+        m_styring.NesteSide = m_styring.side(1) == this ? -1 : -99;
     }
-    m_veiviser.plass() = {y(), x()};
+    m_styring.plass() = {y(), x()};
     QDialog::done(resultat);
 }

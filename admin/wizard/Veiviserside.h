@@ -4,14 +4,14 @@
 
 class QPushButton;
 class QVBoxLayout;
-class Arbeidstidveiviser;
+class Veiviser;
 
-// One page of the new-group wizard: its content above the four buttons every page has. The pages
+// One page of a wizard: its content above the four buttons every page has. The pages of a wizard
 // share where they stand on the screen and which page comes next.
 class Veiviserside : public QDialog {
     Q_OBJECT
 public:
-    Veiviserside(Arbeidstidveiviser& veiviser, const QString& tittel, QWidget* parent = nullptr);
+    Veiviserside(Veiviser& styring, const QString& tittel, QWidget* parent = nullptr);
 
     // Shows the page modally (or hands it to a test's script).
     virtual int visModalt() = 0;
@@ -33,7 +33,7 @@ protected:
     void showEvent(QShowEvent* hendelse) override;
     void done(int resultat) override;
 
-    Arbeidstidveiviser& m_veiviser;
+    Veiviser& m_styring;
     QVBoxLayout* m_innhold = nullptr;
 
 private:

@@ -37,6 +37,7 @@ bool erStiInnstilling(const QString& navnStore)
         QStringLiteral("CFG"),
         QStringLiteral("DATAKATALOG"),
         QStringLiteral("LOGG_KATALOG"),
+        QStringLiteral("AVTALEBOK_KATALOG"),
         QStringLiteral("SERVERTID_KATALOG"),
         QStringLiteral("PROSJEKT_FIL"),
         QStringLiteral("PROSJEKT_DBCONNECTION"),

@@ -11,7 +11,8 @@ void SkrivArktittel(Regneark& ark, const QString& tittel, int punkt)
     ark.settPunkt(1, 1, punkt);
 }
 
-void SkrivTidsromblokk(Regneark& ark, int kolonne, const QString& ord, const QDate& fra, const QDate& til)
+void SkrivTidsromblokk(Regneark& ark, int kolonne, const QString& ord, const QDate& fra, const QDate& til,
+                       const QString& datoformat)
 {
     ark.skrivTekst(1, kolonne, ord);
     ark.settPunkt(1, kolonne, 16);
@@ -21,8 +22,8 @@ void SkrivTidsromblokk(Regneark& ark, int kolonne, const QString& ord, const QDa
         ark.settFet(2, k);
         ark.settPunkt(2, k, 10);
     }
-    ark.skrivDato(3, kolonne, fra);
-    ark.skrivDato(3, kolonne + 1, til);
+    ark.skrivDato(3, kolonne, fra, datoformat);
+    ark.skrivDato(3, kolonne + 1, til, datoformat);
     for (int rad = 1; rad <= 3; ++rad) {
         for (int k = kolonne; k <= kolonne + 1; ++k) {
             ark.skygge(rad, k);

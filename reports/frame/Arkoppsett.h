@@ -12,8 +12,10 @@ class Regneark;
 // The report title in A1. The workbook's title property is left unset.
 void SkrivArktittel(Regneark& ark, const QString& tittel, int punkt = 20);
 // The 2 x 3 block from row 1 at the column: the word ("Tidsrom") in 16-point type, "Fra" and
-// "Til" in bold 10-point type, the dates as date values; shaded and outlined.
-void SkrivTidsromblokk(Regneark& ark, int kolonne, const QString& ord, const QDate& fra, const QDate& til);
+// "Til" in bold 10-point type, the dates as date values (in the date format given in workbook
+// form); shaded and outlined.
+void SkrivTidsromblokk(Regneark& ark, int kolonne, const QString& ord, const QDate& fra, const QDate& til,
+                       const QString& datoformat = QStringLiteral("dd.mm.yyyy"));
 // The header row (row 5): every caption from column A, shaded, outlined with lines between.
 void SkrivOverskriftsrad(Regneark& ark, int rad, const QStringList& titler);
 // A decimal value rounded to hundredths (half to even); the format typed in the window goes on

@@ -177,10 +177,10 @@ void Regneark::skrivTall(int rad, int kolonne, double tall)
     c.tall = tall;
 }
 
-void Regneark::skrivDato(int rad, int kolonne, const QDate& dato)
+void Regneark::skrivDato(int rad, int kolonne, const QDate& dato, const QString& format)
 {
     skrivTall(rad, kolonne, static_cast<double>(QDate(1899, 12, 30).daysTo(dato)));
-    plass(rad, kolonne).stil.nummerformat = QStringLiteral("dd.mm.yyyy");
+    plass(rad, kolonne).stil.nummerformat = format;
 }
 
 void Regneark::skygge(int rad, int kolonne)

@@ -39,8 +39,8 @@ public:
 
     void skrivTekst(int rad, int kolonne, const QString& tekst);
     void skrivTall(int rad, int kolonne, double tall);
-    // A date value: its serial number shown as a date.
-    void skrivDato(int rad, int kolonne, const QDate& dato);
+    // A date value: its serial number shown as a date, in the format given in workbook form.
+    void skrivDato(int rad, int kolonne, const QDate& dato, const QString& format = QStringLiteral("dd.mm.yyyy"));
     void skygge(int rad, int kolonne);
     void boks(int rad, int kolonne, int kanter = AlleKanter);
     // Takes the format as the report states it (Norwegian separators, "0,00") and keeps it in

@@ -353,7 +353,8 @@ void TRapportramme::kjoer()
             visStatus(QStringLiteral("Behandler ") + HentFulltNavn(*ansatt) + QStringLiteral(" ..."));
             behandleAnsatt(*ansatt, utdata);
             if (utdata.excel && raderFerdigeEtterAnsatt()) {
-                int rad = 0;
+                // Fixed columns: every row above the row counter is done.
+                int rad = utdata.rad - 1;
                 for (const auto& k : m_kolonner)
                     rad = std::max(rad, k->Rad);
                 utdata.ark.skrivUt(rad);

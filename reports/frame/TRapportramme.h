@@ -91,7 +91,8 @@ protected:
     virtual void avsluttRapport(Rapportutdata&) {}
     virtual QString sluttmelding() const { return {}; }
     // Whether an employee's rows are final once written (no titles rewritten at the end): the
-    // workbook is then written as the run goes instead of held whole until the end.
+    // workbook is then written as the run goes instead of held whole until the end. The rows
+    // written are those of the columns, or with fixed columns those above the row counter.
     virtual bool raderFerdigeEtterAnsatt() const { return false; }
     // The run has ended, normally or not: a program's own progress window closes here.
     virtual void kjoringSlutter() {}

@@ -1,6 +1,8 @@
 #include "reports/sickstat/Sykestatistikkdokument.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -110,6 +112,15 @@ QString Sykestatistikkdokument::Skriv(const FStatRec& stat, int aar, int kvartal
 {
     const QString navn = QDir(mappe).filePath(Filnavn(aar, kvartal));
     const auto dok = Lag(stat, aar, kvartal, avdeling);
-    QTextDocumentWriter skriver(navn, QByteArrayLiteral("odf"));
-    return skriver.write(dok.get()) ? navn : QString();
+    // Made in memory and saved beside its name first, so a document left from the last run is
+    // replaced whole or not at all. The writer closes its device, which a save file must not be.
+    QBuffer innhold;
+    innhold.open(QIODevice::WriteOnly);
+    QTextDocumentWriter skriver(&innhold, QByteArrayLiteral("odf"));
+    if (!skriver.write(dok.get()))
+        return {};
+    QSaveFile fil(navn);
+    if (!fil.open(QIODevice::WriteOnly) || fil.write(innhold.data()) != innhold.data().size() || !fil.commit())
+        return {};
+    return navn;
 }

@@ -17,8 +17,8 @@ QString Sykestatistikkgraf::Tittel(const FStatRec& stat, int aar, int kvartal, i
         QStringLiteral("Sykefraværsstatistikk fordelt kjønn og måned i %1. kvartal %2").arg(kvartal).arg(aar);
     const double prosent = Sykestatistikk::SykeProsent(stat.SumTotalt);
     if (prosent != 0)
-        tittel += QStringLiteral("\nSykefravær: ") + QString::number(prosent, 'g', 3) + QStringLiteral("% (") +
-                  QString::number(totaltMed) + QStringLiteral(" personer med i statistikken)");
+        tittel += QStringLiteral("\nSykefravær: ") + QString::number(prosent, 'g', 3).replace(u'.', u',') +
+                  QStringLiteral("% (") + QString::number(totaltMed) + QStringLiteral(" personer med i statistikken)");
     else
         tittel += QStringLiteral("\nSykefraværsstatistikk");
     return tittel;
@@ -26,6 +26,9 @@ QString Sykestatistikkgraf::Tittel(const FStatRec& stat, int aar, int kvartal, i
 
 void Sykestatistikkgraf::Fyll(QChart& graf, const FStatRec& stat, int aar, int kvartal, int totaltMed)
 {
+    // Numbers on the axis and the bars with a decimal comma; set before the labels are made.
+    graf.setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+    graf.setLocalizeNumbers(true);
     graf.removeAllSeries();
     // Removing an axis hands it back to us.
     for (QAbstractAxis* akse : graf.axes()) {
@@ -61,10 +64,13 @@ void Sykestatistikkgraf::Fyll(QChart& graf, const FStatRec& stat, int aar, int k
     serie->attachAxis(x);
     auto* y = new QValueAxis;
     y->setRange(0, hoeyest > 0 ? hoeyest * 1.15 : 1);
+    y->applyNiceNumbers();
     y->setLabelFormat(QStringLiteral("%.1f"));
     graf.addAxis(y, Qt::AlignLeft);
     serie->attachAxis(y);
-    graf.setTitle(Tittel(stat, aar, kvartal, totaltMed));
+    // The title is shown as rich text, where only a break tag ends a line.
+    graf.setTitle(Tittel(stat, aar, kvartal, totaltMed).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+
 }
 
 bool Sykestatistikkgraf::Skriv(QChartView& visning, QPrinter& skriver, QPageLayout::Orientation retning)

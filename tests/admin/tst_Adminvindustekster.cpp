@@ -7,9 +7,17 @@
 #include "admin/TLogg.h"
 #include "admin/TMainForm.h"
 #include "admin/TTilganger.h"
+#include "admin/employees/Ansattveiviser.h"
 #include "admin/employees/TAnsattEgenskaperForm.h"
 #include "admin/employees/TJobbMedAnsatte.h"
 #include "admin/employees/TSokForm.h"
+#include "admin/employees/TWizA.h"
+#include "admin/employees/TWizB.h"
+#include "admin/employees/TWizB2.h"
+#include "admin/employees/TWizC.h"
+#include "admin/employees/TWizD.h"
+#include "admin/employees/TWizE.h"
+#include "admin/employees/TWizF.h"
 #include "admin/groups/TArbeidsdagDlg.h"
 #include "admin/groups/TArbeidsdagensLengdeForm.h"
 #include "admin/groups/TArbtidEgenskaperForm.h"
@@ -56,6 +64,25 @@ AnsattPtr Ansatt1()
     return FinnAnsatt(Timelistefikstur::Ansatt1);
 }
 
+// A page of the new-employee wizard as its run starts, kept alive with the wizard that owns it.
+template <class Side> std::shared_ptr<QWidget> Veivisersiden(Side* (Ansattveiviser::*side)() const)
+{
+    struct Hold {
+        TJobbMedAnsatte ansatte;
+        Ansattveiviser veiviser{ansatte, nullptr};
+    };
+    auto hold = std::make_shared<Hold>();
+    hold->ansatte.lesinndataAnsatte();
+    hold->veiviser.grupper = [] {
+        return std::vector<Ansattveiviser::Gruppevalg>{{QStringLiteral("Kontor fleksitid"), 1}};
+    };
+    hold->veiviser.wizB()->DefaultVerdier();
+    hold->veiviser.wizC()->DefaultVerdier();
+    hold->veiviser.wizE()->DefaultVerdier();
+    hold->veiviser.wizF()->DefaultVerdier();
+    return std::shared_ptr<QWidget>(hold, (hold->veiviser.*side)());
+}
+
 const std::vector<Vindu>& Vinduer()
 {
     // The day-plan dialog that the holiday and week-plan windows open is one for the whole run.
@@ -69,6 +96,13 @@ const std::vector<Vindu>& Vinduer()
         {"arbeidstid", Lag<TJobbMedArbeidstidgrupper>},
         {"adminkode", Lag<TAdminKode>},
         {"ansattegenskaper", Lag<TAnsattEgenskaperForm>},
+        {"ny ansatt", [] { return Veivisersiden(&Ansattveiviser::wizA); }},
+        {"ansatt opplysninger", [] { return Veivisersiden(&Ansattveiviser::wizB); }},
+        {"brukertilgang", [] { return Veivisersiden(&Ansattveiviser::wizC); }},
+        {"arbeidstidsavtale", [] { return Veivisersiden(&Ansattveiviser::wizD); }},
+        {"sommertid", [] { return Veivisersiden(&Ansattveiviser::wizE); }},
+        {"ny ansatt arbeidstid", [] { return Veivisersiden(&Ansattveiviser::wizF); }},
+        {"kopier ansatt", [] { return Veivisersiden(&Ansattveiviser::wizB2); }},
         {"arbeidsdag", [] { return std::shared_ptr<QWidget>(std::make_unique<TArbeidsdagDlg>()); }},
         {"arbeidsdagens lengde", Lag<TArbeidsdagensLengdeForm>},
         {"gruppeegenskaper", Lag<TArbtidEgenskaperForm>},

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -51,10 +52,12 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
 #include "core/engine/TLArter.h"
+#include "platform/Kalender.h"
 #include "tests/admin/Adminfikstur.h"
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
+#include "windows/calendar/Kalendertilkobling.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/timesheet/TVisetid.h"
@@ -297,20 +300,29 @@ private slots:
         QVERIFY(AnsattListe.empty());
     }
 
-    // With the calendar setting on Outlook the program says in the log that it could not connect.
+    // With the calendar setting on Outlook the program connects to the folder of calendar files it
+    // names, or says in the log that it could not connect.
     void outlookLogges_data()
     {
         QTest::addColumn<QString>("avtalebok");
+        QTest::addColumn<bool>("katalog");
         QTest::addColumn<bool>("logget");
-        QTest::newRow("outlook") << u"outlook"_qs << true;
-        QTest::newRow("none") << QString() << false;
+        QTest::newRow("outlook") << u"outlook"_qs << false << true;
+        QTest::newRow("outlook med kalenderkatalog") << u"outlook"_qs << true << false;
+        QTest::newRow("none") << QString() << true << false;
     }
     void outlookLogges()
     {
         QFETCH(QString, avtalebok);
+        QFETCH(bool, katalog);
         QFETCH(bool, logget);
+        QTemporaryDir kalendere;
+        QStringList valg;
         if (!avtalebok.isEmpty())
-            SettKommandolinje({QStringLiteral("AVTALEBOK=") + avtalebok});
+            valg << QStringLiteral("AVTALEBOK=") + avtalebok;
+        if (katalog)
+            valg << QStringLiteral("AVTALEBOK_KATALOG=") + kalendere.path();
+        SettKommandolinje(valg);
         start();
         QFile logg(datafil(QStringLiteral("KV-2026.LOG")));
         QByteArray innhold;
@@ -320,7 +332,10 @@ private slots:
                                                                 "er installert korrekt mot en Microsoft Exchange "
                                                                 "server."))),
                  logget);
-        QVERIFY(!OutlookTilkoblet);
+        const bool tilkoblet = !avtalebok.isEmpty() && katalog;
+        QCOMPARE(OutlookTilkoblet, tilkoblet);
+        QCOMPARE(Kalender::aktiv().tilkoblet(), tilkoblet);
+        KobleFraKalender();
     }
 
     // The whole menu tree with captions, keys and hints, menu by menu.

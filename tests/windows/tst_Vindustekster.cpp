@@ -13,6 +13,7 @@
 #include "tests/support/Tekstplass.h"
 #include "tests/windows/timesheet/Timelistevindufikstur.h"
 #include "windows/board/THvor.h"
+#include "windows/calendar/TNesteGangLedigForm.h"
 #include "windows/common/Skjermvakt.h"
 #include "windows/common/TForm11.h"
 #include "windows/common/TForm3.h"
@@ -87,6 +88,12 @@ const std::vector<Vindu>& Vinduer()
              return std::shared_ptr<QWidget>(std::make_unique<THvor>(false));
          }},
         {"info", Lag<TInfo>},
+        {"neste gang ledig",
+         [] {
+             auto v = std::make_unique<TNesteGangLedigForm>();
+             v->init(Ansatt1());
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
         {"kortmelding",
          [] {
              // One instance for the whole run: the test only hides it.

@@ -36,6 +36,8 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "windows/calendar/NesteGangLedig.h"
+#include "windows/calendar/TNesteGangLedigForm.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/TForm11.h"
 #include "windows/common/Tekstrom.h"
@@ -117,13 +119,13 @@ THvor::THvor(bool lastRegister, QWidget* parent) : QDialog(parent), m_lastRegist
                                    QStringLiteral("Skriv ut \"Hvem er Hvor\" oversikten"));
     QAction* slettKode = lagHandling("Ac_SlettFrKode", QStringLiteral("Slett fraværskode"), ingen, QString());
     QAction* merkAlle = lagHandling("Ac_MerkAlle", QString(), QKeySequence(Qt::CTRL | Qt::Key_A), QString());
-    // The calendar and printing are not part of the program yet.
-    for (QAction* a : {ledig, skrivUt})
-        a->setEnabled(false);
+    // Printing is not part of the program yet.
+    skrivUt->setEnabled(false);
     for (QAction* a : {postkasse, telefon, ledig, oppdater, skrivUt})
         m_verktoy->addAction(a);
     connect(postkasse, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_VisPostkasse(); }); });
     connect(telefon, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_VisTelefonVindu(); }); });
+    connect(ledig, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_NesteGangLedig(); }); });
     connect(inneUte, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_InneUteStatus(); }); });
     connect(synk, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_SynkroniserMotTimeliste(); }); });
     connect(oppdater, &QAction::triggered, this, [this] { UtfoerOperasjon([this] { Ac_Oppdater(); }); });
@@ -330,6 +332,8 @@ void THvor::LesInnData()
     TomGrid();
     const int innlogget = InnloggetAnsatt ? InnloggetAnsatt->AnsattNr : -1;
     m_rader = Hvorregler::LesRader(m_edit1->text(), m_combobox1->currentText(), m_sentralbord, innlogget);
+    if (m_nesteGangLedig)
+        fyllNesteGangLedig();
     fyllGrid();
     m_statuslinje->clear();
 }
@@ -365,6 +369,49 @@ AnsattPtr THvor::Grid_AnsattP(int rad) const
 Hvorregler::Endring THvor::SjekkEndring()
 {
     return m_sjekk.SjekkEndring(!HentKommandolinjeParameter(QStringLiteral("HVEMERHVOR_FULLOPPDAT")).isEmpty());
+}
+
+void THvor::fyllNesteGangLedig()
+{
+    // One search for the whole refill; each employee starts it afresh.
+    NesteGangLedig soek;
+    for (Hvorrad& rad : m_rader) {
+        while (rad.Celler.size() < Hvorregler::AntallKolonner)
+            rad.Celler.append(QString());
+        rad.Celler[8].clear();
+        const AnsattPtr a = FinnAnsatt(rad.AnsattNr);
+        if (!a)
+            continue;
+        m_statuslinje->setText(QStringLiteral("Behandler ") + HentFulltNavn(*a) + QStringLiteral(" ...."));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        try {
+            LesStatus(*a);
+            soek.init(a);
+            rad.Celler[8] = soek.Celletekst();
+        } catch (const std::exception&) {
+            // A calendar that fails for one employee leaves his cell empty; the others go on.
+        }
+        soek.CleanUp();
+    }
+}
+
+void THvor::VisNesteGangLedigKolonne(bool nesteGangLedig)
+{
+    m_nesteGangLedig = nesteGangLedig;
+    m_grid->setHorizontalHeaderLabels(Hvorregler::Overskrifter(nesteGangLedig));
+    LesInnData();
+}
+
+void THvor::Ac_NesteGangLedig()
+{
+    const int rad = m_grid->currentRow();
+    if (!m_grid->isEnabled() || !gyldigRad(rad))
+        return;
+    const AnsattPtr a = Grid_AnsattP(rad);
+    LesStatus(*a);
+    TNesteGangLedigForm vindu(this);
+    vindu.init(a);
+    vindu.exec();
 }
 
 void THvor::Timer1Timer()
@@ -612,14 +659,16 @@ void THvor::visKontekstmeny(const QPoint& pos)
     } else if (kol == 8) {
         meny->addAction(handling(QStringLiteral("Ac_NesteGangLedig")));
         meny->addSeparator();
-        QAction* melding = meny->addAction(QStringLiteral("Vis kolonne for melding"));
+        QAction* melding = meny->addAction(QStringLiteral("Vis kolonne for melding"), this,
+                                           [this] { UtfoerOperasjon([this] { VisNesteGangLedigKolonne(false); }); });
         melding->setCheckable(true);
         melding->setChecked(!m_nesteGangLedig);
         melding->setToolTip(QStringLiteral("La kolonnen lengst til høyre vise meldinger fra den ansatte"));
-        QAction* nesteLedig = meny->addAction(QStringLiteral("Vis kolonne for neste gang ledig"));
+        QAction* nesteLedig = meny->addAction(QStringLiteral("Vis kolonne for neste gang ledig"), this,
+                                              [this] { UtfoerOperasjon([this] { VisNesteGangLedigKolonne(true); }); });
+        nesteLedig->setCheckable(true);
+        nesteLedig->setChecked(m_nesteGangLedig);
         nesteLedig->setToolTip(QStringLiteral("La kolonnen lengst til høyre vise når vedkommende er ledig neste gang"));
-        // The next free time needs the calendar window, which is not part of the program yet.
-        nesteLedig->setEnabled(false);
         vis = meny;
     }
     if (vis == meny)

@@ -47,6 +47,11 @@ public:
     void Ac_VisPostkasse();
     // The telephone numbers of the current row's employee.
     void Ac_VisTelefonVindu();
+    // The calendar window for the current row's employee, modal, from a fresh status record.
+    void Ac_NesteGangLedig();
+    // Column 8 shows the next free time instead of the message, or the message again.
+    void VisNesteGangLedigKolonne(bool nesteGangLedig);
+    bool nesteGangLedigVises() const { return m_nesteGangLedig; }
     void Ac_InneUteStatus();
     void Ac_SlettFrKode();
     void Ac_MerkAlle();
@@ -82,6 +87,7 @@ protected:
 private:
     QAction* lagHandling(const char* navn, const QString& tekst, const QKeySequence& tast, const QString& hint);
     void fyllGrid();
+    void fyllNesteGangLedig();
     void byggFravaerskodemeny();
     void visKontekstmeny(const QPoint& pos);
     void cellenEndret(QTableWidgetItem* celle);

@@ -316,7 +316,8 @@ private slots:
         QCOMPARE(grupper()->antallRader(), 5);
     }
 
-    // Without the right to change groups New refuses, and in the employee window it stays off.
+    // Without the right to change groups New refuses; in the employee window it is the new-employee
+    // wizard, open to him.
     void rettigheter()
     {
         m_f.aapneGruppevindu(2);
@@ -325,7 +326,7 @@ private slots:
                                                       "arbeidstidgrupper. Ta kontakt med Korvanta systemansvarlig."));
         QCOMPARE(m_f.lyd.antall, 1);
         m_f.vindu->aktiverBarn(AktivtBarn::Ansatte);
-        QVERIFY(!ny()->isEnabled());
+        QVERIFY(ny()->isEnabled());
     }
 };
 

@@ -5,15 +5,17 @@
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
+#include "reports/absenceform/TAbsenceformForm1.h"
+#include "reports/check/TKVCheckForm.h"
+#include "reports/check/TValgForm.h"
 #include "reports/frame/Dokumentaapner.h"
 #include "reports/frame/TFeltListeDlg.h"
 #include "reports/frame/TFilKopieringDlg.h"
-#include "reports/check/TKVCheckForm.h"
-#include "reports/check/TValgForm.h"
 #include "reports/hoursum/THoursumForm1.h"
 #include "reports/monthreport/TMonthreportForm1.h"
 #include "reports/overtimestat/TOvertimestatForm1.h"
 #include "reports/sheetexport/TInnUtRapForm1.h"
+#include "reports/sickstat/TSickStatForm.h"
 #include "reports/yearreport/TYearreportForm1.h"
 #include "tests/reports/Rapportvindufikstur.h"
 #include "tests/support/Tekstplass.h"
@@ -56,6 +58,8 @@ private slots:
         QTest::newRow("kvcheck innstillinger") << 6;
         QTest::newRow("timesummering") << 7;
         QTest::newRow("overtidsstatistikk") << 8;
+        QTest::newRow("sykefraværsstatistikk") << 9;
+        QTest::newRow("fraværsskjema") << 10;
     }
     void vindu()
     {
@@ -103,6 +107,16 @@ private slots:
         }
         case 8: {
             TOvertimestatForm1 vindu;
+            SjekkVindu(vindu);
+            break;
+        }
+        case 9: {
+            TSickStatForm vindu;
+            SjekkVindu(vindu);
+            break;
+        }
+        case 10: {
+            TAbsenceformForm1 vindu;
             SjekkVindu(vindu);
             break;
         }

@@ -56,8 +56,11 @@ private slots:
         QVERIFY(akse);
         QCOMPARE(akse->categories(),
                  (QStringList{QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni")}));
-        QCOMPARE(graf.title(), QStringLiteral("Sykefraværsstatistikk fordelt kjønn og måned i 2. kvartal 2026\n"
-                                              "Sykefravær: 7.5% (4 personer med i statistikken)"));
+        QCOMPARE(graf.title(), QStringLiteral("Sykefraværsstatistikk fordelt kjønn og måned i 2. kvartal 2026<br>"
+                                              "Sykefravær: 7,5% (4 personer med i statistikken)"));
+        QCOMPARE(Sykestatistikkgraf::Tittel(Kvartal2(), 2026, 2, 4),
+                 QStringLiteral("Sykefraværsstatistikk fordelt kjønn og måned i 2. kvartal 2026\n"
+                                "Sykefravær: 7,5% (4 personer med i statistikken)"));
         QCOMPARE(
             Sykestatistikkgraf::Tittel(FStatRec(), 2026, 2, 0),
             QStringLiteral("Sykefraværsstatistikk fordelt kjønn og måned i 2. kvartal 2026\nSykefraværsstatistikk"));

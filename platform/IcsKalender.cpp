@@ -1,0 +1,324 @@
+#include "platform/IcsKalender.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+#include <QUuid>
+
+#include <algorithm>
+#include <libical/ical.h>
+#include <memory>
+#include <unistd.h>
+
+#include "platform/DelingsFil.h"
+
+namespace {
+
+// A recurring event is followed at most this far, so that a rule without end in a shared file
+// cannot keep a program busy.
+constexpr int MaksGjentakelser = 20000;
+
+struct Forekomst {
+    QString uid;
+    QString tekst;
+    QDateTime fra;
+    QDateTime til;
+    bool opptatt = true;
+};
+
+struct IcalSletter {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using Komponent = std::unique_ptr<icalcomponent, IcalSletter>;
+
+QDateTime lokalTid(icaltimetype t)
+{
+    const QDate dato(t.year, t.month, t.day);
+    if (icaltime_is_date(t))
+        return QDateTime(dato, QTime(0, 0));
+    const QTime kl(t.hour, t.minute, t.second);
+    if (icaltime_is_utc(t))
+        return QDateTime(dato, kl, Qt::UTC).toLocalTime();
+    if (t.zone)
+        return QDateTime::fromSecsSinceEpoch(icaltime_as_timet_with_zone(t, t.zone)).toLocalTime();
+    // A floating time is the wall clock wherever the reader is.
+    return QDateTime(dato, kl);
+}
+
+// The whole file parsed, or none when it cannot be read, is too large or holds no calendar.
+std::optional<Komponent> lesKalender(const QString& sti)
+{
+    QFile fil(sti);
+    if (!fil.open(QIODevice::ReadOnly) || fil.size() > IcsKalender::MaksFilstorrelse)
+        return std::nullopt;
+    const QByteArray innhold = fil.read(IcsKalender::MaksFilstorrelse + 1);
+    if (innhold.size() > IcsKalender::MaksFilstorrelse || innhold.contains('\0'))
+        return std::nullopt;
+    Komponent kal(icalparser_parse_string(innhold.constData()));
+    if (!kal || icalcomponent_isa(kal.get()) != ICAL_VCALENDAR_COMPONENT)
+        return std::nullopt;
+    return kal;
+}
+
+bool erOpptatt(icalcomponent* hendelse)
+{
+    if (icalproperty* p = icalcomponent_get_first_property(hendelse, ICAL_TRANSP_PROPERTY)) {
+        const icalproperty_transp t = icalproperty_get_transp(p);
+        if (t == ICAL_TRANSP_TRANSPARENT || t == ICAL_TRANSP_TRANSPARENTNOCONFLICT)
+            return false;
+    }
+    return icalcomponent_get_status(hendelse) != ICAL_STATUS_CANCELLED;
+}
+
+bool erUnntak(icalcomponent* hendelse, icaltimetype t)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(hendelse, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(hendelse, ICAL_EXDATE_PROPERTY)) {
+        const icaltimetype unntak = icalproperty_get_exdate(p);
+        if (icaltime_is_date(unntak) ? icaltime_compare_date_only(unntak, t) == 0 : icaltime_compare(unntak, t) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Every occurrence of the calendar's events that overlaps fra..til (an instant event at fra
+// counts), in file order.
+QList<Forekomst> forekomster(icalcomponent* kal, const QDateTime& fra, const QDateTime& til)
+{
+    QList<Forekomst> ut;
+    for (icalcomponent* h = icalcomponent_get_first_component(kal, ICAL_VEVENT_COMPONENT); h;
+         h = icalcomponent_get_next_component(kal, ICAL_VEVENT_COMPONENT)) {
+        const icaltimetype start = icalcomponent_get_dtstart(h);
+        if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
+            continue;
+        icaltimetype slutt = icalcomponent_get_dtend(h);
+        const QDateTime lokalStart = lokalTid(start);
+        if (!lokalStart.isValid())
+            continue;
+        qint64 varighet = 0;
+        if (!icaltime_is_null_time(slutt) && icaltime_is_valid_time(slutt))
+            varighet = std::max<qint64>(0, lokalStart.secsTo(lokalTid(slutt)));
+        else if (icaltime_is_date(start))
+            varighet = 24 * 3600;
+        Forekomst mal;
+        mal.uid = QString::fromUtf8(icalcomponent_get_uid(h));
+        mal.tekst = QString::fromUtf8(icalcomponent_get_summary(h));
+        mal.opptatt = erOpptatt(h);
+        auto leggTil = [&](icaltimetype t) {
+            t.zone = start.zone;
+            Forekomst f = mal;
+            f.fra = lokalTid(t);
+            f.til = f.fra.addSecs(varighet);
+            if (f.fra.isValid() && f.fra <= til && (f.til > fra || f.fra >= fra))
+                ut.append(f);
+        };
+        icalproperty* regel = icalcomponent_get_first_property(h, ICAL_RRULE_PROPERTY);
+        if (!regel) {
+            leggTil(start);
+            continue;
+        }
+        icalrecur_iterator* it = icalrecur_iterator_new(icalproperty_get_rrule(regel), start);
+        if (!it)
+            continue;
+        for (int n = 0; n < MaksGjentakelser; ++n) {
+            const icaltimetype neste = icalrecur_iterator_next(it);
+            if (icaltime_is_null_time(neste))
+                break;
+            icaltimetype medSone = neste;
+            medSone.zone = start.zone;
+            if (lokalTid(medSone) > til)
+                break;
+            if (!erUnntak(h, neste))
+                leggTil(neste);
+        }
+        icalrecur_iterator_free(it);
+    }
+    return ut;
+}
+
+QString entryId(const Forekomst& f)
+{
+    return f.uid + QLatin1Char('|') + f.fra.toString(Qt::ISODate);
+}
+
+TMineOutlookAvtaler somAvtale(const Forekomst& f)
+{
+    return {entryId(f), f.fra, f.til, f.tekst};
+}
+
+// Holds the lock file of one calendar file while an appointment is added.
+class Skrivelaas {
+public:
+    explicit Skrivelaas(const QString& sti)
+    {
+        // Another program adding to the same file holds it for a moment only.
+        for (int forsoek = 0; forsoek < 200; ++forsoek) {
+            const DelingsFil::Resultat r =
+                DelingsFil::aapne(sti + QStringLiteral(".LCK"), DelingsFil::SkrivEksklusiv, true);
+            if (r.ok()) {
+                m_fd = r.fd;
+                return;
+            }
+            if (r.utfall != DelingsFil::Utfall::Delingsbrudd)
+                return;
+            QThread::msleep(50);
+        }
+    }
+    ~Skrivelaas()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Skrivelaas(const Skrivelaas&) = delete;
+    Skrivelaas& operator=(const Skrivelaas&) = delete;
+    bool holdt() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+icaltimetype utcTid(const QDateTime& t)
+{
+    return icaltime_from_timet_with_zone(t.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+}
+
+} // namespace
+
+IcsKalender::IcsKalender(QString katalog, std::function<int()> egetNr)
+    : m_katalog(std::move(katalog)), m_egetNr(std::move(egetNr))
+{}
+
+bool IcsKalender::katalogLesbar(const QString& katalog)
+{
+    const QFileInfo info(katalog);
+    return !katalog.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+QString IcsKalender::filFor(int ansattNr) const
+{
+    return QDir(m_katalog).filePath(QString::number(ansattNr) + QStringLiteral(".ics"));
+}
+
+Kalender::Mottaker IcsKalender::finnMottaker(int ansattNr)
+{
+    if (!katalogLesbar(m_katalog))
+        return Mottaker::Feil;
+    return ansattNr > 0 && QFileInfo::exists(filFor(ansattNr)) ? Mottaker::Funnet : Mottaker::IkkeFunnet;
+}
+
+std::optional<QString> IcsKalender::ledigOpptatt(int ansattNr, int mnd, int aar)
+{
+    const std::optional<Komponent> kal = lesKalender(filFor(ansattNr));
+    if (!kal)
+        return std::nullopt;
+    const QDate forste(aar, mnd, 1);
+    const int dager = forste.daysInMonth();
+    // Each half hour by the wall clock, as the characters count them.
+    QList<qint64> grenser;
+    grenser.reserve(dager * 48 + 1);
+    for (int d = 0; d < dager; ++d)
+        for (int h = 0; h < 48; ++h)
+            grenser.append(QDateTime(forste.addDays(d), QTime(h / 2, h % 2 * 30)).toMSecsSinceEpoch());
+    grenser.append(QDateTime(forste.addDays(dager), QTime(0, 0)).toMSecsSinceEpoch());
+    QString svar(dager * 48, QLatin1Char('0'));
+    for (const Forekomst& f :
+         forekomster(kal->get(), QDateTime(forste, QTime(0, 0)), QDateTime(forste.addDays(dager), QTime(0, 0)))) {
+        if (!f.opptatt)
+            continue;
+        const qint64 fra = f.fra.toMSecsSinceEpoch();
+        const qint64 til = f.til.toMSecsSinceEpoch();
+        const auto forsteSlot = std::upper_bound(grenser.begin(), grenser.end(), fra) - grenser.begin() - 1;
+        for (qsizetype i = std::max<qsizetype>(0, forsteSlot); i < svar.size() && grenser[i] < til; ++i)
+            if (grenser[i + 1] > fra)
+                svar[i] = QLatin1Char('1');
+    }
+    return svar;
+}
+
+QList<TMineOutlookAvtaler> IcsKalender::avtaler(const QDateTime& fra, const QDateTime& til, int maks)
+{
+    const int nr = m_egetNr ? m_egetNr() : 0;
+    if (nr <= 0)
+        return {};
+    const std::optional<Komponent> kal = lesKalender(filFor(nr));
+    if (!kal)
+        return {};
+    QList<Forekomst> alle = forekomster(kal->get(), fra, til);
+    alle.erase(std::remove_if(alle.begin(), alle.end(), [&](const Forekomst& f) { return f.fra < fra; }), alle.end());
+    std::stable_sort(alle.begin(), alle.end(), [](const Forekomst& a, const Forekomst& b) { return a.fra < b.fra; });
+    QList<TMineOutlookAvtaler> ut;
+    for (const Forekomst& f : alle) {
+        if (ut.size() >= maks)
+            break;
+        ut.append(somAvtale(f));
+    }
+    return ut;
+}
+
+std::optional<TMineOutlookAvtaler> IcsKalender::visAvtale(const QString& entryId)
+{
+    const int nr = m_egetNr ? m_egetNr() : 0;
+    const int skille = entryId.lastIndexOf(QLatin1Char('|'));
+    if (nr <= 0 || skille < 0)
+        return std::nullopt;
+    const QDateTime start = QDateTime::fromString(entryId.mid(skille + 1), Qt::ISODate);
+    const std::optional<Komponent> kal = lesKalender(filFor(nr));
+    if (!kal || !start.isValid())
+        return std::nullopt;
+    for (const Forekomst& f : forekomster(kal->get(), start, start)) {
+        if (::entryId(f) != entryId)
+            continue;
+        const TMineOutlookAvtaler avtale = somAvtale(f);
+        if (m_visning)
+            m_visning(avtale);
+        return avtale;
+    }
+    return std::nullopt;
+}
+
+bool IcsKalender::lagFravaer(const QString& emne, const QString& tekst, const QDateTime& fra, const QDateTime& til)
+{
+    const int nr = m_egetNr ? m_egetNr() : 0;
+    if (nr <= 0 || !katalogLesbar(m_katalog))
+        return false;
+    const QString sti = filFor(nr);
+    const Skrivelaas laas(sti);
+    if (!laas.holdt())
+        return false;
+    Komponent kal;
+    if (QFileInfo::exists(sti)) {
+        std::optional<Komponent> lest = lesKalender(sti);
+        // A file that is no calendar is left as it is rather than replaced.
+        if (!lest)
+            return false;
+        kal = std::move(*lest);
+    } else {
+        kal.reset(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
+                                      icalproperty_new_prodid("-//Korvanta//Korvanta//NO"), nullptr));
+    }
+    const QByteArray uid = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    const QByteArray emneUtf8 = emne.toUtf8();
+    const QByteArray tekstUtf8 = tekst.toUtf8();
+    icalcomponent* h = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    icalcomponent_add_property(h, icalproperty_new_uid(uid.constData()));
+    icalcomponent_add_property(h, icalproperty_new_dtstamp(utcTid(QDateTime::currentDateTimeUtc())));
+    icalcomponent_add_property(h, icalproperty_new_dtstart(utcTid(fra)));
+    icalcomponent_add_property(h, icalproperty_new_dtend(utcTid(std::max(fra, til))));
+    icalcomponent_add_property(h, icalproperty_new_summary(emneUtf8.constData()));
+    icalcomponent_add_property(h, icalproperty_new_description(tekstUtf8.constData()));
+    icalcomponent_add_property(h, icalproperty_new_transp(ICAL_TRANSP_OPAQUE));
+    icalproperty* fravaer = icalproperty_new_x("OOF");
+    icalproperty_set_x_name(fravaer, "X-MICROSOFT-CDO-BUSYSTATUS");
+    icalcomponent_add_property(h, fravaer);
+    icalcomponent_add_component(kal.get(), h);
+
+    char* tekstform = icalcomponent_as_ical_string_r(kal.get());
+    const QByteArray ny(tekstform);
+    free(tekstform);
+    QSaveFile fil(sti);
+    if (!fil.open(QIODevice::WriteOnly) || fil.write(ny) != ny.size())
+        return false;
+    return fil.commit();
+}
