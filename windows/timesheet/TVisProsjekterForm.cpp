@@ -47,6 +47,7 @@ TVisProsjekterForm::TVisProsjekterForm(QWidget* parent) : QDialog(parent)
     m_skrivUt = new QPushButton(QStringLiteral("&Skriv ut"), this);
     m_skrivUt->setObjectName(QStringLiteral("Button2"));
     m_skrivUt->setAutoDefault(false);
+    m_skrivUt->setEnabled(OversiktKanSkrivesUt());
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_ok->setObjectName(QStringLiteral("OKBtn"));
     m_ok->setDefault(true);

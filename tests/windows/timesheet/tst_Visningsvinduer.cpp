@@ -23,6 +23,7 @@
 #include "tests/windows/timesheet/Timelistevindufikstur.h"
 #include "windows/common/Maanedskalender.h"
 #include "windows/timesheet/Lagrespoersmaal.h"
+#include "windows/timesheet/Oversiktsutskrift.h"
 #include "windows/timesheet/TArbeidstid_denne_dagen.h"
 #include "windows/timesheet/TPagesDlg.h"
 #include "windows/timesheet/TVisProsjekterForm.h"
@@ -416,6 +417,36 @@ private slots:
         QCOMPARE(g->item(1, 4)->text().trimmed(), u"3.30"_qs);
         QVERIFY(!g->item(2, 0));
         Skjermbilde(p, u"prosjekter"_qs);
+    }
+
+    // What the two grids hand to the printer: the header row first, every row after it with its
+    // empty cells, and the widths of the columns on the screen.
+    void utskriftsgrunnlag()
+    {
+        TPagesDlg d;
+        d.Init(Ansatt1(), 2026);
+        const QList<QStringList> kategorier = Rutenettrader(*d.stringGrid1());
+        QCOMPARE(kategorier.size(), 15);
+        QCOMPARE(kategorier[0].mid(0, 3), (QStringList{u"Fravær"_qs, u"Sum"_qs, MaanedNavn(1).left(3)}));
+        QCOMPARE(kategorier[2][0], u"Ferie med lønn"_qs);
+        QCOMPARE(kategorier[2][6], u"1"_qs);
+        QCOMPARE(kategorier[2][5], QString());
+        QCOMPARE(kategorier[14], QStringList(14));
+        const QList<int> bredder = Kolonnebredder(*d.stringGrid1());
+        QCOMPARE(bredder.mid(0, 1), QList<int>{164});
+        QCOMPARE(bredder.mid(2), QList<int>(12, 37));
+        QCOMPARE(Rutenettrader(*d.stringGrid2()).size(), 101);
+        QCOMPARE(Kolonnebredder(*d.stringGrid2())[1], 121);
+
+        TVisProsjekterForm p;
+        p.Init(Ansatt1(), 2026);
+        const QList<QStringList> prosjekter = Rutenettrader(*p.stringGrid1());
+        QCOMPARE(prosjekter.size(), 20);
+        QCOMPARE(prosjekter[1][0], u"100 | Drift"_qs);
+        QCOMPARE(Kolonnebredder(*p.stringGrid1()).mid(2), QList<int>(12, 44));
+        // "Skriv ut" is on exactly when the grids can be printed.
+        QCOMPARE(d.skrivUtKnapp()->isEnabled(), OversiktKanSkrivesUt());
+        QCOMPARE(p.skrivUtKnapp()->isEnabled(), OversiktKanSkrivesUt());
     }
 
     void arbeidstid()
