@@ -17,9 +17,11 @@ public:
     {
         // The opener starts detached and reports success whether or not anything can show the file,
         // so the desktop is asked first.
-        const QString type = filnavn.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
-                                 ? QStringLiteral("text/csv")
-                                 : QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+        QString type = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+        if (filnavn.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+            type = QStringLiteral("text/csv");
+        else if (filnavn.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            type = QStringLiteral("application/pdf");
         return harProgramFor(type) && QDesktopServices::openUrl(QUrl::fromLocalFile(filnavn));
     }
 

@@ -6,7 +6,7 @@
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansatttilgang.h"
 
-Rapportlesing LesTimelisteForRapport(Maanedsleser& leser, int ansattnummer, int mnd, int aar)
+Rapportlesing LesTimelisteForRapport(Maanedsleser& leser, int ansattnummer, int mnd, int aar, bool bareLes)
 {
     switch (leser.lesTimeliste(ansattnummer, mnd, aar, TimelisteBuffer)) {
     case Maanedsleser::Utfall::Lest:
@@ -17,6 +17,10 @@ Rapportlesing LesTimelisteForRapport(Maanedsleser& leser, int ansattnummer, int 
         return Rapportlesing::Korrupt;
     case Maanedsleser::Utfall::IngenFil:
     case Maanedsleser::Utfall::IngenPost:
+        if (bareLes) {
+            NullstillTider(TimelisteBuffer);
+            return Rapportlesing::Mangler;
+        }
         break;
     }
     if (LesTimeliste(ansattnummer, mnd, aar)) {

@@ -15,7 +15,8 @@ enum class Rapportlesing {
 // The run's reader gives the records it holds; a missing month file or a record beyond the end of
 // a short one takes the ordinary reader, which creates the current month and extends a short file
 // as every program does.
-Rapportlesing LesTimelisteForRapport(Maanedsleser& leser, int ansattnummer, int mnd, int aar);
+// With bareLes a missing file or record is Mangler instead, and nothing is created or extended.
+Rapportlesing LesTimelisteForRapport(Maanedsleser& leser, int ansattnummer, int mnd, int aar, bool bareLes = false);
 // His status record into ansatt.Status; false when he has none.
 bool LesStatusForRapport(Maanedsleser& leser, Ansatt& ansatt);
 // His year totals into AarstotalBuffer; a missing or short year-total file is created or extended.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -22,9 +23,9 @@ struct Formatlager {
             if (s == stil)
                 return f;
         lxw_format* f = workbook_add_format(bok);
-        if (stil.graa) {
+        if (stil.fyll >= 0 || stil.graa) {
             format_set_pattern(f, LXW_PATTERN_SOLID);
-            format_set_bg_color(f, Graa);
+            format_set_bg_color(f, stil.fyll >= 0 ? static_cast<lxw_color_t>(stil.fyll) : Graa);
         }
         if (stil.kanter & Regneark::Venstre)
             format_set_left(f, LXW_BORDER_THIN);
@@ -42,6 +43,8 @@ struct Formatlager {
             format_set_font_size(f, stil.punkt);
         if (stil.fet)
             format_set_bold(f);
+        if (stil.hoeyrejustert)
+            format_set_align(f, LXW_ALIGN_RIGHT);
         formater.emplace_back(stil, f);
         return f;
     }
@@ -85,6 +88,27 @@ void SkrivCelleTil(lxw_worksheet* ark, Formatlager& formater, int rad, int kolon
     case Regneark::Type::Tom:
         worksheet_write_blank(ark, r, k, f);
         break;
+    }
+}
+
+// Merged cells and notes, after the cells: a merge writes its first cell, which is then written
+// again with its own value.
+void SkrivSammenslaaingerOgKommentarer(lxw_worksheet* ark, Formatlager& formater,
+                                       const std::vector<Regneark::Sammenslaaing>& sammenslaainger,
+                                       const std::map<std::pair<int, int>, QString>& kommentarer,
+                                       const std::function<Regneark::Celle(int, int)>& celle)
+{
+    for (const auto& s : sammenslaainger) {
+        const Regneark::Celle foerste = celle(s.rad, s.fra);
+        worksheet_merge_range(ark, static_cast<lxw_row_t>(s.rad - 1), static_cast<lxw_col_t>(s.fra - 1),
+                              static_cast<lxw_row_t>(s.rad - 1), static_cast<lxw_col_t>(s.til - 1), "",
+                              formater.hent(foerste.stil));
+        SkrivCelleTil(ark, formater, s.rad, s.fra, foerste);
+    }
+    for (const auto& [posisjon, tekst] : kommentarer) {
+        const QByteArray t = tekst.toUtf8();
+        worksheet_write_comment(ark, static_cast<lxw_row_t>(posisjon.first - 1),
+                                static_cast<lxw_col_t>(posisjon.second - 1), t.constData());
     }
 }
 
@@ -213,6 +237,41 @@ void Regneark::settFet(int rad, int kolonne)
     plass(rad, kolonne).stil.fet = true;
 }
 
+void Regneark::settFyll(int rad, int kolonne, int rgb)
+{
+    plass(rad, kolonne).stil.fyll = rgb;
+}
+
+void Regneark::settHoeyrejustert(int rad, int kolonne)
+{
+    plass(rad, kolonne).stil.hoeyrejustert = true;
+}
+
+void Regneark::settKommentar(int rad, int kolonne, const QString& tekst)
+{
+    m_kommentarer[{rad, kolonne}] = tekst;
+}
+
+void Regneark::slaaSammen(int rad, int fraKolonne, int tilKolonne)
+{
+    m_sammenslaainger.push_back({rad, fraKolonne, tilKolonne});
+}
+
+QString Regneark::kommentar(int rad, int kolonne) const
+{
+    const auto it = m_kommentarer.find({rad, kolonne});
+    return it == m_kommentarer.end() ? QString() : it->second;
+}
+
+double Regneark::kolonnebredde(int kolonne) const
+{
+    double bredde = 0;
+    for (const auto& [kolonner, b] : m_bredder)
+        if (kolonne >= kolonner.first && kolonne <= kolonner.second)
+            bredde = b;
+    return bredde;
+}
+
 Regneark::Celle Regneark::celle(int rad, int kolonne) const
 {
     const auto it = m_celler.find({rad, kolonne});
@@ -246,6 +305,8 @@ QString Regneark::lagre(const QString& filnavn)
                                  static_cast<lxw_col_t>(kolonner.second - 1), bredde, nullptr);
         for (const auto& [posisjon, c] : m_celler)
             SkrivCelleTil(ark, formater, posisjon.first, posisjon.second, c);
+        SkrivSammenslaaingerOgKommentarer(ark, formater, m_sammenslaainger, m_kommentarer,
+                                          [this](int r, int k) { return celle(r, k); });
     }
     if (!m_tittel.isEmpty()) {
         egenskaper.title = tittel.data();

@@ -12,7 +12,8 @@
 // spreadsheet shows them. Values are plain texts and numbers: no cell ever holds a formula.
 //
 // A report of many rows streams instead: the workbook is opened at the start, finished rows are
-// written out and forgotten, so the memory of a run does not grow with its rows.
+// written out and forgotten, so the memory of a run does not grow with its rows. Notes and merged
+// cells belong to a workbook held whole.
 class Regneark {
 public:
     Regneark();
@@ -22,10 +23,12 @@ public:
 
     struct Stil {
         bool graa = false;    // grey fill (colour 15 of the standard palette)
+        int fyll = -1;        // a fill of its own, 0xRRGGBB; -1: none (graa decides)
         int kanter = 0;       // thin continuous lines: Venstre | Topp | Bunn | Hoeyre
         QString nummerformat; // in workbook form ("0.00"); empty: general
         int punkt = 0;        // font size; 0: the default
         bool fet = false;
+        bool hoeyrejustert = false;
         bool operator==(const Stil&) const = default;
     };
     enum Kant { Venstre = 1, Topp = 2, Bunn = 4, Hoeyre = 8, AlleKanter = 15 };
@@ -48,11 +51,29 @@ public:
     void settNummerformat(int rad, int kolonne, const QString& format);
     void settPunkt(int rad, int kolonne, int punkt);
     void settFet(int rad, int kolonne);
+    void settFyll(int rad, int kolonne, int rgb);
+    void settHoeyrejustert(int rad, int kolonne);
+    // A note shown when the pointer rests on the cell.
+    void settKommentar(int rad, int kolonne, const QString& tekst);
+    // Cells fra..til of the row shown as one; the value and look are those of the first cell.
+    void slaaSammen(int rad, int fraKolonne, int tilKolonne);
     void settTittel(const QString& tittel) { m_tittel = tittel; }
 
     // The cell; an empty one when nothing was written or styled there.
     Celle celle(int rad, int kolonne) const;
     int antallCeller() const { return static_cast<int>(m_celler.size()); }
+    // Every held cell by (row, column), in row order.
+    const std::map<std::pair<int, int>, Celle>& celler() const { return m_celler; }
+    QString kommentar(int rad, int kolonne) const;
+    struct Sammenslaaing {
+        int rad;
+        int fra;
+        int til;
+        bool operator==(const Sammenslaaing&) const = default;
+    };
+    const std::vector<Sammenslaaing>& sammenslaainger() const { return m_sammenslaainger; }
+    // The width of the column as set (in characters); 0 when none was set.
+    double kolonnebredde(int kolonne) const;
 
     // The width of columns fra..til (in characters), on every sheet.
     void settKolonnebredde(int fra, int til, double bredde);
@@ -76,6 +97,8 @@ private:
     Celle& plass(int rad, int kolonne);
 
     std::map<std::pair<int, int>, Celle> m_celler;
+    std::map<std::pair<int, int>, QString> m_kommentarer;
+    std::vector<Sammenslaaing> m_sammenslaainger;
     std::vector<std::pair<std::pair<int, int>, double>> m_bredder;
     QString m_tittel;
     QString m_sisteFormat;

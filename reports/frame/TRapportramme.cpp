@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "core/data/Brukergrensesnitt.h"
@@ -129,7 +130,7 @@ bool TRapportramme::FormCreate()
     }
     if (m_innstillingslaster)
         m_innstillingslaster();
-    m_kommandolinje = Rapportkommandolinje::fra(HentKommandolinje());
+    m_kommandolinje = tolkKommandolinje(HentKommandolinje());
 
     if (Datakatalog.isEmpty())
         AlvorligFeil(TekstIngenDatakatalog(LesInnstilling(QStringLiteral("DATAKATALOG"))));
@@ -139,12 +140,13 @@ bool TRapportramme::FormCreate()
 
     // The change-control record is only filled in memory: a report never writes it.
     InitSystemKontroll(Systemkontroll);
-    LesFastData();
+    if (!kortOppstart())
+        LesFastData();
     AlleFravaerskoder.Lesinn();
     FrigiAlleAnsatte();
     LesAnsatte();
     InstallerAnsattregisterTjenester();
-    if (!FilFinnes(HentMaanedsfilnavn(DagensMaaned, DagensAar)))
+    if (!kortOppstart() && !FilFinnes(HentMaanedsfilnavn(DagensMaaned, DagensAar)))
         OpprettManglendeMaanedsfiler(DagensMaaned, DagensAar);
 
     fyllAvdelinger();
@@ -248,6 +250,27 @@ void TRapportramme::Start()
         close();
 }
 
+QString TRapportramme::utdatafilnavn(const QString& mappe) const
+{
+    // Each run gets a workbook of its own, named after the program and the time of the run.
+    const QString stamme = QFileInfo(csvFilnavn()).completeBaseName() + u' ' +
+                           Klokke::aktiv().naa().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    QString navn = mappe + u'/' + stamme + QStringLiteral(".xlsx");
+    for (int n = 2; QFile::exists(navn); ++n)
+        navn = mappe + u'/' + stamme + QStringLiteral(" (%1).xlsx").arg(n);
+    return navn;
+}
+
+QString TRapportramme::skrivUtdatafil(Rapportutdata& utdata, const QString& filnavn)
+{
+    return utdata.ark.lagre(filnavn);
+}
+
+QString TRapportramme::behandlerTekst(const Ansatt& ansatt) const
+{
+    return QStringLiteral("Behandler ") + HentFulltNavn(ansatt) + QStringLiteral(" ...");
+}
+
 bool TRapportramme::aapneUtdata(Rapportutdata& utdata, QString& feil)
 {
     const Rapportmappe mappe = Rapportmappe::hent();
@@ -256,14 +279,9 @@ bool TRapportramme::aapneUtdata(Rapportutdata& utdata, QString& feil)
         return false;
     }
     const bool ingenExcel = foelgerIngenExcel() && m_kommandolinje.ingenExcel;
-    utdata.excel = !ingenExcel && Dokumentaapner::aktiv().harProgramForArbeidsbok();
+    utdata.excel = !harCsv() || (!ingenExcel && Dokumentaapner::aktiv().harProgramForArbeidsbok());
     if (utdata.excel) {
-        // Each run gets a workbook of its own, named after the program and the time of the run.
-        const QString stamme = QFileInfo(csvFilnavn()).completeBaseName() + u' ' +
-                               Klokke::aktiv().naa().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
-        QString navn = mappe.sti + u'/' + stamme + QStringLiteral(".xlsx");
-        for (int n = 2; QFile::exists(navn); ++n)
-            navn = mappe.sti + u'/' + stamme + QStringLiteral(" (%1).xlsx").arg(n);
+        const QString navn = utdatafilnavn(mappe.sti);
         m_sisteUtdatafil = navn;
         if (raderFerdigeEtterAnsatt() && !utdata.ark.stroem(navn + QStringLiteral(".tmp")).isEmpty()) {
             feil = IkkeOpprettet(navn);
@@ -283,10 +301,12 @@ bool TRapportramme::aapneUtdata(Rapportutdata& utdata, QString& feil)
 QString TRapportramme::fullfoerUtdata(Rapportutdata& utdata)
 {
     if (utdata.excel) {
-        // Written beside its final name first, so the user never opens half a workbook.
+        // Written beside its final name first, so the user never opens half a workbook; a file of
+        // the same name from an earlier run is replaced in one step.
         const QString midlertidig = m_sisteUtdatafil + QStringLiteral(".tmp");
-        const QString feil = utdata.ark.lagre(midlertidig);
-        if (!feil.isEmpty() || !QFile::rename(midlertidig, m_sisteUtdatafil)) {
+        const QString feil = skrivUtdatafil(utdata, midlertidig);
+        if (!feil.isEmpty() || ::rename(QFile::encodeName(midlertidig).constData(),
+                                        QFile::encodeName(m_sisteUtdatafil).constData()) != 0) {
             QFile::remove(midlertidig);
             Brukergrensesnitt::aktivt().melding(IkkeOpprettet(m_sisteUtdatafil));
             m_sisteUtdatafil.clear();
@@ -350,7 +370,7 @@ void TRapportramme::kjoer()
                 break;
             if (!taMedAnsatt(*ansatt))
                 continue;
-            visStatus(QStringLiteral("Behandler ") + HentFulltNavn(*ansatt) + QStringLiteral(" ..."));
+            visStatus(behandlerTekst(*ansatt));
             behandleAnsatt(*ansatt, utdata);
             if (utdata.excel && raderFerdigeEtterAnsatt()) {
                 // Fixed columns: every row above the row counter is done.
@@ -362,9 +382,14 @@ void TRapportramme::kjoer()
             QCoreApplication::processEvents();
         }
         avsluttRapport(utdata);
+        if (m_avbryt && !leverVedAvbrudd()) {
+            m_sisteUtdatafil.clear();
+            return;
+        }
     } catch (...) {
         // What was written so far is still handed to the user, as at the end of a run.
-        fullfoerUtdata(utdata);
+        if (leverVedAvbrudd())
+            fullfoerUtdata(utdata);
         throw;
     }
     const QString lagret = fullfoerUtdata(utdata);
@@ -391,9 +416,9 @@ void TRapportramme::skrivTitler(Rapportutdata& utdata)
     utdata.csv.skrivLinje(CsvTittellinje(titler));
 }
 
-Rapportlesing TRapportramme::lesTimeliste(const Ansatt& ansatt, int mnd, int aar)
+Rapportlesing TRapportramme::lesTimeliste(const Ansatt& ansatt, int mnd, int aar, bool bareLes)
 {
-    const Rapportlesing lest = LesTimelisteForRapport(*m_leser, ansatt.AnsattNr, mnd, aar);
+    const Rapportlesing lest = LesTimelisteForRapport(*m_leser, ansatt.AnsattNr, mnd, aar, bareLes);
     if (lest != Rapportlesing::Korrupt)
         return lest;
     const QString periode = QStringLiteral("%1/%2").arg(mnd, 2, 10, QLatin1Char('0')).arg(aar);

@@ -74,11 +74,29 @@ protected:
     virtual QString avdelingsetikett() const { return QStringLiteral("&Avdeling"); }
     virtual int overskriftPunkt() const { return 14; }
     virtual bool krevStartnokkel() const { return true; }
+    // A start-up that reads neither "FASTDATA.DTA" nor creates the current month's file.
+    virtual bool kortOppstart() const { return false; }
+    virtual Rapportkommandolinje tolkKommandolinje(const QStringList& argumenter) const
+    {
+        return Rapportkommandolinje::fra(argumenter);
+    }
     // A text the upper-cased path of the program file must contain before the data are loaded.
     virtual QString programfilkrav() const { return {}; }
     virtual QString csvFilnavn() const = 0;
     // The NOEXCEL switch makes the program write the CSV file.
     virtual bool foelgerIngenExcel() const { return false; }
+    // A program without CSV output writes its file whether or not the desktop can show workbooks.
+    virtual bool harCsv() const { return true; }
+    // The full name of the run's output file in the report folder; by default a new name for
+    // every run, after the program and the time of the run.
+    virtual QString utdatafilnavn(const QString& mappe) const;
+    // Writes the run's output file; an empty text, or why it could not be written.
+    virtual QString skrivUtdatafil(Rapportutdata& utdata, const QString& filnavn);
+    // A run that stops early (the user closed the window, or an error ended it) still hands over
+    // what it wrote so far.
+    virtual bool leverVedAvbrudd() const { return true; }
+    // The status bar while the employee is processed.
+    virtual QString behandlerTekst(const Ansatt& ansatt) const;
     virtual QStringList FeltListe() const { return {}; }
     virtual int tittelRad() const { return 4; }
     virtual bool harStatuslinje() const { return true; }
@@ -103,7 +121,9 @@ protected:
     const std::vector<std::unique_ptr<TExcelKolonne>>& kolonner() const { return m_kolonner; }
     // Reads the employee's month into TimelisteBuffer. A record that does not hold together is
     // logged and named to the user after the run.
-    Rapportlesing lesTimeliste(const Ansatt& ansatt, int mnd, int aar);
+    // With bareLes a missing month file or record is Mangler and nothing in the data directory is
+    // created or extended.
+    Rapportlesing lesTimeliste(const Ansatt& ansatt, int mnd, int aar, bool bareLes = false);
     // His status record and his year totals, from the run's reader.
     bool lesStatus(Ansatt& ansatt);
     void lesAarstotal(const Ansatt& ansatt, int aar);

@@ -108,3 +108,107 @@ inline QMap<QString, Arkcelle> LesArkceller(const QString& arkiv, int ark = 1)
     }
     return celler;
 }
+
+// The look of a cell as the workbook stores it: its fill (RRGGBB; empty for none), bold type, the
+// edges with a line as the file lists them ("L:thin R:thin T:thin B:thin") and the
+// horizontal alignment.
+struct Arkstil {
+    QString fyll;
+    bool fet = false;
+    QString kanter;
+    QString justering;
+    bool operator==(const Arkstil&) const = default;
+};
+
+// The look of every cell of sheet n that has one, by its reference.
+inline QMap<QString, Arkstil> LesArkstiler(const QString& arkiv, int ark = 1)
+{
+    QList<bool> fonter;
+    QStringList fyll;
+    QStringList kanter;
+    QList<Arkstil> xfer;
+    {
+        QXmlStreamReader xml(LesArkivdel(arkiv, QStringLiteral("xl/styles.xml")));
+        QString del;
+        QString kant;
+        bool iXfs = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            const auto navn = xml.name();
+            if (xml.isStartElement()) {
+                if (navn == u"fonts" || navn == u"fills" || navn == u"borders")
+                    del = navn.toString();
+                else if (navn == u"cellXfs")
+                    iXfs = true;
+                else if (del == u"fonts" && navn == u"font")
+                    fonter << false;
+                else if (del == u"fonts" && navn == u"b")
+                    fonter.last() = true;
+                else if (del == u"fills" && navn == u"fill")
+                    fyll << QString();
+                else if (del == u"fills" && navn == u"fgColor")
+                    fyll.last() = xml.attributes().value(QLatin1String("rgb")).toString().right(6);
+                else if (del == u"borders" && navn == u"border")
+                    kanter << QString();
+                else if (del == u"borders" &&
+                         (navn == u"left" || navn == u"top" || navn == u"bottom" || navn == u"right") &&
+                         xml.attributes().hasAttribute(QLatin1String("style")))
+                    kanter.last() += navn.left(1).toString().toUpper() + u':' +
+                                     xml.attributes().value(QLatin1String("style")).toString() + u' ';
+                else if (iXfs && navn == u"xf") {
+                    const auto a = xml.attributes();
+                    Arkstil s;
+                    s.fet = fonter.value(a.value(QLatin1String("fontId")).toInt());
+                    s.fyll = fyll.value(a.value(QLatin1String("fillId")).toInt());
+                    s.kanter = kanter.value(a.value(QLatin1String("borderId")).toInt()).trimmed();
+                    xfer << s;
+                } else if (iXfs && navn == u"alignment") {
+                    xfer.last().justering = xml.attributes().value(QLatin1String("horizontal")).toString();
+                }
+            } else if (xml.isEndElement()) {
+                if (navn == u"fonts" || navn == u"fills" || navn == u"borders")
+                    del.clear();
+                else if (navn == u"cellXfs")
+                    iXfs = false;
+            }
+        }
+    }
+    QMap<QString, Arkstil> stiler;
+    QXmlStreamReader xml(LesArkivdel(arkiv, QStringLiteral("xl/worksheets/sheet%1.xml").arg(ark)));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"c" && xml.attributes().hasAttribute(QLatin1String("s")))
+            stiler.insert(xml.attributes().value(QLatin1String("r")).toString(),
+                          xfer.value(xml.attributes().value(QLatin1String("s")).toInt()));
+    }
+    return stiler;
+}
+
+// The merged ranges of sheet n ("B6:AF6").
+inline QStringList LesSammenslaainger(const QString& arkiv, int ark = 1)
+{
+    QStringList omraader;
+    QXmlStreamReader xml(LesArkivdel(arkiv, QStringLiteral("xl/worksheets/sheet%1.xml").arg(ark)));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"mergeCell")
+            omraader << xml.attributes().value(QLatin1String("ref")).toString();
+    }
+    return omraader;
+}
+
+// The notes of sheet n by cell reference.
+inline QMap<QString, QString> LesKommentarer(const QString& arkiv, int ark = 1)
+{
+    QMap<QString, QString> notater;
+    QXmlStreamReader xml(LesArkivdel(arkiv, QStringLiteral("xl/comments%1.xml").arg(ark)));
+    QString ref;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"comment")
+            ref = xml.attributes().value(QLatin1String("ref")).toString();
+        else if (xml.isStartElement() && xml.name() == u"t" && !ref.isEmpty())
+            notater[ref] += xml.readElementText();
+    }
+    return notater;
+}

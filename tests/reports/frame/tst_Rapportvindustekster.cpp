@@ -11,6 +11,7 @@
 #include "reports/frame/Dokumentaapner.h"
 #include "reports/frame/TFeltListeDlg.h"
 #include "reports/frame/TFilKopieringDlg.h"
+#include "reports/holidayview/THolidayviewForm.h"
 #include "reports/hoursum/THoursumForm1.h"
 #include "reports/monthreport/TMonthreportForm1.h"
 #include "reports/overtimestat/TOvertimestatForm1.h"
@@ -60,6 +61,7 @@ private slots:
         QTest::newRow("overtidsstatistikk") << 8;
         QTest::newRow("sykefraværsstatistikk") << 9;
         QTest::newRow("fraværsskjema") << 10;
+        QTest::newRow("ferieoversikt") << 11;
     }
     void vindu()
     {
@@ -117,6 +119,11 @@ private slots:
         }
         case 10: {
             TAbsenceformForm1 vindu;
+            SjekkVindu(vindu);
+            break;
+        }
+        case 11: {
+            THolidayviewForm vindu;
             SjekkVindu(vindu);
             break;
         }
