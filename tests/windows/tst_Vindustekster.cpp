@@ -27,11 +27,15 @@
 #include "windows/stamping/TForm5.h"
 #include "windows/stamping/TForm7.h"
 #include "windows/stamping/TInfo.h"
+#include "windows/timesheet/TArbeidstid_denne_dagen.h"
 #include "windows/timesheet/TForm14.h"
 #include "windows/timesheet/TFramtidigFerieOgFravaer.h"
 #include "windows/timesheet/TInnveksleForm.h"
 #include "windows/timesheet/TManuellEndringForm.h"
+#include "windows/timesheet/TPagesDlg.h"
 #include "windows/timesheet/TSettInn.h"
+#include "windows/timesheet/TVisProsjekterForm.h"
+#include "windows/timesheet/TVisStatistikkForm.h"
 
 namespace {
 
@@ -136,6 +140,30 @@ const std::vector<Vindu>& Vinduer()
              verdier.ProsentII = QStringLiteral("100");
              v.Init(verdier);
              return std::shared_ptr<QWidget>(&v, [](QWidget* w) { w->hide(); });
+         }},
+        {"fraværsoversikt",
+         [] {
+             auto v = std::make_unique<TPagesDlg>();
+             v->Init(Ansatt1(), 2026);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"statistikk",
+         [] {
+             auto v = std::make_unique<TVisStatistikkForm>();
+             v->Init(Ansatt1(), 4, 5, 2026);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"timer per prosjekt",
+         [] {
+             auto v = std::make_unique<TVisProsjekterForm>();
+             v->Init(Ansatt1(), 2026);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
+        {"arbeidstid denne dagen",
+         [] {
+             auto v = std::make_unique<TArbeidstid_denne_dagen>();
+             v->init(Ansatt1(), 12, 5, 2026);
+             return std::shared_ptr<QWidget>(std::move(v));
          }},
         // The time clock.
         {"klokkens hovedvindu",

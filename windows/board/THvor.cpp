@@ -48,8 +48,7 @@
 #include "windows/mailbox/TForm8.h"
 #include "windows/mailbox/TForm9.h"
 #include "windows/mailbox/TKortMelding.h"
-#include "windows/print/Gridutskrift.h"
-#include "windows/print/Skrivervalg.h"
+#include "windows/print/Rutenettutskrift.h"
 
 namespace {
 
@@ -600,32 +599,7 @@ QString THvor::Utskriftstittel()
 
 void THvor::Ac_SkrivUt()
 {
-    const QString tittel = Utskriftstittel();
-    QPrinter& skriver = Skrivervalg::Programskriver();
-    if (!Skrivervalg::Velg(skriver, this))
-        return;
-    // The header row first, then the rows as they stand; hidden columns take no room.
-    QList<int> bredder;
-    QStringList overskrift;
-    for (int k = 0; k < m_grid->columnCount(); ++k) {
-        const bool skjult = m_grid->isColumnHidden(k);
-        bredder << (skjult ? 0 : m_grid->columnWidth(k));
-        const QTableWidgetItem* h = m_grid->horizontalHeaderItem(k);
-        overskrift << (skjult || !h ? QString() : h->text());
-    }
-    QList<QStringList> rader{overskrift};
-    for (int r = 0; r < m_grid->rowCount(); ++r) {
-        if (m_grid->isRowHidden(r))
-            continue;
-        QStringList rad;
-        for (int k = 0; k < m_grid->columnCount(); ++k) {
-            const QTableWidgetItem* c = m_grid->item(r, k);
-            rad << (m_grid->isColumnHidden(k) || !c ? QString() : c->text());
-        }
-        rader << rad;
-    }
-    Skrivervalg::Skriv(skriver, {Gridutskrift::SkrivUtGrid(rader, bredder, tittel, skriver.pageLayout().orientation(),
-                                                           Skriverutskrift::Flate(skriver))});
+    SkrivUtRutenett(*m_grid, Utskriftstittel(), this);
 }
 
 void THvor::Ac_MerkAlle()

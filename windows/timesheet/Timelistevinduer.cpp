@@ -5,11 +5,13 @@
 #include "windows/timesheet/TFramtidigFerieOgFravaer.h"
 #include "windows/timesheet/TManuellEndringForm.h"
 #include "windows/timesheet/Undervinduer.h"
+#include "windows/timesheet/Visningsvinduer.h"
 
 void InstallerTimelistevinduer()
 {
     Korreksjonspanel::SettRedigering(&TManuellEndringForm::Rediger);
     TUtskrift::Installer();
+    InstallerVisningsvinduer();
     Undervinduer::SettVindu(Undervinduer::Vindu::FramtidigFravaer, [](const Undervinduer::Overlevering& o) {
         TFramtidigFerieOgFravaer vindu(o.eier);
         vindu.Init(o.ansatt, true, o.administrator);
