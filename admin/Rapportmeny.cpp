@@ -47,6 +47,24 @@ bool BegrenserRapporten(const QString& avdeling, const QString& seksjon)
            !lesesSomValg(seksjon);
 }
 
+// A department administrator's report that cannot be held to his department is not started.
+Rapportstart ikkeBegrenset(Rapportstart start)
+{
+    start.program.clear();
+    start.argumenter.clear();
+    start.miljoe.clear();
+    start.feil = QStringLiteral("Klarer ikke å starte rapportprogrammet ") + start.navn +
+                 QStringLiteral(". Rapporten kan ikke begrenses til avdelingen og seksjonen din.");
+    return start;
+}
+
+// The holiday overview, whatever words its command goes on with.
+bool ErFerieoversikt(const QString& program)
+{
+    const QString p = StoreBokstaver(program);
+    return p == QLatin1String("HOLIDAYVIEW.EXE") || p == QLatin1String("HOLIDAYVIEW");
+}
+
 } // namespace
 
 RapportOppfoering LesRapportfil(const QString& filnavn)
@@ -115,19 +133,26 @@ Rapportstart LagRapportstart(const RapportOppfoering& oppfoering, const Ansatt& 
     }
     start.program = funnet;
     start.argumenter = ord;
+    if (ErFerieoversikt(start.navn)) {
+        // The holiday overview takes no token, but shows sick leave: a department administrator's
+        // run is held to his department and section, which it reads after the place of NOEXCEL.
+        if (!HarTilgang(administrator, SystemansvarligTilgang)) {
+            const QString avdeling = StoreBokstaver(TekstFraLagret(administrator.Avdeling));
+            const QString seksjon = StoreBokstaver(TekstFraLagret(administrator.Seksjon));
+            if (!BegrenserRapporten(avdeling, seksjon))
+                return ikkeBegrenset(start);
+            const QString foerste = ord.value(0) == QLatin1String("NOEXCEL") ? ord.value(0) : QString();
+            start.argumenter = {foerste, avdeling, seksjon};
+        }
+        return start;
+    }
     if (ErKjentRapport(oppfoering.Kommando)) {
         start.miljoe << qMakePair(QLatin1String(RapportStartnokkelMiljoe), HentRapportStartnokkel());
         if (!HarTilgang(administrator, SystemansvarligTilgang)) {
             const QString avdeling = StoreBokstaver(TekstFraLagret(administrator.Avdeling));
             const QString seksjon = StoreBokstaver(TekstFraLagret(administrator.Seksjon));
-            if (!BegrenserRapporten(avdeling, seksjon)) {
-                start.program.clear();
-                start.argumenter.clear();
-                start.miljoe.clear();
-                start.feil = QStringLiteral("Klarer ikke å starte rapportprogrammet ") + start.navn +
-                             QStringLiteral(". Rapporten kan ikke begrenses til avdelingen og seksjonen din.");
-                return start;
-            }
+            if (!BegrenserRapporten(avdeling, seksjon))
+                return ikkeBegrenset(start);
             start.argumenter << avdeling << seksjon;
         }
     }

@@ -27,8 +27,8 @@ bool ErKjentRapport(const QByteArray& kommando);
 
 // What is started for an entry: the program file inside the program folder, its arguments and
 // the environment variables to add. Empty program (and the refusal in feil) when the command does
-// not name a program file of the program folder, or when a report of the family could not be kept
-// to a department administrator's department and section.
+// not name a program file of the program folder, or when a report of the family or the holiday
+// overview could not be kept to a department administrator's department and section.
 struct Rapportstart {
     QString program;
     QString navn; // the program as the command names it, for the messages

@@ -126,6 +126,15 @@ private slots:
         QTest::newRow("other program, words kept as written")
             << u"Annet.exe Fra  til"_qs << false << u"Lager"_qs << QString() << u"Annet"_qs
             << QStringList{u"Fra"_qs, u"til"_qs} << false;
+        QTest::newRow("holiday overview, system administrator")
+            << u"HOLIDAYVIEW.EXE"_qs << true << u"Lager"_qs << u"nord"_qs << u"holidayview"_qs << QStringList{}
+            << false;
+        QTest::newRow("holiday overview, department administrator")
+            << u"HOLIDAYVIEW.EXE"_qs << false << u"Lager"_qs << u"nord"_qs << u"holidayview"_qs
+            << QStringList{QString(), u"LAGER"_qs, u"NORD"_qs} << false;
+        QTest::newRow("holiday overview's own words give way to his department")
+            << u"holidayview.exe NOEXCEL ALLE"_qs << false << u"Lager"_qs << QString() << u"holidayview"_qs
+            << QStringList{u"NOEXCEL"_qs, u"LAGER"_qs, QString()} << false;
         QTest::newRow("parent folder") << u"../x"_qs << true << QString() << QString() << QString() << QStringList{}
                                        << false;
         QTest::newRow("sub-folder") << u"bin/monthreport"_qs << true << QString() << QString() << QString()
@@ -148,7 +157,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QStringList, argumenter);
         QFETCH(bool, noekkel);
-        for (const char* navn : {"monthreport", "sheetexport", "kvrappsum", "Annet"})
+        for (const char* navn : {"monthreport", "sheetexport", "kvrappsum", "Annet", "holidayview"})
             Skriv(fil(QLatin1String(navn)), "#!/bin/sh\n", true);
         QDir().mkpath(fil(QStringLiteral("bin")));
         Skriv(fil(QStringLiteral("bin/monthreport")), "#!/bin/sh\n", true);

@@ -421,6 +421,9 @@ private slots:
                                     << QStringList{u"Kari Nordmann"_s, u"Lise Berg"_s};
         QTest::newRow("department and section")
             << QStringList{u"NOEXCEL"_s, u"ØKONOMI"_s, u"regnskap"_s} << QStringList{u"Lise Berg"_s};
+        // As the administration program starts it for a department administrator.
+        QTest::newRow("empty first place")
+            << QStringList{QString(), u"ØKONOMI"_s, u"REGNSKAP"_s} << QStringList{u"Lise Berg"_s};
     }
     void departmentAndSection()
     {
