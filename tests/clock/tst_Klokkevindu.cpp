@@ -379,6 +379,37 @@ private slots:
         QVERIFY(listeSkjult);
     }
 
+    // With SKRIVUTKNAPP_ER_LOGGUT the print button takes the log-out's text and logs out, opening no
+    // print dialog; the menu item still prints.
+    void printButtonLogsOutWhenSetTo()
+    {
+        LagKlokkeDatakatalog(Ansatte, 3);
+        Oppsett.SKRIVUTKNAPP_ER_LOGGUT = true;
+        m_vindu = new TForm1;
+        m_vindu->FormCreate();
+        Oppsett.SKRIVUTKNAPP_ER_LOGGUT = false;
+        m_vindu->show();
+        m_vindu->FormActivate();
+        QCOMPARE(m_vindu->buttonSkrivUt()->text(), m_vindu->action(1)->text());
+
+        int dialoger = 0;
+        TUtskrift::settNesteSvar([&](TUtskrift& d) {
+            ++dialoger;
+            d.avbrytKnapp()->click();
+        });
+        QTest::keyClicks(form4()->edit1(), QStringLiteral("1234"));
+        QVERIFY(InnloggetAnsatt);
+        Klokkestempling operasjoner(*m_vindu);
+        Stemplingsoperasjoner::settAktive(&operasjoner);
+        m_vindu->action(10)->trigger();
+        QCOMPARE(dialoger, 1);
+        m_vindu->buttonSkrivUt()->click();
+        TUtskrift::settNesteSvar({});
+        Stemplingsoperasjoner::settAktive(&m_opptak);
+        QCOMPARE(dialoger, 1);
+        QVERIFY(!InnloggetAnsatt);
+    }
+
     // Without PINKODEMENY the mode buttons start hidden, but ">>" is there to show them.
     void modeButtonsHiddenButReachable()
     {

@@ -237,7 +237,7 @@ private slots:
         QVERIFY(!QFile::exists(pdf()));
     }
 
-    // A failed print leaves an older file of the same name as it was.
+    // A print refused for its dates leaves an older file of the same name as it was.
     void eldreFilBeholdes()
     {
         {
