@@ -203,7 +203,6 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
     m_kalender->setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
     m_kalender->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     m_kalender->setFirstDayOfWeek(Qt::Monday);
-    m_kalender->setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
     kalenderKolonne->addWidget(m_kalender);
     m_oppfrisk = new QPushButton(QStringLiteral("Oppfrisk kalender mht arb/fridager"), m_kalenderside);
     m_oppfrisk->setObjectName(QStringLiteral("OppfriskKalender"));

@@ -36,7 +36,7 @@ TVisProsjekterForm::TVisProsjekterForm(QWidget* parent) : QDialog(parent)
     for (int m = 1; m <= 12; ++m)
         overskrift << MaanedNavn(m).left(3);
     m_grid->setHorizontalHeaderLabels(overskrift);
-    m_grid->setColumnWidth(0, 200);
+    m_grid->setColumnWidth(0, 384);
     for (int k = 2; k < Prosjektoversikt::Kolonner; ++k)
         m_grid->setColumnWidth(k, 44);
     m_sider->addTab(m_grid, Oppsett.PROSJEKT_VISPROSJEKTER_OVERSKRIFT2);
@@ -58,12 +58,16 @@ TVisProsjekterForm::TVisProsjekterForm(QWidget* parent) : QDialog(parent)
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setSizeGripEnabled(false);
     m_status = new QLabel(status);
-    status->addWidget(m_status, 1);
+    m_status->setFixedWidth(700);
+    auto* tomPanel = new QLabel(status);
+    tomPanel->setFixedWidth(50);
+    status->addWidget(m_status);
+    status->addWidget(tomPanel);
     kolonne->addWidget(status);
 
     connect(m_ok, &QPushButton::clicked, this, &TVisProsjekterForm::OKBtnClick);
     connect(m_skrivUt, &QPushButton::clicked, this, &TVisProsjekterForm::Button2Click);
-    resize(920, 480);
+    resize(1000, 480);
 }
 
 void TVisProsjekterForm::Init(AnsattPtr AP, int Aarstall)
