@@ -60,58 +60,42 @@ Utskriftsside& Timelisteutskrift::side()
     return m_jobber.last().sider.last();
 }
 
+std::array<std::unique_ptr<Boks>*, 22> Timelisteutskrift::alleBokser()
+{
+    return {&Overskrift,
+            &navn,
+            &avdeling,
+            &lonnsnr,
+            &Arbeidstidgruppe,
+            &normaltid,
+            &avspasering,
+            &ferietilgode,
+            &Utskriftsdato,
+            &dato,
+            &Fravaerskode,
+            &kommentar,
+            &inn,
+            &ut,
+            &inn2,
+            &ut2,
+            &Fleksitid,
+            &timer,
+            &o1,
+            &o2,
+            &o3,
+            &liten};
+}
+
 void Timelisteutskrift::BokserCreate()
 {
     const int penn = EnhetTilPunkter(0.01);
-    for (auto* b : {&Overskrift,
-                    &navn,
-                    &avdeling,
-                    &lonnsnr,
-                    &Arbeidstidgruppe,
-                    &normaltid,
-                    &avspasering,
-                    &ferietilgode,
-                    &Utskriftsdato,
-                    &dato,
-                    &Fravaerskode,
-                    &kommentar,
-                    &inn,
-                    &ut,
-                    &inn2,
-                    &ut2,
-                    &Fleksitid,
-                    &timer,
-                    &o1,
-                    &o2,
-                    &o3,
-                    &liten})
+    for (auto* b : alleBokser())
         *b = std::make_unique<Boks>(penn);
 }
 
 void Timelisteutskrift::BokserFree()
 {
-    for (auto* b : {&Overskrift,
-                    &navn,
-                    &avdeling,
-                    &lonnsnr,
-                    &Arbeidstidgruppe,
-                    &normaltid,
-                    &avspasering,
-                    &ferietilgode,
-                    &Utskriftsdato,
-                    &dato,
-                    &Fravaerskode,
-                    &kommentar,
-                    &inn,
-                    &ut,
-                    &inn2,
-                    &ut2,
-                    &Fleksitid,
-                    &timer,
-                    &o1,
-                    &o2,
-                    &o3,
-                    &liten})
+    for (auto* b : alleBokser())
         b->reset();
 }
 

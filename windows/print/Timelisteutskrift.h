@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "core/data/PeriodeTotaler.h"
@@ -53,6 +54,8 @@ public:
 
 private:
     Utskriftsside& side();
+    // Every box of the form, for making and freeing them together.
+    std::array<std::unique_ptr<Boks>*, 22> alleBokser();
     Boks::Enhet enhet() const;
     // One cell of a day row from venstre to hoeyre.
     void celle(int venstre, int hoeyre, int topp, int bunn, const QString& tekst, double venstremarg, double toppmarg,
