@@ -8,7 +8,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev
   qt6-l10n-tools
   libxlsxwriter-dev libzip-dev libcurl4-openssl-dev libical-dev
-  fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool
+  fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool poppler-utils
 )
 
 missing=()
