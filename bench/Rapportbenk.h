@@ -4,8 +4,13 @@
 // year per site size, the process's peak memory from a reset, and the data directory set up as
 // the report programs find it.
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <map>
@@ -14,7 +19,10 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Klokke.h"
+#include "core/data/Rapportstart.h"
 #include "core/engine/Ansattregister.h"
+#include "core/engine/Arbeidstidsoppslag.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "reports/frame/Dokumentaapner.h"
 #include "tools/Datagenerator.h"
@@ -22,8 +30,9 @@
 // A desktop with a workbook program that shows nothing.
 class StilleAapner final : public Dokumentaapner {
 public:
-    bool harProgramForArbeidsbok() override { return true; }
+    bool harProgramForArbeidsbok() override { return arbeidsbok; }
     bool aapne(const QString&) override { return true; }
+    bool arbeidsbok = true;
 };
 
 // The generated year of each site size (kvgenerer --months 12, ending with the clock's month),
@@ -78,5 +87,68 @@ inline double ToppminneMb()
     for (const QByteArray& linje : f.readAll().split('\n'))
         if (linje.startsWith("VmHWM:"))
             return linje.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// One benchmark's site: the clock fixed at naa, the generated year of that many employees in use,
+// the command line given and a desktop that shows nothing; all of it undone when it goes. ok() is
+// false, and the benchmark told, when the year could not be generated.
+class Rapportbenkoppsett {
+public:
+    Rapportbenkoppsett(benchmark::State& state, int antall, const QDateTime& naa, const QStringList& kommandolinje = {})
+        : m_klokke(naa)
+    {
+        Klokke::settAktiv(&m_klokke);
+        const QTemporaryDir* sted = GenerertAar(antall);
+        if (!sted) {
+            state.SkipWithError("generation failed");
+            return;
+        }
+        BrukGenerertAar(*sted);
+        SettKommandolinje(kommandolinje);
+        Dokumentaapner::settAktiv(&aapner);
+        m_ok = true;
+    }
+    ~Rapportbenkoppsett()
+    {
+        Dokumentaapner::settAktiv(nullptr);
+        NullstillKommandolinje();
+        Klokke::settAktiv(nullptr);
+        FrigiAlleAnsatte();
+    }
+    Rapportbenkoppsett(const Rapportbenkoppsett&) = delete;
+    Rapportbenkoppsett& operator=(const Rapportbenkoppsett&) = delete;
+
+    bool ok() const { return m_ok; }
+    // A report window asks for the start token the administration program hands over.
+    static void GiStartnokkel() { qputenv(RapportStartnokkelMiljoe, StandardRapportStartnokkel); }
+
+    StilleAapner aapner;
+
+private:
+    FastKlokke m_klokke;
+    bool m_ok = false;
+};
+
+// What one run reports: seconds from its start, the peak memory since the last reset and the size
+// of the file it wrote.
+inline void MeldKjoering(benchmark::State& state, const QElapsedTimer& tid, const QString& utdatafil)
+{
+    state.counters["kjoering_s"] = tid.elapsed() / 1000.0;
+    state.counters["toppminne_mb"] = ToppminneMb();
+    state.counters["fil_mb"] = QFileInfo(utdatafil).size() / 1048576.0;
+    if (utdatafil.isEmpty())
+        state.SkipWithError("no output");
+}
+
+// The main of a report benchmark: offscreen, with the working-time services the reports use.
+inline int KjoerRapportbenker(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstallerArbeidstidstjenester();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

@@ -1,14 +1,6 @@
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
-#include <QFileInfo>
 
 #include "bench/Rapportbenk.h"
-#include "core/data/Klokke.h"
-#include "core/data/Rapportstart.h"
-#include "core/engine/Arbeidstidsoppslag.h"
 #include "reports/hoursum/THoursumForm1.h"
 
 // The hour summation over a whole year, all departments, one row per employee, written as a
@@ -21,20 +13,11 @@ namespace {
 
 void Timesummering(benchmark::State& state)
 {
-    const int antall = static_cast<int>(state.range(0));
-    FastKlokke klokke(QDateTime(QDate(2026, 12, 31), QTime(10, 0)));
-    Klokke::settAktiv(&klokke);
-    const QTemporaryDir* sted = GenerertAar(antall);
-    if (!sted) {
-        state.SkipWithError("generation failed");
+    Rapportbenkoppsett sted(state, static_cast<int>(state.range(0)), QDateTime(QDate(2026, 12, 31), QTime(10, 0)));
+    if (!sted.ok())
         return;
-    }
-    BrukGenerertAar(*sted);
-    StilleAapner aapner;
-    Dokumentaapner::settAktiv(&aapner);
-
     for (auto _ : state) {
-        qputenv(RapportStartnokkelMiljoe, StandardRapportStartnokkel);
+        Rapportbenkoppsett::GiStartnokkel();
         NullstillToppminne();
         QElapsedTimer tid;
         tid.start();
@@ -46,13 +29,8 @@ void Timesummering(benchmark::State& state)
         vindu.DateTimePicker1()->setDate(QDate(2026, 1, 1));
         vindu.DateTimePicker2()->setDate(QDate(2026, 12, 31));
         vindu.Start();
-        state.counters["kjoering_s"] = tid.elapsed() / 1000.0;
-        state.counters["toppminne_mb"] = ToppminneMb();
-        state.counters["fil_kb"] = QFileInfo(vindu.sisteUtdatafil()).size() / 1024.0;
+        MeldKjoering(state, tid, vindu.sisteUtdatafil());
     }
-    Dokumentaapner::settAktiv(nullptr);
-    Klokke::settAktiv(nullptr);
-    FrigiAlleAnsatte();
 }
 BENCHMARK(Timesummering)
     ->ArgNames({"ansatte"})
@@ -66,11 +44,5 @@ BENCHMARK(Timesummering)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallerArbeidstidstjenester();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return KjoerRapportbenker(argc, argv);
 }

@@ -1,13 +1,4 @@
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFileInfo>
-
 #include "bench/Rapportbenk.h"
-#include "core/data/Klokke.h"
-#include "core/data/Rapportstart.h"
-#include "core/engine/Arbeidstidsoppslag.h"
 #include "reports/overtimestat/TOvertimestatForm1.h"
 
 // The overtime statistics, all departments, one row per employee from the 366 days up to the
@@ -21,20 +12,11 @@ namespace {
 
 void Overtidsstatistikk(benchmark::State& state)
 {
-    const int antall = static_cast<int>(state.range(0));
-    FastKlokke klokke(QDateTime(QDate(2026, 12, 31), QTime(10, 0)));
-    Klokke::settAktiv(&klokke);
-    const QTemporaryDir* sted = GenerertAar(antall);
-    if (!sted) {
-        state.SkipWithError("generation failed");
+    Rapportbenkoppsett sted(state, static_cast<int>(state.range(0)), QDateTime(QDate(2026, 12, 31), QTime(10, 0)));
+    if (!sted.ok())
         return;
-    }
-    BrukGenerertAar(*sted);
-    StilleAapner aapner;
-    Dokumentaapner::settAktiv(&aapner);
-
     for (auto _ : state) {
-        qputenv(RapportStartnokkelMiljoe, StandardRapportStartnokkel);
+        Rapportbenkoppsett::GiStartnokkel();
         NullstillToppminne();
         QElapsedTimer tid;
         tid.start();
@@ -44,13 +26,8 @@ void Overtidsstatistikk(benchmark::State& state)
             return;
         }
         vindu.Start();
-        state.counters["kjoering_s"] = tid.elapsed() / 1000.0;
-        state.counters["toppminne_mb"] = ToppminneMb();
-        state.counters["fil_kb"] = QFileInfo(vindu.sisteUtdatafil()).size() / 1024.0;
+        MeldKjoering(state, tid, vindu.sisteUtdatafil());
     }
-    Dokumentaapner::settAktiv(nullptr);
-    Klokke::settAktiv(nullptr);
-    FrigiAlleAnsatte();
 }
 BENCHMARK(Overtidsstatistikk)
     ->ArgNames({"ansatte"})
@@ -64,11 +41,5 @@ BENCHMARK(Overtidsstatistikk)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallerArbeidstidstjenester();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return KjoerRapportbenker(argc, argv);
 }

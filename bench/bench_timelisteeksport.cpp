@@ -1,21 +1,14 @@
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "bench/Rapportbenk.h"
-#include "core/data/Klokke.h"
-#include "core/data/Rapportstart.h"
-#include "core/engine/Arbeidstidsoppslag.h"
 #include "reports/frame/TFeltListeDlg.h"
 #include "reports/sheetexport/TInnUtRapForm1.h"
 
 // The timesheet export of a whole year, ten fields, one row per employee and day: at most 3 s as
-// CSV and 15 s as a workbook for 5,000 employees in a Release build on one core (taskset -c 0).
+// CSV and 15 s as a workbook for 5,000 employees in a Release build on one core (taskset -c 0), from the
+// window's start-up to the file written.
 // Memory stays flat: the peak of a run over 5,000 employees stays within 30 MB of the peak of a
 // run over 500. Each run's peak is measured from a reset of the process's peak (clear_refs), so
 // the data generation before it does not count.
@@ -29,22 +22,16 @@ const QStringList TiFelt = {QStringLiteral("Lønnsnr"),  QStringLiteral("Fornavn
 
 void Timelisteeksport(benchmark::State& state)
 {
-    const int antall = static_cast<int>(state.range(0));
     const bool arbeidsbok = state.range(1) != 0;
-    FastKlokke klokke(QDateTime(QDate(2026, 12, 31), QTime(10, 0)));
-    Klokke::settAktiv(&klokke);
-    const QTemporaryDir* sted = GenerertAar(antall);
-    if (!sted) {
-        state.SkipWithError("generation failed");
+    Rapportbenkoppsett sted(state, static_cast<int>(state.range(0)), QDateTime(QDate(2026, 12, 31), QTime(10, 0)),
+                            arbeidsbok ? QStringList{} : QStringList{QStringLiteral("NOEXCEL")});
+    if (!sted.ok())
         return;
-    }
-    BrukGenerertAar(*sted);
-    SettKommandolinje(arbeidsbok ? QStringList{} : QStringList{QStringLiteral("NOEXCEL")});
-    StilleAapner aapner;
-    Dokumentaapner::settAktiv(&aapner);
-
     for (auto _ : state) {
-        qputenv(RapportStartnokkelMiljoe, StandardRapportStartnokkel);
+        Rapportbenkoppsett::GiStartnokkel();
+        NullstillToppminne();
+        QElapsedTimer tid;
+        tid.start();
         TInnUtRapForm1 vindu;
         if (!vindu.FormCreate()) {
             state.SkipWithError("start-up refused");
@@ -59,18 +46,9 @@ void Timelisteeksport(benchmark::State& state)
         vindu.VelgFeltBtn()->click();
         vindu.DateTimePicker1()->setDate(QDate(2026, 1, 1));
         vindu.DateTimePicker2()->setDate(QDate(2026, 12, 31));
-        NullstillToppminne();
-        QElapsedTimer tid;
-        tid.start();
         vindu.Start();
-        state.counters["kjoering_s"] = tid.elapsed() / 1000.0;
-        state.counters["toppminne_mb"] = ToppminneMb();
-        state.counters["fil_mb"] = QFileInfo(vindu.sisteUtdatafil()).size() / 1048576.0;
+        MeldKjoering(state, tid, vindu.sisteUtdatafil());
     }
-    Dokumentaapner::settAktiv(nullptr);
-    NullstillKommandolinje();
-    Klokke::settAktiv(nullptr);
-    FrigiAlleAnsatte();
 }
 BENCHMARK(Timelisteeksport)
     ->ArgNames({"ansatte", "arbeidsbok"})
@@ -86,11 +64,5 @@ BENCHMARK(Timelisteeksport)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallerArbeidstidstjenester();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return KjoerRapportbenker(argc, argv);
 }
