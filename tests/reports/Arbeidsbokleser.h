@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 #include <zip.h>
 
+#include "reports/frame/TExcelKolonne.h"
+
 // One member of a zip archive (a workbook's XML parts); empty when the archive or member is missing.
 inline QByteArray LesArkivdel(const QString& arkiv, const QString& del)
 {
@@ -211,4 +213,19 @@ inline QMap<QString, QString> LesKommentarer(const QString& arkiv, int ark = 1)
             notater[ref] += xml.readElementText();
     }
     return notater;
+}
+
+// The cells of one sheet row from column A: "text", a number with its format, or empty (also a
+// cell with only a look).
+inline QStringList Arkrad(const QMap<QString, Arkcelle>& celler, int rad, int kolonner)
+{
+    QStringList ut;
+    for (int k = 1; k <= kolonner; ++k) {
+        const Arkcelle c = celler.value(TExcelKolonne::KolonneBokstav(k) + QString::number(rad));
+        if (!c.tekst && c.verdi.isEmpty())
+            ut << QString();
+        else
+            ut << (c.tekst ? u'"' + c.verdi + u'"' : c.verdi + u'|' + c.format);
+    }
+    return ut;
 }

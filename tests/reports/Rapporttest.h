@@ -28,6 +28,17 @@ inline QByteArray LesFil(const QString& navn)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The lines of a CSV file without their line ends.
+inline QByteArrayList Linjer(const QByteArray& fil)
+{
+    QByteArrayList linjer = fil.split('\n');
+    if (!linjer.isEmpty() && linjer.last().isEmpty())
+        linjer.removeLast();
+    for (QByteArray& l : linjer)
+        l.chop(l.endsWith('\r') ? 1 : 0);
+    return linjer;
+}
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>

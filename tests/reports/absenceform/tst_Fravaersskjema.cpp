@@ -16,30 +16,6 @@
 
 namespace {
 
-QByteArrayList Linjer(const QByteArray& fil)
-{
-    QByteArrayList linjer = fil.split('\n');
-    if (!linjer.isEmpty() && linjer.last().isEmpty())
-        linjer.removeLast();
-    for (QByteArray& l : linjer)
-        l.chop(l.endsWith('\r') ? 1 : 0);
-    return linjer;
-}
-
-// The cells of one sheet row from column A: "text", a number with its format, or empty.
-QStringList Rad(const QMap<QString, Arkcelle>& celler, int rad, int kolonner)
-{
-    QStringList ut;
-    for (int k = 1; k <= kolonner; ++k) {
-        const Arkcelle c = celler.value(TExcelKolonne::KolonneBokstav(k) + QString::number(rad));
-        if (!c.tekst && c.verdi.isEmpty())
-            ut << QString();
-        else
-            ut << (c.tekst ? u'"' + c.verdi + u'"' : c.verdi + u'|' + c.format);
-    }
-    return ut;
-}
-
 void SettKode(int nr, const QDate& dato, char kode)
 {
     LesTimeliste(nr, dato.month(), dato.year());
@@ -244,17 +220,17 @@ private slots:
         QVERIFY(arkXml.contains("<col min=\"6\" max=\"6\" width=\"21.7109375\""));
         QVERIFY(arkXml.contains("<col min=\"7\" max=\"8\" width=\"8.7109375\""));
         QCOMPARE(celler.value(QStringLiteral("A1")).verdi, QStringLiteral("Registreringsskjema for fravær"));
-        QCOMPARE(Rad(celler, 1, 9).mid(7), (QStringList{QStringLiteral("\"Tidsrom\""), QString()}));
-        QCOMPARE(Rad(celler, 2, 9).mid(7), (QStringList{QStringLiteral("\"Fra\""), QStringLiteral("\"Til\"")}));
-        QCOMPARE(Rad(celler, 3, 9).mid(7),
+        QCOMPARE(Arkrad(celler, 1, 9).mid(7), (QStringList{QStringLiteral("\"Tidsrom\""), QString()}));
+        QCOMPARE(Arkrad(celler, 2, 9).mid(7), (QStringList{QStringLiteral("\"Fra\""), QStringLiteral("\"Til\"")}));
+        QCOMPARE(Arkrad(celler, 3, 9).mid(7),
                  (QStringList{QStringLiteral("46097|dd.mm.yy"), QStringLiteral("46122|dd.mm.yy")}));
         QStringList header;
         for (const QByteArray& t : Header.split(','))
             header << QString::fromUtf8(t);
-        QCOMPARE(Rad(celler, 5, 9), header);
+        QCOMPARE(Arkrad(celler, 5, 9), header);
         QStringList rader;
         for (int rad = 6; rad <= 12; ++rad)
-            rader << Rad(celler, rad, 9).join(u';');
+            rader << Arkrad(celler, rad, 9).join(u';');
         QCOMPARE(
             rader,
             (QStringList{

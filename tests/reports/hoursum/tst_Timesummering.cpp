@@ -14,30 +14,6 @@
 
 namespace {
 
-QByteArrayList Linjer(const QByteArray& fil)
-{
-    QByteArrayList linjer = fil.split('\n');
-    if (!linjer.isEmpty() && linjer.last().isEmpty())
-        linjer.removeLast();
-    for (QByteArray& l : linjer)
-        l.chop(l.endsWith('\r') ? 1 : 0);
-    return linjer;
-}
-
-// The cells of one sheet row from column A: "text", a number with its format, or empty.
-QStringList Rad(const QMap<QString, Arkcelle>& celler, int rad, int kolonner)
-{
-    QStringList ut;
-    for (int k = 1; k <= kolonner; ++k) {
-        const Arkcelle c = celler.value(TExcelKolonne::KolonneBokstav(k) + QString::number(rad));
-        if (!c.tekst && c.verdi.isEmpty())
-            ut << QString();
-        else
-            ut << (c.tekst ? u'"' + c.verdi + u'"' : c.verdi + u'|' + c.format);
-    }
-    return ut;
-}
-
 const QByteArray Header = "\"Lønnsnr\",\"Fornavn\",\"Etternavn\",\"Avdeling\",\"Timer på jobb\",\"Betalt fravær\","
                           "\"Syk timer\",\"Timer totalt\",\"Fleksitid\",\"Overtid I\",\"Overtid I sats\",\"Overtid "
                           "II\",\"Overtid II sats\",\"Overtid III\",\"Overtid III sats\",\"Syk dager\",\"Ferie "
@@ -192,17 +168,17 @@ private slots:
         QVERIFY(arkXml.contains("<col min=\"2\" max=\"4\" width=\"16.7109375\""));
         QVERIFY(arkXml.contains("<col min=\"5\" max=\"19\" width=\"12.7109375\""));
         QCOMPARE(celler.value(QStringLiteral("A1")).verdi, QStringLiteral("Hoursummering"));
-        QCOMPARE(Rad(celler, 1, 9).mid(7), (QStringList{QStringLiteral("\"Tidsrom\""), QString()}));
-        QCOMPARE(Rad(celler, 2, 9).mid(7), (QStringList{QStringLiteral("\"Fra\""), QStringLiteral("\"Til\"")}));
-        QCOMPARE(Rad(celler, 3, 9).mid(7),
+        QCOMPARE(Arkrad(celler, 1, 9).mid(7), (QStringList{QStringLiteral("\"Tidsrom\""), QString()}));
+        QCOMPARE(Arkrad(celler, 2, 9).mid(7), (QStringList{QStringLiteral("\"Fra\""), QStringLiteral("\"Til\"")}));
+        QCOMPARE(Arkrad(celler, 3, 9).mid(7),
                  (QStringList{QStringLiteral("46109|dd.mm.yyyy"), QStringLiteral("46117|dd.mm.yyyy")}));
         QStringList header;
         for (const QByteArray& t : Header.split(','))
             header << QString::fromUtf8(t);
-        QCOMPARE(Rad(celler, 5, 20), header);
+        QCOMPARE(Arkrad(celler, 5, 20), header);
         QStringList rader;
         for (int rad = 6; rad <= 13; ++rad)
-            rader << Rad(celler, rad, 20).join(u';');
+            rader << Arkrad(celler, rad, 20).join(u';');
         const QString f = u'|' + cellformat;
         QCOMPARE(rader.at(0), QStringLiteral("\"0042\";\"Kari\";\"Nordmann\";\"Økonomi Lønn\";14.75") + f +
                                   QStringLiteral(";;;14.75") + f + QStringLiteral(";0.75") + f +

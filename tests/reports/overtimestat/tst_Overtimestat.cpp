@@ -21,16 +21,6 @@
 
 namespace {
 
-QByteArrayList Linjer(const QByteArray& fil)
-{
-    QByteArrayList linjer = fil.split('\n');
-    if (!linjer.isEmpty() && linjer.last().isEmpty())
-        linjer.removeLast();
-    for (QByteArray& l : linjer)
-        l.chop(l.endsWith('\r') ? 1 : 0);
-    return linjer;
-}
-
 // Per's overtime on each side of the 7- and 28-day edges, counted back from 29 April 2026:
 // 2 hours on 22 April and 1 on 2 April lie just outside, half an hour on 23 April inside; 1 April
 // already has 1.5 hours.

@@ -23,17 +23,6 @@ namespace {
 
 using Art = Timelisteeksport::Art;
 
-// The file of the run, as lines without their CR LF.
-QByteArrayList Linjer(const QByteArray& fil)
-{
-    QByteArrayList linjer = fil.split('\n');
-    if (!linjer.isEmpty() && linjer.last().isEmpty())
-        linjer.removeLast();
-    for (QByteArray& l : linjer)
-        l.chop(l.endsWith('\r') ? 1 : 0);
-    return linjer;
-}
-
 QStringList Tekster(std::initializer_list<const char*> tekster)
 {
     QStringList liste;
@@ -60,26 +49,6 @@ QStringList CsvFelt(const QByteArray& linje)
     }
     felt << f;
     return felt;
-}
-
-// The cells of one sheet row from column A, as "text", a number with its format, or empty.
-QStringList Rad(const QMap<QString, Arkcelle>& celler, int rad, int kolonner)
-{
-    QStringList ut;
-    for (int k = 1; k <= kolonner; ++k) {
-        const QString ref = TExcelKolonne::KolonneBokstav(k) + QString::number(rad);
-        if (!celler.contains(ref)) {
-            ut << QString();
-            continue;
-        }
-        const Arkcelle& c = celler[ref];
-        if (!c.tekst && c.verdi.isEmpty()) {
-            ut << QString(); // a cell with only a look
-            continue;
-        }
-        ut << (c.tekst ? u'"' + c.verdi + u'"' : c.verdi + u'|' + c.format);
-    }
-    return ut;
 }
 
 // A CSV field of the kind as the workbook shows the same value: zeros and empty clock times left
@@ -391,9 +360,9 @@ private slots:
 
         // Title and period block.
         QCOMPARE(celler.value(QStringLiteral("A1")).verdi, QStringLiteral("Timeliste export fra Korvanta"));
-        QCOMPARE(Rad(celler, 1, 9).mid(7), (QStringList{QStringLiteral("\"Tidsrom\""), QString()}));
-        QCOMPARE(Rad(celler, 2, 9).mid(7), (QStringList{QStringLiteral("\"Fra\""), QStringLiteral("\"Til\"")}));
-        QCOMPARE(Rad(celler, 3, 9).mid(7),
+        QCOMPARE(Arkrad(celler, 1, 9).mid(7), (QStringList{QStringLiteral("\"Tidsrom\""), QString()}));
+        QCOMPARE(Arkrad(celler, 2, 9).mid(7), (QStringList{QStringLiteral("\"Fra\""), QStringLiteral("\"Til\"")}));
+        QCOMPARE(Arkrad(celler, 3, 9).mid(7),
                  (QStringList{QStringLiteral("46111|dd.mm.yyyy"), QStringLiteral("46114|dd.mm.yyyy")}));
         // The header row as the CSV file's first line.
         const QStringList titler = CsvFelt(csv.first());
@@ -401,7 +370,7 @@ private slots:
         QStringList header;
         for (const QString& t : titler)
             header << t;
-        QCOMPARE(Rad(celler, 5, 43), header);
+        QCOMPARE(Arkrad(celler, 5, 43), header);
 
         QList<Art> arter;
         for (const QString& t : titler)
@@ -412,7 +381,7 @@ private slots:
         int rad = 6;
         for (; celler.contains(QStringLiteral("A%1").arg(rad)) || celler.contains(QStringLiteral("H%1").arg(rad));
              ++rad) {
-            const QStringList celle = Rad(celler, rad, 43);
+            const QStringList celle = Arkrad(celler, rad, 43);
             if (celle.at(7) == u"\"SUM:\"") {
                 sumrader << celle.join(u';');
                 continue;
@@ -450,12 +419,12 @@ private slots:
                  QStringList{QStringLiteral("Disse timelistene er korrupte og ble ikke tatt med i rapporten:\n"
                                             "Kari Nordmann: 04/2026")});
         const QMap<QString, Arkcelle> celler = LesArkceller(m_f.r->aapner.aapnet.last());
-        QCOMPARE(Rad(celler, 6, 4).join(u';'),
+        QCOMPARE(Arkrad(celler, 6, 4).join(u';'),
                  QStringLiteral(R"("Nordmann";"30.03.2026";"Møte "A" på lager";3.25|0.00)"));
-        QCOMPARE(Rad(celler, 7, 4).join(u';'), QStringLiteral(R"("Nordmann";"31.03.2026";;)"));
-        QCOMPARE(Rad(celler, 8, 4).join(u';'),
+        QCOMPARE(Arkrad(celler, 7, 4).join(u';'), QStringLiteral(R"("Nordmann";"31.03.2026";;)"));
+        QCOMPARE(Arkrad(celler, 8, 4).join(u';'),
                  QStringLiteral(R"("Nordmann";"SUM:";"1 dag(er) innstemplet";3.25|0.00)"));
-        QCOMPARE(Rad(celler, 9, 2).join(u';'), QStringLiteral(R"("Hansen";"30.03.2026")"));
+        QCOMPARE(Arkrad(celler, 9, 2).join(u';'), QStringLiteral(R"("Hansen";"30.03.2026")"));
     }
 
     // A sheet that would overflow goes on in a new one: no employee split, each sheet with its
@@ -469,7 +438,7 @@ private slots:
         const QMap<QString, Arkcelle> hel = LesArkceller(m_f.r->aapner.aapnet.last());
         QStringList alle;
         for (int rad = 6; hel.contains(QStringLiteral("B%1").arg(rad)); ++rad)
-            alle << Rad(hel, rad, 3).join(u';');
+            alle << Arkrad(hel, rad, 3).join(u';');
         // Kari 5 rows, Per 5, Lise 3, Nils 1, Siri 5, Leif 5.
         QCOMPARE(alle.size(), 24);
 
@@ -482,21 +451,21 @@ private slots:
         for (int ark = 1; !LesArkivdel(bok, QStringLiteral("xl/worksheets/sheet%1.xml").arg(ark)).isEmpty(); ++ark) {
             const QMap<QString, Arkcelle> celler = LesArkceller(bok, ark);
             QCOMPARE(celler.value(QStringLiteral("A1")).verdi, QStringLiteral("Timeliste export fra Korvanta"));
-            QCOMPARE(Rad(celler, 1, 8).last(), QStringLiteral("\"Tidsrom\""));
-            QCOMPARE(Rad(celler, 3, 9).mid(7),
+            QCOMPARE(Arkrad(celler, 1, 8).last(), QStringLiteral("\"Tidsrom\""));
+            QCOMPARE(Arkrad(celler, 3, 9).mid(7),
                      (QStringList{QStringLiteral("46111|dd.mm.yyyy"), QStringLiteral("46114|dd.mm.yyyy")}));
-            QCOMPARE(Rad(celler, 5, 3), (QStringList{QStringLiteral("\"Etternavn\""), QStringLiteral("\"Dato\""),
-                                                     QStringLiteral("\"Timer på jobb\"")}));
+            QCOMPARE(Arkrad(celler, 5, 3), (QStringList{QStringLiteral("\"Etternavn\""), QStringLiteral("\"Dato\""),
+                                                        QStringLiteral("\"Timer på jobb\"")}));
             int rad = 6;
             for (; celler.contains(QStringLiteral("B%1").arg(rad)); ++rad) {
-                const QStringList celle = Rad(celler, rad, 3);
+                const QStringList celle = Arkrad(celler, rad, 3);
                 samlet << celle.join(u';');
                 // Within a sheet an employee's rows are followed by his sum row.
-                if (rad > 6 && Rad(celler, rad - 1, 2).at(1) != u"\"SUM:\"")
-                    QCOMPARE(celle.first(), Rad(celler, rad - 1, 1).first());
+                if (rad > 6 && Arkrad(celler, rad - 1, 2).at(1) != u"\"SUM:\"")
+                    QCOMPARE(celle.first(), Arkrad(celler, rad - 1, 1).first());
             }
             QVERIFY(rad - 1 <= 15);
-            QCOMPARE(Rad(celler, rad - 1, 2).at(1), QStringLiteral("\"SUM:\""));
+            QCOMPARE(Arkrad(celler, rad - 1, 2).at(1), QStringLiteral("\"SUM:\""));
             arkrader << rad - 6;
         }
         QCOMPARE(arkrader, (QList<int>{10, 9, 5}));
