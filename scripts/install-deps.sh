@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev
   qt6-l10n-tools
-  libxlsxwriter-dev libzip-dev libcurl4-openssl-dev libical-dev
+  libxlsxwriter-dev libminizip-dev libzip-dev libcurl4-openssl-dev libical-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool poppler-utils
 )
 

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <dlfcn.h>
 #include <functional>
+#include <minizip/zip.h>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -419,4 +421,25 @@ QString OversettNummerformat(const QString& format)
         }
     }
     return ut;
+}
+
+// The workbook library packs every part of a workbook with the zip library's default compression.
+// On a year of day rows that packing takes longer than the whole report before it, so its call to
+// open a part is taken here and passed on asking for the fastest compression instead: the file is
+// somewhat larger and reads the same everywhere.
+extern "C" __attribute__((visibility("default"))) int
+zipOpenNewFileInZip4_64(zipFile file, const char* filename, const zip_fileinfo* zipfi, const void* extrafield_local,
+                        uInt size_extrafield_local, const void* extrafield_global, uInt size_extrafield_global,
+                        const char* comment, int method, int level, int raw, int windowBits, int memLevel, int strategy,
+                        const char* password, uLong crcForCrypting, uLong versionMadeBy, uLong flagBase, int zip64)
+{
+    using Aapne = decltype(&zipOpenNewFileInZip4_64);
+    static const auto zipbibliotekets = reinterpret_cast<Aapne>(dlsym(RTLD_NEXT, "zipOpenNewFileInZip4_64"));
+    if (!zipbibliotekets)
+        return ZIP_INTERNALERROR;
+    if (method == Z_DEFLATED && level != 0)
+        level = Z_BEST_SPEED;
+    return zipbibliotekets(file, filename, zipfi, extrafield_local, size_extrafield_local, extrafield_global,
+                           size_extrafield_global, comment, method, level, raw, windowBits, memLevel, strategy,
+                           password, crcForCrypting, versionMadeBy, flagBase, zip64);
 }
