@@ -1,6 +1,7 @@
 #include "reports/frame/Rapportrutiner.h"
 
 #include <QSet>
+#include <charconv>
 #include <cmath>
 
 #include "core/data/DatoKlokke.h"
@@ -127,8 +128,11 @@ QString LagCsvTall(int modus, double verdi)
 
 void LeggTilCsvTall(QByteArray& linje, int modus, double verdi)
 {
+    // The field is made in a small buffer and added in one go: a report writes millions of them.
+    char felt[48];
+    char* p = felt;
     if (modus > 0)
-        linje += '"';
+        *p++ = '"';
     if (!(modus == 11 && verdi == 0)) {
         // Rounded to whole hundredths, the value is written from its count of hundredths, which
         // gives the digits of a fixed two-decimal form with a decimal comma, whatever the locale.
@@ -137,19 +141,22 @@ void LeggTilCsvTall(QByteArray& linje, int modus, double verdi)
             const long long n = std::llround(hundredeler);
             const unsigned long long abs = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : n;
             if (n < 0)
-                linje += '-';
-            linje += QByteArray::number(abs / 100);
-            linje += ',';
-            linje += static_cast<char>('0' + abs % 100 / 10);
-            linje += static_cast<char>('0' + abs % 10);
+                *p++ = '-';
+            p = std::to_chars(p, felt + sizeof felt, abs / 100).ptr;
+            *p++ = ',';
+            *p++ = static_cast<char>('0' + abs % 100 / 10);
+            *p++ = static_cast<char>('0' + abs % 10);
         } else {
+            linje.append(felt, p - felt);
+            p = felt;
             linje += QByteArray::number(AvrundDesimaler(verdi, 2), 'f', 2).replace('.', ',');
         }
     }
     if (modus > 0)
-        linje += '"';
+        *p++ = '"';
     if (modus == 2)
-        linje += ',';
+        *p++ = ',';
+    linje.append(felt, p - felt);
 }
 
 QString CsvTekst(const QString& tekst)
