@@ -1,19 +1,20 @@
 #include "reports/frame/Rapportprogram.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Fremdrift.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/NorskeQtTekster.h"
+#include "core/data/Sistevakt.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "reports/frame/Rapportgrensesnitt.h"
 #include "reports/frame/TRapportramme.h"
 
-int KjoerRapportprogram(int argc, char* argv[], const QString& tittel,
-                        const std::function<std::unique_ptr<TRapportramme>()>& lagVindu)
+int KjoerMedRapportoppsett(int argc, char* argv[], const QString& tittel, const std::function<int()>& kjoer)
 {
-    QApplication app(argc, argv);
+    Sistevakt<QApplication> app(argc, argv);
     QApplication::setApplicationName(tittel);
     InstallerNorskeQtTekster();
     Rapportgrensesnitt meldinger;
@@ -28,14 +29,27 @@ int KjoerRapportprogram(int argc, char* argv[], const QString& tittel,
         standard.setPointSize(valg.storrelse);
     QApplication::setFont(standard);
 
-    int kode = 0;
-    {
-        std::unique_ptr<TRapportramme> vindu = lagVindu();
-        kode = KjoerRapportvindu(*vindu, tittel);
-    }
+    const int kode = kjoer();
     Fremdrift::settAktiv(nullptr);
     Brukergrensesnitt::settAktivt(nullptr);
     return kode;
+}
+
+int VisSentrertOgKjoer(QWidget& vindu)
+{
+    if (const QScreen* skjerm = QGuiApplication::primaryScreen())
+        vindu.move(skjerm->availableGeometry().center() - vindu.rect().center());
+    vindu.show();
+    return QApplication::exec();
+}
+
+int KjoerRapportprogram(int argc, char* argv[], const QString& tittel,
+                        const std::function<std::unique_ptr<TRapportramme>()>& lagVindu)
+{
+    return KjoerMedRapportoppsett(argc, argv, tittel, [&] {
+        std::unique_ptr<TRapportramme> vindu = lagVindu();
+        return KjoerRapportvindu(*vindu, tittel);
+    });
 }
 
 int KjoerRapportvindu(TRapportramme& vindu, const QString& tittel)

@@ -4,10 +4,19 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
 class TRapportramme;
 
-// The program block of a report program: the application, its title and default font, the
-// report's own message and progress windows, then the window's start-up and the message loop.
+// The program block every report and check program shares: the application with its last guard,
+// its title, Norwegian texts and default font and the report's own message and progress windows,
+// around kjoer, which makes the window and runs the message loop; kjoer's code is the program's.
+int KjoerMedRapportoppsett(int argc, char* argv[], const QString& tittel, const std::function<int()>& kjoer);
+
+// The window centred on the screen and shown, then the message loop.
+int VisSentrertOgKjoer(QWidget& vindu);
+
+// The program block of a report program: the shared set-up, then the window's start-up and the
+// message loop.
 int KjoerRapportprogram(int argc, char* argv[], const QString& tittel,
                         const std::function<std::unique_ptr<TRapportramme>()>& lagVindu);
 
