@@ -361,7 +361,7 @@ QString Regneark::lagre(const QString& filnavn)
         if (!bok)
             return QStringLiteral("Klarer ikke opprette ") + filnavn;
         formater.bok = bok;
-        lxw_worksheet* ark = workbook_add_worksheet(bok, nullptr);
+        lxw_worksheet* ark = workbook_add_worksheet(bok, "Ark1");
         for (const auto& [kolonner, bredde] : m_bredder)
             worksheet_set_column(ark, static_cast<lxw_col_t>(kolonner.first - 1),
                                  static_cast<lxw_col_t>(kolonner.second - 1), bredde, nullptr);

@@ -337,6 +337,8 @@ private slots:
         const QString bok = rapport(QStringLiteral("xlsx"));
         const QMap<QString, Arkcelle> celler = LesArkceller(bok);
         const QMap<QString, Arkstil> stiler = LesArkstiler(bok);
+        // One sheet, named as a Norwegian spreadsheet program names its first.
+        QVERIFY(LesArkivdel(bok, QStringLiteral("xl/workbook.xml")).contains("name=\"Ark1\""));
         const QByteArray arkXml = LesArkivdel(bok, QStringLiteral("xl/worksheets/sheet1.xml"));
         QVERIFY(!arkXml.contains("<f>"));
         const auto tekst = [&celler](const QString& ref) { return celler.value(ref).verdi; };
