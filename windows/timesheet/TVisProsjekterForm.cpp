@@ -37,6 +37,7 @@ TVisProsjekterForm::TVisProsjekterForm(QWidget* parent) : QDialog(parent)
         overskrift << MaanedNavn(m).left(3);
     m_grid->setHorizontalHeaderLabels(overskrift);
     m_grid->setColumnWidth(0, 384);
+    m_grid->setColumnWidth(1, 64);
     for (int k = 2; k < Prosjektoversikt::Kolonner; ++k)
         m_grid->setColumnWidth(k, 44);
     m_sider->addTab(m_grid, Oppsett.PROSJEKT_VISPROSJEKTER_OVERSKRIFT2);
@@ -67,7 +68,7 @@ TVisProsjekterForm::TVisProsjekterForm(QWidget* parent) : QDialog(parent)
 
     connect(m_ok, &QPushButton::clicked, this, &TVisProsjekterForm::OKBtnClick);
     connect(m_skrivUt, &QPushButton::clicked, this, &TVisProsjekterForm::Button2Click);
-    resize(1000, 480);
+    resize(1040, 480);
 }
 
 void TVisProsjekterForm::Init(AnsattPtr AP, int Aarstall)
