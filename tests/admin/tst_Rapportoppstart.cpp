@@ -229,6 +229,47 @@ private slots:
         QCOMPARE(linjer.size(), 2);
         QVERIFY2(linjer[1].contains("\"Lager nord\""), linjer[1].constData());
     }
+
+    // The holiday overview asks for no token, but shows sick leave: a department administrator who
+    // picks it from the menu starts it held to his department and section, which it reads after
+    // the place of NOEXCEL, and it is handed no token.
+    void ferieoversiktFraMenyen()
+    {
+        const QString bygget = ByggetsProgrammappe();
+        QVERIFY2(QFileInfo(bygget + QStringLiteral("/holidayview")).isExecutable(), qPrintable(bygget));
+        const QString mappe = m_f.katalog->sti();
+        QVERIFY(QFile::copy(bygget + QStringLiteral("/holidayview"), mappe + QStringLiteral("/holidayview")));
+        m_program = QFileInfo(mappe + QStringLiteral("/holidayview")).canonicalFilePath();
+        QVERIFY(QFile::copy(bygget + QStringLiteral("/HOLIDAYVIEW.RUN"), mappe + QStringLiteral("/HOLIDAYVIEW.RUN")));
+        QFile ini(mappe + QStringLiteral("/KORVANTA.INI"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[INNSTILLINGER]\r\nDATAKATALOG=" + QFile::encodeName(m_f.data()) + "\r\n");
+        ini.close();
+        qputenv("XDG_DATA_HOME", m_f.katalog->fil(QStringLiteral("rapporter")).toLocal8Bit());
+
+        LesAnsatte();
+        Ansatt administrator = *FinnAnsatt(2);
+        administrator.Avdeling = TekstTilLagret(QStringLiteral("Lager"));
+        administrator.Seksjon = TekstTilLagret(QStringLiteral("nord"));
+        QVERIFY(SkrivAnsatt(administrator, AnsattEndret));
+        GlemAlt();
+
+        m_vindu = new TMainForm;
+        m_vindu->FormCreate();
+        m_vindu->SettInnloggetAdministrator(FinnAnsatt(2));
+        const QList<QAction*> punkter = m_vindu->rapporterMeny()->actions();
+        QCOMPARE(punkter.size(), 1);
+        QCOMPARE(punkter[0]->text(), QStringLiteral("Holidayview"));
+        punkter[0]->trigger();
+        QVERIFY(m_f.miljoe->grensesnitt.meldinger.isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT((m_rapport = FinnProsess(m_program)) > 0, 20000);
+        const QString proc = QStringLiteral("/proc/%1/").arg(m_rapport);
+        QCOMPARE(LesNullskilt(proc + QStringLiteral("cmdline")).mid(1),
+                 (QStringList{QString(), u"LAGER"_qs, u"NORD"_qs}));
+        for (const QString& variabel : LesNullskilt(proc + QStringLiteral("environ")))
+            QVERIFY(!variabel.startsWith(QStringLiteral("KORVANTA_RAPPORTSTARTNOKKEL=")));
+    }
 };
 
 QTEST_MAIN(TestRapportoppstart)
