@@ -1,12 +1,15 @@
 #include "windows/common/Kontrollverktoy.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCursor>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -140,4 +143,31 @@ OkAvbrytKnapper LagOkAvbryt(QWidget* forelder, const QString& okNavn, const QStr
     QPushButton* avbryt = boks->addButton(QStringLiteral("&Avbryt"), QDialogButtonBox::RejectRole);
     avbryt->setObjectName(avbrytNavn);
     return {boks, ok, avbryt};
+}
+
+SkrivUtOkFot LagSkrivUtOkFot(QWidget* forelder, QBoxLayout* kolonne)
+{
+    auto* knapper = new QHBoxLayout;
+    knapper->addStretch(1);
+    auto* skrivUt = new QPushButton(QStringLiteral("&Skriv ut"), forelder);
+    skrivUt->setObjectName(QStringLiteral("Button2"));
+    skrivUt->setAutoDefault(false);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), forelder);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    knapper->addWidget(skrivUt);
+    knapper->addWidget(ok);
+    kolonne->addLayout(knapper);
+
+    auto* status = new QStatusBar(forelder);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setSizeGripEnabled(false);
+    auto* panel1 = new QLabel(status);
+    panel1->setFixedWidth(700);
+    auto* panel2 = new QLabel(status);
+    panel2->setFixedWidth(50);
+    status->addWidget(panel1);
+    status->addWidget(panel2);
+    kolonne->addWidget(status);
+    return {skrivUt, ok, panel1, panel2};
 }

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class QBoxLayout;
 class QDialogButtonBox;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QWidget;
@@ -39,6 +41,16 @@ struct OkAvbrytKnapper {
 };
 OkAvbrytKnapper LagOkAvbryt(QWidget* forelder, const QString& okNavn = QStringLiteral("Button1"),
                             const QString& avbrytNavn = QStringLiteral("Button2"));
+
+// The foot of a window that shows a grid: "&Skriv ut" (Button2) and "&OK" (OKBtn, the default) at
+// the right, then a status bar (StatusBar1) with panels of 700 and 50 pixels; both added to kolonne.
+struct SkrivUtOkFot {
+    QPushButton* skrivUt;
+    QPushButton* ok;
+    QLabel* panel1;
+    QLabel* panel2;
+};
+SkrivUtOkFot LagSkrivUtOkFot(QWidget* forelder, QBoxLayout* kolonne);
 
 // Enables or disables every item of a menu.
 void AktiverMenyvalg(QMenu* meny, bool paa);

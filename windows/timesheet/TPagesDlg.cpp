@@ -1,14 +1,13 @@
 #include "windows/timesheet/TPagesDlg.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "windows/common/Kontrollverktoy.h"
 #include "windows/common/Vindusplassering.h"
 #include "windows/print/Rutenettutskrift.h"
 
@@ -60,28 +59,11 @@ TPagesDlg::TPagesDlg(QWidget* parent) : QDialog(parent)
     for (int k = 3; k < Fravaersoversikt::KodeKolonner; ++k)
         m_stringGrid2->setColumnWidth(k, Maanedsbredde);
 
-    auto* knapper = new QHBoxLayout;
-    knapper->addStretch(1);
-    m_skrivUt = new QPushButton(QStringLiteral("&Skriv ut"), this);
-    m_skrivUt->setObjectName(QStringLiteral("Button2"));
-    m_skrivUt->setAutoDefault(false);
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName(QStringLiteral("OKBtn"));
-    m_ok->setDefault(true);
-    knapper->addWidget(m_skrivUt);
-    knapper->addWidget(m_ok);
-    kolonne->addLayout(knapper);
-
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("StatusBar1"));
-    status->setSizeGripEnabled(false);
-    m_datopanel = new QLabel(status);
-    m_datopanel->setFixedWidth(700);
-    m_aarspanel = new QLabel(status);
-    m_aarspanel->setFixedWidth(50);
-    status->addWidget(m_datopanel);
-    status->addWidget(m_aarspanel);
-    kolonne->addWidget(status);
+    const SkrivUtOkFot fot = LagSkrivUtOkFot(this, kolonne);
+    m_skrivUt = fot.skrivUt;
+    m_ok = fot.ok;
+    m_datopanel = fot.panel1;
+    m_aarspanel = fot.panel2;
 
     connect(m_stringGrid1, &QTableWidget::cellEntered, this, [this](int rad, int) { StringGrid1MouseMove(rad + 1); });
     connect(m_stringGrid2, &QTableWidget::cellEntered, this, [this](int rad, int) { StringGrid2MouseMove(rad + 1); });

@@ -1,10 +1,8 @@
 #include "windows/timesheet/TVisProsjekterForm.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -12,6 +10,7 @@
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
 #include "core/data/TProsjekt.h"
+#include "windows/common/Kontrollverktoy.h"
 #include "windows/common/Vindusplassering.h"
 #include "windows/print/Rutenettutskrift.h"
 #include "windows/timesheet/Prosjektoversikt.h"
@@ -43,28 +42,10 @@ TVisProsjekterForm::TVisProsjekterForm(QWidget* parent) : QDialog(parent)
     m_sider->addTab(m_grid, Oppsett.PROSJEKT_VISPROSJEKTER_OVERSKRIFT2);
     kolonne->addWidget(m_sider, 1);
 
-    auto* knapper = new QHBoxLayout;
-    knapper->addStretch(1);
-    m_skrivUt = new QPushButton(QStringLiteral("&Skriv ut"), this);
-    m_skrivUt->setObjectName(QStringLiteral("Button2"));
-    m_skrivUt->setAutoDefault(false);
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName(QStringLiteral("OKBtn"));
-    m_ok->setDefault(true);
-    knapper->addWidget(m_skrivUt);
-    knapper->addWidget(m_ok);
-    kolonne->addLayout(knapper);
-
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("StatusBar1"));
-    status->setSizeGripEnabled(false);
-    m_status = new QLabel(status);
-    m_status->setFixedWidth(700);
-    auto* tomPanel = new QLabel(status);
-    tomPanel->setFixedWidth(50);
-    status->addWidget(m_status);
-    status->addWidget(tomPanel);
-    kolonne->addWidget(status);
+    const SkrivUtOkFot fot = LagSkrivUtOkFot(this, kolonne);
+    m_skrivUt = fot.skrivUt;
+    m_ok = fot.ok;
+    m_status = fot.panel1;
 
     connect(m_ok, &QPushButton::clicked, this, &TVisProsjekterForm::OKBtnClick);
     connect(m_skrivUt, &QPushButton::clicked, this, &TVisProsjekterForm::Button2Click);
