@@ -107,6 +107,44 @@ class TestRapportoppstart : public QObject {
         return true;
     }
 
+    // The built program and its menu file in the test's program folder, with a settings file that
+    // names the fixture's data directory and a report folder of the test's own; empty, or what failed.
+    QString leggIProgrammappe(const QString& program, const QString& menyfil)
+    {
+        const QString bygget = ByggetsProgrammappe();
+        if (!QFileInfo(bygget + u'/' + program).isExecutable())
+            return QStringLiteral("no program ") + program + QStringLiteral(" in ") + bygget;
+        const QString mappe = m_f.katalog->sti();
+        if (!QFile::copy(bygget + u'/' + program, mappe + u'/' + program) ||
+            !QFile::copy(bygget + u'/' + menyfil, mappe + u'/' + menyfil))
+            return QStringLiteral("could not copy ") + program;
+        m_program = QFileInfo(mappe + u'/' + program).canonicalFilePath();
+        QFile ini(mappe + QStringLiteral("/KORVANTA.INI"));
+        if (!ini.open(QIODevice::WriteOnly))
+            return QStringLiteral("could not write KORVANTA.INI");
+        ini.write("[INNSTILLINGER]\r\nDATAKATALOG=" + QFile::encodeName(m_f.data()) + "\r\n");
+        ini.close();
+        qputenv("XDG_DATA_HOME", m_f.katalog->fil(QStringLiteral("rapporter")).toLocal8Bit());
+        return {};
+    }
+
+    // Employee 2 made the department administrator of Lager nord and logged in to a new main
+    // window; false when his record could not be written.
+    bool loggInnAvdelingsadministrator()
+    {
+        LesAnsatte();
+        Ansatt administrator = *FinnAnsatt(2);
+        administrator.Avdeling = TekstTilLagret(QStringLiteral("Lager"));
+        administrator.Seksjon = TekstTilLagret(QStringLiteral("nord"));
+        if (!SkrivAnsatt(administrator, AnsattEndret))
+            return false;
+        GlemAlt();
+        m_vindu = new TMainForm;
+        m_vindu->FormCreate();
+        m_vindu->SettInnloggetAdministrator(FinnAnsatt(2));
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -157,17 +195,8 @@ private slots:
         QFETCH(bool, paaSkjerm);
         if (paaSkjerm && !startXserver())
             QSKIP("Xvfb and xdotool are needed to press Start in the report's window");
-        const QString bygget = ByggetsProgrammappe();
-        QVERIFY2(QFileInfo(bygget + QStringLiteral("/monthreport")).isExecutable(), qPrintable(bygget));
-        const QString mappe = m_f.katalog->sti();
-        QVERIFY(QFile::copy(bygget + QStringLiteral("/monthreport"), mappe + QStringLiteral("/monthreport")));
-        m_program = QFileInfo(mappe + QStringLiteral("/monthreport")).canonicalFilePath();
-        QVERIFY(QFile::copy(bygget + QStringLiteral("/MONTHREPORT.RUN"), mappe + QStringLiteral("/MONTHREPORT.RUN")));
-        QFile ini(mappe + QStringLiteral("/KORVANTA.INI"));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[INNSTILLINGER]\r\nDATAKATALOG=" + QFile::encodeName(m_f.data()) + "\r\n");
-        ini.close();
-        qputenv("XDG_DATA_HOME", m_f.katalog->fil(QStringLiteral("rapporter")).toLocal8Bit());
+        const QString feil = leggIProgrammappe(QStringLiteral("monthreport"), QStringLiteral("MONTHREPORT.RUN"));
+        QVERIFY2(feil.isEmpty(), qPrintable(feil));
 
         // The report, on the real clock, makes the month file of the current month when it is
         // missing: the sign that it took the token and reached the data.
@@ -176,16 +205,7 @@ private slots:
             m_f.datafil(QStringLiteral("M%1-%2.DTA").arg(idag.year()).arg(idag.month(), 2, 10, QLatin1Char('0')));
         QFile::remove(maanedsfil);
 
-        LesAnsatte();
-        Ansatt administrator = *FinnAnsatt(2);
-        administrator.Avdeling = TekstTilLagret(QStringLiteral("Lager"));
-        administrator.Seksjon = TekstTilLagret(QStringLiteral("nord"));
-        QVERIFY(SkrivAnsatt(administrator, AnsattEndret));
-        GlemAlt();
-
-        m_vindu = new TMainForm;
-        m_vindu->FormCreate();
-        m_vindu->SettInnloggetAdministrator(FinnAnsatt(2));
+        QVERIFY(loggInnAvdelingsadministrator());
         QVERIFY(!HarTilgang(*FinnAnsatt(2), SystemansvarligTilgang));
         const QList<QAction*> punkter = m_vindu->rapporterMeny()->actions();
         QCOMPARE(punkter.size(), 1);
@@ -235,28 +255,10 @@ private slots:
     // the place of NOEXCEL, and it is handed no token.
     void ferieoversiktFraMenyen()
     {
-        const QString bygget = ByggetsProgrammappe();
-        QVERIFY2(QFileInfo(bygget + QStringLiteral("/holidayview")).isExecutable(), qPrintable(bygget));
-        const QString mappe = m_f.katalog->sti();
-        QVERIFY(QFile::copy(bygget + QStringLiteral("/holidayview"), mappe + QStringLiteral("/holidayview")));
-        m_program = QFileInfo(mappe + QStringLiteral("/holidayview")).canonicalFilePath();
-        QVERIFY(QFile::copy(bygget + QStringLiteral("/HOLIDAYVIEW.RUN"), mappe + QStringLiteral("/HOLIDAYVIEW.RUN")));
-        QFile ini(mappe + QStringLiteral("/KORVANTA.INI"));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[INNSTILLINGER]\r\nDATAKATALOG=" + QFile::encodeName(m_f.data()) + "\r\n");
-        ini.close();
-        qputenv("XDG_DATA_HOME", m_f.katalog->fil(QStringLiteral("rapporter")).toLocal8Bit());
+        const QString feil = leggIProgrammappe(QStringLiteral("holidayview"), QStringLiteral("HOLIDAYVIEW.RUN"));
+        QVERIFY2(feil.isEmpty(), qPrintable(feil));
 
-        LesAnsatte();
-        Ansatt administrator = *FinnAnsatt(2);
-        administrator.Avdeling = TekstTilLagret(QStringLiteral("Lager"));
-        administrator.Seksjon = TekstTilLagret(QStringLiteral("nord"));
-        QVERIFY(SkrivAnsatt(administrator, AnsattEndret));
-        GlemAlt();
-
-        m_vindu = new TMainForm;
-        m_vindu->FormCreate();
-        m_vindu->SettInnloggetAdministrator(FinnAnsatt(2));
+        QVERIFY(loggInnAvdelingsadministrator());
         const QList<QAction*> punkter = m_vindu->rapporterMeny()->actions();
         QCOMPARE(punkter.size(), 1);
         QCOMPARE(punkter[0]->text(), QStringLiteral("Holidayview"));

@@ -332,4 +332,13 @@ inline void SjekkVindu(QWidget& vindu)
                             .arg(flate.height())));
 }
 
+// Shows the window as a user first meets it, then checks it as SjekkVindu does.
+inline void VisOgSjekkVindu(QWidget& vindu)
+{
+    vindu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vindu));
+    QCoreApplication::processEvents();
+    SjekkVindu(vindu);
+}
+
 } // namespace Tekstplass

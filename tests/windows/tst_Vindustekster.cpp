@@ -221,10 +221,7 @@ private slots:
     {
         QFETCH(int, nr);
         std::shared_ptr<QWidget> v = Vinduer()[std::size_t(nr)].lag();
-        v->show();
-        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
-        QCoreApplication::processEvents();
-        Tekstplass::SjekkVindu(*v);
+        Tekstplass::VisOgSjekkVindu(*v);
     }
 
     // The timesheet window on the fixture's month, with its totals and the two-digit dates.

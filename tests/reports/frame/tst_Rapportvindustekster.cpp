@@ -21,18 +21,6 @@
 #include "tests/reports/Rapportvindufikstur.h"
 #include "tests/support/Tekstplass.h"
 
-namespace {
-
-void SjekkVindu(QWidget& vindu)
-{
-    vindu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&vindu));
-    QCoreApplication::processEvents();
-    Tekstplass::SjekkVindu(vindu);
-}
-
-} // namespace
-
 // The report programs' windows on the month fixture, as a user first meets them.
 class TestRapportvindustekster : public QObject {
     Q_OBJECT
@@ -70,61 +58,61 @@ private slots:
         case 0:
             m_maaned.start();
             m_maaned.aapne();
-            SjekkVindu(*m_maaned.vindu);
+            Tekstplass::VisOgSjekkVindu(*m_maaned.vindu);
             break;
         case 1:
             m_aar.start();
             m_aar.aapne();
-            SjekkVindu(*m_aar.vindu);
+            Tekstplass::VisOgSjekkVindu(*m_aar.vindu);
             break;
         case 2: {
             TFeltListeDlg dialog;
-            SjekkVindu(dialog);
+            Tekstplass::VisOgSjekkVindu(dialog);
             break;
         }
         case 3: {
             TFilKopieringDlg dialog;
-            SjekkVindu(dialog);
+            Tekstplass::VisOgSjekkVindu(dialog);
             break;
         }
         case 4: {
             TInnUtRapForm1 vindu;
-            SjekkVindu(vindu);
+            Tekstplass::VisOgSjekkVindu(vindu);
             break;
         }
         case 5: {
             TKVCheckForm vindu;
-            SjekkVindu(vindu);
+            Tekstplass::VisOgSjekkVindu(vindu);
             break;
         }
         case 6: {
             TValgForm dialog;
-            SjekkVindu(dialog);
+            Tekstplass::VisOgSjekkVindu(dialog);
             break;
         }
         case 7: {
             THoursumForm1 vindu;
-            SjekkVindu(vindu);
+            Tekstplass::VisOgSjekkVindu(vindu);
             break;
         }
         case 8: {
             TOvertimestatForm1 vindu;
-            SjekkVindu(vindu);
+            Tekstplass::VisOgSjekkVindu(vindu);
             break;
         }
         case 9: {
             TSickStatForm vindu;
-            SjekkVindu(vindu);
+            Tekstplass::VisOgSjekkVindu(vindu);
             break;
         }
         case 10: {
             TAbsenceformForm1 vindu;
-            SjekkVindu(vindu);
+            Tekstplass::VisOgSjekkVindu(vindu);
             break;
         }
         case 11: {
             THolidayviewForm vindu;
-            SjekkVindu(vindu);
+            Tekstplass::VisOgSjekkVindu(vindu);
             break;
         }
         }
