@@ -38,12 +38,18 @@ public:
     // Shows one appointment for the user to look at or change and gives it back as it then
     // stands; none when it no longer exists.
     virtual std::optional<TMineOutlookAvtaler> visAvtale(const QString& /*entryId*/) { return std::nullopt; }
+    // What came of entering an absence: stored, or why not in the words the user is shown.
+    struct Lagring {
+        bool lagret = false;
+        QString melding;
+    };
     // Enters an absence: a new appointment with subject and body, from fra to til, shown as out of
-    // office. False when the calendar refused it.
-    virtual bool lagFravaer(const QString& /*emne*/, const QString& /*tekst*/, const QDateTime& /*fra*/,
-                            const QDateTime& /*til*/)
+    // office. Nothing of the calendar is changed when it cannot be stored whole.
+    virtual Lagring lagFravaer(const QString& /*emne*/, const QString& /*tekst*/, const QDateTime& /*fra*/,
+                               const QDateTime& /*til*/)
     {
-        return false;
+        return {false, QStringLiteral("Programmet er ikke koblet til en kalender. Fraværet ble ikke lagt inn i "
+                                      "kalenderen.")};
     }
 
     // The calendar in use; never null (not connected until a program installs its own).
