@@ -191,6 +191,53 @@ private:
     int m_fd = -1;
 };
 
+// A stretch of real time (seconds since the epoch) with one offset from UTC.
+struct Avsnitt {
+    qint64 fra;
+    qint64 til;
+    int forskyvning;
+};
+
+int Forskyvning(qint64 t)
+{
+    return QDateTime::fromSecsSinceEpoch(t).offsetFromUtc();
+}
+
+// fra..til cut where the local offset from UTC changes. Offsets change a few times a year at most,
+// months apart, so a look every three hours finds each change, and halving finds its second.
+QList<Avsnitt> Avsnittene(qint64 fra, qint64 til)
+{
+    constexpr qint64 Steg = 3 * 3600;
+    QList<Avsnitt> ut;
+    qint64 start = fra;
+    int forskyvning = Forskyvning(fra);
+    for (qint64 t = fra; t < til;) {
+        const qint64 neste = std::min(t + Steg, til);
+        if (Forskyvning(neste) == forskyvning) {
+            t = neste;
+            continue;
+        }
+        qint64 foer = t;
+        qint64 etter = neste;
+        while (etter - foer > 1) {
+            const qint64 midt = foer + (etter - foer) / 2;
+            (Forskyvning(midt) == forskyvning ? foer : etter) = midt;
+        }
+        ut.append({start, etter, forskyvning});
+        start = t = etter;
+        forskyvning = Forskyvning(etter);
+    }
+    ut.append({start, til, forskyvning});
+    return ut;
+}
+
+// Real time during which the wall clock shows one half hour of the month.
+struct Strekning {
+    qint64 fra;
+    qint64 til;
+    qsizetype halvtime;
+};
+
 icaltimetype utcTid(const QDateTime& t)
 {
     return icaltime_from_timet_with_zone(t.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
@@ -226,26 +273,45 @@ std::optional<QString> IcsKalender::ledigOpptatt(int ansattNr, int mnd, int aar)
     if (!kal)
         return std::nullopt;
     const QDate forste(aar, mnd, 1);
-    const int dager = forste.daysInMonth();
-    // Each half hour by the wall clock, as the characters count them.
-    QList<qint64> grenser;
-    grenser.reserve(dager * 48 + 1);
-    for (int d = 0; d < dager; ++d)
-        for (int h = 0; h < 48; ++h)
-            grenser.append(QDateTime(forste.addDays(d), QTime(h / 2, h % 2 * 30)).toMSecsSinceEpoch());
-    grenser.append(QDateTime(forste.addDays(dager), QTime(0, 0)).toMSecsSinceEpoch());
-    QString svar(dager * 48, QLatin1Char('0'));
-    for (const Forekomst& f :
-         forekomster(kal->get(), QDateTime(forste, QTime(0, 0)), QDateTime(forste.addDays(dager), QTime(0, 0)))) {
+    const int antall = forste.daysInMonth() * 48;
+    // The month's wall clock read as if it were UTC: a wall time less an offset is a real instant.
+    const qint64 vegg = QDateTime(forste, QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    // No offset is a day or more from UTC.
+    const QList<Avsnitt> avsnitt = Avsnittene(vegg - 2 * 86400, vegg + qint64(antall) * 1800 + 2 * 86400);
+    // Each half hour as the real stretches during which the clock shows it: two on the night the
+    // clocks go back, none for those the clock skips.
+    QList<Strekning> strekninger;
+    for (const Avsnitt& a : avsnitt)
+        for (int i = 0; i < antall; ++i) {
+            const qint64 fra = std::max(vegg + qint64(i) * 1800 - a.forskyvning, a.fra);
+            const qint64 til = std::min(vegg + qint64(i + 1) * 1800 - a.forskyvning, a.til);
+            if (fra < til)
+                strekninger.append({fra, til, i});
+        }
+    std::sort(strekninger.begin(), strekninger.end(),
+              [](const Strekning& a, const Strekning& b) { return a.fra < b.fra; });
+    QString svar(antall, QLatin1Char('0'));
+    if (strekninger.isEmpty())
+        return svar;
+    for (const Forekomst& f : forekomster(kal->get(), QDateTime::fromSecsSinceEpoch(strekninger.first().fra),
+                                          QDateTime::fromSecsSinceEpoch(strekninger.last().til))) {
         if (!f.opptatt)
             continue;
-        const qint64 fra = f.fra.toMSecsSinceEpoch();
-        const qint64 til = f.til.toMSecsSinceEpoch();
-        const auto forsteSlot = std::upper_bound(grenser.begin(), grenser.end(), fra) - grenser.begin() - 1;
-        for (qsizetype i = std::max<qsizetype>(0, forsteSlot); i < svar.size() && grenser[i] < til; ++i)
-            if (grenser[i + 1] > fra)
-                svar[i] = QLatin1Char('1');
+        const qint64 fra = f.fra.toSecsSinceEpoch();
+        const qint64 til = f.til.toSecsSinceEpoch();
+        // The stretches tile real time in order, so their ends are ordered too.
+        auto s = std::partition_point(strekninger.cbegin(), strekninger.cend(),
+                                      [fra](const Strekning& s) { return s.til <= fra; });
+        for (; s != strekninger.cend() && s->fra < til; ++s)
+            svar[s->halvtime] = QLatin1Char('1');
     }
+    QList<bool> finnes(antall, false);
+    for (const Strekning& s : strekninger)
+        finnes[s.halvtime] = true;
+    const auto foerste = std::find(finnes.cbegin(), finnes.cend(), true) - finnes.cbegin();
+    for (qsizetype i = 0; i < antall; ++i)
+        if (!finnes[i])
+            svar[i] = svar[i > 0 ? i - 1 : foerste];
     return svar;
 }
 

@@ -405,6 +405,50 @@ private slots:
         }
     }
 
+    // The characters are the wall clock's half hours, 48 a day. On 25 October 2026 the clocks go
+    // back at 03:00 summer time: 02:00 and 02:30 come twice, and each is busy when either pass is.
+    // On 29 March 2026 they go forward at 02:00: 02:00 and 02:30 never come and read as 01:30.
+    void klokkeskifte_data()
+    {
+        QTest::addColumn<QByteArray>("hendelser");
+        QTest::addColumn<int>("mnd");
+        QTest::addColumn<int>("dag");
+        QTest::addColumn<QString>("ventet");
+        auto utc = [](const QByteArray& fra, const QByteArray& til) {
+            return hendelse("a", "DTSTART:" + fra + "Z\r\nDTEND:" + til + "Z\r\n");
+        };
+        QTest::newRow("høst, gjentatt time andre gang")
+            << utc("20261025T011500", "20261025T014500") << 10 << 25 << opptatt(4, 6);
+        QTest::newRow("høst, gjentatt time første gang")
+            << utc("20261025T001500", "20261025T004500") << 10 << 25 << opptatt(4, 6);
+        QTest::newRow("høst, halvtimen før") << utc("20261024T233000", "20261025T000000") << 10 << 25 << opptatt(3, 4);
+        QTest::newRow("høst, 03.00 vintertid")
+            << utc("20261025T020000", "20261025T023000") << 10 << 25 << opptatt(6, 7);
+        QTest::newRow("høst, hele natten") << utc("20261024T230000", "20261025T030000") << 10 << 25 << opptatt(2, 8);
+        QTest::newRow("høst, dagen etter") << utc("20261026T070000", "20261026T080000") << 10 << 26 << opptatt(16, 18);
+        QTest::newRow("vår, over skiftet") << utc("20260329T000000", "20260329T020000") << 3 << 29 << opptatt(2, 8);
+        QTest::newRow("vår, fra 03.00") << utc("20260329T010000", "20260329T020000") << 3 << 29 << opptatt(6, 8);
+        QTest::newRow("vår, til 03.00") << utc("20260329T000000", "20260329T010000") << 3 << 29 << opptatt(2, 6);
+        QTest::newRow("vår, dagen etter") << utc("20260330T060000", "20260330T070000") << 3 << 30 << opptatt(16, 18);
+        QTest::newRow("vår, dagen før") << utc("20260328T070000", "20260328T080000") << 3 << 28 << opptatt(16, 18);
+    }
+    void klokkeskifte()
+    {
+        QFETCH(QByteArray, hendelser);
+        QFETCH(int, mnd);
+        QFETCH(int, dag);
+        QFETCH(QString, ventet);
+        QTemporaryDir dir;
+        skriv(dir.filePath(QStringLiteral("3.ics")), kalender(hendelser));
+        IcsKalender k(dir.path(), [] { return 0; });
+        const std::optional<QString> ledig = k.ledigOpptatt(3, mnd, 2026);
+        QVERIFY(ledig);
+        QCOMPARE(ledig->size(), 31 * 48);
+        QCOMPARE(::dag(*ledig, dag), ventet);
+        // Nothing spills onto the neighbouring days.
+        QCOMPARE(::dag(*ledig, dag - 1) + ::dag(*ledig, dag + 1), opptatt(0, 0) + opptatt(0, 0));
+    }
+
     // Two programs adding to one file at the same time: every appointment is kept.
     void toProgrammer()
     {
