@@ -30,6 +30,20 @@ QString vertsnavn()
     return vert.isEmpty() ? QStringLiteral("localhost") : vert;
 }
 
+// Writes a failed mail to the system log under the program's name.
+void loggEpostfeil(const QString& tekst)
+{
+    // A log out of reach costs only the entry: the mail's failure is shown to the user anyway.
+    try {
+        const Feilfangst fangst;
+        if (LoggenKanNaas())
+            SkrivLogg(QByteArrayLiteral("KVCheck"), TekstTilLagret(tekst));
+    } catch (...) {
+        if (ProgrammetAvsluttes())
+            throw;
+    }
+}
+
 } // namespace
 
 bool ErEpostadresse(const QString& adresse)
@@ -109,20 +123,7 @@ EpostVarsling::Resultat SendVarsling(const QString& server, const QString& emne,
     const EpostVarsling::Resultat r = EpostVarsling::send(
         server, avsender, mottakere, LagVarslingsepost(avsender, mottakere, emne, tekst, Klokke::aktiv().naa()));
     if (!r.ok && !r.detaljer.isEmpty())
-        LoggEpostfeil(r.feil + QStringLiteral(" Til: ") + mottakere.join(QStringLiteral(", ")) +
+        loggEpostfeil(r.feil + QStringLiteral(" Til: ") + mottakere.join(QStringLiteral(", ")) +
                       QStringLiteral(". Feilmelding: ") + r.detaljer);
     return r;
-}
-
-void LoggEpostfeil(const QString& tekst)
-{
-    // A log out of reach costs only the entry: the mail's failure is shown to the user anyway.
-    try {
-        const Feilfangst fangst;
-        if (LoggenKanNaas())
-            SkrivLogg(QByteArrayLiteral("KVCheck"), TekstTilLagret(tekst));
-    } catch (...) {
-        if (ProgrammetAvsluttes())
-            throw;
-    }
 }

@@ -27,6 +27,3 @@ QByteArray LagVarslingsepost(const QString& avsender, const QStringList& mottake
 // A failed transfer is written to the system log with the mail library's own text.
 EpostVarsling::Resultat SendVarsling(const QString& server, const QString& emne, const QString& mottakerfelt,
                                      const QString& tekst);
-
-// Writes a failed mail to the system log under the program's name; a log out of reach is passed by.
-void LoggEpostfeil(const QString& tekst);
