@@ -38,6 +38,11 @@ int Vindusstempling::visAvvisning(Avvisning avvisning, bool visAvslutt)
     return ResultatOk;
 }
 
+void Vindusstempling::meldTimelisteIBruk(const QString& tekst)
+{
+    PipOgMeld(tekst);
+}
+
 void Vindusstempling::meldFeilDatoTid(const QByteArray& innloggetNavn)
 {
     MeldFeilDatoTid(innloggetNavn);

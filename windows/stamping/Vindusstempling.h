@@ -20,6 +20,7 @@ public:
     ~Vindusstempling() override;
 
     int visAvvisning(Avvisning avvisning, bool visAvslutt) override;
+    void meldTimelisteIBruk(const QString& tekst) override;
     void meldFeilDatoTid(const QByteArray& innloggetNavn) override;
     void meldFinnerIkkeMaanedsfil(int mnd, int aar) override;
     void meldUgyldigSluttBetaltFravaer() override;
