@@ -71,12 +71,16 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppearkiv.h"
 #include "core/engine/Gruppefiler.h"
+#include "core/engine/Stemplingsvinduer.h"
 #include "core/engine/TLArter.h"
 #include "windows/calendar/Kalendertilkobling.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Timeglass.h"
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/print/TUtskrift.h"
+// Vindusstempling.h needs the info window complete.
+#include "windows/stamping/TInfo.h"
+#include "windows/stamping/Vindusstempling.h"
 #include "windows/timesheet/TVisetid.h"
 
 namespace {
@@ -247,6 +251,8 @@ TMainForm::~TMainForm()
     m_mdiArea->disconnect(this);
     m_ansatte->disconnect(this);
     m_arbeidstid->disconnect(this);
+    if (m_stemplingsvinduer && &Stemplingsvinduer::aktive() == m_stemplingsvinduer.get())
+        Stemplingsvinduer::settAktive(nullptr);
 }
 
 QAction* TMainForm::handling(const char* navn, const QString& tekst, const QKeySequence& tast, const QString& hint)
@@ -638,6 +644,9 @@ void TMainForm::byggMenyer()
 
 void TMainForm::FormCreate()
 {
+    if (!m_stemplingsvinduer)
+        m_stemplingsvinduer = std::make_unique<Vindusstempling>();
+    Stemplingsvinduer::settAktive(m_stemplingsvinduer.get());
     OpprinneligScreenWidth = width();
     OpprinneligScreenHeight = height();
     AnsattveiviserPlass = {};
