@@ -1652,6 +1652,11 @@ void TMainForm::ImportExecute()
                                      QStringLiteral(" er importert!"));
         });
     }
+    if (r.ulesbar) {
+        PipOgMeld(QStringLiteral("Filen ") + navn +
+                  QStringLiteral(" er skadet eller kan ikke leses. Ingen arbeidstidgrupper er importert."));
+        return;
+    }
     for (const QString& ugyldig : r.ugyldige)
         ui.melding(QStringLiteral("Arbeidstidgruppen i ") + ugyldig +
                    QStringLiteral(" er ugyldig og ble ikke importert."));
