@@ -506,6 +506,26 @@ private slots:
         QVERIFY(!QFile::exists(fil));
     }
 
+    // Ctrl+T's dialog stands in the middle of the window it was opened from, whatever size its
+    // contents give it.
+    void arbeidstidMidtPaaVinduet()
+    {
+        QWidget eier;
+        // Inside the test's screen, so that keeping the dialog on the screen moves it nowhere.
+        eier.setGeometry(30, 30, 720, 520);
+        eier.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&eier));
+        QPoint avvik(1000, 1000);
+        TArbeidstid_denne_dagen::settNesteSvar([&](TArbeidstid_denne_dagen& a) {
+            avvik = a.frameGeometry().center() - eier.frameGeometry().center();
+            a.accept();
+        });
+        TArbeidstid_denne_dagen a(&eier);
+        QVERIFY(a.init(Ansatt1(), 12, 5, 2026));
+        a.visModalt();
+        QVERIFY2(avvik.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(avvik.x()).arg(avvik.y())));
+    }
+
     void arbeidstid()
     {
         TArbeidstid_denne_dagen a;
