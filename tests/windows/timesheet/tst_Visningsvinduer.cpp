@@ -481,6 +481,12 @@ private slots:
             QFile pdf(fil);
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             QVERIFY(pdf.read(5) == "%PDF-");
+            // A copy for a person to look at, beside the screenshots.
+            if (const QString bilder = Skjermbildemappe(); !bilder.isEmpty()) {
+                const QString kopi = bilder + u'/' + r.tittel.section(u' ', 0, 0) + QStringLiteral(".pdf");
+                QFile::remove(kopi);
+                QFile::copy(fil, kopi);
+            }
             const QString tekst = Pdftekst::Tekst(fil);
             if (tekst.isEmpty())
                 continue; // without poppler-utils the file's start is what can be checked
