@@ -205,7 +205,7 @@ inline void SjekkVerktoeylinje(const QToolBar* linje, QStringList& feil)
 {
     for (const QToolButton* knapp : linje->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
         if (knapp->objectName() == u"qt_toolbar_ext_button" && knapp->isVisibleTo(linje)) {
-            feil << QStringLiteral("%1: knappene får ikke plass (%2 px av %3 px)")
+            feil << QStringLiteral("%1: knappene får ikke plass (%2 px, trenger %3 px)")
                         .arg(Navn(linje))
                         .arg(linje->width())
                         .arg(linje->sizeHint().width());
