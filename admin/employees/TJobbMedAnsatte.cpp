@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCharFormat>
 #include <QTimer>
@@ -260,6 +261,9 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
         if (aar != m_kalenderAar)
             oppdaterKalender();
     });
+    // Every page's tab stays in sight: the list beside gives way before a tab is cut.
+    m_sider->tabBar()->setUsesScrollButtons(false);
+    m_sider->setElideMode(Qt::ElideNone);
     rad->addWidget(m_sider, 1);
     settKodeSkjult(true);
 

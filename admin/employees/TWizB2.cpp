@@ -19,6 +19,7 @@
 #include "admin/employees/TWizB.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
+#include "windows/common/Kontrollverktoy.h"
 #include "windows/common/Lydsignal.h"
 
 TWizB2::TWizB2(Ansattveiviser& veiviser, QWidget* parent)
@@ -39,6 +40,8 @@ TWizB2::TWizB2(Ansattveiviser& veiviser, QWidget* parent)
     m_etternavn = new QLineEdit(this);
     m_fornavn->setMaxLength(MaksNavn);
     m_etternavn->setMaxLength(MaksNavn);
+    GiPlassForTegn(m_fornavn, MaksNavn);
+    GiPlassForTegn(m_etternavn, MaksNavn);
     m_lonnsnr = new QLineEdit(this);
     m_lonnsnr->setMaxLength(MaksLoennsfelt);
     m_avdeling = Ansattfelt::Avdelingsfelt(this);

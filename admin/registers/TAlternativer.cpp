@@ -24,6 +24,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Systemposter.h"
+#include "windows/common/Kontrollverktoy.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Systemverktoy.h"
 
@@ -95,6 +96,7 @@ QWidget* TAlternativer::lagGenerelt()
     m_firmanavn = new QLineEdit(side);
     m_firmanavn->setObjectName(QStringLiteral("Edit1"));
     m_firmanavn->setMaxLength(32);
+    GiPlassForTegn(m_firmanavn, m_firmanavn->maxLength());
     skjema->addRow(QStringLiteral("Firmanavn"), m_firmanavn);
     // Both numbers are stored in one byte each.
     m_maksFeilKode = spinboks(side, "SpinEdit1", 0, 255);

@@ -1660,7 +1660,8 @@ private slots:
         start();
         loggInn(1);
         m_vindu->resize(900, 600);
-        m_vindu->ansatteVindu()->setGeometry(10, 20, 400, 250);
+        // Wider than the least width the employee window's list and pages need.
+        m_vindu->ansatteVindu()->setGeometry(10, 20, 700, 250);
         ansatte()->listView1()->setColumnWidth(2, 77);
         m_vindu->LagreVindusInnstillinger();
         QVERIFY(m_vindu->statusBar()->currentMessage().startsWith(QStringLiteral("Vindusinnstillinger (Høyde")));
@@ -1683,7 +1684,7 @@ private slots:
         FlisVedFoersteTomgang = true;
         m_vindu->GjenopprettVindusoppsett();
         QVERIFY(!FlisVedFoersteTomgang);
-        QCOMPARE(m_vindu->ansatteVindu()->geometry(), QRect(10, 20, 400, 250));
+        QCOMPARE(m_vindu->ansatteVindu()->geometry(), QRect(10, 20, 700, 250));
         QCOMPARE(ansatte()->listView1()->columnWidth(2), 77);
 
         m_vindu->GjenopprettVindusInnstillinger();

@@ -1,9 +1,12 @@
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QtTest>
 #include <ctime>
 
@@ -363,6 +366,34 @@ private slots:
         QVERIFY(TimelisteBuffer == foer);
         tavle.VisNesteGangLedigKolonne(false);
         QCOMPARE(tavle.stringGrid1()->horizontalHeaderItem(8)->text(), QStringLiteral("Melding"));
+    }
+
+    // The date's pop-up calendar names months and days in Norwegian on a machine set to another
+    // language, like the calendar page beside it.
+    void datovelgerenErNorsk()
+    {
+        const QLocale maskinen;
+        QLocale::setDefault(QLocale::c());
+        TNesteGangLedigForm v;
+        v.init(Ansatt1());
+        v.CleanUp();
+        QCalendarWidget* kalender = v.datoDT()->calendarWidget();
+        QLocale::setDefault(maskinen);
+        QVERIFY(kalender);
+        QCOMPARE(kalender->locale().language(), QLocale::NorwegianBokmal);
+        QCOMPARE(kalender->firstDayOfWeek(), Qt::Monday);
+        kalender->setCurrentPage(2026, 5);
+        const auto* maaned = kalender->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(maaned);
+        QCOMPARE(maaned->text(), QStringLiteral("mai"));
+        const auto* dager = kalender->findChild<QTableView*>();
+        QVERIFY(dager);
+        QStringList ukedager;
+        for (int k = 0; k < dager->model()->columnCount(); ++k)
+            ukedager << dager->model()->data(dager->model()->index(0, k)).toString();
+        QVERIFY2(ukedager.join(u' ').contains(QStringLiteral("man. tir. ons. tor. fre. lør. søn.")),
+                 qPrintable(ukedager.join(u' ')));
+        QCOMPARE(v.datoDT()->locale().language(), QLocale::NorwegianBokmal);
     }
 
     // The window as a user meets it from the board: the proposal, stepping, the calendar page's

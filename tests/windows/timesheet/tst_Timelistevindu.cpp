@@ -606,6 +606,35 @@ private slots:
         QCOMPARE(v.timeTotalerLabel()->palette().color(QPalette::WindowText), farge);
     }
 
+    // The hour totals show only the columns that have a heading.
+    void timetotalerUtenTommeKolonner_data()
+    {
+        QTest::addColumn<bool>("sumTimer");
+        QTest::addColumn<QStringList>("overskrifter");
+        const QStringList faste{QStringLiteral("Fleksitid"),    QStringLiteral("Timer"),
+                                QStringLiteral("Overtid 40%"),  QStringLiteral("Overtid 50%"),
+                                QStringLiteral("Overtid 100%"), QStringLiteral("Avspasering"),
+                                QStringLiteral("Bet.fravær"),   QStringLiteral("Syk")};
+        QTest::newRow("uten reisetid, vakt og tillegg") << false << faste;
+        QTest::newRow("med sum timer") << true << faste + QStringList{QStringLiteral("Sum timer")};
+    }
+
+    void timetotalerUtenTommeKolonner()
+    {
+        QFETCH(bool, sumTimer);
+        QFETCH(QStringList, overskrifter);
+        Oppsett.VIS_TIMELISTE_TIMETOTALER_SUMTIMER = sumTimer;
+        QVERIFY(aapne(12, 5, 2026, [&](TVisetid& v) {
+            QTableWidget* totaler = v.drawGrid2();
+            QStringList vist;
+            for (int k = 1; k < totaler->columnCount(); ++k)
+                if (!totaler->isColumnHidden(k))
+                    vist << totaler->item(0, k)->text();
+            QCOMPARE(vist, overskrifter);
+        }));
+        Oppsett.VIS_TIMELISTE_TIMETOTALER_SUMTIMER = false;
+    }
+
     void vindusinnstillinger()
     {
         Vindusgrensesnitt::nullstillSkript();
