@@ -365,7 +365,15 @@ bool TAlternativer::lagre()
     const QString innstillingsfil = Innstillingsfil();
     if (medInnstillinger) {
         IniFil fil(innstillingsfil);
-        fil.les();
+        IniFil::Lesesvar lest;
+        if (!fil.les(&lest) && lest.lesing != IniFil::Lesing::Mangler) {
+            Pip();
+            Brukergrensesnitt::aktivt().meld(
+                {TekstInnstillingsfilIkkeSkrevet(TekstInnstillingsfilIkkeLest(innstillingsfil, lest)), windowTitle(),
+                 Brukergrensesnitt::Ikon::Feil});
+            m_sider->setCurrentIndex(1);
+            return false;
+        }
         plan = Innstillingsplan(innst, true, fil);
         const bool skrivKatalog = std::any_of(
             plan.begin(), plan.end(), [](const Innstilling& i) { return i.nokkel == QLatin1String("DATAKATALOG"); });
@@ -389,8 +397,10 @@ bool TAlternativer::lagre()
 
     if (!medInnstillinger)
         return true;
-    if (!SkrivInnstillingsplan(innstillingsfil, plan)) {
-        Brukergrensesnitt::aktivt().melding(TekstKanIkkeSkriveInnstillinger());
+    QString grunn;
+    if (!SkrivInnstillingsplan(innstillingsfil, plan, &grunn)) {
+        Brukergrensesnitt::aktivt().melding(TekstKanIkkeSkriveInnstillinger() +
+                                            (grunn.isEmpty() ? QString() : u'\n' + grunn));
         return false;
     }
     if (VisWinNTAdvarsel(innst, true)) {
