@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -245,6 +246,33 @@ int loependeGodkjenner(const QString& katalog)
     return 0;
 }
 
+// Builds the one-employee December, then runs two copies of this program on it at the same moment,
+// started in the order given, and waits for both. Each must end cleanly and say nothing on its error
+// channel; their standard output is handed back in the same order. The one started last is waited for
+// first.
+void kjoerSamtidig(const QString& katalog, std::array<const char*, 2> argumenter, int ventMs,
+                   std::array<QString, 2>& utskrift)
+{
+    F::byggKatalog(katalog, 1, Sist);
+    OpprettMaanedsfil(Mnd, Aar);
+    F::lukk();
+
+    std::array<QProcess, 2> prosesser;
+    for (std::size_t i = 0; i < 2; ++i) {
+        prosesser[i].setProcessChannelMode(QProcess::SeparateChannels);
+        prosesser[i].start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(argumenter[i]), katalog});
+    }
+    for (std::size_t i : {1U, 0U}) {
+        QProcess& p = prosesser[i];
+        QVERIFY(p.waitForFinished(ventMs));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        const QString feil = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(feil.trimmed().isEmpty(), qPrintable(feil));
+        QCOMPARE(p.exitCode(), 0);
+        utskrift[i] = QString::fromUtf8(p.readAllStandardOutput());
+    }
+}
+
 } // namespace
 
 class TestSamtidigGodkjenning : public QObject {
@@ -257,27 +285,13 @@ private slots:
         TempKatalog katalog;
         FastKlokke klokke(QDateTime(QDate(Aar, Mnd, 1), QTime(5, 0)));
         Klokke::settAktiv(&klokke);
-        F::byggKatalog(katalog.sti(), 1, Sist);
-        OpprettMaanedsfil(Mnd, Aar);
-        F::lukk();
-
-        QProcess stemplende;
-        QProcess godkjennende;
-        for (auto [prosess, arg] : {std::pair{&stemplende, StemplerArg}, std::pair{&godkjennende, GodkjennerArg}}) {
-            prosess->setProcessChannelMode(QProcess::SeparateChannels);
-            prosess->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(arg), katalog.sti()});
-        }
-        for (QProcess* p : {&godkjennende, &stemplende}) {
-            QVERIFY(p->waitForFinished(120000));
-            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-            const QString feil = QString::fromUtf8(p->readAllStandardError());
-            QVERIFY2(feil.trimmed().isEmpty(), qPrintable(feil));
-            QCOMPARE(p->exitCode(), 0);
-        }
+        std::array<QString, 2> utskrift;
+        kjoerSamtidig(katalog.sti(), {StemplerArg, GodkjennerArg}, 120000, utskrift);
+        if (QTest::currentTestFailed())
+            return;
 
         // Every round began on the bits the last acknowledged change left.
-        const QStringList godkjent =
-            QString::fromUtf8(godkjennende.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList godkjent = utskrift[1].split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(!godkjent.isEmpty());
         const QStringList tapt = godkjent.filter(QStringLiteral("TAPT"));
         QVERIFY2(tapt.isEmpty(), qPrintable(tapt.mid(0, 5).join(u'|') + QStringLiteral(" of %1").arg(tapt.size())));
@@ -285,8 +299,7 @@ private slots:
         QCOMPARE(slutt.value(0), QStringLiteral("SLUTT"));
 
         // Every acknowledged stamping is on file once, in its slot.
-        const QStringList stemplet =
-            QString::fromUtf8(stemplende.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList stemplet = utskrift[0].split(u'\n', Qt::SkipEmptyParts);
         qInfo("stampings: %d, approval rounds: %d, of them refused as in use: %s", int(stemplet.size()),
               Godkjenningsrunder, qPrintable(slutt.value(2)));
         QVERIFY(stemplet.size() > 12);
@@ -322,27 +335,13 @@ private slots:
         TempKatalog katalog;
         FastKlokke klokke(QDateTime(QDate(Aar, Mnd, 1), QTime(5, 0)));
         Klokke::settAktiv(&klokke);
-        F::byggKatalog(katalog.sti(), 1, Sist);
-        OpprettMaanedsfil(Mnd, Aar);
-        F::lukk();
-
-        QProcess stemplende;
-        QProcess godkjennende;
-        for (auto [prosess, arg] :
-             {std::pair{&godkjennende, LoependeGodkjennerArg}, std::pair{&stemplende, SekstiArg}}) {
-            prosess->setProcessChannelMode(QProcess::SeparateChannels);
-            prosess->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(arg), katalog.sti()});
-        }
-        for (QProcess* p : {&stemplende, &godkjennende}) {
-            QVERIFY(p->waitForFinished(300000));
-            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-            const QString feil = QString::fromUtf8(p->readAllStandardError());
-            QVERIFY2(feil.trimmed().isEmpty(), qPrintable(feil));
-            QCOMPARE(p->exitCode(), 0);
-        }
-        QStringList stemplet = QString::fromUtf8(stemplende.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        std::array<QString, 2> utskrift;
+        kjoerSamtidig(katalog.sti(), {LoependeGodkjennerArg, SekstiArg}, 300000, utskrift);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList stemplet = utskrift[1].split(u'\n', Qt::SkipEmptyParts);
         const QString pauser = stemplet.isEmpty() ? QString() : stemplet.takeLast();
-        const QStringList slutt = QString::fromUtf8(godkjennende.readAllStandardOutput()).trimmed().split(u' ');
+        const QStringList slutt = utskrift[0].trimmed().split(u' ');
         QCOMPARE(slutt.value(0), QStringLiteral("SLUTT"));
         qInfo("approval rounds while stamping: %s (waits: %s); stampings' %s", qPrintable(slutt.value(2)),
               qPrintable(slutt.value(4)), qPrintable(pauser));
