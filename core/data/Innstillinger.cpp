@@ -25,6 +25,14 @@ namespace {
 
 std::optional<QStringList> g_kommandolinje;
 
+// A settings file named by a relative path on the command line, as it was found from the folder the
+// program started in. Start-up moves into the data directory; the file is still the one the user meant.
+struct CfgFoerFlytting {
+    QString gitt;
+    QString absolutt;
+};
+std::optional<CfgFoerFlytting> g_cfgFoerFlytting;
+
 const QString Seksjon = QStringLiteral("INNSTILLINGER");
 const QString InnstillingsfilNavn = QStringLiteral("KORVANTA.INI");
 const QString CfgFilNavn = QStringLiteral("KORVANTA.CFG");
@@ -236,6 +244,25 @@ QString programmappe()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
 }
 
+// The file a CFG= argument names: where a relative one was before the program changed folder.
+QString cfgFil(const QString& argument)
+{
+    const QString sti = HentVerdiEtterLikhetstegn(argument);
+    if (g_cfgFoerFlytting && g_cfgFoerFlytting->gitt == sti)
+        return g_cfgFoerFlytting->absolutt;
+    return sti;
+}
+
+void holdFastCfgFoerFlytting()
+{
+    const QString argument = HentKommandolinjeParameter(QStringLiteral("CFG"));
+    const QString sti = HentVerdiEtterLikhetstegn(argument);
+    if (argument.isEmpty() || sti.isEmpty() || QDir::isAbsolutePath(sti))
+        return;
+    if (!g_cfgFoerFlytting || g_cfgFoerFlytting->gitt != sti)
+        g_cfgFoerFlytting = CfgFoerFlytting{sti, QDir::current().absoluteFilePath(sti)};
+}
+
 } // namespace
 
 QStringList HentKommandolinje()
@@ -250,11 +277,13 @@ QStringList HentKommandolinje()
 void SettKommandolinje(const QStringList& argumenter)
 {
     g_kommandolinje = argumenter;
+    g_cfgFoerFlytting.reset();
 }
 
 void NullstillKommandolinje()
 {
     g_kommandolinje.reset();
+    g_cfgFoerFlytting.reset();
 }
 
 QString HentKommandolinjeParameter(const QString& navn)
@@ -288,7 +317,7 @@ QString Innstillingsfil()
 {
     const QString cfg = HentKommandolinjeParameter(QStringLiteral("CFG"));
     if (!cfg.isEmpty())
-        return HentVerdiEtterLikhetstegn(cfg);
+        return cfgFil(cfg);
     return HentProgramkatalog() + QLatin1Char('/') + InnstillingsfilNavn;
 }
 
@@ -366,6 +395,7 @@ QString HentDatakatalog()
     if (katalog.isEmpty())
         return FinnCfgFil();
     DataPrefiks = ErNettverkssti(katalog) ? katalog + QLatin1Char('/') : QString();
+    holdFastCfgFoerFlytting();
     if (!QDir::setCurrent(katalog))
         return {};
     return katalog;
@@ -376,7 +406,7 @@ QString FinnCfgFil()
     Konfigfil.clear();
     const QString cfg = HentKommandolinjeParameter(QStringLiteral("CFG"));
     if (!cfg.isEmpty()) {
-        Konfigfil = HentVerdiEtterLikhetstegn(cfg);
+        Konfigfil = cfgFil(cfg);
         return LesDatakatalogFraCfg(Konfigfil);
     }
     if (QFileInfo(CfgFilNavn).isFile()) {

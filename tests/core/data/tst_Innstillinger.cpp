@@ -214,6 +214,21 @@ private slots:
         QCOMPARE(Konfigfil, filnavn);
     }
 
+    // Start-up moves into the data directory; a settings file named by a relative path is still found
+    // from where the program was started, however often the data directory is looked up.
+    void relativCfgFinnesEtterFlyttingTilDatakatalogen()
+    {
+        QVERIFY(QDir(m_hjem->sti()).mkpath(u"under"_s));
+        skrivFil(m_hjem->fil(u"under/kv.ini"_s),
+                 "[INNSTILLINGER]\nDATAKATALOG=" + m_data->sti().toUtf8() + "\nKODE=fra cfg\n");
+        SettKommandolinje({u"CFG=under/kv.ini"_s});
+        QCOMPARE(HentDatakatalog(), m_data->sti());
+        QCOMPARE(QDir::current(), QDir(m_data->sti()));
+        QCOMPARE(LesInnstilling(u"KODE"_s), u"fra cfg"_s);
+        QCOMPARE(HentDatakatalog(), m_data->sti());
+        QCOMPARE(Innstillingsfil(), m_hjem->fil(u"under/kv.ini"_s));
+    }
+
     void skrivInnstillingSeesAvNesteOppslag()
     {
         QVERIFY(!QFile::exists(iniFil()));
