@@ -10,6 +10,7 @@
 namespace {
 
 DelingsFil::Feilinnsproyting g_innsproyting;
+bool g_bareLesing = false;
 
 // Marker bytes after the gate byte at Markoerstart.
 enum Markoer : off_t { Port = 0, HarLes = 1, HarSkriv = 2, NekterLes = 3, NekterSkriv = 4 };
@@ -174,13 +175,17 @@ DelingsFil::Resultat DelingsFil::aapne(const QString& sti, int modus, bool oppre
     const int ekstra = O_CLOEXEC | (opprett ? O_CREAT : 0);
 
     // Markers are read locks, which need a readable descriptor, and the gate is a write lock,
-    // which needs a writable one: open for both where the file allows it.
-    int fd;
-    do {
-        fd = ::open(navn.constData(), O_RDWR | ekstra, 0666);
-    } while (fd < 0 && errno == EINTR);
+    // which needs a writable one: open for both where the file allows it, unless the program only
+    // reads.
+    const bool bareLese = g_bareLesing && !k.skriv;
+    int fd = -1;
+    if (!bareLese) {
+        do {
+            fd = ::open(navn.constData(), O_RDWR | ekstra, 0666);
+        } while (fd < 0 && errno == EINTR);
+    }
     const bool medPort = fd >= 0;
-    if (fd < 0 && !k.skriv && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    if (fd < 0 && !k.skriv && (bareLese || errno == EACCES || errno == EROFS || errno == EPERM)) {
         do {
             fd = ::open(navn.constData(), O_RDONLY | ekstra, 0666);
         } while (fd < 0 && errno == EINTR);
@@ -208,6 +213,16 @@ DelingsFil::Resultat DelingsFil::aapne(const QString& sti, int modus, bool oppre
     }
     r.fd = fd;
     return r;
+}
+
+void DelingsFil::settBareLesing(bool paa)
+{
+    g_bareLesing = paa;
+}
+
+bool DelingsFil::bareLesing()
+{
+    return g_bareLesing;
 }
 
 void DelingsFil::settFeilinnsproyting(Feilinnsproyting f)

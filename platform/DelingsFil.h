@@ -52,6 +52,12 @@ struct Resultat {
 // caller owns fd; closing it (its last duplicate) ends the share claim. Descriptors are close-on-exec.
 Resultat aapne(const QString& sti, int modus, bool opprett);
 
+// A program that only reads the data directory opens every file it only reads on a read-only
+// descriptor, without the gate: its markers alone keep the share modes, since an opener places
+// them before it looks. Opens with write access are not changed by it.
+void settBareLesing(bool paa);
+bool bareLesing();
+
 // Maps an errno value of a failed open to the outcome and Windows number; sti decides between a
 // missing file and a missing folder.
 Resultat fraErrno(int feil, const QString& sti);

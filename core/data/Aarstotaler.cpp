@@ -6,6 +6,7 @@
 #include "core/data/Filpublisering.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
+#include "core/data/Lesemodus.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/Skrivejournal.h"
 #include "core/data/Systemposter.h"
@@ -77,6 +78,11 @@ void LesAarstotal(int ansattnr, int aar)
                 AarstotalBuffer = PakkUtAarsTotal(b);
                 return;
             }
+            // A program that only reads takes what the extension would have written.
+            if (Lesemodus::aktiv() && ansattnr >= fil.antallPoster()) {
+                NullstillAarstotal(AarstotalBuffer);
+                return;
+            }
             if (ansattnr > HoyesteUtvidelse)
                 AlvorligFeil(QStringLiteral("[629b] Klarer ikke utvide årstotalerfil >5000"));
             if (ansattnr < fil.antallPoster()) {
@@ -91,10 +97,16 @@ void LesAarstotal(int ansattnr, int aar)
 
         // A new file holds a record for every employee, and for this one even when he is not yet
         // in the register, so no record is left as a gap of zero bytes.
+        const std::uint8_t feriesaldo = aar == Aar2001 ? Feriesaldo2001 : FastData.StdInngaaendeFeriesaldo;
+        // ... and what a new file would have held.
+        if (Lesemodus::aktiv()) {
+            NullstillAarstotal(AarstotalBuffer);
+            AarstotalBuffer.InngaaendeFeriesaldo = feriesaldo;
+            return;
+        }
         int antall = Motortjenester::aktive().hoyesteAnsattnummer() + 1;
         if (ansattnr <= HoyesteUtvidelse)
             antall = std::max(antall, ansattnr + 1);
-        const std::uint8_t feriesaldo = aar == Aar2001 ? Feriesaldo2001 : FastData.StdInngaaendeFeriesaldo;
         if (OpprettFilEksklusivt(filnavn, nyePoster(antall, feriesaldo)) && ansattnr < antall) {
             NullstillAarstotal(AarstotalBuffer);
             AarstotalBuffer.InngaaendeFeriesaldo = feriesaldo;

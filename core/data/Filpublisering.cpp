@@ -125,51 +125,81 @@ void RyddForlatteTempfiler(const QString& katalog)
     }
 }
 
-bool OpprettFilEksklusivt(const QString& filnavn, const QByteArray& innhold)
+namespace {
+
+// Publishes the content under the name without replacing anything. Where proevBare is set every
+// failure is returned with its error number as the messages show it; otherwise it ends the program.
+Opprettelse opprettEksklusivt(const QString& filnavn, const QByteArray& innhold, bool proevBare, int& feilkode)
 {
+    const auto feilet = [&](int feil) {
+        if (!proevBare) {
+            errno = feil;
+            IOFeil();
+        }
+        feilkode = DelingsFil::fraErrno(feil, filnavn).kode;
+        return Opprettelse::Feilet;
+    };
     RyddForlatteTempfiler(QFileInfo(filnavn).absolutePath());
     const QString temp = tempNavn(filnavn);
     const QByteArray tempSti = QFile::encodeName(temp);
     const QByteArray sti = QFile::encodeName(filnavn);
     {
         TypetFil fil;
-        // A refused create is reported under the file's own name: the temporary one means nothing
-        // to the user.
-        AapneTypetFilSom(fil, 1, temp, filnavn, true, LesSkrivNektSkriv);
+        if (proevBare) {
+            const DelingsFil::Resultat r = DelingsFil::aapne(temp, DelingsFil::LesSkrivNektSkriv, true);
+            if (!r.ok()) {
+                feilkode = r.kode;
+                return Opprettelse::Feilet;
+            }
+            fil.bind(r.fd, 1, temp);
+        } else {
+            // A refused create is reported under the file's own name: the temporary one means nothing
+            // to the user.
+            AapneTypetFilSom(fil, 1, temp, filnavn, true, LesSkrivNektSkriv);
+        }
         if (!skrivAlt(fil.fd(), innhold, 0)) {
             const int feil = errno;
             fil.lukk();
             ::unlink(tempSti.constData());
-            errno = feil;
-            IOFeil();
+            return feilet(feil);
         }
     }
     const Publisert resultat = publiser(tempSti, sti);
     const int feil = errno;
     ::unlink(tempSti.constData()); // gone already after a rename; the name is ours alone
-    if (resultat == Publisert::Feil) {
-        errno = feil;
-        IOFeil();
-    }
+    if (resultat == Publisert::Feil)
+        return feilet(feil);
     if (resultat != Publisert::Ustottet)
-        return resultat == Publisert::Ja;
+        return resultat == Publisert::Ja ? Opprettelse::Opprettet : Opprettelse::FantesAllerede;
 
     // Last resort on a file system with neither: claim the name exclusively and fill it. A reader
     // may then see the file before it is whole, but nobody can empty it.
     const int fd = ::open(sti.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EEXIST)
-            return false;
-        IOFeil();
-    }
+    if (fd < 0)
+        return errno == EEXIST ? Opprettelse::FantesAllerede : feilet(errno);
     const bool ok = skrivAlt(fd, innhold, 0);
     const int skrivefeil = errno;
     ::close(fd);
-    if (!ok) {
-        errno = skrivefeil;
-        IOFeil();
-    }
-    return true;
+    if (!ok)
+        return feilet(skrivefeil);
+    return Opprettelse::Opprettet;
+}
+
+} // namespace
+
+bool OpprettFilEksklusivt(const QString& filnavn, const QByteArray& innhold)
+{
+    int feil = 0;
+    return opprettEksklusivt(filnavn, innhold, false, feil) == Opprettelse::Opprettet;
+}
+
+Opprettelse ProevOpprettFilEksklusivt(const QString& filnavn, const QByteArray& innhold, QString& grunn)
+{
+    int feil = 0;
+    const Opprettelse svar = opprettEksklusivt(filnavn, innhold, true, feil);
+    if (svar == Opprettelse::Feilet)
+        grunn = QStringLiteral("I/O : ") + QString::number(feil);
+    return svar;
 }
 
 TilleggsLaas::TilleggsLaas(TypetFil& fil)

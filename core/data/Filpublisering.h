@@ -15,6 +15,10 @@
 // Any other failure is fatal.
 // Temporary files that a creator left behind when it died are removed first (RyddForlatteTempfiler).
 bool OpprettFilEksklusivt(const QString& filnavn, const QByteArray& innhold);
+// The same for a program that goes on without the file when it cannot be made: one try, no wait, and
+// nothing fatal; grunn says why it failed ("I/O : " and the error number).
+enum class Opprettelse { Opprettet, FantesAllerede, Feilet };
+Opprettelse ProevOpprettFilEksklusivt(const QString& filnavn, const QByteArray& innhold, QString& grunn);
 
 // Removes the temporary files of OpprettFilEksklusivt in the folder that belong to no running
 // program: nobody holds the file open, and either it was made on this workstation by a process

@@ -8,6 +8,7 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Korreksjoner.h"
+#include "core/data/Lesemodus.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/PostKodek.h"
 #include "core/data/Tegnsett.h"
@@ -46,7 +47,16 @@ void SkrivLogg(const QByteArray& navn, const QByteArray& tekst)
     const QByteArray oppforing = lagOppforing(tidspunkt, navn, tekst);
 
     TypetFil fil;
-    if (!AapneFil(fil, LoggPostStorrelse, filnavn, LesSkrivDelAlle)) {
+    if (Lesemodus::aktiv()) {
+        // A program that only reads the data directory logs where it can: it never ends because the
+        // log, perhaps in that same read-only folder, cannot be written.
+        int svar = AapneFilEnGang(fil, LoggPostStorrelse, filnavn, LesSkrivDelAlle);
+        QString grunn;
+        if (svar == 2 && ProevOpprettFilEksklusivt(filnavn, {}, grunn) != Opprettelse::Feilet)
+            svar = AapneFilEnGang(fil, LoggPostStorrelse, filnavn, LesSkrivDelAlle);
+        if (svar != 0)
+            return;
+    } else if (!AapneFil(fil, LoggPostStorrelse, filnavn, LesSkrivDelAlle)) {
         OpprettFilEksklusivt(filnavn, {});
         if (!AapneFil(fil, LoggPostStorrelse, filnavn, LesSkrivDelAlle))
             AlvorligFeil(QStringLiteral("Finner ikke filen ") + filnavn);
@@ -54,7 +64,7 @@ void SkrivLogg(const QByteArray& navn, const QByteArray& tekst)
     // Both records of the entry go in one write at the end as it is under the append lock, so
     // entries of programs logging at the same moment neither overwrite nor split each other.
     TilleggsLaas laas(fil);
-    if (!SkrivSamlet(fil, fil.antallPoster() * LoggPostStorrelse, oppforing))
+    if (!SkrivSamlet(fil, fil.antallPoster() * LoggPostStorrelse, oppforing) && !Lesemodus::aktiv())
         IOFeil();
 }
 

@@ -27,8 +27,11 @@ Maanedsleser::Postsvar Maanedsleser::lesPost(Apnet& f, int nr, void* buffer)
 {
     if (nr >= 0 && f.fil.lesPost(nr, buffer))
         return Postsvar::Lest;
-    // Past the end is a record not yet made; a record inside the file that cannot be read is not.
-    return nr >= 0 && nr < f.fil.antallPoster() ? Postsvar::Ulesbar : Postsvar::Slutt;
+    // Past the end of whole records is a record not yet made; a record inside the file that cannot
+    // be read is not, nor is one at or beyond a cut.
+    if (nr >= 0 && nr < f.fil.antallPoster())
+        return Postsvar::Ulesbar;
+    return f.fil.storrelseIBytes() % f.fil.postStorrelse() != 0 ? Postsvar::Avrevet : Postsvar::Slutt;
 }
 
 Maanedsleser::Utfall Maanedsleser::lesTimeliste(int ansattnr, int mnd, int aar, Tider& tider)
@@ -42,9 +45,9 @@ Maanedsleser::Utfall Maanedsleser::lesTimeliste(int ansattnr, int mnd, int aar, 
     const Postsvar svar = lesPost(f, ansattnr, post.data.data());
     if (svar == Postsvar::Ulesbar)
         throw TimelisteFeil(UleseligTimelisteTekst(ansattnr, f.fil.navn()));
-    if (svar == Postsvar::Slutt) {
+    if (svar == Postsvar::Slutt || svar == Postsvar::Avrevet) {
         NullstillTider(tider);
-        return Utfall::IngenPost;
+        return svar == Postsvar::Slutt ? Utfall::IngenPost : Utfall::Avrevet;
     }
     // Another program may have been writing the record: one more read before calling it corrupt.
     if (!PakkUtTimeliste(post, tider)) {
@@ -68,9 +71,9 @@ Maanedsleser::Utfall Maanedsleser::lesAarstotal(int ansattnr, int aar, AarsTotal
     if (svar == Postsvar::Ulesbar)
         throw TimelisteFeil(
             QStringLiteral("[630b] Klarer ikke utvide årstotalerfil. Notèr feilen og ta kontakt med leverandør."));
-    if (svar == Postsvar::Slutt) {
+    if (svar == Postsvar::Slutt || svar == Postsvar::Avrevet) {
         NullstillAarstotal(total);
-        return Utfall::IngenPost;
+        return svar == Postsvar::Slutt ? Utfall::IngenPost : Utfall::Avrevet;
     }
     total = PakkUtAarsTotal(b);
     return Utfall::Lest;
@@ -87,12 +90,17 @@ Maanedsleser::Utfall Maanedsleser::lesStatus(int ansattnr, AnsattStatus& status)
     const Postsvar svar = lesPost(f, ansattnr, post.data());
     if (svar == Postsvar::Ulesbar)
         throw TimelisteFeil(QStringLiteral("Ukjent I/O feil : ") + QString::number(errno) + u' ' + f.fil.navn());
-    if (svar == Postsvar::Slutt) {
+    if (svar == Postsvar::Slutt || svar == Postsvar::Avrevet) {
         NullstillStatus(status);
-        return Utfall::IngenPost;
+        return svar == Postsvar::Slutt ? Utfall::IngenPost : Utfall::Avrevet;
     }
     PakkUtStatus(post.data(), AnsattStatus::Storrelse, status);
     return Utfall::Lest;
+}
+
+bool Maanedsleser::harMaanedsfil(int mnd, int aar)
+{
+    return fil({'M', aar, mnd}, TimelisteFilRec::Storrelse).finnes;
 }
 
 void Maanedsleser::lukk()

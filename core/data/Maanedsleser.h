@@ -27,7 +27,9 @@ public:
     enum class Utfall {
         Lest,      // the record was read
         IngenFil,  // the file does not exist
-        IngenPost, // the file ends before the employee's record; the result is a new, empty record
+        IngenPost, // the file, of whole records, ends before the employee's record; the result is cleared
+        Avrevet,   // the file ends inside a record (it was cut off): this record and those after it are
+                   // lost; the result is cleared
         Korrupt,   // the record does not hold together, read twice; the result is cleared
     };
 
@@ -41,6 +43,8 @@ public:
     Utfall lesAarstotal(int ansattnr, int aar, AarsTotal& total);
     // The employee's status record of "STATUS3.DTA". Without a record it is cleared.
     Utfall lesStatus(int ansattnr, AnsattStatus& status);
+    // Whether the month file exists (as the reader first found it).
+    bool harMaanedsfil(int mnd, int aar);
 
     // Closes every file; the next read opens them again.
     void lukk();
@@ -55,7 +59,7 @@ private:
     using Nokkel = std::tuple<char, int, int>;
     // Opened on first use; a file out of reach throws TimelisteFeil.
     Apnet& fil(const Nokkel& nokkel, int postStorrelse);
-    enum class Postsvar { Lest, Slutt, Ulesbar };
+    enum class Postsvar { Lest, Slutt, Avrevet, Ulesbar };
     static Postsvar lesPost(Apnet& f, int nr, void* buffer);
 
     std::map<Nokkel, Apnet> m_filer;

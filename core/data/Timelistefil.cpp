@@ -17,6 +17,7 @@
 #include "core/data/Fremdrift.h"
 #include "core/data/Globalt.h"
 #include "core/data/Klokkevinduskroker.h"
+#include "core/data/Lesemodus.h"
 #include "core/data/Logg.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/PostKodek.h"
@@ -451,22 +452,39 @@ bool LesTimeliste(int n, int mnd, int aar)
         return true;
     TimelisteRecordNr = n;
     TimelisteFilnavn = navn;
+    // A program that only reads has no timesheet where the record is damaged: it is told of the
+    // record instead of ending, and the file is left as it is. A record beyond the end of a whole
+    // file is the empty timesheet the extension would have made.
+    const auto skadet = [&](Timelisteskade::Art art) {
+        NullstillTider(TimelisteBuffer);
+        Lesemodus::meldSkade({art, n, mnd, aar, navn});
+        return true;
+    };
     TimelisteFilRec post;
     if (fil.lesPost(n, post.data.data())) {
         // Another program may have been writing the record: one more read before calling it corrupt.
         if (!PakkUtTimeliste(post, TimelisteBuffer)) {
-            if (!fil.lesPost(n, post.data.data()) || !PakkUtTimeliste(post, TimelisteBuffer))
+            if (!fil.lesPost(n, post.data.data()) || !PakkUtTimeliste(post, TimelisteBuffer)) {
+                if (Lesemodus::aktiv())
+                    return skadet(Timelisteskade::Art::Korrupt);
                 AlvorligFeil(QStringLiteral("[951] Timelisten er korrupt ! Fil: ") + navn +
                              QStringLiteral(" Ansatt: ") + ansattnavn(n));
+            }
         }
         return false;
     }
 
-    if (n > 5000)
-        AlvorligFeil(QStringLiteral("[629] Klarer ikke utvide timelistefil >5000"));
     const qint64 antall = fil.antallPoster();
     if (n < antall)
         throw TimelisteFeil(UleseligTimelisteTekst(n, navn));
+    if (Lesemodus::aktiv()) {
+        if (fil.storrelseIBytes() % PostStr != 0)
+            return skadet(Timelisteskade::Art::Avrevet);
+        NullstillTider(TimelisteBuffer);
+        return false;
+    }
+    if (n > 5000)
+        AlvorligFeil(QStringLiteral("[629] Klarer ikke utvide timelistefil >5000"));
     fil.lukk();
     leggTilTommePoster(mnd, aar, n, QStringLiteral("[8A] Finner ikke filen "));
     NullstillTider(TimelisteBuffer);
@@ -548,18 +566,31 @@ qint64 HentMaanedsfilStoerrelse(int mnd, int aar)
 void OpprettMaanedsfil(int mnd, int aar)
 {
     const QString navn = HentMaanedsfilnavn(mnd, aar);
-    if (FilFinnes(navn))
+    if (FilFinnes(navn) || Lesemodus::ikkeOpprettet(navn))
         return;
     FremdriftVakt fremdrift(MaanedNavn(mnd));
     const int c = Motortjenester::aktive().hoyesteAnsattnummer();
-    if (ledigPlass(navn) < static_cast<qint64>(c) * PostStr)
+    if (ledigPlass(navn) < static_cast<qint64>(c) * PostStr) {
+        if (Lesemodus::aktiv()) {
+            Lesemodus::meldIkkeOpprettet(navn, QStringLiteral("Ikke nok ledig diskplass !"));
+            return;
+        }
         AlvorligFeil(QStringLiteral("Ikke nok ledig diskplass !"));
+    }
     SkrivLogg(Motortjenester::aktive().innloggetNavn(),
               QByteArray("Oppretter ny m\x86ned: ") + lagret(QFileInfo(navn).fileName()));
 
     // Published only when whole, without replacing: a program creating the same month at the same
     // moment can never empty what this one wrote, nor we its.
-    OpprettFilEksklusivt(navn, tommePoster(c + 1, c));
+    if (Lesemodus::aktiv()) {
+        QString grunn;
+        if (ProevOpprettFilEksklusivt(navn, tommePoster(c + 1, c), grunn) == Opprettelse::Feilet) {
+            Lesemodus::meldIkkeOpprettet(navn, grunn);
+            return;
+        }
+    } else {
+        OpprettFilEksklusivt(navn, tommePoster(c + 1, c));
+    }
 
     HentDagensDato();
     const qint64 ledig = ledigPlass(navn);
@@ -585,13 +616,23 @@ void OpprettManglendeMaanedsfiler(int mnd, int aar)
         if (funnet) {
             const qint64 trengs =
                 static_cast<qint64>(k) * Motortjenester::aktive().hoyesteAnsattnummer() * static_cast<qint64>(PostStr);
-            if (ledigPlass(HentMaanedsfilnavn(mnd, aar)) < trengs)
+            if (ledigPlass(HentMaanedsfilnavn(mnd, aar)) < trengs) {
+                if (Lesemodus::aktiv()) {
+                    Lesemodus::meldIkkeOpprettet(HentMaanedsfilnavn(mnd, aar),
+                                                 QStringLiteral("[29] Ikke nok ledig diskplass !"));
+                    return;
+                }
                 AlvorligFeil(QStringLiteral("[29] Ikke nok ledig diskplass !"));
+            }
             m = fm;
             a = fa;
             for (int i = 0; i < k; ++i) {
-                if (!FilFinnes(HentMaanedsfilnavn(m, a)))
+                if (!FilFinnes(HentMaanedsfilnavn(m, a))) {
                     OpprettMaanedsfil(m, a);
+                    // A folder that refused one month refuses the rest: the user is told once.
+                    if (Lesemodus::aktiv() && !FilFinnes(HentMaanedsfilnavn(m, a)))
+                        return;
+                }
                 std::tie(m, a) = forrigeMaaned(m, a);
             }
         }

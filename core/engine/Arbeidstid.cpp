@@ -1,6 +1,7 @@
 #include "core/engine/Arbeidstid.h"
 
 #include "core/data/DatoKlokke.h"
+#include "core/data/Lesemodus.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Tider.h"
 #include "core/engine/Fridag.h"
@@ -58,16 +59,9 @@ const Ukedagsplan& UkeplanForDato(const List& gruppe, int dag, int mnd, int aar)
     return gruppe.Ukeplan[static_cast<std::size_t>(Ukedag(dag, mnd, aar))];
 }
 
-const Fridag* FridagForDato(int dag, int mnd, int aar)
-{
-    const List* gruppe = GjeldendeGruppe();
-    return gruppe ? FinnFridag(*gruppe, dag, mnd, aar) : nullptr;
-}
-
-} // namespace
-
-const Gruppe* FinnGruppePaaDato(const Ansatt& ansatt, int dag, int mnd, int aar, bool sykemelding, bool tidsavgrenset,
-                                bool hovedarbeidstid)
+// The period of the date as the lists hold it, whether or not its group can be read.
+const Gruppe* FinnPeriodePaaDato(const Ansatt& ansatt, int dag, int mnd, int aar, bool sykemelding, bool tidsavgrenset,
+                                 bool hovedarbeidstid)
 {
     if (sykemelding) {
         if (const Gruppe* syk = FoersteSomGjelder(ansatt.Sykemeldinger, dag, mnd, aar)) {
@@ -83,6 +77,27 @@ const Gruppe* FinnGruppePaaDato(const Ansatt& ansatt, int dag, int mnd, int aar,
     if (hovedarbeidstid)
         return FoersteSomGjelder(ansatt.Hovedarbeidstider, dag, mnd, aar);
     return nullptr;
+}
+
+const Fridag* FridagForDato(int dag, int mnd, int aar)
+{
+    const List* gruppe = GjeldendeGruppe();
+    return gruppe ? FinnFridag(*gruppe, dag, mnd, aar) : nullptr;
+}
+
+} // namespace
+
+const Gruppe* FinnGruppePaaDato(const Ansatt& ansatt, int dag, int mnd, int aar, bool sykemelding, bool tidsavgrenset,
+                                bool hovedarbeidstid)
+{
+    const Gruppe* g = FinnPeriodePaaDato(ansatt, dag, mnd, aar, sykemelding, tidsavgrenset, hovedarbeidstid);
+    // A program that only reads does not end on a group whose header is gone: the date has no
+    // working time there, and the program is told which employee and month lost it.
+    if (g && g->GruppeNr != 0 && Lesemodus::aktiv() && !HurtigGruppehodeFinnes(g->GruppeNr)) {
+        Lesemodus::meldSkade({Timelisteskade::Art::Gruppe, ansatt.AnsattNr, mnd, aar, GruppeHodeFilNavn(g->GruppeNr)});
+        return nullptr;
+    }
+    return g;
 }
 
 int HentGruppeNrPaaDato(const Ansatt& ansatt, int dag, int mnd, int aar, bool sykemelding, bool tidsavgrenset)

@@ -13,7 +13,8 @@
 
 // The first period of the asked lists (searched sick leave, time-limited, main) that applies on
 // the date. A sick leave with a percentage above 0 on a date without a working-time period gives
-// none: there is nothing to be partly sick from.
+// none: there is nothing to be partly sick from. In a Lesemodus a period whose group has no header
+// file gives none either, and the mode is told (Timelisteskade::Art::Gruppe).
 const Gruppe* FinnGruppePaaDato(const Ansatt& ansatt, int dag, int mnd, int aar, bool sykemelding, bool tidsavgrenset,
                                 bool hovedarbeidstid);
 // The group of the period found (main periods always searched); 0 when none.

@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 
+#include "core/data/Filtilgang.h"
 #include "core/data/Systemposter.h"
 #include "core/engine/Gruppefiler.h"
 
@@ -15,6 +16,8 @@ ListPtr g_gjeldende = nullptr;
 int g_nokkel = 0;
 // Rota variants per group number; 0 until the group is first asked for.
 std::array<int, IngenGyldigGruppeNr + 1> g_turnusUker{};
+// Whether the group's header exists: 0 not yet asked, 1 yes, -1 no.
+std::array<int, IngenGyldigGruppeNr + 1> g_hodeFinnes{};
 
 int Nokkel(int gruppeNr, int variant)
 {
@@ -39,6 +42,7 @@ void TomGruppeHurtigbuffer()
     g_gjeldende = nullptr;
     g_nokkel = 0;
     g_turnusUker.fill(0);
+    g_hodeFinnes.fill(0);
 }
 
 void VelgGruppe(int gruppeNr, int variant)
@@ -78,6 +82,16 @@ int HurtigAntallTurnusUker(int gruppeNr)
     if (antall == 0)
         antall = AntallTurnusUker(gruppeNr);
     return antall;
+}
+
+bool HurtigGruppehodeFinnes(int gruppeNr)
+{
+    if (gruppeNr < 0 || gruppeNr > IngenGyldigGruppeNr)
+        return FilFinnes(GruppeHodeFilNavn(gruppeNr));
+    int& finnes = g_hodeFinnes[static_cast<std::size_t>(gruppeNr)];
+    if (finnes == 0)
+        finnes = FilFinnes(GruppeHodeFilNavn(gruppeNr)) ? 1 : -1;
+    return finnes > 0;
 }
 
 bool TomGruppeHurtigbufferVedEndring()

@@ -23,6 +23,9 @@ int GjeldendeGruppeNokkel();
 // first asked for, and again only after the cache was emptied: a day calculation or a stamping
 // never lists the data directory.
 int HurtigAntallTurnusUker(int gruppeNr);
+// Whether group n has its header file. Asked of the folder once per group, and again only after the
+// cache was emptied.
+bool HurtigGruppehodeFinnes(int gruppeNr);
 // Empties the cache when the group change counter of "SYSTEM.CTL" has moved since this program
 // last saw it (another program saved a group), and remembers the new value. True when it did.
 bool TomGruppeHurtigbufferVedEndring();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 #include "core/data/Aarstotaler.h"
 #include "core/data/AnsattStatus.h"
@@ -13,6 +14,7 @@
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
 #include "core/data/Korreksjoner.h"
+#include "core/data/Lesemodus.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
@@ -90,6 +92,11 @@ Helsesjekk::Helsesjekk(const Sjekkvalg& valg, std::function<void(const QString&)
 
 Helsesjekk::Utfall Helsesjekk::kjoer()
 {
+    // Without a repair chosen the check only reads: nothing it meets is extended or made, and what
+    // it finds damaged it reports in its own sections.
+    std::optional<Lesemodus> lesemodus;
+    if (!m_valg.reparerMaaned && !m_valg.reparerStatus)
+        lesemodus.emplace();
     m_feil = 0;
     m_uendeligLoekke = true;
     m_plan.clear();

@@ -1,6 +1,7 @@
 #include "reports/frame/Rapportlesing.h"
 
 #include "core/data/Aarstotaler.h"
+#include "core/data/DatoKlokke.h"
 #include "core/data/Maanedsleser.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansatt.h"
@@ -14,16 +15,23 @@ Rapportlesing LesTimelisteForRapport(Maanedsleser& leser, int ansattnummer, int 
         TimelisteRecordNr = ansattnummer;
         return Rapportlesing::Lest;
     case Maanedsleser::Utfall::Korrupt:
+    case Maanedsleser::Utfall::Avrevet:
+        // A record lost where its file was cut off is as damaged as one that does not hold together;
+        // made into a blank one it would read as a valid empty timesheet ever after.
         return Rapportlesing::Korrupt;
-    case Maanedsleser::Utfall::IngenFil:
     case Maanedsleser::Utfall::IngenPost:
-        if (bareLes) {
-            NullstillTider(TimelisteBuffer);
+        // Beyond the end of a whole file: the empty timesheet the writers would have added, which a
+        // report takes without adding it; the holiday overview shows no row for it.
+        if (bareLes)
             return Rapportlesing::Mangler;
-        }
+        TimelisteFilnavn = HentMaanedsfilnavn(mnd, aar);
+        TimelisteRecordNr = ansattnummer;
+        return Rapportlesing::Lest;
+    case Maanedsleser::Utfall::IngenFil:
         break;
     }
-    if (LesTimeliste(ansattnummer, mnd, aar)) {
+    HentDagensDato();
+    if (bareLes || mnd != DagensMaaned || aar != DagensAar || LesTimeliste(ansattnummer, mnd, aar)) {
         NullstillTider(TimelisteBuffer);
         return Rapportlesing::Mangler;
     }

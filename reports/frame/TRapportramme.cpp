@@ -24,7 +24,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
-#include "core/data/Logg.h"
+#include "core/data/Lesemodus.h"
 #include "core/data/Maanedsleser.h"
 #include "core/data/Rapportstart.h"
 #include "core/data/Systemposter.h"
@@ -139,6 +139,8 @@ bool TRapportramme::FormCreate()
     if (DataPrefiks.isEmpty() && !QDir::setCurrent(Datakatalog))
         AlvorligFeil(QStringLiteral("Klarer ikke finne katalogen ") + Datakatalog);
 
+    // A report only reads the data directory; the month it may create is the current one.
+    Lesemodus lesemodus;
     // The change-control record is only filled in memory: a report never writes it.
     InitSystemKontroll(Systemkontroll);
     if (!kortOppstart())
@@ -247,7 +249,7 @@ void TRapportramme::Start()
     }
     m_kjorer = true;
     m_avbryt = false;
-    m_utelatte.clear();
+    m_skader.start(programnavn());
     settKontrollerAktive(false);
     try {
         kjoer();
@@ -259,7 +261,8 @@ void TRapportramme::Start()
     m_kolonner.clear();
     m_kjorer = false;
     kjoringSlutter();
-    meldUtelatte();
+    // Told before the output is handed over; a run that handed over nothing tells it here.
+    m_skader.meld();
     settKontrollerAktive(true);
     if (m_lukkEtterKjoring)
         close();
@@ -345,6 +348,8 @@ QString TRapportramme::fullfoerUtdata(Rapportutdata& utdata)
 void TRapportramme::kjoer()
 {
     Timeglass timeglass;
+    // A run only reads: what it finds damaged is left out and named, never mended or padded.
+    Lesemodus lesemodus([this](const Timelisteskade& skade) { m_skader.leggTil(skade); });
     // Every file the run reads is opened once for the whole run.
     Maanedsleser leser;
     m_leser = &leser;
@@ -403,10 +408,13 @@ void TRapportramme::kjoer()
         }
     } catch (...) {
         // What was written so far is still handed to the user, as at the end of a run.
-        if (leverVedAvbrudd())
+        if (leverVedAvbrudd()) {
+            m_skader.meld();
             fullfoerUtdata(utdata);
+        }
         throw;
     }
+    m_skader.meld();
     // Where an unopened report was saved is said in the message only: a status bar cuts a long path.
     fullfoerUtdata(utdata);
     const QString slutt = sluttmelding();
@@ -433,13 +441,8 @@ void TRapportramme::skrivTitler(Rapportutdata& utdata)
 Rapportlesing TRapportramme::lesTimeliste(const Ansatt& ansatt, int mnd, int aar, bool bareLes)
 {
     const Rapportlesing lest = LesTimelisteForRapport(*m_leser, ansatt.AnsattNr, mnd, aar, bareLes);
-    if (lest != Rapportlesing::Korrupt)
-        return lest;
-    const QString periode = QStringLiteral("%1/%2").arg(mnd, 2, 10, QLatin1Char('0')).arg(aar);
-    SkrivLogg(TekstTilLagret(programnavn()),
-              TekstTilLagret(QStringLiteral("Timelisten for ") + HentFulltNavn(ansatt) + QStringLiteral(" ") + periode +
-                             QStringLiteral(" er korrupt og ble ikke tatt med i rapporten")));
-    m_utelatte << HentFulltNavn(ansatt) + QStringLiteral(": ") + periode;
+    if (lest == Rapportlesing::Korrupt)
+        m_skader.leggTil({Timelisteskade::Art::Korrupt, ansatt.AnsattNr, mnd, aar, HentMaanedsfilnavn(mnd, aar)});
     return lest;
 }
 
@@ -451,14 +454,6 @@ bool TRapportramme::lesStatus(Ansatt& ansatt)
 void TRapportramme::lesAarstotal(const Ansatt& ansatt, int aar)
 {
     LesAarstotalForRapport(*m_leser, ansatt, aar);
-}
-
-void TRapportramme::meldUtelatte()
-{
-    if (m_utelatte.isEmpty())
-        return;
-    Brukergrensesnitt::aktivt().melding(
-        QStringLiteral("Disse timelistene er korrupte og ble ikke tatt med i rapporten:\n") + m_utelatte.join(u'\n'));
 }
 
 void TRapportramme::closeEvent(QCloseEvent* e)

@@ -12,6 +12,7 @@
 #include "reports/frame/Rapportlesing.h"
 #include "reports/frame/Rapportrutiner.h"
 #include "reports/frame/Regneark.h"
+#include "reports/frame/Skadeliste.h"
 #include "reports/frame/TExcelKolonne.h"
 
 class Ansatt;
@@ -63,8 +64,8 @@ public:
     const Rapportkommandolinje& kommandolinje() const { return m_kommandolinje; }
     // The file the last run wrote (workbook or CSV); empty when it wrote none.
     QString sisteUtdatafil() const { return m_sisteUtdatafil; }
-    // "Name: month/year" of every timesheet the last run left out.
-    QStringList utelatte() const { return m_utelatte; }
+    // The lines of the last run's warning: "Name: month/year" of every damaged timesheet it met.
+    QStringList utelatte() const { return m_skader.linjer(); }
 
 protected:
     // What each program says about itself.
@@ -121,10 +122,10 @@ protected:
     QVBoxLayout* periodeomraade() const { return m_periodeomraade; }
     // The chosen columns of the current run, in list order.
     const std::vector<std::unique_ptr<TExcelKolonne>>& kolonner() const { return m_kolonner; }
-    // Reads the employee's month into TimelisteBuffer. A record that does not hold together is
-    // logged and named to the user after the run.
-    // With bareLes a missing month file or record is Mangler and nothing in the data directory is
-    // created or extended.
+    // Reads the employee's month into TimelisteBuffer. A damaged record (one that does not hold
+    // together, or one the file does not hold whole) is Korrupt: it is logged and named to the user
+    // when the run ends, and the file is left as it is.
+    // With bareLes a missing current month file is not created either.
     Rapportlesing lesTimeliste(const Ansatt& ansatt, int mnd, int aar, bool bareLes = false);
     // His status record and his year totals, from the run's reader.
     bool lesStatus(Ansatt& ansatt);
@@ -144,7 +145,6 @@ private:
     bool aapneUtdata(Rapportutdata& utdata, QString& feil);
     // Closes the output and opens it; when nothing can show it, says where it is and returns that text.
     QString fullfoerUtdata(Rapportutdata& utdata);
-    void meldUtelatte();
 
     QLabel* m_overskrift;
     QLabel* m_versjon;
@@ -160,7 +160,7 @@ private:
     Rapportkommandolinje m_kommandolinje;
     std::vector<std::unique_ptr<TExcelKolonne>> m_kolonner;
     QString m_sisteUtdatafil;
-    QStringList m_utelatte;
+    Skadeliste m_skader;
     Maanedsleser* m_leser = nullptr; // the reader of the run in progress
     bool m_kjorer = false;
     bool m_avbryt = false;

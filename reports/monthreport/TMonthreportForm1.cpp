@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/data/DatoKlokke.h"
+#include "core/data/Filtilgang.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
@@ -43,7 +44,13 @@ QStringList TMonthreportForm1::FeltListe() const
 void TMonthreportForm1::fyllPeriodekontroller()
 {
     m_maaneder->clear();
-    m_maaneder->addItems(Maanedsrapport::Maanedsliste(DagensMaaned, DagensAar));
+    m_foersteMnd = DagensMaaned;
+    m_foersteAar = DagensAar;
+    // In a folder the program may not write, the current month is missing: the months before it
+    // are still there to report.
+    if (!FilFinnes(HentMaanedsfilnavn(m_foersteMnd, m_foersteAar)))
+        ForrigeMnd(m_foersteMnd, m_foersteAar);
+    m_maaneder->addItems(Maanedsrapport::Maanedsliste(m_foersteMnd, m_foersteAar));
     if (m_maaneder->count() > 0)
         m_maaneder->setCurrentRow(0);
 }
@@ -57,8 +64,8 @@ void TMonthreportForm1::skrivTitler(Rapportutdata& utdata)
     m_fremdrift->ProgressBar1()->setRange(0, 100);
     m_fremdrift->visNaa();
 
-    m_mnd = DagensMaaned;
-    m_aar = DagensAar;
+    m_mnd = m_foersteMnd;
+    m_aar = m_foersteAar;
     Maanedsrapport::MaanedForValg(qMax(0, m_maaneder->currentRow()), m_mnd, m_aar);
     m_rader = 0;
     if (utdata.excel)

@@ -38,5 +38,9 @@ private:
     TFilKopieringDlg* m_fremdrift = nullptr;
     int m_mnd = 0;
     int m_aar = 0;
+    // The month of the list's first item: the current month, or the one before it when the current
+    // month's file could not be made.
+    int m_foersteMnd = 0;
+    int m_foersteAar = 0;
     int m_rader = 0;
 };

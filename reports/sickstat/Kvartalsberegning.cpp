@@ -4,9 +4,9 @@
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
+#include "core/data/Lesemodus.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
-#include "core/data/TypetFil.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
@@ -71,33 +71,32 @@ int Kvartalsberegning::KlasseForKvartalsdag(const Ansatt& ansatt, const DagTider
     return KodeKlasse(ansatt, dag.DagsStatus, dato);
 }
 
-const TypetFil* Kvartalsberegning::maanedsfil(int mnd, int aar)
-{
-    const int nr = MndNr(mnd, aar);
-    auto it = m_filer.find(nr);
-    if (it == m_filer.end()) {
-        auto fil = std::make_unique<TypetFil>();
-        if (AapneFilEnGang(*fil, TimelisteFilRec::Storrelse, HentMaanedsfilnavn(mnd, aar), LesDelAlle) != 0)
-            fil.reset();
-        it = m_filer.emplace(nr, std::move(fil)).first;
-    }
-    return it->second.get();
-}
-
 const Tider* Kvartalsberegning::timeliste(const Ansatt& ansatt, int mnd, int aar)
 {
     if (m_timelisteAnsatt != ansatt.AnsattNr) {
         m_timelister.clear();
+        m_skadet.clear();
         m_timelisteAnsatt = ansatt.AnsattNr;
     }
     const int nr = MndNr(mnd, aar);
     auto it = m_timelister.find(nr);
     if (it == m_timelister.end()) {
         std::optional<Tider> t;
-        if (const TypetFil* fil = maanedsfil(mnd, aar)) {
-            t.emplace();
-            if (!LesTimelisteFraFil(ansatt, *fil, *t))
-                t.reset();
+        t.emplace();
+        switch (m_leser.lesTimeliste(ansatt.AnsattNr, mnd, aar, *t)) {
+        case Maanedsleser::Utfall::Lest:
+        case Maanedsleser::Utfall::IngenPost: // the empty timesheet a writer would add
+            break;
+        case Maanedsleser::Utfall::IngenFil:
+            t.reset();
+            break;
+        case Maanedsleser::Utfall::Avrevet:
+        case Maanedsleser::Utfall::Korrupt:
+            t.reset();
+            m_skadet[nr] = true;
+            Lesemodus::meldSkade(
+                {Timelisteskade::Art::Korrupt, ansatt.AnsattNr, mnd, aar, HentMaanedsfilnavn(mnd, aar)});
+            break;
         }
         it = m_timelister.emplace(nr, std::move(t)).first;
     }
@@ -154,9 +153,11 @@ Kvartalsdager Kvartalsberegning::Dager(const Ansatt& ansatt, bool utelat)
     }
 
     int i = 0;
+    m_kvartalSkadet = false;
     for (int n = 0; n < 3; ++n) {
         const int m = m1 + n;
         const Tider* t = timeliste(ansatt, m, m_aar);
+        m_kvartalSkadet = m_kvartalSkadet || m_skadet.count(MndNr(m, m_aar)) > 0;
         for (int d = 1; d <= DagerIMnd(m, m_aar); ++d, ++i) {
             const QDate dato(m_aar, m, d);
             k.Prosent[static_cast<std::size_t>(i)] = HentSykeprosent(ansatt, d, m, m_aar);
@@ -177,18 +178,22 @@ bool Kvartalsberegning::Beregn(const QString& avdeling, bool utelat, FStatRec& s
     totaltMed = 0;
     const int m1 = 3 * m_kvartal - 2;
     for (int m = m1; m < m1 + 3; ++m)
-        if (!maanedsfil(m, m_aar)) {
+        if (!m_leser.harMaanedsfil(m, m_aar)) {
             feil = QStringLiteral("Finner ikke fil ") + HentMaanedsfilnavn(m, m_aar);
             return false;
         }
     for (const auto& ansatt : AnsattListe) {
         if (!AnsattMedIStatistikk(*ansatt, avdeling))
             continue;
-        ++totaltMed;
         if (underveis)
             underveis(*ansatt);
+        const Kvartalsdager dager = Dager(*ansatt, utelat);
+        // Half a quarter would count his absence short against whole man-days: he is named instead.
+        if (m_kvartalSkadet)
+            continue;
+        ++totaltMed;
         const int stillingstype = HentStillingstypeKode(*ansatt, 1, m1, m_aar);
-        Sykestatistikk::ByggPerioder(Dager(*ansatt, utelat), stat, stillingstype, ansatt->Kjonn);
+        Sykestatistikk::ByggPerioder(dager, stat, stillingstype, ansatt->Kjonn);
     }
     Sykestatistikk::Summer(stat);
     return true;

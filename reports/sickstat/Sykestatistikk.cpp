@@ -14,9 +14,9 @@ constexpr int MaksDagerEtter = 56;
 
 void Fstatmnd::Legg(const Fstatmnd& fra)
 {
-    MDagsverk = static_cast<std::uint16_t>(MDagsverk + fra.MDagsverk);
+    MDagsverk += fra.MDagsverk;
     for (std::size_t i = 1; i < FType.size(); ++i) {
-        FType[i].Antall = static_cast<std::uint16_t>(FType[i].Antall + fra.FType[i].Antall);
+        FType[i].Antall += fra.FType[i].Antall;
         FType[i].Dager += fra.FType[i].Dager;
     }
 }
@@ -91,10 +91,9 @@ void Sykestatistikk::BokfoerPeriode(const Periode& p, FStatRec::Kjonnsdel& maal)
     const double dager = p.DagerFoer + p.Dager[0] + p.Dager[1] + p.Dager[2] + p.DagerEtter;
     for (std::size_t k = 0; k < 3; ++k) {
         Fstatmnd& m = maal.Mnd[k];
-        m.MDagsverk = static_cast<std::uint16_t>(m.MDagsverk + p.Dagsverk[k]);
+        m.MDagsverk += p.Dagsverk[k];
         const auto bokfoer = [&](int post) {
-            m.FType[static_cast<std::size_t>(post)].Antall =
-                static_cast<std::uint16_t>(m.FType[static_cast<std::size_t>(post)].Antall + p.Antall[k]);
+            m.FType[static_cast<std::size_t>(post)].Antall += p.Antall[k];
             m.FType[static_cast<std::size_t>(post)].Dager += p.Dager[k];
         };
         if (p.Type == SykemeldtKlasse) {
@@ -139,7 +138,7 @@ void Sykestatistikk::ByggPerioder(const Kvartalsdager& dager, FStatRec& stat, in
         if (c != 9 && c != 10)
             ++p.Dagsverk[k];
         const double pr = dager.Prosent[static_cast<std::size_t>(i)];
-        const float vekt = pr > 0 && pr < 100 ? static_cast<float>(pr / 100) : 1.0f;
+        const double vekt = pr > 0 && pr < 100 ? pr / 100 : 1.0;
         if (foersteTelte) {
             foersteTelte = false;
             if (k == 0 && ErFravaerstype(c) && c == dager.StartType) {
@@ -195,14 +194,14 @@ void Sykestatistikk::Summer(FStatRec& stat)
 
 double Sykestatistikk::SykeDager(const Fstatmnd& m)
 {
-    return double(m.FType[1].Dager) + m.FType[2].Dager + m.FType[8].Dager + m.FType[9].Dager;
+    return m.FType[1].Dager + m.FType[2].Dager + m.FType[8].Dager + m.FType[9].Dager;
 }
 
 double Sykestatistikk::SykeProsent(const Fstatmnd& m)
 {
     if (m.MDagsverk == 0)
         return 0;
-    return std::round(SykeDager(m) / m.MDagsverk * 10000) / 100;
+    return std::round(SykeDager(m) / static_cast<double>(m.MDagsverk) * 10000) / 100;
 }
 
 double Sykestatistikk::SykeProsent(const Fstatmnd& a, const Fstatmnd& b)

@@ -7,13 +7,15 @@
 #include <functional>
 
 // One month or a sum of the statistics: the man-days that could have been worked and, per entry 1
-// to 11, the absence cases and days.
+// to 11, the absence cases and days. Held only in memory, so its sums are as wide as a quarter of
+// the largest site needs (5 000 employees give some 460 000 man-days), whole days and fractions of
+// days alike.
 struct Fstatmnd {
     struct Post {
-        std::uint16_t Antall = 0;
-        float Dager = 0;
+        int Antall = 0;
+        double Dager = 0;
     };
-    std::uint16_t MDagsverk = 0;
+    int MDagsverk = 0;
     std::array<Post, 12> FType{}; // entry 1 to 11; 0 unused
 
     void Legg(const Fstatmnd& fra);
@@ -89,9 +91,9 @@ public:
     static double SykeProsent(const Fstatmnd& a, const Fstatmnd& b);
 
     struct Periode {
-        std::array<std::uint16_t, 3> Antall{};
-        std::array<float, 3> Dager{};
-        std::array<std::uint16_t, 3> Dagsverk{};
+        std::array<int, 3> Antall{};
+        std::array<double, 3> Dager{};
+        std::array<int, 3> Dagsverk{};
         int Type = 0;
         int Lengde = 0;
         int DagerFoer = 0;

@@ -25,6 +25,7 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Lesemodus.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Systemposter.h"
 #include "core/engine/Ansatt.h"
@@ -128,6 +129,7 @@ void TSickStatForm::FormCreate()
 {
     m_kommandolinje = Rapportkommandolinje::fra(HentKommandolinje());
     HentDagensDato();
+    Lesemodus lesemodus;
     // The change-control record is only filled in memory: the statistics never write it.
     InitSystemKontroll(Systemkontroll);
     LesFastData();
@@ -188,6 +190,8 @@ void TSickStatForm::kjoer()
     TotaltAnsatteMed = 0;
     m_sisteDokument.clear();
     Timeglass timeglass;
+    m_skader.start(QStringLiteral("sickstat"));
+    Lesemodus lesemodus([this](const Timelisteskade& skade) { m_skader.leggTil(skade); });
     Kvartalsberegning beregning(Aarstall, Kvartal, QDate(DagensAar, DagensMaaned, DagensDag));
     QString feil;
     const QString avdeling = m_avdeling->currentText();
@@ -203,6 +207,8 @@ void TSickStatForm::kjoer()
         Brukergrensesnitt::aktivt().melding(feil);
         return;
     }
+    // The employees left out are named before the document is shown.
+    m_skader.meld();
     m_statuslinje->showMessage(QStringLiteral("Overfører data til Microsoft Word..."));
     QCoreApplication::processEvents();
     const Sykestatistikkregler::Dokument dokument =

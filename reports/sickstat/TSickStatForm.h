@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "reports/frame/Rapportrutiner.h"
+#include "reports/frame/Skadeliste.h"
 #include "reports/sickstat/Sykestatistikk.h"
 
 class QAction;
@@ -51,6 +52,8 @@ public:
     int TotaltAnsatteMed = 0;
     // The document the last run wrote; empty when it wrote none.
     QString sisteDokument() const { return m_sisteDokument; }
+    // The lines of the last run's warning: "Name: month/year" of every damaged timesheet it met.
+    QStringList utelatte() const { return m_skader.linjer(); }
     bool kjorer() const { return m_kjorer; }
 
 protected:
@@ -78,6 +81,7 @@ private:
     QAction* m_liggende;
     Rapportkommandolinje m_kommandolinje;
     QString m_sisteDokument;
+    Skadeliste m_skader;
     bool m_kjorer = false;
     bool m_avbryt = false;
 };

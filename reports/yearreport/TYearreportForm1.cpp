@@ -72,7 +72,7 @@ void TYearreportForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata)
     const Aarsrapport::Maanedssummer summer = Aarsrapport::SummerMaaneder(ansatt, m_valgtAar, DagensAar, [&](int m) {
         return lesTimeliste(ansatt, m, m_valgtAar) == Rapportlesing::Lest;
     });
-    // Read after the months: reading a month may create or extend the year's totals too.
+    // Read after the months: reading a month may fill the same buffer with that year's totals.
     lesAarstotal(ansatt, m_valgtAar);
 
     QList<TExcelKolonne*> valgte;

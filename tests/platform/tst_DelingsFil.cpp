@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -213,6 +214,44 @@ private slots:
         const DelingsFil::Resultat ny = DelingsFil::aapne(dir.fil(QStringLiteral("FINNES.IKKE")), 66, true);
         QVERIFY(ny.ok());
         ::close(ny.fd);
+    }
+
+    // A program that only reads opens what it reads on a read-only descriptor, whatever the file
+    // allows, and still keeps and meets the share modes; what it opens for writing is unchanged.
+    void bareLesing_data()
+    {
+        QTest::addColumn<int>("holderModus");
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<int>("tilgang"); // O_RDONLY or O_RDWR, -1 refused
+        QTest::newRow("64 beside 66") << 66 << 64 << int(O_RDONLY);
+        QTest::newRow("32 beside 64") << 64 << 32 << int(O_RDONLY);
+        QTest::newRow("64 against 17") << 17 << 64 << -1;
+        QTest::newRow("32 against 66") << 66 << 32 << -1;
+        QTest::newRow("66 beside 64") << 64 << 66 << int(O_RDWR);
+    }
+    void bareLesing()
+    {
+        QFETCH(int, holderModus);
+        QFETCH(int, modus);
+        QFETCH(int, tilgang);
+        TempKatalog dir;
+        const QString sti = dir.fil(QStringLiteral("FELLES.DTA"));
+        skriv(sti, "data");
+        Holder holder(sti, holderModus);
+        QCOMPARE(holder.svar(), QStringLiteral("KLAR"));
+        DelingsFil::settBareLesing(true);
+        const DelingsFil::Resultat r = DelingsFil::aapne(sti, modus, false);
+        DelingsFil::settBareLesing(false);
+        if (tilgang < 0) {
+            QCOMPARE(r.kode, 32);
+            return;
+        }
+        QVERIFY(r.ok());
+        QCOMPARE(::fcntl(r.fd, F_GETFL) & O_ACCMODE, tilgang);
+        // Its own claim holds without the gate: a writer is refused while a reader denying writes is open.
+        if (modus == 32)
+            QVERIFY(!kanAapne(sti, 66));
+        ::close(r.fd);
     }
 
     // Two handles of one process keep each other's share modes too.

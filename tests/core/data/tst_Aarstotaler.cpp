@@ -6,6 +6,7 @@
 #include "core/data/Aarstotaler.h"
 #include "core/data/Filpublisering.h"
 #include "core/data/Globalt.h"
+#include "core/data/Lesemodus.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/Systemposter.h"
 #include "platform/DelingsFil.h"
@@ -168,6 +169,42 @@ private slots:
             QCOMPARE(lesPost(filnavn(aar), i), ny);
         QCOMPARE(lesPost(filnavn(aar), 4).Timer, 37.5);
         QCOMPARE(QDir(m_katalog->sti()).entryList(QDir::Files).size(), 1);
+    }
+
+    // A program that only reads is given what a new file or an extension would hold, and nothing is
+    // written: no file made, no record added.
+    void lesemodusSkriverIkke_data()
+    {
+        QTest::addColumn<bool>("filFinnes");
+        QTest::addColumn<int>("aar");
+        QTest::addColumn<int>("ansattnr");
+        QTest::addColumn<int>("feriesaldo");
+        QTest::newRow("no file") << false << 2026 << 2 << 25;
+        QTest::newRow("no file, 2001") << false << 2001 << 2 << 23;
+        QTest::newRow("beyond the end") << true << 2026 << 8 << 25;
+        QTest::newRow("beyond 5000") << true << 2026 << 5001 << 25;
+    }
+    void lesemodusSkriverIkke()
+    {
+        QFETCH(bool, filFinnes);
+        QFETCH(int, aar);
+        QFETCH(int, ansattnr);
+        QFETCH(int, feriesaldo);
+        if (filFinnes)
+            LesAarstotal(0, aar);
+        const QStringList foer = QDir(m_katalog->sti()).entryList(QDir::Files);
+        const qint64 stoerrelse = QFileInfo(filnavn(aar)).size();
+        AarstotalBuffer.Timer = 99;
+        {
+            Lesemodus lesemodus;
+            LesAarstotal(ansattnr, aar);
+        }
+        AarsTotal ny;
+        ny.InngaaendeFeriesaldo = static_cast<std::uint8_t>(feriesaldo);
+        QCOMPARE(AarstotalBuffer, ny);
+        QCOMPARE(QDir(m_katalog->sti()).entryList(QDir::Files), foer);
+        QCOMPARE(QFileInfo(filnavn(aar)).size(), stoerrelse);
+        QVERIFY(m_miljoe->grensesnitt.alvorligeFeil.isEmpty());
     }
 
     void utvidelseOver5000ErFatal()

@@ -147,26 +147,39 @@ private slots:
     }
 
     // A missing file or a file that ends before the record gives an empty record, and the reader
-    // neither creates nor extends a file (not even the current month's).
+    // neither creates nor extends a file (not even the current month's). A file cut off inside a
+    // record has lost that record and every one after it.
     void manglendeFilOgPost_data()
     {
         QTest::addColumn<QString>("fil");
         QTest::addColumn<bool>("finnes");
         QTest::addColumn<int>("ansattnr");
+        QTest::addColumn<qint64>("kutt"); // the file is cut to this many bytes; 0 not
         QTest::addColumn<int>("utfall");
-        QTest::newRow("timeliste, ingen fil (inneværende måned)") << "M" << false << 1 << int(Utfall::IngenFil);
-        QTest::newRow("timeliste, etter siste post") << "M" << true << 3 << int(Utfall::IngenPost);
-        QTest::newRow("timeliste, negativt nummer") << "M" << true << -1 << int(Utfall::IngenPost);
-        QTest::newRow("årstotal, ingen fil") << "T" << false << 1 << int(Utfall::IngenFil);
-        QTest::newRow("årstotal, etter siste post") << "T" << true << 40 << int(Utfall::IngenPost);
-        QTest::newRow("status, ingen fil") << "S" << false << 0 << int(Utfall::IngenFil);
-        QTest::newRow("status, etter siste post") << "S" << true << 3 << int(Utfall::IngenPost);
+        const qint64 ingen = 0;
+        QTest::newRow("timeliste, ingen fil (inneværende måned)")
+            << "M" << false << 1 << ingen << int(Utfall::IngenFil);
+        QTest::newRow("timeliste, etter siste post") << "M" << true << 3 << ingen << int(Utfall::IngenPost);
+        QTest::newRow("timeliste, negativt nummer") << "M" << true << -1 << ingen << int(Utfall::IngenPost);
+        QTest::newRow("timeliste, avrevet inne i posten")
+            << "M" << true << 1 << qint64(TimelisteFilRec::Storrelse + 1500) << int(Utfall::Avrevet);
+        QTest::newRow("timeliste, etter en avrevet post")
+            << "M" << true << 2 << qint64(TimelisteFilRec::Storrelse + 1500) << int(Utfall::Avrevet);
+        QTest::newRow("årstotal, ingen fil") << "T" << false << 1 << ingen << int(Utfall::IngenFil);
+        QTest::newRow("årstotal, etter siste post") << "T" << true << 40 << ingen << int(Utfall::IngenPost);
+        QTest::newRow("årstotal, avrevet")
+            << "T" << true << 1 << qint64(AarsTotal::Storrelse + 3) << int(Utfall::Avrevet);
+        QTest::newRow("status, ingen fil") << "S" << false << 0 << ingen << int(Utfall::IngenFil);
+        QTest::newRow("status, etter siste post") << "S" << true << 3 << ingen << int(Utfall::IngenPost);
+        QTest::newRow("status, avrevet") << "S" << true << 1 << qint64(AnsattStatus::Storrelse + 7)
+                                         << int(Utfall::Avrevet);
     }
     void manglendeFilOgPost()
     {
         QFETCH(QString, fil);
         QFETCH(bool, finnes);
         QFETCH(int, ansattnr);
+        QFETCH(qint64, kutt);
         QFETCH(int, utfall);
         const QString navn = fil == u"M"   ? HentMaanedsfilnavn(3, 2026)
                              : fil == u"T" ? HentAarstotalfilnavn(2026)
@@ -179,6 +192,8 @@ private slots:
             else
                 SkrivStatuser();
         }
+        if (kutt > 0)
+            QVERIFY(QFile::resize(navn, kutt));
         const qint64 foer = finnes ? Storrelse(navn) : -1;
 
         Maanedsleser leser;

@@ -12,9 +12,11 @@
 #include "core/data/Globalt.h"
 #include "core/data/Klokke.h"
 #include "core/data/Klokkevinduskroker.h"
+#include "core/data/Lesemodus.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
+#include "platform/DelingsFil.h"
 #include "tests/support/TestMiljoe.h"
 
 namespace {
@@ -572,6 +574,94 @@ private slots:
                              fil(QStringLiteral("M2025-11.DTA")) + QStringLiteral(" Ansatt: Kari Nordmann")});
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), foer);
+    }
+
+    // A program that only reads the data directory has no timesheet where the record is damaged: it
+    // hears of the record, nothing ends, and the file keeps every byte. Beyond the end of a whole
+    // file it reads the empty timesheet the writers would have added, without adding it.
+    void lesemodusLarFilenVaere_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QByteArray>("post1"); // written at offset 2936 of record 1, when given
+        QTest::addColumn<int>("art");          // of the damage reported; -1 none
+        QTest::newRow("ends inside the record")
+            << qint64(2 * 3121 + 1000) << 2 << QByteArray() << int(Timelisteskade::Art::Avrevet);
+        QTest::newRow("beyond a cut") << qint64(2 * 3121 + 1000) << 4 << QByteArray()
+                                      << int(Timelisteskade::Art::Avrevet);
+        QTest::newRow("beyond a whole file") << qint64(3 * 3121) << 5 << QByteArray() << -1;
+        QTest::newRow("beyond 5000") << qint64(3121) << 5001 << QByteArray() << -1;
+        QTest::newRow("day directory beyond the pool")
+            << qint64(2 * 3121) << 1 << QByteArray::fromHex("0dff00") << int(Timelisteskade::Art::Korrupt);
+    }
+    void lesemodusLarFilenVaere()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(int, nr);
+        QFETCH(QByteArray, post1);
+        QFETCH(int, art);
+        lagFil(QStringLiteral("M2025-11.DTA"), bytes);
+        if (!post1.isEmpty()) {
+            QFile f(fil(QStringLiteral("M2025-11.DTA")));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(3121 + 2936);
+            f.write(post1);
+        }
+        QFile f(fil(QStringLiteral("M2025-11.DTA")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray foer = f.readAll();
+        f.close();
+        QList<Timelisteskade> skader;
+        TimelisteBuffer = eksempelTider();
+        {
+            Lesemodus lesemodus([&skader](const Timelisteskade& s) { skader << s; });
+            QCOMPARE(LesTimeliste(nr, 11, 2025), art >= 0);
+        }
+        QCOMPARE(skader.size(), art >= 0 ? 1 : 0);
+        for (const Timelisteskade& s : skader) {
+            QCOMPARE(int(s.art), art);
+            QCOMPARE(s.ansattnr, nr);
+            QCOMPARE(s.mnd, 11);
+            QCOMPARE(s.aar, 2025);
+            QCOMPARE(s.fil, fil(QStringLiteral("M2025-11.DTA")));
+        }
+        Tider tom;
+        NullstillTider(tom);
+        QCOMPARE(TimelisteBuffer, tom);
+        QVERIFY(m_miljoe->grensesnitt.alvorligeFeil.isEmpty());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), foer);
+    }
+
+    // The current month is still made for a reader; where the folder refuses it the user is told
+    // once, without the waits of a blocked file, and the reader goes on without it.
+    void lesemodusSomIkkeFaarOppretteMaaned()
+    {
+        lagFil(QStringLiteral("M2026-2.DTA"), 5 * 3121);
+        // The log in the same folder, which refuses every new file as well.
+        const QString logg = LoggKatalog;
+        LoggKatalog = m_katalog->sti();
+        DelingsFil::settFeilinnsproyting([](const QString& sti, int) { return sti.endsWith(u".TMP") ? EACCES : 0; });
+        {
+            Lesemodus lesemodus;
+            QVERIFY(LesTimeliste(1, 3, 2026));
+            QVERIFY(LesTimeliste(2, 3, 2026));
+        }
+        {
+            Lesemodus neste;
+            QVERIFY(LesTimeliste(1, 3, 2026));
+        }
+        DelingsFil::settFeilinnsproyting({});
+        LoggKatalog = logg;
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{QStringLiteral("Klarer ikke opprette M2026-3.DTA i datakatalogen (I/O : 5). Programmet "
+                                            "fortsetter uten filen.")});
+        QVERIFY(m_miljoe->grensesnitt.alvorligeFeil.isEmpty());
+        QVERIFY(m_miljoe->venteTider.isEmpty());
+        QCOMPARE(QDir(m_katalog->sti()).entryList(QDir::Files), QStringList{QStringLiteral("M2026-2.DTA")});
+        // Outside it the program is a writer again, and makes the month.
+        QVERIFY(!LesTimeliste(1, 3, 2026));
+        QCOMPARE(storrelse(QStringLiteral("M2026-3.DTA")), qint64(5 * 3121));
     }
 
     void manglendeTidligereMaanedGirIkkeFunnet()

@@ -1,9 +1,11 @@
 #include <QTest>
 
+#include "core/data/Lesemodus.h"
 #include "core/engine/Arbeidstid.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "core/engine/Dagtotaler.h"
 #include "core/engine/Fridag.h"
+#include "core/engine/Gruppefiler.h"
 #include "tests/support/Arbeidstidsdata.h"
 
 namespace {
@@ -291,6 +293,35 @@ private slots:
         int d = 13, m = 3, aar = 2026;
         QVERIFY(FinnNesteArbeidsdag(a, d, m, aar));
         QCOMPARE(QDate(aar, m, d), QDate(2026, 3, 23));
+    }
+
+    // A program that only reads does not end on a group whose header is gone: the dates of that
+    // period have no working time, each of the employee's months there is reported once per lookup
+    // and the other periods are as ever. A program that writes still finds the period.
+    void gruppeUtenHodeILesemodus()
+    {
+        LagreHeleGruppe(*Ukegruppe(3));
+        Ansatt& a = m_data->ansatt(1, 1, 2026);
+        LeggTilGruppe(a, 3, 1, 1, 2026, 31, 12, 2026, 0, Hovedarbeidstid, 0);
+        LeggTilGruppe(a, 9, 1, 3, 2026, 15, 3, 2026, 0, Tidsavgrenset, 0);
+        QCOMPARE(HentGruppeNrPaaDato(a, 10, 3, 2026, true, true), 9);
+        QList<Timelisteskade> skader;
+        {
+            Lesemodus lesemodus([&skader](const Timelisteskade& s) { skader << s; });
+            QCOMPARE(HentGruppeNrPaaDato(a, 10, 3, 2026, true, true), 0);
+            QVERIFY(HentArbeidsdag(a, 10, 3, 2026) == nullptr);
+            QCOMPARE(HentNormaltid(a, 10, 3, 2026), 0.0);
+            QCOMPARE(HentNormaltid(a, 16, 3, 2026), 7.5);
+            QCOMPARE(HentGruppeNrPaaDato(a, 16, 3, 2026, true, true), 3);
+        }
+        QVERIFY(!skader.isEmpty());
+        for (const Timelisteskade& s : skader) {
+            QCOMPARE(int(s.art), int(Timelisteskade::Art::Gruppe));
+            QCOMPARE(s.ansattnr, 1);
+            QCOMPARE(s.mnd, 3);
+            QCOMPARE(s.aar, 2026);
+            QCOMPARE(s.fil, GruppeHodeFilNavn(9));
+        }
     }
 
     void vaktintervaller()

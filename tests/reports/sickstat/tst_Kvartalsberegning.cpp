@@ -57,18 +57,18 @@ private slots:
         const auto& kvinne = stat.Stillingstype[1].Kjonn[2].Mnd;
         QCOMPARE(kvinne[0].MDagsverk, 12);
         QCOMPARE(kvinne[0].FType[9].Antall, 0);
-        QCOMPARE(kvinne[0].FType[9].Dager, 3.5f);
-        QCOMPARE(kvinne[0].FType[10].Dager, 0.0f);
-        QCOMPARE(kvinne[3].FType[9].Dager, 3.5f);
+        QCOMPARE(kvinne[0].FType[9].Dager, 3.5);
+        QCOMPARE(kvinne[0].FType[10].Dager, 0.0);
+        QCOMPARE(kvinne[3].FType[9].Dager, 3.5);
 
         // Self-certified over the month's end: one case in January, a day in each month.
         const auto& mann = stat.Stillingstype[2].Kjonn[1].Mnd;
         QCOMPARE(mann[0].MDagsverk, 2);
         QCOMPARE(mann[1].MDagsverk, 2);
         QCOMPARE(mann[0].FType[1].Antall, 1);
-        QCOMPARE(mann[0].FType[1].Dager, 1.0f);
+        QCOMPARE(mann[0].FType[1].Dager, 1.0);
         QCOMPARE(mann[1].FType[1].Antall, 0);
-        QCOMPARE(mann[1].FType[1].Dager, 1.0f);
+        QCOMPARE(mann[1].FType[1].Dager, 1.0);
 
         QCOMPARE(stat.SumTotalt.MDagsverk, 16);
         QCOMPARE(stat.Stillingstype[1].Kjonn[1].Mnd[3].MDagsverk, 0);

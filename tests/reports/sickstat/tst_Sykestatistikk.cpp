@@ -3,6 +3,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Timelistefil.h"
 #include "reports/sickstat/Sykestatistikk.h"
+#include "reports/sickstat/Sykestatistikkgraf.h"
 #include "tests/support/TestMiljoe.h"
 
 namespace {
@@ -122,15 +123,15 @@ private slots:
         QCOMPARE(stat.Stillingstype[1].Sum.MDagsverk, 0);
         if (QByteArray(QTest::currentDataTag()) == "care and leave types") {
             QCOMPARE(q.FType[3].Antall, 1);
-            QCOMPARE(q.FType[3].Dager, 2.0f);
+            QCOMPARE(q.FType[3].Dager, 2.0);
             QCOMPARE(q.FType[7].Antall, 1);
-            QCOMPARE(q.FType[7].Dager, 1.0f);
+            QCOMPARE(q.FType[7].Dager, 1.0);
             return;
         }
         for (int post = 1; post <= 11; ++post) {
             const bool med = forventet.poster.contains(post);
             QCOMPARE(q.FType[static_cast<std::size_t>(post)].Antall, med ? forventet.tilfeller : 0);
-            QCOMPARE(q.FType[static_cast<std::size_t>(post)].Dager, med ? float(forventet.dager) : 0.0f);
+            QCOMPARE(q.FType[static_cast<std::size_t>(post)].Dager, med ? forventet.dager : 0.0);
         }
     }
 
@@ -142,12 +143,12 @@ private slots:
         Sykestatistikk::Summer(stat);
         const auto& mnd = stat.Stillingstype[1].Kjonn[2].Mnd;
         QCOMPARE(mnd[0].FType[1].Antall, 1);
-        QCOMPARE(mnd[0].FType[1].Dager, 2.0f);
+        QCOMPARE(mnd[0].FType[1].Dager, 2.0);
         QCOMPARE(mnd[1].FType[1].Antall, 0);
-        QCOMPARE(mnd[1].FType[1].Dager, 2.0f);
+        QCOMPARE(mnd[1].FType[1].Dager, 2.0);
         QCOMPARE(mnd[0].MDagsverk, 30);
         QCOMPARE(mnd[3].FType[1].Antall, 1);
-        QCOMPARE(mnd[3].FType[1].Dager, 4.0f);
+        QCOMPARE(mnd[3].FType[1].Dager, 4.0);
         QCOMPARE(Sykestatistikk::SykeDager(mnd[3]), 4.0);
         QCOMPARE(Sykestatistikk::SykeProsent(mnd[3]), 4.44);
         QCOMPARE(Sykestatistikk::SykeProsent(stat.SumTotalt), 4.44);
@@ -157,6 +158,38 @@ private slots:
         annen.MDagsverk = 10;
         annen.FType[3].Dager = 5;
         QCOMPARE(Sykestatistikk::SykeProsent(mnd[0], annen), 5.0);
+    }
+
+    // A large site: every sum of the quarter holds far more than 65 535, and the title's percentage
+    // is that of the whole sums.
+    void storeSummer()
+    {
+        FStatRec stat;
+        auto& kvinner = stat.Stillingstype[1].Kjonn[2].Mnd;
+        auto& menn = stat.Stillingstype[1].Kjonn[1].Mnd;
+        const int dagsverk[] = {17082, 46286, 47508};
+        const int tilfeller[] = {20000, 25000, 30000};
+        const double dager[] = {427.05, 1157.15, 1425.24};
+        for (std::size_t k = 0; k < 3; ++k) {
+            kvinner[k].MDagsverk = dagsverk[k];
+            kvinner[k].FType[1].Antall = tilfeller[k];
+            kvinner[k].FType[1].Dager = dager[k];
+            menn[k].MDagsverk = 40000;
+            menn[k].FType[9].Dager = 1000;
+        }
+        Sykestatistikk::Summer(stat);
+        QCOMPARE(kvinner[3].MDagsverk, 110876);
+        QCOMPARE(kvinner[3].FType[1].Antall, 75000);
+        QCOMPARE(kvinner[3].FType[1].Dager, 3009.44);
+        QCOMPARE(menn[3].MDagsverk, 120000);
+        QCOMPARE(stat.Stillingstype[1].Sum.MDagsverk, 230876);
+        QCOMPARE(stat.SumTotalt.MDagsverk, 230876);
+        QCOMPARE(stat.SumTotalt.FType[1].Antall, 75000);
+        QCOMPARE(stat.SumTotalt.FType[9].Dager, 3000.0);
+        QCOMPARE(Sykestatistikk::SykeProsent(kvinner[3]), 2.71);
+        QCOMPARE(Sykestatistikk::SykeProsent(stat.SumTotalt), 2.6);
+        QVERIFY(Sykestatistikkgraf::Tittel(stat, 2026, 3, 5000)
+                    .endsWith(QStringLiteral("\nSykefravær: 2,6% (5000 personer med i statistikken)")));
     }
 
     // Classes by date: sick leave from 10 December 2025, worked before; weekends have no normal hours.
