@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -14,6 +13,7 @@
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
+#include "core/data/Hendelsesloekke.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
 #include "core/data/Sistevakt.h"
@@ -63,10 +63,25 @@ TKVCheckForm::TKVCheckForm(QWidget* parent) : QWidget(parent)
 
     m_valg = new TValgForm(this);
 
-    connect(m_start, &QPushButton::clicked, this, [this] { UtfoerOperasjon([this] { StartBitBtnClick(); }); });
+    // A run begins once the click or the tick has been handled. A click while a run is asked for or
+    // under way is refused at once.
+    connect(m_start, &QPushButton::clicked, this, [this] {
+        if (m_iGang)
+            return;
+        m_iGang = true;
+        Hendelsesloekke::etterHandler(this, [this] { kjoerSjekk(); });
+    });
     connect(m_avbryt, &QPushButton::clicked, this, &TKVCheckForm::AvbrytBitBtnClick);
     connect(m_valgKnapp, &QPushButton::clicked, this, &TKVCheckForm::ValgButtonClick);
-    connect(m_timer, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer1Timer(); }); });
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        if (!klarForNesteKjoering())
+            return;
+        m_iGang = true;
+        Hendelsesloekke::etterHandler(this, [this] {
+            tomRapport();
+            kjoerSjekk();
+        });
+    });
 }
 
 TKVCheckForm::~TKVCheckForm() = default;
@@ -99,7 +114,9 @@ void TKVCheckForm::leggTilRapportlinje(const QString& linje)
     m_memo->appendPlainText(m_rapport.linjer().constLast());
     if (etterLinje)
         etterLinje(linje);
-    QCoreApplication::processEvents();
+    // The report is painted, and the buttons answered, on the beat of the run.
+    m_maler.endret(m_memo->viewport());
+    m_maler.takt();
 }
 
 void TKVCheckForm::tomRapport()
@@ -114,10 +131,24 @@ void TKVCheckForm::StartBitBtnClick()
     if (m_iGang)
         return;
     m_iGang = true;
+    kjoerSjekk();
+}
+
+void TKVCheckForm::kjoerSjekk()
+{
     struct Slutt {
         bool& flagg;
-        ~Slutt() { flagg = false; }
-    } slutt{m_iGang};
+        Fremdriftsmaler& maler;
+        ~Slutt()
+        {
+            maler.malNaa();
+            flagg = false;
+        }
+    } slutt{m_iGang, m_maler};
+    // The buttons are answered on the beat of the run: "&Avbryt" must be seen while the run
+    // holds the program. Start is refused meanwhile (m_iGang), and the settings window only changes
+    // choices the run has already read.
+    m_maler = Fremdriftsmaler(Fremdriftsmaler::Bruker::Svares);
 
     m_timer->stop();
     m_neste = -1;
@@ -139,7 +170,7 @@ void TKVCheckForm::StartBitBtnClick()
     Helsesjekk sjekk(
         valg, [this](const QString& l) { leggTilRapportlinje(l); },
         [this] {
-            QCoreApplication::processEvents();
+            m_maler.takt();
             return m_lukk;
         });
     sjekk.foerReparasjon = foerReparasjon;
@@ -180,9 +211,14 @@ void TKVCheckForm::StartBitBtnClick()
     FrigiAlleAnsatte();
 }
 
+bool TKVCheckForm::klarForNesteKjoering() const
+{
+    return !m_iGang && m_neste >= 0 && Klokke::aktiv().monotoniskMs() >= m_neste;
+}
+
 void TKVCheckForm::Timer1Timer()
 {
-    if (m_iGang || m_neste < 0 || Klokke::aktiv().monotoniskMs() < m_neste)
+    if (!klarForNesteKjoering())
         return;
     tomRapport();
     StartBitBtnClick();

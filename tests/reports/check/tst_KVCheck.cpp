@@ -17,6 +17,7 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Takt.h"
 #include "core/data/TypetFil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
@@ -370,6 +371,42 @@ private slots:
                  QStringLiteral("Trykk på Start knappen for å starte helsesjekk av Korvanta databasen."));
         m_vindu->AvbrytBitBtn()->click();
         QVERIFY(!m_vindu->isVisible());
+    }
+
+    // The run started by the button answers the buttons on its beat: "&Avbryt" clicked while the
+    // month files are checked (the click waits in the queue, as a real one does while the run holds
+    // the program) stops the run there. A second click on Start meanwhile starts nothing.
+    void avbrytMensKjoeringenHolderProgrammet()
+    {
+        byggFeilfikstur();
+        aapne();
+        bool koet = false;
+        int kjoeringer = 0;
+        m_vindu->etterLinje = [&](const QString& linje) {
+            if (linje.contains(QStringLiteral("KV-CHECK")))
+                ++kjoeringer;
+            if (!koet && linje.startsWith(QStringLiteral("Sjekker recordnr i : M"))) {
+                koet = true;
+                QTimer::singleShot(0, m_vindu.get(), [this] {
+                    QTest::mouseClick(m_vindu->StartBitBtn(), Qt::LeftButton);
+                    QTest::mouseClick(m_vindu->AvbrytBitBtn(), Qt::LeftButton);
+                });
+            }
+            // The beat comes with every line.
+            m_r->klokke.flytt(Takt::StandardMs);
+        };
+        QTest::mouseClick(m_vindu->StartBitBtn(), Qt::LeftButton);
+        // The run begins once the click has been handled.
+        QVERIFY(!m_vindu->Startet());
+        QTRY_VERIFY(m_vindu->Lukk());
+        QTRY_COMPARE(m_vindu->AvbrytBitBtn()->text(), QStringLiteral("&Lukk"));
+        QVERIFY(m_vindu->Startet());
+        QCOMPARE(kjoeringer, 1);
+        QVERIFY(!QFile::exists(m_katalog + QStringLiteral("/KVCHECK.LOG")));
+        QVERIFY(!m_vindu->Timer1()->isActive());
+        QCOMPARE(m_vindu->rapport().linjer().value(1),
+                 QStringLiteral("Trykk på Start knappen for å starte helsesjekk av Korvanta databasen."));
+        QVERIFY(m_vindu->isVisible());
     }
 
     // A run is never started inside a run, neither by the button nor by the timer.
