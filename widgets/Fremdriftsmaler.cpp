@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/data/Hendelsesloekke.h"
+#include "widgets/Hendelsesloekke.h"
 
 void Fremdriftsmaler::settTekst(QLabel* etikett, const QString& tekst)
 {

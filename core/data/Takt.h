@@ -13,8 +13,6 @@ public:
 
     // True the first time and then each time the interval has passed since the last true.
     bool slag();
-    // The next slag() is true whatever the time.
-    void nullstill() { m_sist = -1; }
 
 private:
     qint64 m_intervall;

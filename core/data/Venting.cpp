@@ -1,8 +1,8 @@
 #include "core/data/Venting.h"
 
+#include <chrono>
 #include <random>
-
-#include "core/data/Hendelsesloekke.h"
+#include <thread>
 
 namespace {
 Venting::Venter g_venter;
@@ -26,10 +26,10 @@ void Venting::vent(int millisekunder)
 
 void Venting::standardVent(int millisekunder)
 {
-    // The windows stay painted and timers run while it waits; no click or key is taken, and the busy
-    // mark tells the timers that touch data files to skip their turn, so nothing starts a second
-    // file operation inside the one that waits.
-    Hendelsesloekke::ventUtenInndata(millisekunder);
+    // The data layer never runs the event loop: a program with windows installs a waiter that keeps
+    // them painted.
+    if (millisekunder > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(millisekunder));
 }
 
 int Venting::tilfeldig(int fra, int til)

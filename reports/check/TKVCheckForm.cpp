@@ -12,7 +12,6 @@
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
-#include "core/data/Hendelsesloekke.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
 #include "core/data/Sistevakt.h"
@@ -20,6 +19,7 @@
 #include "reports/check/Helsesjekk.h"
 #include "reports/check/TValgForm.h"
 #include "reports/check/Varslingsepost.h"
+#include "widgets/Hendelsesloekke.h"
 
 namespace {
 

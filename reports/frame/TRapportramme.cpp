@@ -22,7 +22,6 @@
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
-#include "core/data/Hendelsesloekke.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
 #include "core/data/Logg.h"
@@ -37,6 +36,7 @@
 #include "reports/frame/Rapportlesing.h"
 #include "reports/frame/Rapportmappe.h"
 #include "reports/frame/TFeltListeDlg.h"
+#include "widgets/Hendelsesloekke.h"
 
 namespace {
 

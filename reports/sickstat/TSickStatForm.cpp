@@ -24,7 +24,6 @@
 #include "core/data/DatoKlokke.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
-#include "core/data/Hendelsesloekke.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Systemposter.h"
@@ -34,6 +33,7 @@
 #include "reports/sickstat/Kvartalsberegning.h"
 #include "reports/sickstat/Sykestatistikkgraf.h"
 #include "reports/sickstat/Sykestatistikkregler.h"
+#include "widgets/Hendelsesloekke.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <QWindow>
 #include <functional>
 
-#include "core/data/Hendelsesloekke.h"
 #include "core/data/Klokke.h"
 #include "tests/support/Malteller.h"
 #include "widgets/Fremdriftsmaler.h"
+#include "widgets/Hendelsesloekke.h"
 
 namespace {
 

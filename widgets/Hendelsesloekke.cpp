@@ -1,4 +1,4 @@
-#include "core/data/Hendelsesloekke.h"
+#include "widgets/Hendelsesloekke.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
