@@ -31,6 +31,7 @@
 #include "tests/reports/Smtptjener.h"
 #include "tests/reports/check/tst_KVCheck_Fikstur.h"
 #include "tests/support/Laasprove.h"
+#include "tests/support/Malteller.h"
 #include "tests/support/Skjermbilde.h"
 
 namespace {
@@ -764,6 +765,22 @@ private slots:
         };
         m_vindu->StartBitBtnClick();
         QCOMPARE(starter, 1);
+    }
+
+    // With the clock standing still the whole run is one beat: the report is painted with its
+    // first lines and at the end, never once per line or per employee-month.
+    void rapportenMalesPaaTakten()
+    {
+        Maanedsfikstur::Bygg();
+        aapne();
+        QVERIFY(QTest::qWaitForWindowExposed(m_vindu.get()));
+        QCoreApplication::sendPostedEvents();
+        int linjer = 0;
+        m_vindu->etterLinje = [&](const QString&) { ++linjer; };
+        Malteller teller(m_vindu->Memo1()->viewport());
+        m_vindu->StartBitBtnClick();
+        QVERIFY(linjer > 10);
+        QVERIFY2(teller.antall >= 1 && teller.antall <= 3, qPrintable(QString::number(teller.antall)));
     }
 
     // A clean run comes back after the interval on the clock, with an empty report; the timer only
