@@ -6,14 +6,19 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <functional>
 
+#include "core/data/Filtilgang.h"
 #include "core/data/Klokke.h"
+#include "core/data/Opptattmerke.h"
+#include "core/data/Venting.h"
 #include "tests/support/Malteller.h"
 #include "widgets/Fremdriftsmaler.h"
 #include "widgets/Hendelsesloekke.h"
+#include "widgets/Vindusventing.h"
 
 namespace {
 
@@ -152,6 +157,25 @@ private slots:
         QCOMPARE(trykket, klikket);
         QVERIFY(!Hendelsesloekke::iLoekke());
         QCoreApplication::removePostedEvents(m_avbryt);
+    }
+
+    // In a program with windows a wait of the data layer keeps the event loop running (timers
+    // fire, so windows stay painted) with the busy mark set, so a timer that touches data files
+    // skips its turn.
+    void ventingHolderHendelseslokkenIGang()
+    {
+        InstallerVindusventing();
+        bool timerKjoerte = false;
+        bool opptattUnderveis = false;
+        QTimer::singleShot(5, [&] {
+            timerKjoerte = true;
+            opptattUnderveis = Opptattmerke::erOpptatt();
+        });
+        Vent(60.0 / (24.0 * 3600.0 * 1000.0)); // 60 ms
+        Venting::settVenter({});
+        QVERIFY(timerKjoerte);
+        QVERIFY(opptattUnderveis);
+        QVERIFY(!Opptattmerke::erOpptatt());
     }
 
     // A window made by the work is on the screen and painted when it is shown, before the work goes
