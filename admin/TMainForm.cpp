@@ -168,6 +168,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdiArea);
+    m_mdiArea->viewport()->installEventFilter(this);
 
     m_arbeidstid = new TJobbMedArbeidstidgrupper;
     m_arbeidstidVindu = m_mdiArea->addSubWindow(m_arbeidstid);
@@ -1410,13 +1411,14 @@ void TMainForm::GjenopprettVindusoppsett()
         if (HentVindusPosisjon(Arbtidnoekkel, flate, -1, AntallGruppeKolonner, barn))
             BrukOppsett(*m_arbeidstidVindu, m_arbeidstid->listViewArbtid(), barn);
         FlisVedFoersteTomgang = false;
+        m_flisFrist = -1;
         return;
     }
     showMaximized();
-    for (int gang = 0; gang < 2; ++gang) {
-        QApplication::processEvents();
-        FlisLegg(Qt::Horizontal);
-    }
+    FlisLegg(Qt::Horizontal);
+    // The window system maximises the window when it gets round to it; the children are tiled again
+    // each time the area takes its new size, for a moment, instead of running the event loop here.
+    m_flisFrist = Klokke::aktiv().monotoniskMs() + FlisTid;
 }
 
 void TMainForm::HjelpInnhold()
@@ -1688,6 +1690,12 @@ void TMainForm::settUrlAapner(std::function<void(const QUrl&)> aapner)
 
 bool TMainForm::eventFilter(QObject* objekt, QEvent* hendelse)
 {
+    if (objekt == m_mdiArea->viewport() && hendelse->type() == QEvent::Resize && m_flisFrist >= 0) {
+        if (Klokke::aktiv().monotoniskMs() <= m_flisFrist)
+            FlisLegg(Qt::Horizontal);
+        else
+            m_flisFrist = -1;
+    }
     if (hendelse->type() == QEvent::Close && (objekt == m_ansatteVindu || objekt == m_arbeidstidVindu)) {
         hendelse->ignore();
         static_cast<QMdiSubWindow*>(objekt)->showMinimized();

@@ -111,6 +111,8 @@ public:
     void GjenopprettVindusInnstillinger();
     // Restores the layout stored under the three keys, or maximises and tiles when there is none.
     void GjenopprettVindusoppsett();
+    // How long after maximising the children follow the area's new size (milliseconds).
+    static constexpr qint64 FlisTid = 2000;
     // The help pages: every window of the program opens the same contents, whatever its topic.
     static void HjelpInnhold();
     // The rights window for the selected employees.
@@ -259,6 +261,9 @@ private:
     std::function<void()> m_fravaerskodeRedigerer;
     std::function<void(bool)> m_hvemErHvorTavle;
     bool m_venterPaaInnlogging = false;
+    // Until this time on the monotonic clock the children are tiled again when the area is resized
+    // (the maximising of a window without a stored layout); -1 when not.
+    qint64 m_flisFrist = -1;
     int m_innloggetNr = -1;
     QString m_innloggetNavn;
 };

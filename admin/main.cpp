@@ -10,11 +10,11 @@
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "platform/sql/SqlProsjektdatabase.h"
 #include "widgets/Programikon.h"
+#include "widgets/Vindusventing.h"
 #include "windows/board/THvor.h"
 #include "windows/common/Fokusvakt.h"
 #include "windows/common/Skjermvakt.h"
 #include "windows/common/Vindusgrensesnitt.h"
-#include "windows/common/Vindusventing.h"
 #include "windows/timesheet/Timelistevinduer.h"
 
 int main(int argc, char* argv[])

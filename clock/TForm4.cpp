@@ -1,6 +1,5 @@
 #include "clock/TForm4.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -302,8 +301,9 @@ void TForm4::Identifisert(const QString& metode, Ansatt* ansatt, bool prosjektfo
     m_antFeil = 0;
     Innloggingsmetode = metode;
     m_setForeGroundTimer->stop();
+    // The log-in goes on inside this key's handler, without the event loop: keys typed after the
+    // code (a card reader's Enter, a stamping key) wait until the employee is logged in.
     done(QDialog::Accepted);
-    QApplication::processEvents();
     m_mottaker.Identifisert(ansatt, prosjektfokus);
 }
 

@@ -1,15 +1,8 @@
 #include "core/data/Venting.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QThread>
-#include <QTimer>
-
 #include <chrono>
 #include <random>
 #include <thread>
-
-#include "core/data/Opptattmerke.h"
 
 namespace {
 Venting::Venter g_venter;
@@ -33,19 +26,10 @@ void Venting::vent(int millisekunder)
 
 void Venting::standardVent(int millisekunder)
 {
-    if (millisekunder <= 0)
-        return;
-    // In a program with an event loop the windows stay painted and timers run while it waits; no
-    // click or key is taken, and the busy mark tells the timers that touch data files to skip
-    // their turn, so nothing starts a second file operation inside the one that waits.
-    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        const Opptattmerke::Vakt opptatt;
-        QEventLoop loekke;
-        QTimer::singleShot(millisekunder, &loekke, &QEventLoop::quit);
-        loekke.exec(QEventLoop::ExcludeUserInputEvents);
-        return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(millisekunder));
+    // The data layer never runs the event loop: a program with windows installs a waiter that keeps
+    // them painted.
+    if (millisekunder > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(millisekunder));
 }
 
 int Venting::tilfeldig(int fra, int til)

@@ -8,8 +8,8 @@ namespace Venting {
 
 // Waits the given number of milliseconds through the installed waiter.
 void vent(int millisekunder);
-// The wait without an installed waiter: with an event loop running in this thread the windows
-// stay painted and timers run (user input waits, the busy mark is set); else a plain sleep.
+// The wait without an installed waiter: a plain sleep (a program with windows installs one that
+// keeps them painted).
 void standardVent(int millisekunder);
 // A random whole number from fra to til inclusive, through the installed source.
 int tilfeldig(int fra, int til);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -20,6 +19,7 @@
 #include "reports/check/Helsesjekk.h"
 #include "reports/check/TValgForm.h"
 #include "reports/check/Varslingsepost.h"
+#include "widgets/Hendelsesloekke.h"
 
 namespace {
 
@@ -62,10 +62,25 @@ TKVCheckForm::TKVCheckForm(QWidget* parent) : QWidget(parent)
 
     m_valg = new TValgForm(this);
 
-    connect(m_start, &QPushButton::clicked, this, [this] { UtfoerOperasjon([this] { StartBitBtnClick(); }); });
+    // A run begins once the click or the tick has been handled. A click while a run is asked for or
+    // under way is refused at once.
+    connect(m_start, &QPushButton::clicked, this, [this] {
+        if (m_iGang)
+            return;
+        m_iGang = true;
+        Hendelsesloekke::etterHandler(this, [this] { kjoerSjekk(); });
+    });
     connect(m_avbryt, &QPushButton::clicked, this, &TKVCheckForm::AvbrytBitBtnClick);
     connect(m_valgKnapp, &QPushButton::clicked, this, &TKVCheckForm::ValgButtonClick);
-    connect(m_timer, &QTimer::timeout, this, [this] { UtfoerOperasjon([this] { Timer1Timer(); }); });
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        if (!klarForNesteKjoering())
+            return;
+        m_iGang = true;
+        Hendelsesloekke::etterHandler(this, [this] {
+            tomRapport();
+            kjoerSjekk();
+        });
+    });
 }
 
 TKVCheckForm::~TKVCheckForm() = default;
@@ -98,7 +113,9 @@ void TKVCheckForm::leggTilRapportlinje(const QString& linje)
     m_memo->appendPlainText(m_rapport.linjer().constLast());
     if (etterLinje)
         etterLinje(linje);
-    QCoreApplication::processEvents();
+    // The report is painted, and the buttons answered, on the beat of the run.
+    m_maler.endret(m_memo->viewport());
+    m_maler.takt();
 }
 
 void TKVCheckForm::tomRapport()
@@ -113,10 +130,24 @@ void TKVCheckForm::StartBitBtnClick()
     if (m_iGang)
         return;
     m_iGang = true;
+    kjoerSjekk();
+}
+
+void TKVCheckForm::kjoerSjekk()
+{
     struct Slutt {
         bool& flagg;
-        ~Slutt() { flagg = false; }
-    } slutt{m_iGang};
+        Fremdriftsmaler& maler;
+        ~Slutt()
+        {
+            maler.malNaa();
+            flagg = false;
+        }
+    } slutt{m_iGang, m_maler};
+    // The buttons are answered on the beat of the run: "&Avbryt" must be seen while the run
+    // holds the program. Start is refused meanwhile (m_iGang), and the settings window only changes
+    // choices the run has already read.
+    m_maler = Fremdriftsmaler(Fremdriftsmaler::Bruker::Svares);
 
     m_timer->stop();
     m_neste = -1;
@@ -134,7 +165,7 @@ void TKVCheckForm::StartBitBtnClick()
     Helsesjekk sjekk(
         valg, [this](const QString& l) { leggTilRapportlinje(l); },
         [this] {
-            QCoreApplication::processEvents();
+            m_maler.takt();
             return m_lukk;
         });
     sjekk.foerReparasjon = foerReparasjon;
@@ -186,9 +217,14 @@ void TKVCheckForm::StartBitBtnClick()
         Brukergrensesnitt::aktivt().melding(loggfeil);
 }
 
+bool TKVCheckForm::klarForNesteKjoering() const
+{
+    return !m_iGang && m_neste >= 0 && Klokke::aktiv().monotoniskMs() >= m_neste;
+}
+
 void TKVCheckForm::Timer1Timer()
 {
-    if (m_iGang || m_neste < 0 || Klokke::aktiv().monotoniskMs() < m_neste)
+    if (!klarForNesteKjoering())
         return;
     tomRapport();
     StartBitBtnClick();

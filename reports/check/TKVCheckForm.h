@@ -6,6 +6,7 @@
 
 #include "reports/check/Reparasjon.h"
 #include "reports/check/Sjekkrapport.h"
+#include "widgets/Fremdriftsmaler.h"
 
 class QCheckBox;
 class QPlainTextEdit;
@@ -26,6 +27,8 @@ public:
 
     void FormCreate();
 
+    // A run here and now; the Start button and the timer begin the same run once their event has
+    // been handled.
     void StartBitBtnClick();
     void AvbrytBitBtnClick();
     void ValgButtonClick();
@@ -57,6 +60,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void kjoerSjekk();
+    bool klarForNesteKjoering() const;
     void leggTilRapportlinje(const QString& linje);
     void tomRapport();
     void visStartTekst();
@@ -74,4 +79,5 @@ private:
     bool m_startet = false;
     bool m_iGang = false; // a run is executing right now; a second one is refused
     qint64 m_neste = -1;
+    Fremdriftsmaler m_maler;
 };

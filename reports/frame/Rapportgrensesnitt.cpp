@@ -59,17 +59,15 @@ void Rapportfremdrift::start(const QString& tekst, int maks)
     m_vindu->setWindowTitle(QStringLiteral("Vennligst vent"));
     m_vindu->Label1()->setText(tekst);
     m_vindu->ProgressBar1()->setRange(0, qMax(1, maks));
-    m_vindu->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_vindu->visNaa();
 }
 
 void Rapportfremdrift::steg(int posisjon)
 {
     if (!m_vindu)
         return;
-    m_vindu->ProgressBar1()->setValue(posisjon);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_vindu->settPosisjon(posisjon);
 }
 
 void Rapportfremdrift::slutt()

@@ -11,6 +11,7 @@
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "reports/frame/Rapportgrensesnitt.h"
 #include "reports/frame/TRapportramme.h"
+#include "widgets/Vindusventing.h"
 
 int KjoerMedRapportoppsett(int argc, char* argv[], const QString& tittel, const std::function<int()>& kjoer,
                            Programikon::Program ikon)
@@ -21,6 +22,7 @@ int KjoerMedRapportoppsett(int argc, char* argv[], const QString& tittel, const 
     InstallerNorskeQtTekster();
     Rapportgrensesnitt meldinger;
     Brukergrensesnitt::settAktivt(&meldinger);
+    InstallerVindusventing();
     Rapportfremdrift fremdrift;
     Fremdrift::settAktiv(&fremdrift);
     InstallerArbeidstidstjenester();

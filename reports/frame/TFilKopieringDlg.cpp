@@ -33,17 +33,23 @@ void TFilKopieringDlg::StepIt()
 
 void TFilKopieringDlg::visNaa()
 {
-    show();
-    raise();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    repaint();
+    m_maler = Fremdriftsmaler();
+    Fremdriftsmaler::visOgMal(this);
 }
 
 void TFilKopieringDlg::settFremdrift(const QString& etikett, int posisjon)
 {
-    m_label->setText(etikett);
-    if (posisjon == m_fremdrift->value())
-        return;
-    m_fremdrift->setValue(posisjon);
-    repaint();
+    m_maler.settTekst(m_label, etikett);
+    settPosisjon(posisjon);
+}
+
+void TFilKopieringDlg::settPosisjon(int posisjon)
+{
+    m_maler.settVerdi(m_fremdrift, posisjon);
+    m_maler.takt();
+}
+
+void TFilKopieringDlg::malNaa()
+{
+    m_maler.malNaa();
 }

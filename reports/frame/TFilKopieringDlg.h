@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "widgets/Fremdriftsmaler.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -19,11 +21,15 @@ public:
     void StepIt();
     // Shown at once, in front, and painted before the run's first employee.
     void visNaa();
-    // The label and position of a run; painted at once when the position moves, since a long run
-    // gives the event loop little room.
+    // The label and position of a run, painted on the beat of the progress (the run does not give
+    // the event loop a turn per employee).
     void settFremdrift(const QString& etikett, int posisjon);
+    void settPosisjon(int posisjon);
+    // Paints the last label and position at once.
+    void malNaa();
 
 private:
+    Fremdriftsmaler m_maler;
     QLabel* m_label;
     QProgressBar* m_fremdrift;
     QPushButton* m_avbryt;

@@ -36,6 +36,7 @@
 #include "reports/frame/Rapportlesing.h"
 #include "reports/frame/Rapportmappe.h"
 #include "reports/frame/TFeltListeDlg.h"
+#include "widgets/Hendelsesloekke.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TRapportramme::TRapportramme(QWidget* parent)
         if (!m_kjorer)
             m_start->setEnabled(StartOk());
     });
-    connect(m_start, &QPushButton::clicked, this, [this] { Start(); });
+    connect(m_start, &QPushButton::clicked, this, [this] { StartKlikk(); });
     connect(m_velgFelt, &QPushButton::clicked, this, [this] { VelgFeltClick(); });
     connect(m_lukk, &QPushButton::clicked, this, &QWidget::close);
     resize(480, 420);
@@ -227,39 +228,68 @@ void TRapportramme::settKontrollerAktive(bool aktive)
 
 void TRapportramme::visStatus(const QString& tekst)
 {
-    if (harStatuslinje())
-        m_statuslinje->showMessage(tekst);
+    if (!harStatuslinje())
+        return;
+    m_maler.settMelding(m_statuslinje, tekst);
+    if (m_kjorer)
+        m_maler.takt();
+    else
+        m_maler.malNaa();
 }
 
 void TRapportramme::Start()
 {
+    if (forberedKjoering())
+        kjoerOgAvslutt();
+}
+
+void TRapportramme::StartKlikk()
+{
+    // The run begins once the click has been handled; the controls are locked at once, so a second
+    // click cannot queue a second run.
+    if (forberedKjoering())
+        Hendelsesloekke::etterHandler(this, [this] { kjoerOgAvslutt(); });
+}
+
+bool TRapportramme::forberedKjoering()
+{
     if (m_kjorer)
-        return;
+        return false;
     if (!StartOk()) {
         QApplication::beep();
         Brukergrensesnitt::aktivt().melding(
             QStringLiteral("Beklager, men du må først velge en eller flere avdelinger før du kan starte rapporten. "
                            "Prøv på nytt!"));
-        return;
+        return false;
     }
     if (const QString hinder = startHinder(); !hinder.isEmpty()) {
         QApplication::beep();
         Brukergrensesnitt::aktivt().meld({hinder, windowTitle(), Brukergrensesnitt::Ikon::Advarsel});
-        return;
+        return false;
     }
     m_kjorer = true;
     m_avbryt = false;
     m_skader.start(programnavn());
     settKontrollerAktive(false);
-    try {
-        kjoer();
-    } catch (const TimelisteFeil& feil) {
-        Brukergrensesnitt::aktivt().melding(feil.tekst());
-    } catch (const std::exception& feil) {
-        Brukergrensesnitt::aktivt().melding(QString::fromLocal8Bit(feil.what()));
+    return true;
+}
+
+void TRapportramme::kjoerOgAvslutt()
+{
+    // A window closed before its run began writes nothing.
+    if (!m_avbryt) {
+        m_maler = Fremdriftsmaler(Fremdriftsmaler::Bruker::Svares);
+        try {
+            kjoer();
+        } catch (const TimelisteFeil& feil) {
+            Brukergrensesnitt::aktivt().melding(feil.tekst());
+        } catch (const std::exception& feil) {
+            Brukergrensesnitt::aktivt().melding(QString::fromLocal8Bit(feil.what()));
+        }
     }
     m_kolonner.clear();
     m_kjorer = false;
+    m_maler.malNaa();
     kjoringSlutter();
     // Told before the output is handed over; a run that handed over nothing tells it here.
     m_skader.meld();
@@ -399,7 +429,9 @@ void TRapportramme::kjoer()
                     rad = std::max(rad, k->Rad);
                 utdata.ark.skrivUt(rad);
             }
-            QCoreApplication::processEvents();
+            // The user's turn on the beat: the window closed during the run is seen here (the
+            // controls are locked, so nothing else can start a second run meanwhile).
+            m_maler.takt();
         }
         avsluttRapport(utdata);
         if (m_avbryt && !leverVedAvbrudd()) {

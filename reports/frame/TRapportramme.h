@@ -14,6 +14,7 @@
 #include "reports/frame/Regneark.h"
 #include "reports/frame/Skadeliste.h"
 #include "reports/frame/TExcelKolonne.h"
+#include "widgets/Fremdriftsmaler.h"
 
 class Ansatt;
 class Maanedsleser;
@@ -48,7 +49,8 @@ public:
     // loads its start-up settings here. Tests leave it empty.
     void settInnstillingslaster(std::function<void()> laster) { m_innstillingslaster = std::move(laster); }
 
-    // A run (Start). Errors that end it are shown here and the window goes on.
+    // A run, here and now. Errors that end it are shown here and the window goes on. The Start
+    // button begins the same run once its click has been handled.
     void Start();
     bool StartOk() const;
     bool kjorer() const { return m_kjorer; }
@@ -130,7 +132,10 @@ protected:
     // His status record and his year totals, from the run's reader.
     bool lesStatus(Ansatt& ansatt);
     void lesAarstotal(const Ansatt& ansatt, int aar);
+    // The status line, painted on the beat while a run lasts.
     void visStatus(const QString& tekst);
+    // The beat of a run's progress, where the user's clicks are taken (a window closed is seen).
+    void fremdriftstakt() { m_maler.takt(); }
     // The user closed the window during the run: it stopped before the next employee.
     bool avbrutt() const { return m_avbryt; }
 
@@ -141,6 +146,10 @@ private:
     void fyllAvdelinger();
     void VelgFeltClick();
     void settKontrollerAktive(bool aktive);
+    void StartKlikk();
+    // Checks the choice and locks the controls; false when no run is to begin.
+    bool forberedKjoering();
+    void kjoerOgAvslutt();
     void kjoer();
     bool aapneUtdata(Rapportutdata& utdata, QString& feil);
     // Closes the output and opens it; when nothing can show it, says where it is and returns that text.
@@ -165,4 +174,5 @@ private:
     bool m_kjorer = false;
     bool m_avbryt = false;
     bool m_lukkEtterKjoring = false;
+    Fremdriftsmaler m_maler;
 };

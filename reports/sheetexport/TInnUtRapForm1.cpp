@@ -1,9 +1,7 @@
 #include "reports/sheetexport/TInnUtRapForm1.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,17 +86,12 @@ void TInnUtRapForm1::skrivTitler(Rapportutdata& utdata)
         valgte << k.get();
     m_statusleser = std::make_unique<Maanedsleser>();
     Maanedsleser* statusleser = m_statusleser.get();
-    // The user can go on working while a long run lasts: events are taken between rows, but at
-    // most every 20 ms, which costs the run nothing.
-    auto taktur = std::make_shared<QElapsedTimer>();
-    taktur->start();
+    // The user can close the window while a long run lasts: the run's beat comes between months
+    // too, and costs the run nothing between beats.
     m_eksport = std::make_unique<Timelisteeksport>(
         valgte, m_fra->date(), m_til->date(), utdata,
-        [this, taktur](const Ansatt& ansatt, int mnd, int aar) {
-            if (taktur->elapsed() >= 20) {
-                QCoreApplication::processEvents();
-                taktur->restart();
-            }
+        [this](const Ansatt& ansatt, int mnd, int aar) {
+            fremdriftstakt();
             return lesTimeliste(ansatt, mnd, aar);
         },
         [statusleser](Ansatt& ansatt) { statusleser->lesStatus(ansatt.AnsattNr, ansatt.Status); }, m_radgrense);

@@ -34,6 +34,7 @@
 #include "reports/sickstat/Kvartalsberegning.h"
 #include "reports/sickstat/Sykestatistikkgraf.h"
 #include "reports/sickstat/Sykestatistikkregler.h"
+#include "widgets/Hendelsesloekke.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TSickStatForm::TSickStatForm(QWidget* parent)
     layout->addWidget(m_splitter, 1);
     layout->addWidget(m_statuslinje);
 
-    connect(m_start, &QPushButton::clicked, this, [this] { StartClick(); });
+    connect(m_start, &QPushButton::clicked, this, [this] { startEtterKlikk(); });
     connect(m_lukk, &QPushButton::clicked, this, &QWidget::close);
     connect(m_graf, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { m_grafmeny->popup(m_graf->viewport()->mapToGlobal(p)); });
@@ -168,17 +169,40 @@ void TSickStatForm::settKontrollerAktive(bool aktive)
 
 void TSickStatForm::StartClick()
 {
+    if (forberedKjoering())
+        kjoerOgAvslutt();
+}
+
+void TSickStatForm::startEtterKlikk()
+{
+    // The run begins once the click has been handled; the controls are locked at once, so a second
+    // click cannot queue a second run.
+    if (forberedKjoering())
+        Hendelsesloekke::etterHandler(this, [this] { kjoerOgAvslutt(); });
+}
+
+bool TSickStatForm::forberedKjoering()
+{
     if (m_kjorer || !Sykestatistikkregler::TolkKvartal(m_kvartal->currentText(), Aarstall, Kvartal))
-        return;
+        return false;
     m_kjorer = true;
     m_avbryt = false;
     settKontrollerAktive(false);
-    UtfoerOperasjon([this] {
-        try {
-            kjoer();
-        } catch (const Avbrutt&) {
-        }
-    });
+    return true;
+}
+
+void TSickStatForm::kjoerOgAvslutt()
+{
+    if (!m_avbryt) {
+        m_maler = Fremdriftsmaler(Fremdriftsmaler::Bruker::Svares);
+        UtfoerOperasjon([this] {
+            try {
+                kjoer();
+            } catch (const Avbrutt&) {
+            }
+        });
+        m_maler.glem();
+    }
     m_kjorer = false;
     settKontrollerAktive(true);
     if (m_avbryt)
@@ -197,11 +221,14 @@ void TSickStatForm::kjoer()
     const QString avdeling = m_avdeling->currentText();
     const bool beregnet =
         beregning.Beregn(avdeling, m_utelat->isChecked(), SykeStat, TotaltAnsatteMed, feil, [this](const Ansatt& a) {
-            m_statuslinje->showMessage(Sykestatistikkregler::Statustekst(a));
-            QCoreApplication::processEvents();
+            // The employee's name on the beat, which is also the user's turn: the window closed
+            // during the run is seen here (the controls are locked meanwhile).
+            m_maler.settMelding(m_statuslinje, Sykestatistikkregler::Statustekst(a));
+            m_maler.takt();
             if (m_avbryt)
                 throw Avbrutt{};
         });
+    m_maler.glem();
     if (!beregnet) {
         m_statuslinje->clearMessage();
         Brukergrensesnitt::aktivt().melding(feil);
@@ -209,8 +236,8 @@ void TSickStatForm::kjoer()
     }
     // The employees left out are named before the document is shown.
     m_skader.meld();
-    m_statuslinje->showMessage(QStringLiteral("Overfører data til Microsoft Word..."));
-    QCoreApplication::processEvents();
+    m_maler.settMelding(m_statuslinje, QStringLiteral("Overfører data til Microsoft Word..."));
+    m_maler.malNaa();
     const Sykestatistikkregler::Dokument dokument =
         Sykestatistikkregler::SkrivOgAapne(SykeStat, Aarstall, Kvartal, avdeling);
     if (dokument.fil.isEmpty()) {

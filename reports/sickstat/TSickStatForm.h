@@ -6,6 +6,7 @@
 #include "reports/frame/Rapportrutiner.h"
 #include "reports/frame/Skadeliste.h"
 #include "reports/sickstat/Sykestatistikk.h"
+#include "widgets/Fremdriftsmaler.h"
 
 class QAction;
 class QChartView;
@@ -28,7 +29,8 @@ public:
 
     // Loads the registers and fills the lists; the start-up settings are already loaded.
     void FormCreate();
-    // A run (Start): counts the chosen quarter, writes and opens the document, shows the chart.
+    // A run, here and now: counts the chosen quarter, writes and opens the document, shows the
+    // chart. The Start button begins the same run once its click has been handled.
     void StartClick();
     // The chart on one page, after the printer is chosen.
     void SkrivUtGraf(QPageLayout::Orientation retning);
@@ -63,6 +65,10 @@ protected:
 
 private:
     void settKontrollerAktive(bool aktive);
+    void startEtterKlikk();
+    // Reads the chosen quarter and locks the controls; false when no run is to begin.
+    bool forberedKjoering();
+    void kjoerOgAvslutt();
     void kjoer();
 
     QTextBrowser* m_tekst;
@@ -84,4 +90,5 @@ private:
     Skadeliste m_skader;
     bool m_kjorer = false;
     bool m_avbryt = false;
+    Fremdriftsmaler m_maler;
 };

@@ -1702,6 +1702,18 @@ private slots:
         QCOMPARE(a.width(), m_vindu->mdiArea()->viewport()->width());
         QCOMPARE(b.width(), a.width());
         QCOMPARE(b.top(), a.bottom() + 1);
+
+        // The window system maximises the window later, without this waiting for it: the children
+        // follow the new size for a moment, and later sizes are the user's own.
+        m_vindu->showNormal();
+        m_vindu->resize(1000, 700);
+        QTRY_COMPARE(m_vindu->arbeidstidVindu()->width(), m_vindu->mdiArea()->viewport()->width());
+        QCOMPARE(m_vindu->ansatteVindu()->geometry().top(), m_vindu->arbeidstidVindu()->geometry().bottom() + 1);
+        m_f.klokke.flytt(TMainForm::FlisTid + 1);
+        const QRect foer = m_vindu->ansatteVindu()->geometry();
+        m_vindu->resize(800, 650);
+        QTRY_VERIFY(m_vindu->mdiArea()->viewport()->width() != foer.width());
+        QCOMPARE(m_vindu->ansatteVindu()->geometry(), foer);
     }
 
     void vindumeny()

@@ -38,6 +38,8 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "widgets/Fremdriftsmaler.h"
+#include "widgets/Hendelsesloekke.h"
 #include "windows/calendar/NesteGangLedig.h"
 #include "windows/calendar/TNesteGangLedigForm.h"
 #include "windows/common/Lydsignal.h"
@@ -377,6 +379,9 @@ void THvor::fyllNesteGangLedig()
 {
     // One search for the whole refill; each employee starts it afresh.
     NesteGangLedig soek;
+    // The status line names the employee in hand on the beat; nothing here runs the event loop, so
+    // the refill may come from any handler (the pop-up menu's among them).
+    Fremdriftsmaler maler;
     for (Hvorrad& rad : m_rader) {
         while (rad.Celler.size() < Hvorregler::AntallKolonner)
             rad.Celler.append(QString());
@@ -384,8 +389,8 @@ void THvor::fyllNesteGangLedig()
         const AnsattPtr a = FinnAnsatt(rad.AnsattNr);
         if (!a)
             continue;
-        m_statuslinje->setText(QStringLiteral("Behandler ") + HentFulltNavn(*a) + QStringLiteral(" ...."));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        maler.settTekst(m_statuslinje, QStringLiteral("Behandler ") + HentFulltNavn(*a) + QStringLiteral(" ...."));
+        maler.takt();
         try {
             LesStatus(*a);
             soek.init(a);
@@ -515,13 +520,15 @@ void THvor::sendKortMelding(const QList<int>& valgte)
     vent.setWindowModality(Qt::ApplicationModal);
     vent.settOverskrift(QStringLiteral("Vennligst vent. Sender meldinger..."));
     vent.label2()->clear();
-    vent.show();
+    Fremdriftsmaler::visOgMal(&vent);
+    Fremdriftsmaler maler;
     Annenpostkasse::SendKortMelding(mottakere, kort.meldingstekst(), *InnloggetAnsatt,
-                                    [&vent](const QString& mottaker, int prosent) {
-                                        vent.label2()->setText(mottaker);
-                                        vent.progressBar1()->setValue(prosent);
-                                        QCoreApplication::processEvents();
+                                    [&](const QString& mottaker, int prosent) {
+                                        maler.settTekst(vent.label2(), mottaker);
+                                        maler.settVerdi(vent.progressBar1(), prosent);
+                                        maler.takt();
                                     });
+    maler.malNaa();
 }
 
 void THvor::Ac_VisTelefonVindu()
@@ -677,13 +684,17 @@ void THvor::visKontekstmeny(const QPoint& pos)
     } else if (kol == 8) {
         meny->addAction(handling(QStringLiteral("Ac_NesteGangLedig")));
         meny->addSeparator();
-        QAction* melding = meny->addAction(QStringLiteral("Vis kolonne for melding"), this,
-                                           [this] { UtfoerOperasjon([this] { VisNesteGangLedigKolonne(false); }); });
+        // The refill runs once the menu has handled its click and gone: the menu is deleted when it
+        // closes, and the next free time of every employee takes a while.
+        QAction* melding = meny->addAction(QStringLiteral("Vis kolonne for melding"), this, [this] {
+            Hendelsesloekke::etterHandler(this, [this] { VisNesteGangLedigKolonne(false); });
+        });
         melding->setCheckable(true);
         melding->setChecked(!m_nesteGangLedig);
         melding->setToolTip(QStringLiteral("La kolonnen lengst til høyre vise meldinger fra den ansatte"));
-        QAction* nesteLedig = meny->addAction(QStringLiteral("Vis kolonne for neste gang ledig"), this,
-                                              [this] { UtfoerOperasjon([this] { VisNesteGangLedigKolonne(true); }); });
+        QAction* nesteLedig = meny->addAction(QStringLiteral("Vis kolonne for neste gang ledig"), this, [this] {
+            Hendelsesloekke::etterHandler(this, [this] { VisNesteGangLedigKolonne(true); });
+        });
         nesteLedig->setCheckable(true);
         nesteLedig->setChecked(m_nesteGangLedig);
         nesteLedig->setToolTip(QStringLiteral("La kolonnen lengst til høyre vise når vedkommende er ledig neste gang"));
@@ -712,11 +723,11 @@ void THvor::cellenEndret(QTableWidgetItem* celle)
         switch (r.utfall) {
         case Hvorregler::Cellelagring::UgyldigDato:
             PipOgMeld(QStringLiteral("Datoen er ikke gyldig!"));
-            QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { LesInnData(); }); });
+            Hendelsesloekke::etterHandler(this, [this] { LesInnData(); });
             return;
         case Hvorregler::Cellelagring::UgyldigKlokkeslett:
             PipOgMeld(QStringLiteral("Klokkeslettet er ikke gyldig!"));
-            QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { LesInnData(); }); });
+            Hendelsesloekke::etterHandler(this, [this] { LesInnData(); });
             return;
         case Hvorregler::Cellelagring::Lagret:
             m_rader[rad].Celler[kol] = r.celle;
@@ -725,7 +736,7 @@ void THvor::cellenEndret(QTableWidgetItem* celle)
             m_fyller = false;
             if (!r.merk.isEmpty()) {
                 Brukergrensesnitt::aktivt().melding(r.merk);
-                QTimer::singleShot(0, this, [this] { UtfoerOperasjon([this] { LesInnData(); }); });
+                Hendelsesloekke::etterHandler(this, [this] { LesInnData(); });
             }
             return;
         case Hvorregler::Cellelagring::Ingenting:

@@ -21,22 +21,23 @@ void Fremdriftsvindu::start(const QString& tekst, int maks)
     m_vindu->progressBar1()->setRange(0, maks > 0 ? maks : 100);
     m_vindu->progressBar1()->setValue(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_vindu->show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_maler = Fremdriftsmaler();
+    Fremdriftsmaler::visOgMal(m_vindu);
 }
 
 void Fremdriftsvindu::steg(int posisjon)
 {
     if (!m_vindu)
         return;
-    m_vindu->progressBar1()->setValue(posisjon);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_maler.settVerdi(m_vindu->progressBar1(), posisjon);
+    m_maler.takt();
 }
 
 void Fremdriftsvindu::slutt()
 {
     if (!m_vindu)
         return;
+    m_maler.glem();
     QApplication::restoreOverrideCursor();
     m_vindu->close();
     m_vindu = nullptr;

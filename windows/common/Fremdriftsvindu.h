@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "core/data/Fremdrift.h"
+#include "widgets/Fremdriftsmaler.h"
 #include "windows/common/TForm11.h"
 
 // Progress of long file work shown in the "please wait" window, with the hourglass cursor for
@@ -13,7 +14,7 @@ public:
 
     // Shows the window with the text (the month's name) under its caption.
     void start(const QString& tekst, int maks) override;
-    // Moves the bar and lets the windows repaint; input waits until the work is done.
+    // Moves the bar, painted on the beat; input waits until the work is done.
     void steg(int posisjon) override;
     void slutt() override;
 
@@ -22,4 +23,5 @@ public:
 
 private:
     QPointer<TForm11> m_vindu;
+    Fremdriftsmaler m_maler;
 };

@@ -9,6 +9,7 @@
 #include "core/data/DatoKlokke.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
+#include "widgets/Fremdriftsmaler.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Meldingsvinduer.h"
 #include "windows/common/Vindusplassering.h"
@@ -71,7 +72,7 @@ void Vindusstempling::infoAapne(const QString& tekst, bool vis)
     m_info->forbliInnloggetButton()->setEnabled(false);
     m_info->loggUtButton()->setEnabled(false);
     if (vis)
-        m_info->show();
+        Fremdriftsmaler::visOgMal(m_info);
 }
 
 void Vindusstempling::infoFremdrift(const QString& tekst)
@@ -95,8 +96,13 @@ void Vindusstempling::infoFerdig()
 
 void Vindusstempling::behandleHendelser()
 {
-    // Paints only: a click or a key must not start a second stamping in the middle of this one.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Paints the info window's line at once, without the event loop: a click, a key or a timer must
+    // not start a second stamping or file operation in the middle of this one.
+    if (!m_info)
+        return;
+    Fremdriftsmaler maler;
+    maler.endret(m_info);
+    maler.malNaa();
 }
 
 std::optional<double> Vindusstempling::spoerSluttBetaltFravaer(const QString& tekst, double standardtid)

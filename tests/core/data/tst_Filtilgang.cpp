@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <QTimer>
 
 #include <cerrno>
 #include <unistd.h>
@@ -9,7 +8,6 @@
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/Motortjenester.h"
-#include "core/data/Opptattmerke.h"
 #include "platform/DelingsFil.h"
 #include "tests/support/TestMiljoe.h"
 
@@ -286,22 +284,6 @@ private slots:
         QCOMPARE(motor.frigitt, 1);
         QCOMPARE(fravaerskoder, 1);
         QCOMPARE(QDir(etter).canonicalPath(), QDir(start.sti()).canonicalPath());
-    }
-
-    // A wait keeps the event loop running (timers fire, so windows stay painted) with the busy mark
-    // set, so a timer that touches data files skips its turn.
-    void ventingHolderHendelseslokkenIGang()
-    {
-        bool timerKjoerte = false;
-        bool opptattUnderveis = false;
-        QTimer::singleShot(5, [&] {
-            timerKjoerte = true;
-            opptattUnderveis = Opptattmerke::erOpptatt();
-        });
-        Vent(60.0 / (24.0 * 3600.0 * 1000.0)); // 60 ms
-        QVERIFY(timerKjoerte);
-        QVERIFY(opptattUnderveis);
-        QVERIFY(!Opptattmerke::erOpptatt());
     }
 };
 

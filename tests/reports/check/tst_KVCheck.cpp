@@ -19,6 +19,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/LaasFil.h"
+#include "core/data/Takt.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "core/data/TypetFil.h"
@@ -30,6 +31,7 @@
 #include "tests/reports/Smtptjener.h"
 #include "tests/reports/check/tst_KVCheck_Fikstur.h"
 #include "tests/support/Laasprove.h"
+#include "tests/support/Malteller.h"
 #include "tests/support/Skjermbilde.h"
 
 namespace {
@@ -395,6 +397,42 @@ private slots:
         QVERIFY(!m_vindu->isVisible());
     }
 
+    // The run started by the button answers the buttons on its beat: "&Avbryt" clicked while the
+    // month files are checked (the click waits in the queue, as a real one does while the run holds
+    // the program) stops the run there. A second click on Start meanwhile starts nothing.
+    void avbrytMensKjoeringenHolderProgrammet()
+    {
+        byggFeilfikstur();
+        aapne();
+        bool koet = false;
+        int kjoeringer = 0;
+        m_vindu->etterLinje = [&](const QString& linje) {
+            if (linje.contains(QStringLiteral("KV-CHECK")))
+                ++kjoeringer;
+            if (!koet && linje.startsWith(QStringLiteral("Sjekker recordnr i : M"))) {
+                koet = true;
+                QTimer::singleShot(0, m_vindu.get(), [this] {
+                    QTest::mouseClick(m_vindu->StartBitBtn(), Qt::LeftButton);
+                    QTest::mouseClick(m_vindu->AvbrytBitBtn(), Qt::LeftButton);
+                });
+            }
+            // The beat comes with every line.
+            m_r->klokke.flytt(Takt::StandardMs);
+        };
+        QTest::mouseClick(m_vindu->StartBitBtn(), Qt::LeftButton);
+        // The run begins once the click has been handled.
+        QVERIFY(!m_vindu->Startet());
+        QTRY_VERIFY(m_vindu->Lukk());
+        QTRY_COMPARE(m_vindu->AvbrytBitBtn()->text(), QStringLiteral("&Lukk"));
+        QVERIFY(m_vindu->Startet());
+        QCOMPARE(kjoeringer, 1);
+        QVERIFY(!QFile::exists(m_katalog + QStringLiteral("/KVCHECK.LOG")));
+        QVERIFY(!m_vindu->Timer1()->isActive());
+        QCOMPARE(m_vindu->rapport().linjer().value(1),
+                 QStringLiteral("Trykk på Start knappen for å starte helsesjekk av Korvanta databasen."));
+        QVERIFY(m_vindu->isVisible());
+    }
+
     // A fault of one employee is his finding, never the end of the run: an employee whose group has
     // no header file (or is group 254) is named by the group check and left out of the
     // recalculation; a fault that shows only when his files are used (a header that cannot be
@@ -727,6 +765,22 @@ private slots:
         };
         m_vindu->StartBitBtnClick();
         QCOMPARE(starter, 1);
+    }
+
+    // With the clock standing still the whole run is one beat: the report is painted with its
+    // first lines and at the end, never once per line or per employee-month.
+    void rapportenMalesPaaTakten()
+    {
+        Maanedsfikstur::Bygg();
+        aapne();
+        QVERIFY(QTest::qWaitForWindowExposed(m_vindu.get()));
+        QCoreApplication::sendPostedEvents();
+        int linjer = 0;
+        m_vindu->etterLinje = [&](const QString&) { ++linjer; };
+        Malteller teller(m_vindu->Memo1()->viewport());
+        m_vindu->StartBitBtnClick();
+        QVERIFY(linjer > 10);
+        QVERIFY2(teller.antall >= 1 && teller.antall <= 3, qPrintable(QString::number(teller.antall)));
     }
 
     // A clean run comes back after the interval on the clock, with an empty report; the timer only

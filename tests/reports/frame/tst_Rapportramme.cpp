@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <sys/stat.h>
 
 #include "core/data/Filtilgang.h"
@@ -26,6 +27,7 @@
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/frame/tst_Rapportramme_Proeveprogram.h"
 #include "tests/support/TestMiljoe.h"
+#include "tests/support/Tikkeklokke.h"
 
 namespace {
 
@@ -309,6 +311,8 @@ private slots:
     void controlsAreLockedDuringRun()
     {
         QVERIFY(start());
+        // Every employee's name reaches the status bar when a beat passes between them.
+        Tikkeklokke tikk;
         QStringList sett;
         m_vindu->vedAnsatt = [&](const Ansatt& a) {
             sett << QStringLiteral("%1 %2 %3 %4 %5")
@@ -331,6 +335,64 @@ private slots:
         QVERIFY(m_vindu->StartBtn()->isEnabled());
         QVERIFY(m_vindu->VelgFeltBtn()->isEnabled());
         QVERIFY(m_vindu->ListBox2()->isEnabled());
+    }
+
+    // The Start button begins the run once its click has been handled, with the controls locked at
+    // once: a second click queued meanwhile starts no second run.
+    void startButtonRunsAfterItsClick()
+    {
+        QVERIFY(start());
+        QTest::mouseClick(m_vindu->StartBtn(), Qt::LeftButton);
+        QVERIFY(m_vindu->kjorer());
+        QVERIFY(m_vindu->behandlet.isEmpty());
+        QVERIFY(!m_vindu->StartBtn()->isEnabled());
+        QTest::mouseClick(m_vindu->StartBtn(), Qt::LeftButton);
+        QTRY_VERIFY(!m_vindu->kjorer());
+        QCOMPARE(m_vindu->behandlet, (QList<int>{1, 2, 4}));
+        QCOMPARE(m_aapner.aapnet, QStringList{csvFil()});
+        QVERIFY(m_vindu->StartBtn()->isEnabled());
+    }
+
+    // Within one beat the status bar is painted with the first employee and at the end with the
+    // last: never once per employee.
+    void statusIsPaintedOnTheBeat()
+    {
+        QVERIFY(start());
+        QStringList vist;
+        connect(m_vindu->StatusBar1(), &QStatusBar::messageChanged, this, [&vist](const QString& t) { vist << t; });
+        m_vindu->Start();
+        QCOMPARE(m_vindu->behandlet, (QList<int>{1, 2, 4}));
+        QCOMPARE(vist,
+                 (QStringList{QStringLiteral("Behandler ") + HentFulltNavn(*FinnAnsatt(1)) + QStringLiteral(" ..."),
+                              QStringLiteral("Behandler ") + HentFulltNavn(*FinnAnsatt(4)) + QStringLiteral(" ...")}));
+    }
+
+    // The window closed while the run gives the user his turn (a click in the queue, not a call
+    // from inside the run) stops it after the employee in hand.
+    void closedByTheUserDuringRun()
+    {
+        QVERIFY(start());
+        Tikkeklokke tikk;
+        m_vindu->vedAnsatt = [&](const Ansatt& a) {
+            if (a.AnsattNr == 1)
+                QTimer::singleShot(0, m_vindu, [this] { m_vindu->close(); });
+        };
+        QTest::mouseClick(m_vindu->StartBtn(), Qt::LeftButton);
+        QTRY_VERIFY(!m_vindu->kjorer());
+        QCOMPARE(m_vindu->behandlet, QList<int>{1});
+        QVERIFY(!m_vindu->isVisible());
+        QCOMPARE(m_aapner.aapnet, QStringList{csvFil()});
+    }
+
+    void closedBeforeItsRunBeganWritesNothing()
+    {
+        QVERIFY(start());
+        QTest::mouseClick(m_vindu->StartBtn(), Qt::LeftButton);
+        m_vindu->close();
+        QTRY_VERIFY(!m_vindu->kjorer());
+        QVERIFY(m_vindu->behandlet.isEmpty());
+        QVERIFY(m_aapner.aapnet.isEmpty());
+        QVERIFY(!m_vindu->isVisible());
     }
 
     void closingMidRunEndsAfterCurrentEmployee()

@@ -28,6 +28,7 @@
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/Rapportvindufikstur.h"
 #include "tests/support/TestMiljoe.h"
+#include "tests/support/Tikkeklokke.h"
 
 namespace {
 
@@ -256,12 +257,25 @@ private slots:
     void progressFollowsTheRegister()
     {
         m_f.aapne({QStringLiteral("NOEXCEL")});
+        // Every step reaches the window when a beat passes between the employees.
+        Tikkeklokke tikk;
         Fremdriftsopptak opptak;
         kjoerApril({QStringLiteral("Etternavn")});
         QCOMPARE(opptak.titler, QStringList{QStringLiteral("Månedsrapporten sender nå data over til Excel...")});
         // Six of the register's seven are reported (Nils starts in May), so the bar stops short of 100.
         QCOMPARE(opptak.posisjoner, (QList<int>{14, 28, 42, 57, 71, 85}));
         QCOMPARE(opptak.etiketter.first(), QStringLiteral("Kari Økonomi"));
+    }
+
+    // Within one beat the window shows the first employee's step and no other: the run does not
+    // wait for a paint per employee.
+    void progressIsPaintedOnTheBeat()
+    {
+        m_f.aapne({QStringLiteral("NOEXCEL")});
+        Fremdriftsopptak opptak;
+        kjoerApril({QStringLiteral("Etternavn")});
+        QCOMPARE(opptak.posisjoner, QList<int>{14});
+        QCOMPARE(opptak.etiketter, QStringList{QStringLiteral("Kari Økonomi")});
     }
 
     // A month file that vanishes after the list was made ends the run, not the program.

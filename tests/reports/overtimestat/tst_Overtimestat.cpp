@@ -17,6 +17,7 @@
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/Rapportvindufikstur.h"
 #include "tests/support/Skjermbilde.h"
+#include "tests/support/Tikkeklokke.h"
 #include "tests/support/Xtjener.h"
 
 namespace {
@@ -263,7 +264,16 @@ private slots:
     {
         m_f.aapne();
         m_f.r->aapner.arbeidsbok = true;
-        QTimer::singleShot(0, m_f.vindu, [this] { m_f.vindu->close(); });
+        // The user closes the window once the first employee is named; the run sees it on its
+        // beat, which a clock that moves on brings at every step.
+        Tikkeklokke tikk;
+        bool lukket = false;
+        connect(m_f.vindu->StatusBar1(), &QStatusBar::messageChanged, m_f.vindu, [this, &lukket](const QString& t) {
+            if (!lukket && t.startsWith(QStringLiteral("Behandler "))) {
+                lukket = true;
+                QTimer::singleShot(0, m_f.vindu, [this] { m_f.vindu->close(); });
+            }
+        });
         m_f.vindu->Start();
         QCOMPARE(m_f.r->miljoe.grensesnitt.meldinger,
                  QStringList{QStringLiteral("Rapporten ble avbrutt. Data vil være ufullstendige.")});

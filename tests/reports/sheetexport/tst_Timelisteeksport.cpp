@@ -18,6 +18,7 @@
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/Rapportvindufikstur.h"
 #include "tests/support/Skjermbilde.h"
+#include "tests/support/Tikkeklokke.h"
 
 namespace {
 
@@ -193,6 +194,8 @@ private slots:
     void runShowsWhoAndEnds()
     {
         aapne({QStringLiteral("NOEXCEL")});
+        // Every employee's name reaches the status bar when a beat passes between them.
+        Tikkeklokke tikk;
         QStringList status;
         connect(m_f.vindu->StatusBar1(), &QStatusBar::messageChanged, this,
                 [&status](const QString& s) { status << s; });

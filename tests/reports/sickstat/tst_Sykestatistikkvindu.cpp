@@ -23,6 +23,7 @@
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/sickstat/Sykestatistikkfikstur.h"
 #include "tests/support/Skjermbilde.h"
+#include "tests/support/Tikkeklokke.h"
 
 namespace {
 
@@ -166,7 +167,13 @@ private slots:
         TSickStatForm& v = *m_vindu;
         if (!avdeling.isEmpty())
             v.Combobox1()->setCurrentText(avdeling);
+        // Every employee's name reaches the status bar when a beat passes between them.
+        Tikkeklokke tikk;
         QTest::mouseClick(v.StartBtn(), Qt::LeftButton);
+        // The run begins once the click has been handled, with Start locked meanwhile.
+        QVERIFY(v.kjorer());
+        QVERIFY(!v.StartBtn()->isEnabled());
+        QTRY_VERIFY(!v.kjorer());
 
         QVERIFY(m_r->miljoe.grensesnitt.meldinger.isEmpty());
         QTEST(v.TotaltAnsatteMed, "med");
@@ -199,6 +206,7 @@ private slots:
         aapne({});
         QVERIFY(QFile::remove(HentMaanedsfilnavn(2, 2026)));
         m_vindu->StartBtn()->click();
+        QTRY_VERIFY(!m_vindu->kjorer());
         QCOMPARE(m_r->miljoe.grensesnitt.meldinger,
                  QStringList{QStringLiteral("Finner ikke fil ") + HentMaanedsfilnavn(2, 2026)});
         QVERIFY(m_vindu->sisteDokument().isEmpty());
@@ -217,8 +225,8 @@ private slots:
                 m_vindu->close();
         });
         m_vindu->StartBtn()->click();
+        QTRY_VERIFY(!m_vindu->kjorer());
         QVERIFY(!m_vindu->isVisible());
-        QVERIFY(!m_vindu->kjorer());
         QVERIFY(m_vindu->sisteDokument().isEmpty());
         QVERIFY(m_r->aapner.aapnet.isEmpty());
         QVERIFY(!m_status.contains(QStringLiteral("Ansatt Nummer 2 - Økonomi")));
@@ -245,6 +253,7 @@ private slots:
         aapne({});
         TSickStatForm& v = *m_vindu;
         v.StartBtn()->click();
+        QTRY_VERIFY(!v.kjorer());
         QVERIFY(v.Chart1()->isVisible());
         QCOMPARE(v.Chart1()->toolTip(), QStringLiteral("Høyreklikk på grafen for utskrift"));
 

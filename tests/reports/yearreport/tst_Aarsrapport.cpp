@@ -22,6 +22,7 @@
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/Rapportvindufikstur.h"
 #include "tests/support/TestMiljoe.h"
+#include "tests/support/Tikkeklokke.h"
 
 class TestAarsrapport : public QObject {
     Q_OBJECT
@@ -172,6 +173,8 @@ private slots:
     void progressReachesTheEndWhenAllAreReported()
     {
         m_f.aapne();
+        // Every step reaches the window when a beat passes between the employees.
+        Tikkeklokke tikk;
         Fremdriftsopptak opptak;
         m_f.kjoer(0, {QStringLiteral("Fornavn")});
         QCOMPARE(opptak.titler, QStringList{QStringLiteral("Årsrapporten sender nå data over til Excel...")});

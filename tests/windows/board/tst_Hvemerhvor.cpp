@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
@@ -584,6 +586,50 @@ private slots:
         b->Ac_VisPostkasse();
         SkriptbarDialog<TForm8>::settNesteSvar({});
         QCOMPARE(kollega, QStringLiteral("Per Haugens postkasse"));
+    }
+
+    // The pop-up menu of the last column, clicked with the mouse: the menu has handled its click and
+    // gone before the board fills the column with each employee's next free time, so the menu is
+    // never freed under its own click (the crash this once was).
+    void nesteGangLedigFraMenyen()
+    {
+        auto b = aapne(1, false);
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        QTableWidget* g = b->stringGrid1();
+        const int rad = 1;
+        // Through the window, as the window system delivers it, so that the right button asks for
+        // the context menu.
+        const QPoint celle = g->viewport()->mapTo(b.get(), g->visualRect(g->model()->index(rad, 8)).center());
+        QTest::mouseClick(b->windowHandle(), Qt::RightButton, {}, celle);
+        QPointer<QMenu> meny;
+        QTRY_VERIFY((meny = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QVERIFY(QTest::qWaitForWindowExposed(meny));
+        QAction* valg = nullptr;
+        for (QAction* a : meny->actions())
+            if (a->text() == u"Vis kolonne for neste gang ledig")
+                valg = a;
+        QVERIFY(valg);
+        bool iKlikket = false;
+        bool slettetIKlikket = false;
+        connect(meny, &QObject::destroyed, this, [&] { slettetIKlikket = iKlikket; });
+        iKlikket = true;
+        QTest::mouseClick(meny, Qt::LeftButton, {}, meny->actionGeometry(valg).center());
+        iKlikket = false;
+        QVERIFY(!slettetIKlikket);
+        QTRY_VERIFY(meny.isNull());
+        QTRY_VERIFY(b->nesteGangLedigVises());
+        QCOMPARE(g->horizontalHeaderItem(8)->text(), QStringLiteral("Neste gang ledig"));
+        QStringList ledig;
+        for (int r = 0; r < g->rowCount(); ++r)
+            ledig << g->item(r, 0)->text() + QStringLiteral(": ") + g->item(r, 8)->text();
+        // At 10.20 on a working day of 08.00-15.30 everyone is free today; Ola, back on the 12th,
+        // from then.
+        QCOMPARE(ledig, (QStringList{QStringLiteral("Hammer, Lise: 11.03.2026: 08.00 - 15.30"),
+                                     QStringLiteral("Hansen, Kari: 11.03.2026: 08.00 - 15.30"),
+                                     QStringLiteral("Haugen, Per: 11.03.2026: 08.00 - 15.30"),
+                                     QStringLiteral("Thorsen, Ola: 12.03.2026: 08.00 - 15.30")}));
+        QVERIFY(!b->lesinndataPaagaar());
     }
 
     void synkroniserMotTimelister()

@@ -4,9 +4,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/data/FravaerskodeListe.h"
 #include "core/engine/Ansatt.h"
+#include "tests/support/Malteller.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/TForm3.h"
 #include "windows/mailbox/TMeldingViseEndreSlettUnitDlg.h"
@@ -255,8 +257,13 @@ private slots:
         QVERIFY(info->isVisible());
         QVERIFY(!info->isEnabled());
         QCOMPARE(info->infoLabel1()->text(), QStringLiteral("Kari Nordmann  INN  8.00"));
+        QVERIFY(info->windowHandle() && info->windowHandle()->isExposed());
         vinduer.infoFremdrift(QStringLiteral("Skriver til timeliste..."));
         QCOMPARE(info->infoLabel2()->text(), QStringLiteral("Skriver til timeliste..."));
+        // Between the writes of the stamping the line is painted at once, while no event is taken.
+        Malteller teller(info->infoLabel2());
+        vinduer.behandleHendelser();
+        QVERIFY(teller.antall >= 1);
         vinduer.infoFerdig();
         QVERIFY(info->isEnabled());
         QVERIFY(info->loggUtButton()->isEnabled());
