@@ -4,9 +4,12 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "core/data/Systemposter.h"
+#include "core/data/Tegnsett.h"
 #include "core/engine/Gruppefiler.h"
+#include "core/engine/Gruppefilminne.h"
 
 namespace {
 
@@ -15,6 +18,9 @@ ListPtr g_gjeldende = nullptr;
 int g_nokkel = 0;
 // Rota variants per group number; 0 until the group is first asked for.
 std::array<int, IngenGyldigGruppeNr + 1> g_turnusUker{};
+// What the loads since the cache was last emptied read of the group files, and the names asked for.
+Gruppefilminne g_filer;
+std::array<std::optional<QString>, IngenGyldigGruppeNr + 1> g_navn;
 
 int Nokkel(int gruppeNr, int variant)
 {
@@ -39,6 +45,8 @@ void TomGruppeHurtigbuffer()
     g_gjeldende = nullptr;
     g_nokkel = 0;
     g_turnusUker.fill(0);
+    g_filer.tom();
+    g_navn.fill(std::nullopt);
 }
 
 void VelgGruppe(int gruppeNr, int variant)
@@ -53,7 +61,7 @@ void VelgGruppe(int gruppeNr, int variant)
         ++g_buffer.front()->Treff;
     } else {
         auto ny = InitGruppe(gruppeNr, variant);
-        LesHeleGruppe(*ny);
+        LesHeleGruppe(*ny, &g_filer);
         g_buffer.push_front(std::move(ny));
     }
     g_gjeldende = g_buffer.front().get();
@@ -68,6 +76,21 @@ ListPtr GjeldendeGruppe()
 int GjeldendeGruppeNokkel()
 {
     return g_nokkel;
+}
+
+QString HurtigGruppeNavn(int gruppeNr)
+{
+    if (gruppeNr < 0 || gruppeNr > IngenGyldigGruppeNr)
+        return HentGruppeNavn(gruppeNr);
+    if (gruppeNr == 0)
+        return {};
+    std::optional<QString>& navn = g_navn[static_cast<std::size_t>(gruppeNr)];
+    if (!navn) {
+        const auto g = InitGruppe(gruppeNr, 0);
+        LesGruppe(*g, &g_filer);
+        navn = TekstFraLagret(g->Navn);
+    }
+    return *navn;
 }
 
 int HurtigAntallTurnusUker(int gruppeNr)

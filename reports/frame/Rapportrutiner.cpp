@@ -9,7 +9,7 @@
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Arbeidstid.h"
-#include "core/engine/Gruppefiler.h"
+#include "core/engine/GruppeHurtigbuffer.h"
 #include "reports/frame/TExcelKolonne.h"
 
 namespace {
@@ -85,7 +85,7 @@ QString NesteKolonne(const QString& bokstaver)
 QString HentGruppenavnPaaDato(const Ansatt& ansatt, int d, int m, int aar)
 {
     const int gruppe = HentGruppeNrPaaDato(ansatt, d, m, aar, false, true);
-    return gruppe > 0 ? HentGruppeNavn(gruppe) : QString();
+    return gruppe > 0 ? HurtigGruppeNavn(gruppe) : QString();
 }
 
 QList<Ansatt*> AnsatteIUtvalg(const QStringList& valgteAvdelinger, const QString& seksjon)
