@@ -232,7 +232,8 @@ struct Prosessresultat {
     QString feil;
     double sekunder = 0; // from the process started to the file written and closed
     double cpuSekunder = 0;
-    double toppMb = 0; // the peak of the process's resident memory
+    double koeSekunder = 0; // waiting for its core while it could have run: the share of a loaded machine
+    double toppMb = 0;      // the peak of the process's resident memory
     double filMb = 0;
 };
 
@@ -275,16 +276,17 @@ inline Prosessresultat KjoerRapportprosess(const Sted& sted, const Rapportoppdra
         r.feil = QStringLiteral("the report process failed: ") + QString::fromLocal8Bit(prosess.readAllStandardError());
         return r;
     }
-    // "ferdig <monotonic ns> <peak kB> <cpu us> <file>"
+    // "ferdig <monotonic ns> <peak kB> <cpu us> <run-queue wait ns> <file>"
     const QList<QByteArray> svar = prosess.readAllStandardOutput().trimmed().split('\n').constLast().split(' ');
-    if (svar.size() < 5 || svar.at(0) != "ferdig") {
+    if (svar.size() < 6 || svar.at(0) != "ferdig") {
         r.feil = QStringLiteral("no result from the report process");
         return r;
     }
-    const QString fil = QString::fromLocal8Bit(svar.mid(4).join(' '));
+    const QString fil = QString::fromLocal8Bit(svar.mid(5).join(' '));
     r.sekunder = static_cast<double>(svar.at(1).toLongLong() - start) / 1e9;
     r.toppMb = svar.at(2).toDouble() / 1024.0;
     r.cpuSekunder = svar.at(3).toDouble() / 1e6;
+    r.koeSekunder = svar.at(4).toDouble() / 1e9;
     r.filMb = QFileInfo(fil).size() / 1048576.0;
     if (fil.isEmpty() || !QFileInfo::exists(fil)) {
         r.feil = QStringLiteral("the report process wrote no file");
@@ -298,9 +300,11 @@ inline Prosessresultat KjoerRapportprosess(const Sted& sted, const Rapportoppdra
 }
 
 // One benchmark's runs: each iteration runs the report process on the display (its time is the
-// iteration's) and once offscreen. Counters: the seconds of both and their ratio, the CPU seconds,
-// the peak memory and, for a run over more than 500 employees after a run of the same report over
-// 500, its growth from there; the size of the file; the machine's load.
+// iteration's) and once offscreen. Counters: the seconds of both and their ratio, the CPU seconds
+// and the seconds spent waiting for the core (koe_s: on a shared machine a run waits for its core
+// as long as it computes or longer) of both and the ratio without those waits, the peak memory and,
+// for a run over more than 500 employees after a run of the same report over 500, its growth from
+// there; the size of the file; the machine's load.
 inline void MaalRapport(benchmark::State& state, int antall, const QDateTime& naa, const Rapportoppdrag& oppdrag,
                         const QString& navn)
 {
@@ -321,6 +325,7 @@ inline void MaalRapport(benchmark::State& state, int antall, const QDateTime& na
         }
         state.SetIterationTime(r.sekunder);
         state.counters["cpu_s"] = r.cpuSekunder;
+        state.counters["koe_s"] = r.koeSekunder;
         state.counters["toppminne_mb"] = r.toppMb;
         state.counters["fil_mb"] = r.filMb;
         state.counters["last"] = last;
@@ -335,7 +340,12 @@ inline void MaalRapport(benchmark::State& state, int antall, const QDateTime& na
                 return;
             }
             state.counters["offscreen_s"] = o.sekunder;
+            state.counters["offscreen_cpu_s"] = o.cpuSekunder;
+            state.counters["offscreen_koe_s"] = o.koeSekunder;
             state.counters["x_mot_offscreen"] = r.sekunder / o.sekunder;
+            // The same with the waits for a core of a loaded machine taken out of both: a process
+            // that waits for the X server gets its core sooner than one that only computes.
+            state.counters["x_mot_offscreen_uten_koe"] = (r.sekunder - r.koeSekunder) / (o.sekunder - o.koeSekunder);
         }
     }
 }
@@ -383,14 +393,29 @@ private:
     bool m_arbeidsbok;
 };
 
-// Says when the file was written and closed, the peak memory and the CPU time so far.
+// The time the process's threads have waited for a core while they could have run, from the
+// scheduler's figures (the second of /proc/<pid>/task/<tid>/schedstat), in ns.
+inline long long Koetid()
+{
+    long long ns = 0;
+    const QDir oppgaver(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : oppgaver.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(oppgaver.filePath(tid + QStringLiteral("/schedstat")));
+        if (f.open(QIODevice::ReadOnly))
+            ns += f.readAll().split(' ').value(1).toLongLong();
+    }
+    return ns;
+}
+
+// Says when the file was written and closed, the peak memory, the CPU time and the time waited
+// for a core so far.
 inline void MeldFerdig(const QString& fil)
 {
     rusage bruk{};
     ::getrusage(RUSAGE_SELF, &bruk);
     const long long cpu =
         (bruk.ru_utime.tv_sec + bruk.ru_stime.tv_sec) * 1000000LL + bruk.ru_utime.tv_usec + bruk.ru_stime.tv_usec;
-    std::printf("ferdig %lld %ld %lld %s\n", MonotonNs(), bruk.ru_maxrss, cpu, qPrintable(fil));
+    std::printf("ferdig %lld %ld %lld %lld %s\n", MonotonNs(), bruk.ru_maxrss, cpu, Koetid(), qPrintable(fil));
     std::fflush(stdout);
 }
 
