@@ -3,46 +3,45 @@
 #include "bench/Rapportbenk.h"
 #include "reports/hoursum/THoursumForm1.h"
 
-// The hour summation over a whole year, all departments, one row per employee, written as a
-// workbook: at most 3 s for 5,000 employees in a Release build on one core (taskset -c 0), from the
-// window's start-up (register, departments) to the workbook written. Memory stays flat: the peak of
-// a run over 5,000 employees stays within 30 MB of the peak of a run over 500, each measured from
-// a reset of the process's peak, so the data generation before it does not count.
+// The hour summation over a whole year, all departments, one row per employee, as the
+// administration program starts it (see Rapportbenk.h): at most 3 s for 5,000 employees, as a
+// workbook and as CSV, in a Release build on one core. Memory stays flat: a run over 5,000
+// employees peaks within 30 MB of the same run over 500.
 
 namespace {
 
+using namespace rapportbenk;
+
 void Timesummering(benchmark::State& state)
 {
-    Rapportbenkoppsett sted(state, static_cast<int>(state.range(0)), QDateTime(QDate(2026, 12, 31), QTime(10, 0)));
-    if (!sted.ok())
-        return;
-    for (auto _ : state) {
-        Rapportbenkoppsett::GiStartnokkel();
-        NullstillToppminne();
-        QElapsedTimer tid;
-        tid.start();
-        THoursumForm1 vindu;
-        if (!vindu.FormCreate()) {
-            state.SkipWithError("start-up refused");
-            return;
-        }
-        vindu.DateTimePicker1()->setDate(QDate(2026, 1, 1));
-        vindu.DateTimePicker2()->setDate(QDate(2026, 12, 31));
-        vindu.Start();
-        MeldKjoering(state, tid, vindu.sisteUtdatafil());
-    }
+    Rapportoppdrag oppdrag;
+    oppdrag.arbeidsbok = state.range(1) != 0;
+    MaalRapport(state, static_cast<int>(state.range(0)), QDateTime(QDate(2026, 12, 31), QTime(10, 0)), oppdrag,
+                QStringLiteral("hoursum%1").arg(state.range(1)));
 }
 BENCHMARK(Timesummering)
-    ->ArgNames({"ansatte"})
-    ->Arg(500)
-    ->Arg(5000)
+    ->ArgNames({"ansatte", "arbeidsbok"})
+    ->Args({500, 1})
+    ->Args({5000, 1})
+    ->Args({500, 0})
+    ->Args({5000, 0})
     ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+int Prosess(int argc, char** argv, const Prosessvalg&)
+{
+    return KjoerRammevindu<THoursumForm1>(argc, argv, QStringLiteral("Hoursummering"), [](THoursumForm1& v) {
+        v.DateTimePicker1()->setDate(QDate(2026, 1, 1));
+        v.DateTimePicker2()->setDate(QDate(2026, 12, 31));
+    });
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return KjoerRapportbenker(argc, argv);
+    return KjoerRapportbenker(argc, argv, Prosess);
 }

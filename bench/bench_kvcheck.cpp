@@ -1,14 +1,11 @@
-#include <benchmark/benchmark.h>
+#include <QPushButton>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
+#include "bench/Rapportbenk.h"
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
+#include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
 #include "core/data/Korreksjoner.h"
 #include "core/data/Systemposter.h"
@@ -17,14 +14,50 @@
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "reports/check/Helsesjekk.h"
-#include "tools/Datagenerator.h"
+#include "reports/check/TKVCheckForm.h"
 
-// A whole check run, every section and the department-administrator test, over a site of 5,000
-// employees with a year of months: the goal for a Release build is at most 5 s on one core, and at
-// most 1 s more once every month holds 1,000 corrections. The run without corrections goes first
-// (the default order); the second adds the corrections to the same directory.
+// The check program started as a user starts it (see Rapportbenk.h), a full check (every
+// section, as the settings window starts) pressed once the window shows, over a site of 5,000
+// employees with a year of months, to "KVCHECK.LOG" written: at most 3 s in a Release build on one
+// core.
+//
+// Then the check run alone, without its window, every section and the department-administrator
+// test: at most 5 s on one core, and at most 1 s more once every month holds 1,000 corrections.
+// The run without corrections goes first (the default order); the second adds the corrections to
+// the same directory.
 
 namespace {
+
+using namespace rapportbenk;
+
+void Helsesjekkprosess(benchmark::State& state)
+{
+    Rapportoppdrag oppdrag;
+    oppdrag.startnokkel = false;
+    MaalRapport(state, 5000, QDateTime(QDate(2026, 12, 20), QTime(10, 0)), oppdrag, QStringLiteral("kvcheck"));
+}
+BENCHMARK(Helsesjekkprosess)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// The program block of kvcheck, with Start pressed once the window shows.
+int Prosess(int argc, char** argv, const Prosessvalg&)
+{
+    return KjoerMedRapportoppsett(argc, argv, QStringLiteral("KVCheck"), [] {
+        LastOppstartsinnstillinger(QStringLiteral("KVCHECK"));
+        TKVCheckForm vindu;
+        vindu.FormCreate();
+        QTimer::singleShot(0, &vindu, [&] {
+            vindu.StartBitBtn()->click();
+            MeldFerdig(QDir(Datakatalog).filePath(QStringLiteral("KVCHECK.LOG")));
+            QCoreApplication::quit();
+        });
+        return VisSentrertOgKjoer(vindu);
+    });
+}
 
 FastKlokke Klokka(QDateTime(QDate(2026, 12, 20), QTime(10, 0)));
 QTemporaryDir Tmp;
@@ -35,6 +68,7 @@ bool Lag()
 {
     if (Generert)
         return true;
+    InstallerArbeidstidstjenester();
     Generatorvalg valg;
     valg.katalog = QDir(Tmp.path()).filePath(QStringLiteral("data"));
     valg.antallAnsatte = 5000;
@@ -137,11 +171,7 @@ BENCHMARK(MedTusenKorreksjonerIMnd)->Iterations(3)->Unit(benchmark::kSecond)->Us
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    InstallerArbeidstidstjenester();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int kode = KjoerRapportbenker(argc, argv, Prosess);
     Klokke::settAktiv(nullptr);
-    return 0;
+    return kode;
 }

@@ -4,10 +4,13 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "core/data/Filtilgang.h"
 #include "core/data/Systemposter.h"
+#include "core/data/Tegnsett.h"
 #include "core/engine/Gruppefiler.h"
+#include "core/engine/Gruppefilminne.h"
 
 namespace {
 
@@ -18,6 +21,9 @@ int g_nokkel = 0;
 std::array<int, IngenGyldigGruppeNr + 1> g_turnusUker{};
 // Whether the group's header exists: 0 not yet asked, 1 yes, -1 no.
 std::array<int, IngenGyldigGruppeNr + 1> g_hodeFinnes{};
+// What the loads since the cache was last emptied read of the group files, and the names asked for.
+Gruppefilminne g_filer;
+std::array<std::optional<QString>, IngenGyldigGruppeNr + 1> g_navn;
 
 int Nokkel(int gruppeNr, int variant)
 {
@@ -43,6 +49,8 @@ void TomGruppeHurtigbuffer()
     g_nokkel = 0;
     g_turnusUker.fill(0);
     g_hodeFinnes.fill(0);
+    g_filer.tom();
+    g_navn.fill(std::nullopt);
 }
 
 void VelgGruppe(int gruppeNr, int variant)
@@ -57,7 +65,7 @@ void VelgGruppe(int gruppeNr, int variant)
         ++g_buffer.front()->Treff;
     } else {
         auto ny = InitGruppe(gruppeNr, variant);
-        LesHeleGruppe(*ny);
+        LesHeleGruppe(*ny, &g_filer);
         g_buffer.push_front(std::move(ny));
     }
     g_gjeldende = g_buffer.front().get();
@@ -72,6 +80,21 @@ ListPtr GjeldendeGruppe()
 int GjeldendeGruppeNokkel()
 {
     return g_nokkel;
+}
+
+QString HurtigGruppeNavn(int gruppeNr)
+{
+    if (gruppeNr < 0 || gruppeNr > IngenGyldigGruppeNr)
+        return HentGruppeNavn(gruppeNr);
+    if (gruppeNr == 0)
+        return {};
+    std::optional<QString>& navn = g_navn[static_cast<std::size_t>(gruppeNr)];
+    if (!navn) {
+        const auto g = InitGruppe(gruppeNr, 0);
+        LesGruppe(*g, &g_filer);
+        navn = TekstFraLagret(g->Navn);
+    }
+    return *navn;
 }
 
 int HurtigAntallTurnusUker(int gruppeNr)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <vector>
 
 #include "core/engine/List.h"
@@ -7,7 +8,8 @@
 // The program's loaded working-time groups, most recently used first, keyed by group number and
 // variant, and the current group that the calculation works on. Nothing is evicted while the
 // program runs; the cache is emptied when groups change. A ListPtr from here is valid only until
-// the cache is next emptied.
+// the cache is next emptied. Between two emptyings each file of a group is read once: the rota
+// variants of a group after its first share what it read, and so do the group names asked for.
 
 void InitGruppeHurtigbuffer();
 void FrigiGruppeHurtigbuffer();
@@ -19,6 +21,9 @@ void VelgGruppe(int gruppeNr, int variant);
 ListPtr GjeldendeGruppe();
 // variant + 250 x group number of the current group, 0 for none.
 int GjeldendeGruppeNokkel();
+// The group's name converted from the stored code page, as HentGruppeNavn gives it, without
+// touching the current group; read once until the cache is emptied. Empty for group 0.
+QString HurtigGruppeNavn(int gruppeNr);
 // The number of rota variants of group n. The directory is listed for it once, when the group is
 // first asked for, and again only after the cache was emptied: a day calculation or a stamping
 // never lists the data directory.

@@ -24,6 +24,7 @@
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/GruppeHurtigbuffer.h"
+#include "core/engine/Gruppefilminne.h"
 #include "core/engine/Gruppeposter.h"
 
 namespace {
@@ -79,12 +80,16 @@ QByteArray LesInntil(const TypetFil& fil, qint64 storsteGyldige)
 }
 
 // Opens a group file for reading, denying other writers; nothing when it does not exist.
-std::optional<QByteArray> LesGruppefil(const QString& navn, int postStorrelse, qint64 storsteGyldige)
+std::optional<QByteArray> LesGruppefil(const QString& navn, int postStorrelse, qint64 storsteGyldige,
+                                       Gruppefilminne* minne)
 {
-    TypetFil fil;
-    if (!AapneTypetFil(fil, postStorrelse, navn, false, LesNektSkriv))
-        return std::nullopt;
-    return LesInntil(fil, storsteGyldige);
+    const auto les = [&]() -> std::optional<QByteArray> {
+        TypetFil fil;
+        if (!AapneTypetFil(fil, postStorrelse, navn, false, LesNektSkriv))
+            return std::nullopt;
+        return LesInntil(fil, storsteGyldige);
+    };
+    return minne ? minne->hent(navn, les) : les();
 }
 
 // The changes of one save: every file is first written in full under a temporary name, and only
@@ -180,18 +185,30 @@ void LesSkiftDag(const IniLeser& l, const QString& prefiks, TUBSkiftTilleggDag& 
     d.UB3Slutt = l.reell(s, prefiks + QStringLiteral(".UB3Slutt"), 0);
 }
 
-void LesIni(List& g)
+// The settings file is read without a lock, as every program writes it through a temporary file.
+// A file far larger than any the group writes is named and read as missing.
+std::optional<QByteArray> LesGruppeIni(const QString& iniNavn)
 {
-    const QString iniNavn = GruppeIniFilNavn(g.GruppeNr);
-    IniFil ini(iniNavn);
-    const qint64 iniStorrelse = QFileInfo(iniNavn).size();
-    if (iniStorrelse > StorsteGruppeIni)
+    QFile fil(iniNavn);
+    if (!fil.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (fil.size() > StorsteGruppeIni) {
         MeldFilskade(iniNavn, QStringLiteral("Filen %1 er på %2 byte, langt mer enn en gyldig fil kan være (%3 "
                                              "byte). Den er ikke lest.")
                                   .arg(iniNavn)
-                                  .arg(iniStorrelse)
+                                  .arg(fil.size())
                                   .arg(StorsteGruppeIni));
-    if (!FilFinnes(iniNavn) || iniStorrelse > StorsteGruppeIni || !ini.les()) {
+        return std::nullopt;
+    }
+    return fil.readAll();
+}
+
+void LesIni(List& g, Gruppefilminne* minne)
+{
+    const QString iniNavn = GruppeIniFilNavn(g.GruppeNr);
+    const auto les = [&] { return LesGruppeIni(iniNavn); };
+    const std::optional<QByteArray> bytes = minne ? minne->hent(iniNavn, les) : les();
+    if (!bytes) {
         g.UBAktiv = false;
         g.Vakt1Aktiv = false;
         g.Vakt2Aktiv = false;
@@ -211,6 +228,7 @@ void LesIni(List& g)
         g.OpptrappingIII = 0;
         return;
     }
+    const IniFil ini = IniFil::fraBytes(*bytes);
     const IniLeser l{ini};
     const QString ub = QStringLiteral("UBSkifttillegg");
     g.UBAktiv = l.boolsk(ub, QStringLiteral("Aktiv"));
@@ -571,17 +589,17 @@ QString HentGruppeNavn(int gruppeNr)
     return TekstFraLagret(g->Navn);
 }
 
-void LesHeleGruppe(List& liste)
+void LesHeleGruppe(List& liste, Gruppefilminne* minne)
 {
-    LesGruppe(liste);
-    LesUkeplan(liste);
-    LesFridager(liste);
+    LesGruppe(liste, minne);
+    LesUkeplan(liste, minne);
+    LesFridager(liste, minne);
 }
 
-void LesGruppe(List& g)
+void LesGruppe(List& g, Gruppefilminne* minne)
 {
     const QString hodeNavn = GruppeHodeFilNavn(g.GruppeNr);
-    const auto bytes = LesGruppefil(hodeNavn, ArbtidHode::Storrelse, ArbtidHode::Storrelse);
+    const auto bytes = LesGruppefil(hodeNavn, ArbtidHode::Storrelse, ArbtidHode::Storrelse, minne);
     if (!bytes)
         AlvorligFeil(QStringLiteral("[E3] Finner ikke filen ") + hodeNavn);
     ArbtidHode h = PakkUtArbtidHode(reinterpret_cast<const unsigned char*>(bytes->constData()), int(bytes->size()));
@@ -597,7 +615,7 @@ void LesGruppe(List& g)
 
     if (HentFleksGrensemodus(h.MaxFleksOverfoering) == FleksGrensemodus::PerMaaned) {
         if (const auto fof = LesGruppefil(FleksitidFilNavn(g.GruppeNr), FleksitidOverfoering::Storrelse,
-                                          FleksitidOverfoering::Storrelse)) {
+                                          FleksitidOverfoering::Storrelse, minne)) {
             const FleksitidOverfoering f =
                 PakkUtFleksitidOverfoering(reinterpret_cast<const unsigned char*>(fof->constData()), int(fof->size()));
             for (int m = 0; m < 12; ++m)
@@ -608,7 +626,7 @@ void LesGruppe(List& g)
         }
     }
 
-    LesIni(g);
+    LesIni(g, minne);
 
     g.Navn = h.Navn;
     g.Merknad = h.Merknad;
@@ -631,10 +649,10 @@ void LesGruppe(List& g)
     g.MinTimerFoerPaalagtOvertid = AvrundKlokkeslett(h.MinTimerTime, h.MinTimerMinutt, 0);
 }
 
-void LesUkeplan(List& g)
+void LesUkeplan(List& g, Gruppefilminne* minne)
 {
     const QString navn = GruppeFilNavn(g.GruppeNr, g.Variant);
-    const auto bytes = LesGruppefil(navn, UkeplanPost::Storrelse, StorsteUkeplanfil);
+    const auto bytes = LesGruppefil(navn, UkeplanPost::Storrelse, StorsteUkeplanfil, minne);
     if (!bytes)
         return;
     std::array<int, 7> antall{};
@@ -661,9 +679,9 @@ void LesUkeplan(List& g)
     }
 }
 
-void LesFridager(List& g)
+void LesFridager(List& g, Gruppefilminne* minne)
 {
-    const auto bytes = LesGruppefil(FridagFilNavn(g.GruppeNr), 1, StorsteFridagfil);
+    const auto bytes = LesGruppefil(FridagFilNavn(g.GruppeNr), 1, StorsteFridagfil, minne);
     if (!bytes)
         return;
     g.Fridager.clear();

@@ -6,6 +6,8 @@
 
 #include "core/engine/List.h"
 
+class Gruppefilminne;
+
 // The files of working-time group n in the data directory: the header "ARBTID<n>.HDR", the
 // per-month carry-over limits "ARBTID<n>.FOF", the settings "ARBTID<n>.INI", the weekly plans
 // "ARBTID<n>.DTA" (variant 0) and "ARBTID<n>.U<vv>" (rota variants), and the special days
@@ -36,14 +38,15 @@ QString HentGruppeNavn(int gruppeNr);
 // The customer site whose forms and groups differ: customer name "QAM" in any case.
 bool ErQam();
 
-// LesGruppe, LesUkeplan and LesFridager.
-void LesHeleGruppe(List& liste);
+// LesGruppe, LesUkeplan and LesFridager. With a Gruppefilminne a file it has read already is not
+// read again.
+void LesHeleGruppe(List& liste, Gruppefilminne* minne = nullptr);
 // Header, per-month limits and settings file. A missing header ends the program.
-void LesGruppe(List& liste);
+void LesGruppe(List& liste, Gruppefilminne* minne = nullptr);
 // A missing file leaves the plans as they are.
-void LesUkeplan(List& liste);
+void LesUkeplan(List& liste, Gruppefilminne* minne = nullptr);
 // A missing file leaves the special days as they are.
-void LesFridager(List& liste);
+void LesFridager(List& liste, Gruppefilminne* minne = nullptr);
 
 // Header, per-month limits (per-month mode only) and the settings file.
 void LagreGruppe(const List& liste);

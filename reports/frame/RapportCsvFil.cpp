@@ -27,11 +27,11 @@ void RapportCsvFil::skrivLinje(const QString& linje)
     skrivUtf8Linje(linje.toUtf8());
 }
 
-void RapportCsvFil::skrivUtf8Linje(const QByteArray& linje)
+void RapportCsvFil::skrivUtf8Linje(QByteArrayView linje)
 {
     if (!m_fil)
         return;
-    m_fil->write(linje);
+    m_fil->write(linje.data(), linje.size());
     m_fil->write("\r\n", 2);
 }
 

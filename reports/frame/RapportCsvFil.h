@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
 #include <memory>
@@ -16,7 +17,7 @@ public:
     bool opprett(const QString& filnavn);
     void skrivLinje(const QString& linje);
     // A line already in UTF-8, without its line end.
-    void skrivUtf8Linje(const QByteArray& linje);
+    void skrivUtf8Linje(QByteArrayView linje);
     // Puts the new file in place; false when it could not (the old file is then as it was).
     bool lukk();
     // Throws the new content away.

@@ -9,7 +9,7 @@
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Arbeidstid.h"
-#include "core/engine/Gruppefiler.h"
+#include "core/engine/GruppeHurtigbuffer.h"
 #include "reports/frame/TExcelKolonne.h"
 
 namespace {
@@ -85,7 +85,7 @@ QString NesteKolonne(const QString& bokstaver)
 QString HentGruppenavnPaaDato(const Ansatt& ansatt, int d, int m, int aar)
 {
     const int gruppe = HentGruppeNrPaaDato(ansatt, d, m, aar, false, true);
-    return gruppe > 0 ? HentGruppeNavn(gruppe) : QString();
+    return gruppe > 0 ? HurtigGruppeNavn(gruppe) : QString();
 }
 
 QList<Ansatt*> AnsatteIUtvalg(const QStringList& valgteAvdelinger, const QString& seksjon)
@@ -126,7 +126,10 @@ QString LagCsvTall(int modus, double verdi)
     return QString::fromLatin1(linje);
 }
 
-void LeggTilCsvTall(QByteArray& linje, int modus, double verdi)
+namespace {
+
+// Both kinds of line a report builds take a field the same way.
+template <class Linje> void LeggTilCsvTallI(Linje& linje, int modus, double verdi)
 {
     // The field is made in a small buffer and added in one go: a report writes millions of them.
     char felt[48];
@@ -149,7 +152,8 @@ void LeggTilCsvTall(QByteArray& linje, int modus, double verdi)
         } else {
             linje.append(felt, p - felt);
             p = felt;
-            linje += QByteArray::number(AvrundDesimaler(verdi, 2), 'f', 2).replace('.', ',');
+            const QByteArray tall = QByteArray::number(AvrundDesimaler(verdi, 2), 'f', 2).replace('.', ',');
+            linje.append(tall.constData(), tall.size());
         }
     }
     if (modus > 0)
@@ -159,11 +163,49 @@ void LeggTilCsvTall(QByteArray& linje, int modus, double verdi)
     linje.append(felt, p - felt);
 }
 
+template <class Linje> void LeggTilCsvTekstI(Linje& linje, const QString& tekst)
+{
+    const QByteArray utf8 = tekst.toUtf8();
+    linje.append("\"", 1);
+    if (!utf8.contains('"')) {
+        linje.append(utf8.constData(), utf8.size());
+    } else {
+        for (const char c : utf8) {
+            if (c == '"')
+                linje.append("\"", 1);
+            linje.append(&c, 1);
+        }
+    }
+    linje.append("\"", 1);
+}
+
+} // namespace
+
+void LeggTilCsvTall(QByteArray& linje, int modus, double verdi)
+{
+    LeggTilCsvTallI(linje, modus, verdi);
+}
+
+void LeggTilCsvTall(std::string& linje, int modus, double verdi)
+{
+    LeggTilCsvTallI(linje, modus, verdi);
+}
+
 QString CsvTekst(const QString& tekst)
 {
     QString t = tekst;
     t.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     return u'"' + t + u'"';
+}
+
+void LeggTilCsvTekst(QByteArray& linje, const QString& tekst)
+{
+    LeggTilCsvTekstI(linje, tekst);
+}
+
+void LeggTilCsvTekst(std::string& linje, const QString& tekst)
+{
+    LeggTilCsvTekstI(linje, tekst);
 }
 
 QString CsvTittellinje(const QStringList& titler)

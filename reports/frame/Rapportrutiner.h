@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class Ansatt;
 struct Tider;
@@ -41,8 +42,12 @@ double UtLunsjMaaned(const Tider& tider, int mnd, int aar);
 QString LagCsvTall(int modus, double verdi);
 // The same field added to a line being built in UTF-8, for reports of millions of fields.
 void LeggTilCsvTall(QByteArray& linje, int modus, double verdi);
+void LeggTilCsvTall(std::string& linje, int modus, double verdi);
 // A text in a CSV field: in double quotes, a quote inside the text doubled.
 QString CsvTekst(const QString& tekst);
+// The same field added to a line being built in UTF-8.
+void LeggTilCsvTekst(QByteArray& linje, const QString& tekst);
+void LeggTilCsvTekst(std::string& linje, const QString& tekst);
 // A CSV heading line: each caption as a text field, separated by commas.
 QString CsvTittellinje(const QStringList& titler);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <functional>
+#include <limits>
 #include <minizip/zip.h>
 #include <vector>
 #include <xlsxwriter.h>
@@ -167,14 +168,56 @@ QString Regneark::stroem(const QString& filnavn)
     return {};
 }
 
+int Regneark::foersteHoldteRad() const
+{
+    int rad = std::numeric_limits<int>::max();
+    if (!m_celler.empty())
+        rad = m_celler.begin()->first.first;
+    if (!m_kommentarer.empty())
+        rad = std::min(rad, m_kommentarer.begin()->first.first);
+    for (const Sammenslaaing& s : m_sammenslaainger)
+        rad = std::min(rad, s.rad);
+    return rad;
+}
+
+int Regneark::sisteHoldteRad() const
+{
+    int rad = 0;
+    if (!m_celler.empty())
+        rad = m_celler.rbegin()->first.first;
+    if (!m_kommentarer.empty())
+        rad = std::max(rad, m_kommentarer.rbegin()->first.first);
+    for (const Sammenslaaing& s : m_sammenslaainger)
+        rad = std::max(rad, s.rad);
+    return rad;
+}
+
 void Regneark::skrivUt(int tilOgMedRad)
 {
     if (!m_stroem)
         return;
-    auto it = m_celler.begin();
-    while (it != m_celler.end() && it->first.first <= tilOgMedRad) {
-        SkrivCelleTil(m_stroem->ark, m_stroem->formater, it->first.first, it->first.second, it->second);
-        it = m_celler.erase(it);
+    // Row by row, as the streamed sheet takes them: the row's cells, its merged cells (which write
+    // their first cell again) and its notes.
+    for (int rad = foersteHoldteRad(); rad <= tilOgMedRad && rad != std::numeric_limits<int>::max();
+         rad = foersteHoldteRad()) {
+        const auto fra = m_celler.lower_bound({rad, 0});
+        const auto til = m_celler.lower_bound({rad + 1, 0});
+        for (auto it = fra; it != til; ++it)
+            SkrivCelleTil(m_stroem->ark, m_stroem->formater, rad, it->first.second, it->second);
+        std::vector<Sammenslaaing> radens;
+        std::erase_if(m_sammenslaainger, [&](const Sammenslaaing& s) {
+            if (s.rad != rad)
+                return false;
+            radens.push_back(s);
+            return true;
+        });
+        const auto kfra = m_kommentarer.lower_bound({rad, 0});
+        const auto ktil = m_kommentarer.lower_bound({rad + 1, 0});
+        SkrivSammenslaaingerOgKommentarer(m_stroem->ark, m_stroem->formater, radens,
+                                          std::map<std::pair<int, int>, QString>(kfra, ktil),
+                                          [this](int r, int k) { return celle(r, k); });
+        m_kommentarer.erase(kfra, ktil);
+        m_celler.erase(fra, til);
     }
 }
 
@@ -182,8 +225,8 @@ void Regneark::nyttArk()
 {
     if (!m_stroem)
         return;
-    if (m_stroem->ark && !m_celler.empty())
-        skrivUt(m_celler.rbegin()->first.first);
+    if (m_stroem->ark)
+        skrivUt(std::numeric_limits<int>::max());
     const QByteArray navn = QStringLiteral("Ark%1").arg(++m_stroem->antallArk).toUtf8();
     m_stroem->ark = workbook_add_worksheet(m_stroem->bok, navn.constData());
     // A streamed sheet's rows go through a working file of hundreds of megabytes for a large
@@ -203,12 +246,10 @@ bool Regneark::rettUt(int rad)
 {
     if (!m_stroem)
         return false;
-    if (!m_celler.empty()) {
-        const int sisteHoldte = m_celler.rbegin()->first.first;
-        if (sisteHoldte >= rad)
-            return false;
-        skrivUt(sisteHoldte);
-    }
+    const int sisteHoldte = sisteHoldteRad();
+    if (sisteHoldte >= rad)
+        return false;
+    skrivUt(sisteHoldte);
     return true;
 }
 
@@ -350,9 +391,9 @@ QString Regneark::lagre(const QString& filnavn)
     lxw_doc_properties egenskaper{};
     Formatlager formater{nullptr, {}};
     if (stroem) {
-        for (const auto& [posisjon, c] : m_celler)
-            SkrivCelleTil(stroem->ark, stroem->formater, posisjon.first, posisjon.second, c);
-        m_celler.clear();
+        m_stroem = std::move(stroem);
+        skrivUt(std::numeric_limits<int>::max());
+        stroem = std::move(m_stroem);
         bok = stroem->bok;
         skrevet = stroem->filnavn;
         stroem->bok = nullptr;

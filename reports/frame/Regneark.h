@@ -12,8 +12,7 @@
 // spreadsheet shows them. Values are plain texts and numbers: no cell ever holds a formula.
 //
 // A report of many rows streams instead: the workbook is opened at the start, finished rows are
-// written out and forgotten, so the memory of a run does not grow with its rows. Notes and merged
-// cells belong to a workbook held whole.
+// written out and forgotten, so the memory of a run does not grow with its rows.
 class Regneark {
 public:
     Regneark();
@@ -103,6 +102,9 @@ private:
     Celle& plass(int rad, int kolonne);
     // Whether a cell of this row can be written straight out, with the held rows written first.
     bool rettUt(int rad);
+    // The first and last rows that hold a cell, a merge or a note; none: the largest int, and 0.
+    int foersteHoldteRad() const;
+    int sisteHoldteRad() const;
 
     std::map<std::pair<int, int>, Celle> m_celler;
     std::map<std::pair<int, int>, QString> m_kommentarer;

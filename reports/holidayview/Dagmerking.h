@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 class Ansatt;
 struct DagTider;
 
-// What a day cell of the holiday overview shows.
-enum class Dagmerke {
+// What a day cell of the holiday overview shows. A run holds one for every day of every employee
+// and chosen month until the sheet is written, so it takes a byte.
+enum class Dagmerke : std::uint8_t {
     Ingen,
     Syk,           // the letter S
     Fridag,        // red, with the special day's name as a note

@@ -113,19 +113,26 @@ void Ferieoversikt::SkrivRad(Regneark& ark, int rad, const Ferierad& ferierad, i
         ark.settKommentar(rad, Dagkolonne(d), tekst);
 }
 
-std::vector<Blokkplass> Ferieoversikt::ByggArk(const std::vector<Maanedsblokk>& blokker, Regneark& ark)
+std::vector<Blokkplass> Ferieoversikt::ByggArk(std::vector<Maanedsblokk> blokker, Regneark& ark)
 {
+    // A streamed sheet gets each row as soon as it is whole, and a block's rows are let go once
+    // written, so the rows and the finished sheet are never held in full at once.
     SkrivForklaring(ark);
+    ark.skrivUt(ForsteRad - 1);
     std::vector<Blokkplass> plasser;
     int rad = ForsteRad;
-    for (const Maanedsblokk& b : blokker) {
+    for (Maanedsblokk& b : blokker) {
         Blokkplass p;
         p.hodeRad = rad;
         SkrivMaanedshode(ark, rad, b.mnd, b.aar);
         rad += Hoderader;
+        ark.skrivUt(rad - 1);
         const int dager = DagerIMnd(b.mnd, b.aar);
-        for (const Ferierad& r : b.rader)
-            SkrivRad(ark, rad++, r, dager);
+        for (const Ferierad& r : b.rader) {
+            SkrivRad(ark, rad, r, dager);
+            ark.skrivUt(rad++);
+        }
+        std::vector<Ferierad>().swap(b.rader);
         p.sisteRad = rad - 1;
         plasser.push_back(p);
     }

@@ -62,5 +62,5 @@ public:
     static Ferierad BehandleFerieAnsatt(const Ansatt& ansatt, const Tider& tider, int mnd, int aar);
     static void SkrivRad(Regneark& ark, int rad, const Ferierad& ferierad, int dager);
     // The whole sheet: the legend, then each block from row 6. Where each block went.
-    static std::vector<Blokkplass> ByggArk(const std::vector<Maanedsblokk>& blokker, Regneark& ark);
+    static std::vector<Blokkplass> ByggArk(std::vector<Maanedsblokk> blokker, Regneark& ark);
 };

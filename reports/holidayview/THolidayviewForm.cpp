@@ -12,6 +12,7 @@
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansatt.h"
+#include "core/engine/Ansattregister.h"
 #include "reports/frame/TFilKopieringDlg.h"
 #include "reports/holidayview/Ferieoversiktstegner.h"
 
@@ -96,18 +97,30 @@ void THolidayviewForm::skrivTitler(Rapportutdata&)
             valgte.emplace_back(p.y(), p.x());
         }
     std::sort(valgte.begin(), valgte.end());
-    for (const auto& [aar, mnd] : valgte)
+    for (const auto& [aar, mnd] : valgte) {
         m_blokker.push_back(Maanedsblokk{mnd, aar, {}});
+        // At most a row for each employee of the register: room for them at once, not twice as
+        // much as grown.
+        m_blokker.back().rader.reserve(AnsattListe.size());
+    }
 }
 
 void THolidayviewForm::behandleAnsatt(Ansatt& ansatt, Rapportutdata&)
 {
+    // Every row waits for the sheet until the last employee is done: his rows share one copy of
+    // his name, and the notes one copy of each text.
+    const QString navn = HentFulltNavn(ansatt);
     for (Maanedsblokk& b : m_blokker) {
         lesStatus(ansatt);
         // A month whose file holds no record of his gives him no row; the report creates nothing.
         if (lesTimeliste(ansatt, b.mnd, b.aar, true) != Rapportlesing::Lest)
             continue;
-        b.rader.push_back(Ferieoversikt::BehandleFerieAnsatt(ansatt, TimelisteBuffer, b.mnd, b.aar));
+        Ferierad rad = Ferieoversikt::BehandleFerieAnsatt(ansatt, TimelisteBuffer, b.mnd, b.aar);
+        rad.navn = navn;
+        for (auto& [dag, tekst] : rad.kommentarer)
+            tekst = *m_tekster.insert(tekst);
+        rad.kommentarer.shrink_to_fit();
+        b.rader.push_back(std::move(rad));
     }
 }
 
@@ -120,8 +133,16 @@ void THolidayviewForm::avsluttRapport(Rapportutdata&)
 QString THolidayviewForm::skrivUtdatafil(Rapportutdata& utdata, const QString& filnavn)
 {
     utdata.ark.settTittel(QStringLiteral("Excelrapport fra Korvanta"));
-    const std::vector<Blokkplass> plasser = Ferieoversikt::ByggArk(m_blokker, utdata.ark);
+    // The workbook is streamed row by row, so the sheet of a large site is never held whole; the
+    // PDF is drawn from the sheet held whole.
+    if (!m_pdf) {
+        const QString feil = utdata.ark.stroem(filnavn);
+        if (!feil.isEmpty())
+            return feil;
+    }
+    const std::vector<Blokkplass> plasser = Ferieoversikt::ByggArk(std::move(m_blokker), utdata.ark);
     m_blokker.clear();
+    m_tekster.clear();
     if (!m_pdf)
         return utdata.ark.lagre(filnavn);
     return Ferieoversiktstegner(utdata.ark, plasser).skrivPdf(filnavn);
@@ -135,4 +156,5 @@ QString THolidayviewForm::sluttmelding() const
 void THolidayviewForm::kjoringSlutter()
 {
     m_blokker.clear();
+    m_tekster.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <vector>
 
 #include "reports/frame/TRapportramme.h"
@@ -60,5 +61,6 @@ private:
     // Created with the window as the other report programs do, never shown.
     TFilKopieringDlg* m_kopiering;
     std::vector<Maanedsblokk> m_blokker;
-    bool m_pdf = false; // the choice of the run in progress
+    QSet<QString> m_tekster; // the notes of the run, each text once
+    bool m_pdf = false;      // the choice of the run in progress
 };

@@ -49,8 +49,12 @@ void TOvertimestatForm1::skrivTitler(Rapportutdata& utdata)
 void TOvertimestatForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata)
 {
     Maanedsleser* statusleser = m_statusleser.get();
+    // The window reaches a year back, where a site often has no month file yet: such a month is
+    // missing for every employee, known from the run's reader at once instead of being looked
+    // for again, employee by employee, on the file server. A month without his record adds nothing.
     const Overtidsstatistikk::Summer s = Overtidsstatistikk::SummerOvertidAnsatt(
-        ansatt, m_fraDato, m_tildato, [this](const Ansatt& a, int mnd, int aar) { return lesTimeliste(a, mnd, aar); },
+        ansatt, m_fraDato, m_tildato,
+        [this](const Ansatt& a, int mnd, int aar) { return lesTimeliste(a, mnd, aar, true); },
         [statusleser](Ansatt& a) { statusleser->lesStatus(a.AnsattNr, a.Status); });
     Overtidsstatistikk::SkrivOvertidRad(ansatt, s, m_nummerformat->text(), utdata);
 }

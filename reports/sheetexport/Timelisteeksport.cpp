@@ -9,8 +9,9 @@
 #include "core/data/Tekstverktoy.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansatt.h"
+#include "core/engine/Arbeidstid.h"
 #include "core/engine/Dagtotaler.h"
-#include "core/engine/PaalagtOvertid.h"
+#include "core/engine/GruppeHurtigbuffer.h"
 #include "reports/frame/Arkoppsett.h"
 #include "reports/frame/Rapportrutiner.h"
 #include "reports/frame/TExcelKolonne.h"
@@ -156,11 +157,47 @@ Timelisteeksport::Timelisteeksport(const QList<TExcelKolonne*>& kolonner, const 
         m_kolonner.push_back({k, d.felt, d.art, slot});
         if (d.felt == F::OvertidISats || d.felt == F::OvertidIISats || d.felt == F::OvertidIIISats)
             m_satser = true;
+        if (d.felt == F::Arbeidstidgruppe)
+            m_gruppenavn = true;
     }
-    for (QDate d = m_fra; d <= m_til; d = d.addDays(1)) {
-        const QString tekst = DatoTekst(d);
-        m_datoBytes.push_back(m_utdata.excel ? tekst.toUtf8() : CsvTekst(tekst).toUtf8());
+    for (QDate d = m_fra; d <= m_til; d = d.addDays(1))
+        m_datoBytes.push_back(Utdatabytes(DatoTekst(d)));
+    m_tomTekst = Utdatabytes(QString());
+}
+
+QByteArray Timelisteeksport::Utdatabytes(const QString& tekst) const
+{
+    if (m_utdata.excel)
+        return tekst.toUtf8();
+    QByteArray bytes;
+    LeggTilCsvTekst(bytes, tekst);
+    return bytes;
+}
+
+const QByteArray& Timelisteeksport::Gruppenavnbytes(const Ansatt& ansatt, const QDate& dato)
+{
+    const int gruppe = HentGruppeNrPaaDato(ansatt, dato.day(), dato.month(), dato.year(), false, true);
+    std::optional<QByteArray>& bytes = m_gruppenavnBytes[static_cast<std::size_t>(gruppe & 0xff)];
+    if (!bytes)
+        bytes = Utdatabytes(HentGruppenavnPaaDato(ansatt, dato.day(), dato.month(), dato.year()));
+    return *bytes;
+}
+
+void Timelisteeksport::HentSatsbytes(const Ansatt& ansatt, const QDate& dato, const QByteArray* (&satser)[3])
+{
+    // The rates are the group's, the same in every rota week: the group that the date's plan makes
+    // current decides, and a date without a plan has no rate texts.
+    const int gruppe = AktiverArbeidstid(ansatt, dato.day(), dato.month(), dato.year());
+    const List* liste = gruppe != 0 ? GjeldendeGruppe() : nullptr;
+    std::optional<std::array<QByteArray, 3>>& bytes = m_satsBytes[liste ? liste->GruppeNr : 0];
+    if (!bytes) {
+        bytes.emplace();
+        for (int klasse = 1; klasse <= 3; ++klasse)
+            (*bytes)[static_cast<std::size_t>(klasse - 1)] =
+                Utdatabytes(liste ? OvertidSatsTekst(*liste, klasse) : QString());
     }
+    for (int klasse = 0; klasse < 3; ++klasse)
+        satser[klasse] = &(*bytes)[static_cast<std::size_t>(klasse)];
 }
 
 void Timelisteeksport::SkrivTitler()
@@ -240,9 +277,7 @@ void Timelisteeksport::BeregnAnsattDager(Ansatt& ansatt)
     m_ansatt.etternavn = TekstFraLagret(ansatt.Etternavn);
     m_ansatt.kjonn = KjonnTegn(ansatt.Kjonn);
     m_ansatt.avdeling = TekstFraLagret(ansatt.Avdeling + ' ' + ansatt.Seksjon).trimmed();
-    const auto bytes = [this](const QString& tekst) {
-        return m_utdata.excel ? tekst.toUtf8() : CsvTekst(tekst).toUtf8();
-    };
+    const auto bytes = [this](const QString& tekst) { return Utdatabytes(tekst); };
     m_ansattBytes.lonnsnr = bytes(m_ansatt.lonnsnr);
     m_ansattBytes.eksternId = bytes(m_ansatt.eksternId);
     m_ansattBytes.fornavn = bytes(m_ansatt.fornavn);
@@ -277,16 +312,16 @@ void Timelisteeksport::BeregnAnsattDager(Ansatt& ansatt)
         if (v.dag->Stemplingstider[0] > 0)
             ++sum.innstemplet;
         if (m_satser)
-            for (int klasse = 1; klasse <= 3; ++klasse)
-                v.satser[klasse - 1] = HentOvertidSatsTekst(ansatt, dag, mnd, aar, klasse);
-        SkrivDagRad(ansatt, v);
+            HentSatsbytes(ansatt, d, v.satser);
+        if (m_gruppenavn)
+            v.gruppenavn = &Gruppenavnbytes(ansatt, d);
+        SkrivDagRad(v);
     }
     if (!m_utdata.excel)
         return;
     if (m_satser)
-        for (int klasse = 1; klasse <= 3; ++klasse)
-            sum.satser[klasse - 1] = HentOvertidSatsTekst(ansatt, m_til.day(), m_til.month(), m_til.year(), klasse);
-    SkrivDagRad(ansatt, sum);
+        HentSatsbytes(ansatt, m_til, sum.satser);
+    SkrivDagRad(sum);
 }
 
 QString Timelisteeksport::DatoTekst(const QDate& dato)
@@ -297,17 +332,17 @@ QString Timelisteeksport::DatoTekst(const QDate& dato)
 
 QString Timelisteeksport::CsvFelt(Art art, const QString& tekst, double tall, int heltall)
 {
-    QByteArray felt;
+    std::string felt;
     LeggTilCsvFelt(felt, art, tekst, tall, heltall);
-    return QString::fromUtf8(felt);
+    return QString::fromUtf8(felt.data(), static_cast<qsizetype>(felt.size()));
 }
 
-void Timelisteeksport::LeggTilCsvFelt(QByteArray& linje, Art art, const QString& tekst, double tall, int heltall)
+void Timelisteeksport::LeggTilCsvFelt(std::string& linje, Art art, const QString& tekst, double tall, int heltall)
 {
     // Most values of a day are zero: their fields are fixed texts.
     switch (art) {
     case Art::Tekst:
-        linje += CsvTekst(tekst).toUtf8();
+        LeggTilCsvTekst(linje, tekst);
         return;
     case Art::Klokkeslett:
         if (tall == 0)
@@ -323,7 +358,7 @@ void Timelisteeksport::LeggTilCsvFelt(QByteArray& linje, Art art, const QString&
         return;
     case Art::Dager:
         if (heltall != 0)
-            linje += QByteArray::number(heltall);
+            linje += std::to_string(heltall);
         return;
     }
 }
@@ -332,8 +367,7 @@ const QByteArray& Timelisteeksport::Kodebytes(char kode)
 {
     const auto i = static_cast<unsigned char>(kode);
     if (!m_kodeKjent[i]) {
-        const QString tekst = AlleFravaerskoder.HentVisningstekst(kode);
-        m_kodeBytes[i] = m_utdata.excel ? tekst.toUtf8() : CsvTekst(tekst).toUtf8();
+        m_kodeBytes[i] = Utdatabytes(AlleFravaerskoder.HentVisningstekst(kode));
         m_kodeKjent[i] = true;
     }
     return m_kodeBytes[i];
@@ -362,13 +396,13 @@ void Timelisteeksport::SkrivArkcelle(const Kolonne& k, const QByteArray* bytes, 
     }
 }
 
-void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
+void Timelisteeksport::SkrivDagRad(const Radverdier& v)
 {
     if (m_kolonner.empty())
         return;
     const PeriodeTotaler& t = v.t;
     const std::size_t dagNr = v.sumrad ? 0 : static_cast<std::size_t>(m_fra.daysTo(v.dato));
-    m_linje.truncate(0);
+    m_linje.clear();
     for (std::size_t i = 0; i < m_kolonner.size(); ++i) {
         const Kolonne& k = m_kolonner[i];
         const QByteArray* bytes = nullptr; // the field as the output takes it, when it is made already
@@ -396,7 +430,7 @@ void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
             break;
         case F::Arbeidstidgruppe:
             if (!v.sumrad)
-                tekst = HentGruppenavnPaaDato(ansatt, v.dato.day(), v.dato.month(), v.dato.year());
+                bytes = v.gruppenavn;
             break;
         case F::Dato:
             if (v.sumrad) {
@@ -410,8 +444,12 @@ void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
                 bytes = &Kodebytes(v.dag->DagsStatus);
             break;
         case F::Kommentar:
-            tekst = v.sumrad ? QString::number(v.innstemplet) + QStringLiteral(" dag(er) innstemplet")
-                             : TekstFraLagret(v.dag->merknad);
+            if (v.sumrad)
+                tekst = QString::number(v.innstemplet) + QStringLiteral(" dag(er) innstemplet");
+            else if (v.dag->merknad.isEmpty())
+                bytes = &m_tomTekst;
+            else
+                tekst = TekstFraLagret(v.dag->merknad);
             break;
         case F::Klokkeslett:
             if (!v.sumrad)
@@ -439,19 +477,19 @@ void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
             tall = t.OvertidI;
             break;
         case F::OvertidISats:
-            tekst = v.satser[0];
+            bytes = v.satser[0];
             break;
         case F::OvertidII:
             tall = t.OvertidII;
             break;
         case F::OvertidIISats:
-            tekst = v.satser[1];
+            bytes = v.satser[1];
             break;
         case F::OvertidIII:
             tall = t.OvertidIII;
             break;
         case F::OvertidIIISats:
-            tekst = v.satser[2];
+            bytes = v.satser[2];
             break;
         case F::Sykedager:
             heltall = t.Sykedager;
@@ -491,7 +529,7 @@ void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
         if (i > 0)
             m_linje += ',';
         if (bytes)
-            m_linje += *bytes;
+            m_linje.append(bytes->constData(), static_cast<std::size_t>(bytes->size()));
         else
             LeggTilCsvFelt(m_linje, k.art, tekst, tall, heltall);
     }
@@ -499,6 +537,6 @@ void Timelisteeksport::SkrivDagRad(const Ansatt& ansatt, const Radverdier& v)
         m_utdata.ark.skrivUt(m_utdata.rad);
         ++m_utdata.rad;
     } else {
-        m_utdata.csv.skrivUtf8Linje(m_linje);
+        m_utdata.csv.skrivUtf8Linje(QByteArrayView(m_linje.data(), static_cast<qsizetype>(m_linje.size())));
     }
 }

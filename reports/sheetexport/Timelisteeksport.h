@@ -5,7 +5,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/data/PeriodeTotaler.h"
@@ -54,19 +57,20 @@ public:
         QDate dato;
         const DagTider* dag = nullptr; // null in the sum row
         PeriodeTotaler t;
-        int innstemplet = 0; // sum row: days with a first clock time above 0
-        QString satser[3];   // overtime rate texts of classes 1..3
+        int innstemplet = 0;                    // sum row: days with a first clock time above 0
+        const QByteArray* satser[3] = {};       // overtime rate texts of classes 1..3, as the output takes them
+        const QByteArray* gruppenavn = nullptr; // the name of the day's working-time group, the same
         bool sumrad = false;
     };
     // Writes one row of the chosen fields.
-    void SkrivDagRad(const Ansatt& ansatt, const Radverdier& v);
+    void SkrivDagRad(const Radverdier& v);
 
     // The text of the date in a day row.
     static QString DatoTekst(const QDate& dato);
     // The CSV field of a value of each kind.
     static QString CsvFelt(Art art, const QString& tekst, double tall, int heltall);
     // The same field added to a line being built in UTF-8.
-    static void LeggTilCsvFelt(QByteArray& linje, Art art, const QString& tekst, double tall, int heltall);
+    static void LeggTilCsvFelt(std::string& linje, Art art, const QString& tekst, double tall, int heltall);
     // The sum of the days as the employee's sum keeps it.
     static void LeggTilSum(PeriodeTotaler& sum, const PeriodeTotaler& dag);
 
@@ -95,6 +99,13 @@ private:
     // An absence code's text as the output takes it (a CSV field or a workbook text in UTF-8),
     // made at its first use in the run.
     const QByteArray& Kodebytes(char kode);
+    // A text as the output takes it.
+    QByteArray Utdatabytes(const QString& tekst) const;
+    // The texts of the working-time group of the employee's date as the output takes them: its
+    // name (of the period of the date) and the rate texts of the group of the day's plan; each made
+    // at its first use in the run, since they are asked for every day and hardly ever change.
+    const QByteArray& Gruppenavnbytes(const Ansatt& ansatt, const QDate& dato);
+    void HentSatsbytes(const Ansatt& ansatt, const QDate& dato, const QByteArray* (&satser)[3]);
     // A value of the row in the workbook, by the rules of TExcelKolonne::SkrivCelle.
     void SkrivArkcelle(const Kolonne& k, const QByteArray* bytes, const QString& tekst, double tall, int heltall,
                        bool sumrad);
@@ -106,7 +117,11 @@ private:
     Ansattbytes m_ansattBytes;
     QByteArray m_kodeBytes[256];
     bool m_kodeKjent[256] = {};
-    QByteArray m_linje;
+    // By group number (0: no group).
+    std::array<std::optional<QByteArray>, 256> m_gruppenavnBytes;
+    std::array<std::optional<std::array<QByteArray, 3>>, 256> m_satsBytes;
+    QByteArray m_tomTekst; // an empty text field
+    std::string m_linje;   // the CSV line being built: a plain buffer, for millions of small additions
 
     std::vector<Kolonne> m_kolonner;
     Ansatttekster m_ansatt;
@@ -117,5 +132,6 @@ private:
     Statusleser m_lesStatus;
     int m_radgrense;
     bool m_satser = false;
+    bool m_gruppenavn = false;
     mutable QHash<int, bool> m_maanedfiler;
 };

@@ -766,6 +766,50 @@ private slots:
         QCOMPARE(GjeldendeGruppeNokkel(), 0);
     }
 
+    // The rota variants of a group and the group names share what the cache read first: with every
+    // file of the group gone after the first load, the other variants still load whole, each with
+    // its own week plan; once the cache is emptied the files are read again.
+    void hurtigbufferLeserHverFilEnGang()
+    {
+        LagreGruppeOgLogg(*FullGruppe(5, 0), QByteArray("Kari"));
+        auto uke2 = FullGruppe(5, 2);
+        for (auto& plan : uke2->Ukeplan)
+            TomArbeidsDag(plan);
+        LeggTilTidsrom(uke2->Ukeplan[2], K::Normaltid, 6, 14);
+        LagreUkeplan(*uke2);
+        auto navnGruppe = InitGruppe(6, 0);
+        navnGruppe->Navn = QByteArray("Natt");
+        LagreGruppe(*navnGruppe);
+
+        QCOMPARE(HurtigGruppeNavn(6), QStringLiteral("Natt"));
+        QVERIFY(!GjeldendeGruppe()); // a name makes no group current
+        VelgGruppe(5, 0);
+        const std::unique_ptr<List> lagret = FullGruppe(5, 2);
+        for (const QString& fil : QDir(m_katalog->sti()).entryList(QDir::Files))
+            if (fil != QLatin1String("ARBTID5.U02"))
+                QFile::remove(m_katalog->fil(fil));
+
+        QCOMPARE(HurtigGruppeNavn(5), QStringLiteral("Skift Øst"));
+        QCOMPARE(HurtigGruppeNavn(6), QStringLiteral("Natt"));
+        VelgGruppe(5, 2);
+        const ListPtr g = GjeldendeGruppe();
+        QCOMPARE(g->Variant, std::uint8_t(2));
+        for (auto& plan : lagret->Ukeplan)
+            TomArbeidsDag(plan);
+        LeggTilTidsrom(lagret->Ukeplan[2], K::Normaltid, 6, 14);
+        SammenlignGrupper(*g, *lagret);
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil, QStringList());
+
+        TomGruppeHurtigbuffer();
+        try {
+            HurtigGruppeNavn(6);
+            QFAIL("an emptied cache must read the header again");
+        } catch (const ProgramSlutt&) {
+        }
+        QCOMPARE(m_miljoe->grensesnitt.alvorligeFeil,
+                 QStringList{QStringLiteral("[E3] Finner ikke filen ") + GruppeHodeFilNavn(6)});
+    }
+
     // A save that fails on its way leaves every file of the old group and the change counter
     // as they were, so no other program loads a half-written group.
     void feiletLagringEtterlaterGammelGruppe_data()

@@ -274,6 +274,46 @@ private slots:
         QVERIFY(!QFile::exists(underveis));
     }
 
+    // A streamed sheet keeps its merged cells and notes as a sheet held whole keeps them, also when
+    // rows go out one at a time, several at once, or with a new sheet.
+    void streamedMergesAndNotes()
+    {
+        TempKatalog mappe;
+        const QString ferdig = mappe.fil(QStringLiteral("bok.xlsx"));
+        {
+            Regneark ark;
+            QCOMPARE(ark.stroem(mappe.fil(QStringLiteral("bok.part"))), QString());
+            ark.skrivTekst(1, 2, QStringLiteral("Mars 2026"));
+            for (int k = 2; k <= 5; ++k)
+                ark.settFet(1, k);
+            ark.slaaSammen(1, 2, 5);
+            ark.skrivUt(1);
+            QCOMPARE(ark.antallCeller(), 0);
+            ark.skrivTekst(2, 1, QStringLiteral("Kari"));
+            ark.settKommentar(2, 3, QStringLiteral("2. påskedag"));
+            ark.settKommentar(3, 4, QStringLiteral("Barn syk")); // a row with a note and no cell
+            ark.skrivTekst(4, 2, QStringLiteral("April 2026"));
+            ark.slaaSammen(4, 2, 3);
+            ark.skrivUt(4);
+            ark.settKommentar(5, 2, QStringLiteral("Neste ark"));
+            ark.nyttArk();
+            ark.skrivTekst(1, 1, QStringLiteral("Andre"));
+            ark.slaaSammen(1, 1, 2);
+            ark.settKommentar(1, 1, QStringLiteral("Notat"));
+            QCOMPARE(ark.lagre(ferdig), QString());
+        }
+        QCOMPARE(LesSammenslaainger(ferdig), (QStringList{QStringLiteral("B1:E1"), QStringLiteral("B4:C4")}));
+        QCOMPARE(LesSammenslaainger(ferdig, 2), QStringList{QStringLiteral("A1:B1")});
+        QCOMPARE(LesArkceller(ferdig, 1).value(QStringLiteral("B1")).verdi, QStringLiteral("Mars 2026"));
+        QCOMPARE(LesArkceller(ferdig, 1).value(QStringLiteral("B4")).verdi, QStringLiteral("April 2026"));
+        QCOMPARE(LesArkstiler(ferdig).value(QStringLiteral("E1")).fet, true);
+        const QMap<QString, QString> notater = LesKommentarer(ferdig);
+        QCOMPARE(notater, (QMap<QString, QString>{{QStringLiteral("C2"), QStringLiteral("2. påskedag")},
+                                                  {QStringLiteral("D3"), QStringLiteral("Barn syk")},
+                                                  {QStringLiteral("B5"), QStringLiteral("Neste ark")}}));
+        QCOMPARE(LesKommentarer(ferdig, 2), (QMap<QString, QString>{{QStringLiteral("A1"), QStringLiteral("Notat")}}));
+    }
+
     void pageConventions()
     {
         Regneark ark;

@@ -5,8 +5,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/data/Timelistefil.h"
+#include "core/engine/Ansattregister.h"
 #include "reports/frame/TExcelKolonne.h"
 #include "reports/hoursum/THoursumForm1.h"
+#include "reports/hoursum/Timesummering.h"
 #include "tests/reports/Arbeidsbokleser.h"
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/Rapportvindufikstur.h"
@@ -143,6 +146,40 @@ private slots:
 
     // The sheet: title, period block, header, the rows with the typed format or none, and the
     // footer two rows below the last row.
+    void statusReadOncePerEmployee_data()
+    {
+        QTest::addColumn<QList<int>>("lesteMaaneder"); // the months of 2026 that hold his record
+        QTest::addColumn<int>("statusEtterMaaned");    // the month asked for last before the status; 0: none
+        QTest::addColumn<int>("statuslesinger");
+        QTest::newRow("every month") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 1 << 1;
+        QTest::newRow("from June") << QList<int>{6, 7, 8, 9, 10, 11, 12} << 6 << 1;
+        QTest::newRow("none") << QList<int>{} << 0 << 0;
+    }
+
+    // His status record is read once for the whole range, once a month of his is loaded and before a
+    // day of it is summed: a read per month is a round trip to the file server for nothing.
+    void statusReadOncePerEmployee()
+    {
+        QFETCH(QList<int>, lesteMaaneder);
+        QFETCH(int, statusEtterMaaned);
+        QFETCH(int, statuslesinger);
+        m_f.aapne();
+        Ansatt& per = *FinnAnsatt(2);
+        int sisteMaaned = 0;
+        QList<int> lesingerEtter;
+        Timesummering::SummerAnsattPeriode(
+            per, QDate(2026, 1, 1), QDate(2026, 12, 31),
+            [&](const Ansatt&, int mnd, int) {
+                sisteMaaned = mnd;
+                NullstillTider(TimelisteBuffer);
+                return lesteMaaneder.contains(mnd) ? Rapportlesing::Lest : Rapportlesing::Mangler;
+            },
+            [&](Ansatt&) { lesingerEtter << sisteMaaned; });
+        QCOMPARE(lesingerEtter.size(), statuslesinger);
+        if (statuslesinger > 0)
+            QCOMPARE(lesingerEtter.first(), statusEtterMaaned);
+    }
+
     void workbookGolden_data()
     {
         QTest::addColumn<QString>("format");
