@@ -151,7 +151,8 @@ int godkjenner(const QString& katalog)
 }
 
 // The pauses of a program that waits for a lock, a part as long: real enough for the other program
-// to let go meanwhile, short enough for a test. Counts them.
+// to let go meanwhile even on a loaded machine under the sanitizers, short enough for a test. Counts
+// them.
 int g_pauser = 0;
 void ventDel(int del)
 {
@@ -167,7 +168,7 @@ void ventDel(int del)
 int seksti(const QString& katalog)
 {
     TestMiljoe miljoe;
-    ventDel(10);
+    ventDel(3);
     FastKlokke klokke(QDateTime(QDate(Aar, Mnd, 1), QTime(6, 0)));
     Klokke::settAktiv(&klokke);
     Arbeidsstasjon = QStringLiteral("PC1");
@@ -217,7 +218,7 @@ int seksti(const QString& katalog)
 int loependeGodkjenner(const QString& katalog)
 {
     TestMiljoe miljoe;
-    ventDel(10);
+    ventDel(3);
     FastKlokke klokke(QDateTime(QDate(Aar, Mnd, 1), QTime(6, 0)));
     Klokke::settAktiv(&klokke);
     Arbeidsstasjon = QStringLiteral("PC2");
