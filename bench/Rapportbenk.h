@@ -54,6 +54,19 @@
 
 namespace rapportbenk {
 
+// Each case is timed as whole processes: one run a repetition, three repetitions, the median kept.
+inline void EnProsessPerKjoering(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kSecond);
+}
+
+// The reports over every employee: 500 and 5,000 of them, as a workbook and as CSV.
+inline void AnsatteOgArbeidsbok(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"ansatte", "arbeidsbok"})->Args({500, 1})->Args({5000, 1})->Args({500, 0})->Args({5000, 0});
+    EnProsessPerKjoering(b);
+}
+
 constexpr const char* Barnevalg = "--rapportprosess";
 
 inline long long MonotonNs()

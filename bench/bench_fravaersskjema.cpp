@@ -26,11 +26,7 @@ BENCHMARK(Fravaersskjema)
     ->Args({1, 3})
     ->Args({0, 12})
     ->Args({1, 12})
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+    ->Apply(EnProsessPerKjoering);
 
 int Prosess(int argc, char** argv, const Prosessvalg& valg)
 {

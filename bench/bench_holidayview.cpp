@@ -28,11 +28,7 @@ BENCHMARK(Ferieoversikt)
     ->Args({5000, 0})
     ->Args({500, 1})
     ->Args({5000, 1})
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+    ->Apply(EnProsessPerKjoering);
 
 int Prosess(int argc, char** argv, const Prosessvalg& valg)
 {

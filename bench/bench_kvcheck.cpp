@@ -36,12 +36,7 @@ void Helsesjekkprosess(benchmark::State& state)
     oppdrag.startnokkel = false;
     MaalRapport(state, 5000, QDateTime(QDate(2026, 12, 20), QTime(10, 0)), oppdrag, QStringLiteral("kvcheck"));
 }
-BENCHMARK(Helsesjekkprosess)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+BENCHMARK(Helsesjekkprosess)->Apply(EnProsessPerKjoering);
 
 // The program block of kvcheck, with Start pressed once the window shows.
 int Prosess(int argc, char** argv, const Prosessvalg&)

@@ -18,17 +18,7 @@ void Overtidsstatistikk(benchmark::State& state)
     MaalRapport(state, static_cast<int>(state.range(0)), QDateTime(QDate(2026, 12, 31), QTime(10, 0)), oppdrag,
                 QStringLiteral("overtimestat%1").arg(state.range(1)));
 }
-BENCHMARK(Overtidsstatistikk)
-    ->ArgNames({"ansatte", "arbeidsbok"})
-    ->Args({500, 1})
-    ->Args({5000, 1})
-    ->Args({500, 0})
-    ->Args({5000, 0})
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+BENCHMARK(Overtidsstatistikk)->Apply(AnsatteOgArbeidsbok);
 
 int Prosess(int argc, char** argv, const Prosessvalg&)
 {

@@ -21,15 +21,7 @@ void Sykestatistikk(benchmark::State& state)
     MaalRapport(state, static_cast<int>(state.range(0)), QDateTime(QDate(2026, 5, 12), QTime(10, 0)), oppdrag,
                 QStringLiteral("sickstat"));
 }
-BENCHMARK(Sykestatistikk)
-    ->ArgNames({"ansatte"})
-    ->Arg(500)
-    ->Arg(5000)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+BENCHMARK(Sykestatistikk)->ArgNames({"ansatte"})->Arg(500)->Arg(5000)->Apply(EnProsessPerKjoering);
 
 // The program block of sickstat, with Start pressed once the window shows.
 int Prosess(int argc, char** argv, const Prosessvalg&)

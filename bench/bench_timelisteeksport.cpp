@@ -43,11 +43,7 @@ BENCHMARK(Timelisteeksport)
     ->Args({5000, 0, 1})
     ->Args({500, 1, 0})
     ->Args({5000, 1, 0})
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+    ->Apply(EnProsessPerKjoering);
 
 int Prosess(int argc, char** argv, const Prosessvalg& valg)
 {
