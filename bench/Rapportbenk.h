@@ -51,6 +51,7 @@
 #include "reports/frame/Dokumentaapner.h"
 #include "reports/frame/Rapportprogram.h"
 #include "tools/Datagenerator.h"
+#include "widgets/Hendelsesloekke.h"
 
 namespace rapportbenk {
 
@@ -432,6 +433,16 @@ inline void MeldFerdig(const QString& fil)
     std::fflush(stdout);
 }
 
+// A report's run begins once the click on Start has been handled: the file is reported, and the
+// process ended, after the run, in the turn that follows it.
+inline void MeldFerdigEtterKjoeringen(QObject* vindu, std::function<QString()> fil)
+{
+    Hendelsesloekke::etterHandler(vindu, [fil = std::move(fil)] {
+        MeldFerdig(fil());
+        QCoreApplication::quit();
+    });
+}
+
 // What a benchmark's report process does under its program block: makes its window, shows it and
 // presses Start as the user would, then calls MeldFerdig with the file written. The choices
 // (Prosessvalg) say what to choose.
@@ -447,8 +458,7 @@ int KjoerRammevindu(int argc, char** argv, const QString& tittel, const std::fun
         QTimer::singleShot(0, vindu.get(), [&] {
             velg(*vindu);
             vindu->StartBtn()->click();
-            MeldFerdig(vindu->sisteUtdatafil());
-            QCoreApplication::quit();
+            MeldFerdigEtterKjoeringen(vindu.get(), [&] { return vindu->sisteUtdatafil(); });
         });
         return KjoerRapportvindu(*vindu, tittel);
     });

@@ -47,8 +47,7 @@ int Prosess(int argc, char** argv, const Prosessvalg&)
         vindu.FormCreate();
         QTimer::singleShot(0, &vindu, [&] {
             vindu.StartBitBtn()->click();
-            MeldFerdig(QDir(Datakatalog).filePath(QStringLiteral("KVCHECK.LOG")));
-            QCoreApplication::quit();
+            MeldFerdigEtterKjoeringen(&vindu, [] { return QDir(Datakatalog).filePath(QStringLiteral("KVCHECK.LOG")); });
         });
         return VisSentrertOgKjoer(vindu);
     });

@@ -35,8 +35,7 @@ int Prosess(int argc, char** argv, const Prosessvalg&)
         QTimer::singleShot(0, &vindu, [&] {
             if (vindu.KvartalComboBox()->currentText() == QStringLiteral("1. kvartal, 2026"))
                 vindu.StartBtn()->click();
-            MeldFerdig(vindu.sisteDokument());
-            QCoreApplication::quit();
+            MeldFerdigEtterKjoeringen(&vindu, [&] { return vindu.sisteDokument(); });
         });
         return VisSentrertOgKjoer(vindu);
     });
