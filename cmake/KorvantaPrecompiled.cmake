@@ -84,6 +84,31 @@ function(korvanta_targets_in out dir)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
+# Without a class for moc among a target's headers, its moc file is empty, and loading the precompiled
+# header would cost more than the file itself; the tests are such targets.
+function(korvanta_skip_pch_of_empty_moc target)
+  get_target_property(automoc ${target} AUTOMOC)
+  if(NOT automoc)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source ${sources})
+    if(source MATCHES "\\.h$")
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${source_dir}/${source})
+      endif()
+      file(STRINGS ${source} moc_lines REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+      if(moc_lines)
+        return()
+      endif()
+    endif()
+  endforeach()
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # Gives every Korvanta target the precompiled header of its kind, new libraries and tests included;
 # called once every target exists. Tests must sit in the tests folder, whose build folder Qt Test
 # builds into its macros.
@@ -114,5 +139,6 @@ function(korvanta_precompile_all)
     endif()
     target_precompile_headers(${target} REUSE_FROM korvanta_pch_${kind})
     target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
+    korvanta_skip_pch_of_empty_moc(${target})
   endforeach()
 endfunction()
