@@ -28,6 +28,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     auto* side1 = new QWidget;
     auto* rutenett = new QGridLayout(side1);
     auto* ikon = new QLabel(side1);
+    ikon->setObjectName(QStringLiteral("ProgramIcon"));
     ikon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     rutenett->addWidget(ikon, 0, 0, 2, 1, Qt::AlignTop);
     QFont stor = font();

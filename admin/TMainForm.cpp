@@ -71,12 +71,16 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppearkiv.h"
 #include "core/engine/Gruppefiler.h"
+#include "core/engine/Stemplingsvinduer.h"
 #include "core/engine/TLArter.h"
 #include "windows/calendar/Kalendertilkobling.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Timeglass.h"
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/print/TUtskrift.h"
+// Vindusstempling.h needs the info window complete.
+#include "windows/stamping/TInfo.h"
+#include "windows/stamping/Vindusstempling.h"
 #include "windows/timesheet/TVisetid.h"
 
 namespace {
@@ -173,7 +177,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         // The two children stay for the whole run: closing one minimises it.
         barn->setAttribute(Qt::WA_DeleteOnClose, false);
         barn->installEventFilter(this);
-        barn->resize(640, 360);
+        // Never narrower than its contents: tiling a small area must not cut a tab or a field.
+        barn->setMinimumWidth(barn->minimumSizeHint().width());
+        barn->resize(qMax(640, barn->minimumWidth()), 360);
     }
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     m_arbeidsdagDlg = new TArbeidsdagDlg(this);
@@ -237,6 +243,15 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     });
     m_ansatte->settRegisterleser([this] { LesAnsatteOgFinnAdministrator(); });
     OppdaterMenyer();
+
+    // The window's own size holds the whole tool bar and each child at its least width, as far as
+    // the screen allows; Qt's default of two thirds of the screen does neither.
+    const QRect skjerm = Skjermflate();
+    const int ramme = 2 * m_mdiArea->frameWidth() + 2;
+    int bredde = qMax(m_verktoeylinje->sizeHint().width(), skjerm.width() * 2 / 3);
+    for (QMdiSubWindow* barn : {m_arbeidstidVindu, m_ansatteVindu})
+        bredde = qMax(bredde, barn->minimumSizeHint().width() + ramme);
+    resize(QSize(bredde, skjerm.height() * 2 / 3).boundedTo(skjerm.size()));
 }
 
 TMainForm::~TMainForm()
@@ -247,6 +262,8 @@ TMainForm::~TMainForm()
     m_mdiArea->disconnect(this);
     m_ansatte->disconnect(this);
     m_arbeidstid->disconnect(this);
+    if (m_stemplingsvinduer && &Stemplingsvinduer::aktive() == m_stemplingsvinduer.get())
+        Stemplingsvinduer::settAktive(nullptr);
 }
 
 QAction* TMainForm::handling(const char* navn, const QString& tekst, const QKeySequence& tast, const QString& hint)
@@ -638,6 +655,9 @@ void TMainForm::byggMenyer()
 
 void TMainForm::FormCreate()
 {
+    if (!m_stemplingsvinduer)
+        m_stemplingsvinduer = std::make_unique<Vindusstempling>();
+    Stemplingsvinduer::settAktive(m_stemplingsvinduer.get());
     OpprinneligScreenWidth = width();
     OpprinneligScreenHeight = height();
     AnsattveiviserPlass = {};
@@ -1640,6 +1660,11 @@ void TMainForm::ImportExecute()
             statusBar()->showMessage(QStringLiteral("Arbeidstidgruppe ") + HentGruppeNavn(ny) +
                                      QStringLiteral(" er importert!"));
         });
+    }
+    if (r.ulesbar) {
+        PipOgMeld(QStringLiteral("Filen ") + navn +
+                  QStringLiteral(" er skadet eller kan ikke leses. Ingen arbeidstidgrupper er importert."));
+        return;
     }
     for (const QString& ugyldig : r.ugyldige)
         ui.melding(QStringLiteral("Arbeidstidgruppen i ") + ugyldig +

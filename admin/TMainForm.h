@@ -24,6 +24,7 @@ class TJobbMedArbeidstidgrupper;
 class Arbeidstidveiviser;
 class Ansattveiviser;
 class TAdminDragForm;
+class Vindusstempling;
 class TFKodeMeny;
 class TMeldingTilSentralbordMeny;
 
@@ -246,6 +247,9 @@ private:
     std::unique_ptr<Arbeidstidveiviser> m_gruppeveiviser;
     std::unique_ptr<Ansattveiviser> m_ansattveiviser;
     std::unique_ptr<TAdminDragForm> m_dragForm;
+    // The stamping's windows, which the first stamping of a day run by month closing asks and tells
+    // through (the end of a paid absence, an absence code, its messages).
+    std::unique_ptr<Vindusstempling> m_stemplingsvinduer;
     QAction* m_nyArbeidstid = nullptr;
     QAction* m_nySykemelding = nullptr;
     TArbeidsdagDlg* m_arbeidsdagDlg = nullptr;

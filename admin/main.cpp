@@ -9,6 +9,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "platform/sql/SqlProsjektdatabase.h"
+#include "widgets/Programikon.h"
 #include "windows/board/THvor.h"
 #include "windows/common/Fokusvakt.h"
 #include "windows/common/Skjermvakt.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     // logged, and the program goes on.
     Sistevakt<QApplication> app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvanta Admin"));
+    Programikon::Installer(Programikon::Program::Admin);
     InstallerNorskeQtTekster();
     Vindusgrensesnitt vinduer;
     Brukergrensesnitt::settAktivt(&vinduer);

@@ -31,7 +31,7 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/List.h"
 #include "core/engine/Stempling.h"
-#include "core/engine/StemplingsLaas.h"
+#include "core/engine/Stemplingsforloep.h"
 #include "core/engine/Tidsrom.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Meldingsvinduer.h"
@@ -49,7 +49,7 @@ namespace {
 // exactly 10.00 + 0.03.
 constexpr double Stoey = 1e-9;
 
-// A refusal window to show once the timesheet lock is let go; it returns the window's result.
+// A refusal window; it returns the window's result.
 using Avvisning = std::function<int(bool visAvslutt)>;
 
 DagTider& Dag(int d)
@@ -106,26 +106,25 @@ int MeldAlleredeUte(bool visAvslutt)
                             QString(), visAvslutt, Oppsett.LoggUtEtterFeilMelding_Sek * 1000);
 }
 
-// Shows the refusal and applies the log-out rule of a dedicated clock.
+// Ends the stamping with the refusal, shown once his timesheet is let go, and the log-out rule of a
+// dedicated clock.
 void Avvis(const Avvisning& avvisning)
 {
-    if (avvisning)
-        LoggUtEtterMelding(avvisning(LoggUtVedFeil()));
+    Stemplingsforloep::avslutt([avvisning] { LoggUtEtterMelding(avvisning(LoggUtVedFeil())); });
 }
 
-// Takes his timesheet lock for one operation; tells the user who holds it when it is refused.
-class Laas {
-public:
-    explicit Laas(const Ansatt& ansatt) : m_laas(ansatt.AnsattNr, StemplingsNavn(ansatt))
-    {
-        if (!m_laas.holdt())
-            VisMelding(m_laas.avvisningstekst());
-    }
-    bool holdt() const { return m_laas.holdt(); }
+// Ends the stamping with a plain message and a beep.
+void AvvisMedMelding(const QString& tekst)
+{
+    Stemplingsforloep::avslutt([tekst] { VisMelding(tekst); });
+}
 
-private:
-    StemplingsLaas m_laas;
-};
+// Ends the stamping with a message window that never logs out.
+void AvvisMedVindu(const QString& linje1, const QString& linje2, int millisekunder)
+{
+    Stemplingsforloep::avslutt(
+        [linje1, linje2, millisekunder] { VisMeldingsvindu(linje1, linje2, QString(), false, millisekunder); });
+}
 
 // The month and his status as a stamping begins; n of today.
 int LesIdag(Ansatt& ansatt)
@@ -158,24 +157,28 @@ bool TimelisteIBrukStille(const Ansatt& ansatt)
     return ErLaast(ansatt.AnsattNr, 0, navn, arbeidsstasjon);
 }
 
-Avvisning StempleUtLaast(Ansatt& ansatt, bool visInfo, const QString& statustekst)
+// The stamp-out as a step of its stamping (Stemplingsforloep): his lock is held.
+void StempleUtLaast(Ansatt& ansatt, bool visInfo, const QString& statustekst, double t)
 {
-    const double t = Naa();
     int igaarDag = DagensDag;
     int igaarMnd = DagensMaaned;
     int igaarAar = DagensAar;
     ForrigeDag(igaarDag, igaarMnd, igaarAar);
     const int n = LesIdag(ansatt);
 
-    if (n > 0 && Slot(Dag(DagensDag), n) > t + 0.03 + Stoey)
-        return MeldSenereStemplingFinnes;
+    if (n > 0 && Slot(Dag(DagensDag), n) > t + 0.03 + Stoey) {
+        Avvis(MeldSenereStemplingFinnes);
+        return;
+    }
 
     if (n == 0 && ForrigeDagInne(ansatt)) {
         // Right after the forgotten-stamp warning an open yesterday without a night shift is his
         // to correct in the timesheet, not to close at midnight.
         if (!ArbeidstidFortsetterOverMidnatt(ansatt, igaarDag, igaarMnd, igaarAar) &&
-            GlemtStemplingAnsattNr == ansatt.AnsattNr)
-            return MeldAlleredeUte;
+            GlemtStemplingAnsattNr == ansatt.AnsattNr) {
+            Avvis(MeldAlleredeUte);
+            return;
+        }
         const bool annenMaaned = igaarMnd != DagensMaaned || igaarAar != DagensAar;
         if (annenMaaned)
             AapneTimeliste(ansatt, igaarMnd, igaarAar);
@@ -192,7 +195,7 @@ Avvisning StempleUtLaast(Ansatt& ansatt, bool visInfo, const QString& statusteks
         if (annenMaaned)
             AapneTimeliste(ansatt, DagensMaaned, DagensAar);
         if (!StartNyDag(ansatt, StemplingVedKlokken, 0.0))
-            return {};
+            return;
         DagTider& idag = Dag(DagensDag);
         if (paalagt)
             Bokstav(idag, 1) = Koder.PaalagtOvertidKode;
@@ -201,11 +204,13 @@ Avvisning StempleUtLaast(Ansatt& ansatt, bool visInfo, const QString& statusteks
         OppdaterIdag(ansatt, kopi);
         ansatt.Status.Inne = 0;
         SkrivStempling(ansatt, visInfo, false, QStringLiteral(" UT "), t, statustekst);
-        return {};
+        return;
     }
 
-    if (n % 2 == 0)
-        return MeldAlleredeUte;
+    if (n % 2 == 0) {
+        Avvis(MeldAlleredeUte);
+        return;
+    }
 
     DagTider& idag = Dag(DagensDag);
     const DagTider kopi = idag;
@@ -216,7 +221,6 @@ Avvisning StempleUtLaast(Ansatt& ansatt, bool visInfo, const QString& statusteks
     ansatt.Status.Inne = 0;
     ansatt.Status.Statustegn = ' ';
     SkrivStempling(ansatt, visInfo, false, QStringLiteral(" UT "), t, statustekst);
-    return {};
 }
 
 // Writes a departure of a kind (lunch, paid absence, sick) at slot n+1.
@@ -290,45 +294,43 @@ bool FortsetterFraIgaar(const Ansatt& ansatt, int n, int igaarDag, int igaarMnd,
             GlemtStemplingAnsattNr != ansatt.AnsattNr);
 }
 
-Avvisning StartPaalagtOvertidLaast(Ansatt& ansatt)
+// The start of imposed overtime as a step of its stamping. True when it was written; overMidnatt
+// when a working period left open yesterday must first be stamped out across midnight.
+bool StartPaalagtOvertidLaast(Ansatt& ansatt, double t, bool& overMidnatt)
 {
-    const double t = Naa();
     int igaarDag = DagensDag;
     int igaarMnd = DagensMaaned;
     int igaarAar = DagensAar;
     ForrigeDag(igaarDag, igaarMnd, igaarAar);
     const int n = LesIdag(ansatt);
-    const bool overMidnatt = FortsetterFraIgaar(ansatt, n, igaarDag, igaarMnd, igaarAar);
+    const bool fraIgaar = FortsetterFraIgaar(ansatt, n, igaarDag, igaarMnd, igaarAar);
     DagTider kopi = Dag(DagensDag);
     if (n < DagTider::AntallSlots)
         SettSlot(kopi, n + 1, t);
 
-    if (!HarTilgang(ansatt, PaalagtOvertidTilgang))
-        return MeldIkkeAdgang;
-    if (n > 0 && Slot(Dag(DagensDag), n) > t + 0.03 + Stoey)
-        return MeldSenereStemplingFinnes;
-    if (n >= 11)
-        return MeldForMangeStemplinger;
+    Avvisning avvisning;
     double sluttid = 0;
     int grunn = PaalagtOvertidTillatt;
-    if (!SjekkPaalagtOvertid(ansatt, kopi, n + 1, 0.0, DagensDag, DagensMaaned, DagensAar, sluttid, grunn))
-        return AvvisPaalagtOvertid(grunn);
+    if (!HarTilgang(ansatt, PaalagtOvertidTilgang))
+        avvisning = MeldIkkeAdgang;
+    else if (n > 0 && Slot(Dag(DagensDag), n) > t + 0.03 + Stoey)
+        avvisning = MeldSenereStemplingFinnes;
+    else if (n >= 11)
+        avvisning = MeldForMangeStemplinger;
+    else if (!SjekkPaalagtOvertid(ansatt, kopi, n + 1, 0.0, DagensDag, DagensMaaned, DagensAar, sluttid, grunn))
+        avvisning = AvvisPaalagtOvertid(grunn);
+    if (avvisning) {
+        Avvis(avvisning);
+        return false;
+    }
 
-    if (overMidnatt) {
-        // Yesterday is closed at midnight and today's first period stamped; the imposed overtime
-        // begins only after a stamp-out that was written.
-        StemplingUtfoert = false;
-        StempleUt(ansatt, false, QString());
-        if (!StemplingUtfoert)
-            return {};
-        LesIdag(ansatt);
-        DagTider& idag = Dag(DagensDag);
-        Bokstav(idag, 3) = Koder.PaalagtOvertidKode;
-        SettSlot(idag, 3, t);
-        ansatt.Status.Inne = 1;
-    } else if (n % 2 == 0) {
+    if (fraIgaar) {
+        overMidnatt = true;
+        return false;
+    }
+    if (n % 2 == 0) {
         if (n == 0 && !StartNyDag(ansatt, StemplingVedKlokken, t))
-            return {};
+            return false;
         DagTider& idag = Dag(DagensDag);
         Bokstav(idag, n + 1) = Koder.PaalagtOvertidKode;
         SettSlot(idag, n + 1, t);
@@ -347,20 +349,13 @@ Avvisning StartPaalagtOvertidLaast(Ansatt& ansatt)
     LagreTimeliste(ansatt, DagensMaaned, DagensAar);
     if (!SkrivStemplingsstatus(ansatt))
         AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
-    VisPaalagtOvertidStartet(t);
-    return {};
+    return true;
 }
-
-struct Utfall {
-    Avvisning avvisning;
-    // Imposed overtime does not apply: the plain stamp-out, once the lock is let go.
-    bool vanligUt = false;
-};
 
 // Stamped out with imposed overtime after midnight while the group books night shifts this way:
 // yesterday ends at 24.00, and today from 00.00 is split where yesterday's required hours, less the
 // night shift's hours already credited, are done.
-Utfall NattDeling(Ansatt& ansatt, int n, int igaarDag, int igaarMnd, int igaarAar, const QString& statustekst)
+void NattDeling(Ansatt& ansatt, int n, int igaarDag, int igaarMnd, int igaarAar, const QString& statustekst, double t)
 {
     DagTider& igaar = Dag(igaarDag);
     const DagTider foerIgaar = igaar;
@@ -368,10 +363,9 @@ Utfall NattDeling(Ansatt& ansatt, int n, int igaarDag, int igaarMnd, int igaarAa
     OppdaterDagTotaler(ansatt, foerIgaar, igaar, false, igaarDag, igaarMnd, igaarAar, TimelisteBuffer, AarstotalBuffer);
     LagreTimeliste(ansatt, igaarMnd, igaarAar);
     AapneTimeliste(ansatt, DagensMaaned, DagensAar);
-    const double t = Naa();
     // The first stamping of the day, as the plain stamp-out across midnight makes it.
     if (!StartNyDag(ansatt, StemplingVedKlokken, 0.0))
-        return {};
+        return;
     DagTider& idag = Dag(DagensDag);
     const DagTider foer = idag;
     // The night shift's hours are those of a day that ended at 24.00 and continues from 00.00: today
@@ -398,22 +392,25 @@ Utfall NattDeling(Ansatt& ansatt, int n, int igaarDag, int igaarMnd, int igaarAa
     OppdaterIdag(ansatt, foer);
     ansatt.Status.Inne = 0;
     SkrivStempling(ansatt, true, false, QStringLiteral(" UT "), t, statustekst);
-    return {};
+    return;
 }
 
-Utfall StempleUtMedPaalagtOvertidLaast(Ansatt& ansatt, const QString& statustekst)
+// The stamp-out with imposed overtime as a step of its stamping. True when imposed overtime does not
+// apply, so that the plain stamp-out is to follow.
+bool StempleUtMedPaalagtOvertidLaast(Ansatt& ansatt, const QString& statustekst, double t)
 {
     int n = LesIdag(ansatt);
     if (n > 0 && Slot(Dag(DagensDag), 1) <= 0.03 + Stoey)
         SettSlot(Dag(DagensDag), 1, 0.0);
-    const double t = Naa();
     int igaarDag = DagensDag;
     int igaarMnd = DagensMaaned;
     int igaarAar = DagensAar;
     ForrigeDag(igaarDag, igaarMnd, igaarAar);
     const bool overMidnatt = FortsetterFraIgaar(ansatt, n, igaarDag, igaarMnd, igaarAar);
-    if (!overMidnatt && n % 2 == 0)
-        return {MeldAlleredeUte};
+    if (!overMidnatt && n % 2 == 0) {
+        Avvis(MeldAlleredeUte);
+        return false;
+    }
 
     // W: the day whose open period is closed.
     const int wDag = overMidnatt ? igaarDag : DagensDag;
@@ -429,21 +426,27 @@ Utfall StempleUtMedPaalagtOvertidLaast(Ansatt& ansatt, const QString& statusteks
     DagTider c = w;
     SettSlot(c, n + 1, slutt);
 
-    if (!HarTilgang(ansatt, PaalagtOvertidTilgang))
-        return {MeldIkkeAdgang};
+    if (!HarTilgang(ansatt, PaalagtOvertidTilgang)) {
+        Avvis(MeldIkkeAdgang);
+        return false;
+    }
     // The split needs three more slots.
-    if (n >= 9)
-        return {MeldForMangeStemplinger};
+    if (n >= 9) {
+        Avvis(MeldForMangeStemplinger);
+        return false;
+    }
     double sluttid = 0;
     int grunn = PaalagtOvertidTillatt;
     const bool tillatt = SjekkPaalagtOvertid(ansatt, c, n + 1, 0.0, wDag, wMnd, wAar, sluttid, grunn);
     if (!tillatt && grunn == PaalagtOvertidUtenforArbeidstid && overMidnatt &&
-        BrukPaalagtOvertidVedUtstempling(ansatt, DagensDag, DagensMaaned, DagensAar))
-        return NattDeling(ansatt, n, igaarDag, igaarMnd, igaarAar, statustekst);
+        BrukPaalagtOvertidVedUtstempling(ansatt, DagensDag, DagensMaaned, DagensAar)) {
+        NattDeling(ansatt, n, igaarDag, igaarMnd, igaarAar, statustekst, t);
+        return false;
+    }
     // No working time, outside an overtime period, or short of the required hours: nothing of it
     // is imposed overtime.
     if (!tillatt && grunn != PaalagtOvertidAlleredeOvertid)
-        return {{}, true};
+        return true;
 
     const double R = TimerFoerPaalagtOvertid(ansatt, wDag, wMnd, wAar);
     const DagTider foer = w;
@@ -455,10 +458,10 @@ Utfall StempleUtMedPaalagtOvertidLaast(Ansatt& ansatt, const QString& statusteks
         handling = QStringLiteral(" UT (m/pålagt overtid) ");
     } else {
         const double T = StartTidPaalagtOvertid(ansatt, c, n, 0.0, wDag, wMnd, wAar);
-        const double naa = Naa();
+        const double naa = t;
         // Not reached before 24.00, or not yet reached now: no imposed overtime was worked.
         if (Klokketid::lik(T, IkkeNaaelig) || (!overMidnatt && T >= naa - Stoey))
-            return {{}, true};
+            return true;
         SettSlot(w, n + 1, T);
         Bokstav(w, n + 2) = Koder.PaalagtOvertidKode;
         SettSlot(w, n + 2, T);
@@ -471,14 +474,14 @@ Utfall StempleUtMedPaalagtOvertidLaast(Ansatt& ansatt, const QString& statusteks
     LagreTimeliste(ansatt, wMnd, wAar);
     if (!overMidnatt) {
         SkrivStempling(ansatt, true, false, handling, tid, statustekst);
-        return {};
+        return false;
     }
     // Today continues the imposed overtime from midnight; it goes on only after a stamp-in that
     // was written.
     HentDagensDato();
     HentKlokken();
     if (!StempleInn(ansatt, 0, false, QString(), 0.0000000001))
-        return {};
+        return false;
     AapneTimeliste(ansatt, DagensMaaned, DagensAar);
     DagTider& idag = Dag(DagensDag);
     // The start-up deduction of a first stamp-in never takes midnight below 0.00.
@@ -487,22 +490,21 @@ Utfall StempleUtMedPaalagtOvertidLaast(Ansatt& ansatt, const QString& statusteks
     Bokstav(idag, 1) = Koder.PaalagtOvertidKode;
     LagreTimeliste(ansatt, DagensMaaned, DagensAar);
     StempleUt(ansatt, true, statustekst);
-    return {};
+    return false;
 }
 
 } // namespace
 
 void StempleUtMedPaalagtOvertid(Ansatt& ansatt, const QString& statustekst)
 {
-    Utfall utfall;
-    {
-        const Laas laas(ansatt);
-        if (!laas.holdt())
-            return;
-        utfall = StempleUtMedPaalagtOvertidLaast(ansatt, statustekst);
-    }
-    Avvis(utfall.avvisning);
-    if (utfall.vanligUt)
+    // The time of the press, also when the stamping runs again after a question.
+    const double t = Naa();
+    bool vanligUt = false;
+    Stemplingsforloep::kjoer(ansatt, [&] {
+        vanligUt = StempleUtMedPaalagtOvertidLaast(ansatt, statustekst, t);
+        return !vanligUt;
+    });
+    if (vanligUt)
         StempleUt(ansatt, true, statustekst);
 }
 
@@ -516,14 +518,12 @@ void VisPaalagtOvertidStartet(double /*tid*/)
 
 void StempleUt(Ansatt& ansatt, bool visInfo, const QString& statustekst)
 {
-    Avvisning avvisning;
-    {
-        const Laas laas(ansatt);
-        if (!laas.holdt())
-            return;
-        avvisning = StempleUtLaast(ansatt, visInfo, statustekst);
-    }
-    Avvis(avvisning);
+    // The time of the press, also when the stamping runs again after a question.
+    const double t = Naa();
+    Stemplingsforloep::kjoer(ansatt, [&] {
+        StempleUtLaast(ansatt, visInfo, statustekst, t);
+        return true;
+    });
 }
 
 bool ForrigeDagInne(const Ansatt& ansatt)
@@ -640,13 +640,13 @@ void Klokkestempling::stempleInn(bool hjemmekontor)
     const bool skrevet = StempleInn(*ansatt, prosjekt, true, statustekst, 0.0);
     // At home he is stamped in but not present; a refused stamp-in leaves his status alone.
     if (hjemmekontor && skrevet) {
-        const Laas laas(*ansatt);
-        if (!laas.holdt())
-            return;
-        LesStemplingsstatus(*ansatt);
-        ansatt->Status.Inne = 0;
-        if (!SkrivStemplingsstatus(*ansatt))
-            AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+        Stemplingsforloep::kjoer(*ansatt, [ansatt] {
+            LesStemplingsstatus(*ansatt);
+            ansatt->Status.Inne = 0;
+            if (!SkrivStemplingsstatus(*ansatt))
+                AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+            return true;
+        });
     }
 }
 
@@ -696,51 +696,51 @@ void Klokkestempling::stempleUt(Utvariant variant)
 void Klokkestempling::StempleUtIkkeTattLunsj(Ansatt& ansatt)
 {
     const double t = Naa();
-    const Laas laas(ansatt);
-    if (!laas.holdt())
+    const bool inne = Stemplingsforloep::kjoer(ansatt, [&] {
+        const int n = LesIdag(ansatt);
+        if (HarStatuskode(Dag(DagensDag), Koder.LunsjKode))
+            AvvisMedMelding(QStringLiteral("Feil. Funksjonen \"Ikke tatt lunsj\" kan dessverre ikke benyttes når koden "
+                                           "for lunsj (") +
+                            QChar::fromLatin1(Koder.LunsjKode) +
+                            QStringLiteral(") allerede er benytte i timelisten for denne dagen."));
+        else if (n % 2 == 0)
+            AvvisMedMelding(QStringLiteral("Feil. Du må være stemplet inn for å kunne benytte denne funksjonen."));
+        return true;
+    });
+    if (!inne)
         return;
-    int n = LesIdag(ansatt);
-    if (HarStatuskode(Dag(DagensDag), Koder.LunsjKode)) {
-        VisMelding(QStringLiteral("Feil. Funksjonen \"Ikke tatt lunsj\" kan dessverre ikke benyttes når koden for "
-                                  "lunsj (") +
-                   QChar::fromLatin1(Koder.LunsjKode) +
-                   QStringLiteral(") allerede er benytte i timelisten for denne dagen."));
-        return;
-    }
-    if (n % 2 == 0) {
-        VisMelding(QStringLiteral("Feil. Du må være stemplet inn for å kunne benytte denne funksjonen."));
-        return;
-    }
     StempleUt(ansatt, true, QString());
-    n = LesIdag(ansatt);
-    if (n % 2 == 1) {
-        VisMelding(QStringLiteral("Feil. Forrige utstempling mislykkes. Funksjonen Stemple Ut (ikke tatt lunsj) kan "
-                                  "dessverre ikke benyttes nå."));
-        return;
-    }
-    DagTider& idag = Dag(DagensDag);
-    const DagTider kopi = idag;
-    // The day no longer loses its lunch.
-    idag.DagsStatus = AlleFravaerskoder.FinnIkkeTattLunsjKode();
-    OppdaterIdag(ansatt, kopi);
-    SkrivStempling(ansatt, true, false, QStringLiteral(" UT (u/lunsj)"), t, QString());
+    Stemplingsforloep::kjoer(ansatt, [&] {
+        if (LesIdag(ansatt) % 2 == 1) {
+            AvvisMedMelding(QStringLiteral("Feil. Forrige utstempling mislykkes. Funksjonen Stemple Ut (ikke tatt "
+                                           "lunsj) kan dessverre ikke benyttes nå."));
+            return false;
+        }
+        DagTider& idag = Dag(DagensDag);
+        const DagTider kopi = idag;
+        // The day no longer loses its lunch.
+        idag.DagsStatus = AlleFravaerskoder.FinnIkkeTattLunsjKode();
+        OppdaterIdag(ansatt, kopi);
+        SkrivStempling(ansatt, true, false, QStringLiteral(" UT (u/lunsj)"), t, QString());
+        return true;
+    });
 }
 
 void Klokkestempling::StempleUtStartReisetid(Ansatt& ansatt)
 {
     const double t = Naa();
-    const Laas laas(ansatt);
-    if (!laas.holdt())
-        return;
     StemplingUtfoert = false;
     StempleUt(ansatt, false, QString());
     if (!StemplingUtfoert)
         return;
-    const int n = LesIdag(ansatt);
-    if (!SistStempletIdag(ansatt) || n % 2 != 0 || n < 2)
-        return;
-    Bokstav(Dag(DagensDag), n) = Koder.ReiseKode;
-    SkrivStempling(ansatt, true, false, QStringLiteral("UT m/start reisetid"), t, QStringLiteral("Ut reise"));
+    Stemplingsforloep::kjoer(ansatt, [&] {
+        const int n = LesIdag(ansatt);
+        if (!SistStempletIdag(ansatt) || n % 2 != 0 || n < 2)
+            return false;
+        Bokstav(Dag(DagensDag), n) = Koder.ReiseKode;
+        SkrivStempling(ansatt, true, false, QStringLiteral("UT m/start reisetid"), t, QStringLiteral("Ut reise"));
+        return true;
+    });
 }
 
 void Klokkestempling::startPaalagtOvertid()
@@ -751,14 +751,35 @@ void Klokkestempling::startPaalagtOvertid()
 
 void Klokkestempling::StartPaalagtOvertid(Ansatt& ansatt)
 {
-    Avvisning avvisning;
-    {
-        const Laas laas(ansatt);
-        if (!laas.holdt())
+    const double t = Naa();
+    bool overMidnatt = false;
+    bool startet = Stemplingsforloep::kjoer(ansatt, [&] {
+        overMidnatt = false;
+        return StartPaalagtOvertidLaast(ansatt, t, overMidnatt);
+    });
+    if (overMidnatt) {
+        // Yesterday is closed at midnight and today's first period stamped; the imposed overtime
+        // begins only after a stamp-out that was written.
+        StemplingUtfoert = false;
+        StempleUt(ansatt, false, QString());
+        if (!StemplingUtfoert)
             return;
-        avvisning = StartPaalagtOvertidLaast(ansatt);
+        startet = Stemplingsforloep::kjoer(ansatt, [&] {
+            // Today holds the period from midnight to now, as the stamp-out left it.
+            if (LesIdag(ansatt) != 2)
+                return false;
+            DagTider& idag = Dag(DagensDag);
+            Bokstav(idag, 3) = Koder.PaalagtOvertidKode;
+            SettSlot(idag, 3, t);
+            ansatt.Status.Inne = 1;
+            LagreTimeliste(ansatt, DagensMaaned, DagensAar);
+            if (!SkrivStemplingsstatus(ansatt))
+                AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
+            return true;
+        });
     }
-    Avvis(avvisning);
+    if (startet)
+        VisPaalagtOvertidStartet(t);
 }
 
 void Klokkestempling::stempleUtMedPaalagtOvertid()
@@ -794,21 +815,17 @@ void Klokkestempling::utTilLunsj()
 void Klokkestempling::StempleLunsj(Ansatt& ansatt)
 {
     const double t = Naa();
-    Avvisning avvisning;
-    {
-        const Laas laas(ansatt);
-        if (!laas.holdt())
-            return;
+    Stemplingsforloep::kjoer(ansatt, [&] {
         const int n = LesIdag(ansatt);
         if (n > 0 && Slot(Dag(DagensDag), n) > t + 0.03 + Stoey)
-            avvisning = MeldSenereStemplingFinnes;
+            Avvis(MeldSenereStemplingFinnes);
         else if (n % 2 == 0)
-            avvisning = MeldAlleredeUte;
+            Avvis(MeldAlleredeUte);
         else
             SkrivUtMedKode(ansatt, n, Koder.LunsjKode, t, QStringLiteral(" UT (lunsj) "),
                            QStringLiteral("Ute til lunsj."));
-    }
-    Avvis(avvisning);
+        return true;
+    });
 }
 
 void Klokkestempling::betaltFravaer()
@@ -820,41 +837,46 @@ void Klokkestempling::betaltFravaer()
 void Klokkestempling::StempleBetaltFravaer(Ansatt& ansatt)
 {
     const double t = Naa();
-    Avvisning avvisning;
-    {
-        const Laas laas(ansatt);
-        if (!laas.holdt())
-            return;
+    // Arriving from paid absence: once its start is written, the stamp-in is a stamping of its own.
+    bool stempleInn = false;
+    Stemplingsforloep::kjoer(ansatt, [&] {
+        stempleInn = false;
         const int n = LesIdag(ansatt);
         if (Er100ProsentSyk(ansatt, DagensDag, DagensMaaned, DagensAar)) {
-            avvisning = MeldFullSykemelding;
+            Avvis(MeldFullSykemelding);
         } else if (!HarTilgang(ansatt, BetaltFravaerTilgang)) {
-            avvisning = MeldIkkeAdgang;
+            Avvis(MeldIkkeAdgang);
         } else if (n == 11) {
-            avvisning = MeldForMangeStemplinger;
+            Avvis(MeldForMangeStemplinger);
         } else if (n == 0) {
             // Arriving from paid absence that began the day.
-            const double d = HentStartBetaltFravaer(HentNormaltidStart(ansatt, DagensDag, DagensMaaned, DagensAar));
+            const double normal = HentNormaltidStart(ansatt, DagensDag, DagensMaaned, DagensAar);
+            const double d = Stemplingsforloep::spoer<double>(
+                QStringLiteral("start betalt fravær"), [this, normal] { return HentStartBetaltFravaer(normal); },
+                [](const double& svar) { return svar == -1.0; });
             if (d == -1.0 || !StartDagMedFravaer(ansatt, d, Koder.BetaltFravaerKode))
-                return;
-            StempleInn(ansatt, PanelProsjekt(), true, QString(), 0.0);
+                return false;
+            stempleInn = true;
         } else if (n % 2 == 0 && StorBokstav(Bokstav(Dag(DagensDag), n)) == Koder.BetaltFravaerKode) {
-            StempleInn(ansatt, PanelProsjekt(), true, QString(), 0.0);
+            stempleInn = true;
         } else if (n % 2 == 0) {
             // What the plain stamp-out answers here.
-            avvisning = Slot(Dag(DagensDag), n) > t + 0.03 + Stoey ? Avvisning(MeldSenereStemplingFinnes)
-                                                                   : Avvisning(MeldAlleredeUte);
+            Avvis(Slot(Dag(DagensDag), n) > t + 0.03 + Stoey ? Avvisning(MeldSenereStemplingFinnes)
+                                                             : Avvisning(MeldAlleredeUte));
         } else {
-            if (!visPostkasse(2))
-                return;
-            // The mailbox may have set the absence code of his next working day, which can lie
-            // in the next month: the stamping goes into today's month, read afresh.
-            LesIdag(ansatt);
+            // The mailbox, where he leaves a message and may set the absence code of his next working
+            // day, is a window of his own: the step then reads his month and status as it left them.
+            if (!Stemplingsforloep::spoer<bool>(
+                    QStringLiteral("postkasse"), [this] { return visPostkasse(2); },
+                    [](const bool& ok) { return !ok; }))
+                return false;
             SkrivUtMedKode(ansatt, n, Koder.BetaltFravaerKode, t, QStringLiteral(" UT (betalt fravær) "),
                            QStringLiteral("Ute i betalt fravær."));
         }
-    }
-    Avvis(avvisning);
+        return true;
+    });
+    if (stempleInn)
+        StempleInn(ansatt, PanelProsjekt(), true, QString(), 0.0);
     loggUtOmVentende();
 }
 
@@ -884,57 +906,60 @@ void Klokkestempling::skrivUtTimeliste()
 void Klokkestempling::StempleSyk(Ansatt& ansatt)
 {
     const double t = Naa();
-    Avvisning avvisning;
-    {
-        const Laas laas(ansatt);
-        if (!laas.holdt())
-            return;
+    // Arriving after being sick: once the sick period is written, the stamp-in is a stamping of its
+    // own.
+    bool stempleInn = false;
+    Stemplingsforloep::kjoer(ansatt, [&] {
+        stempleInn = false;
         const int n = LesIdag(ansatt);
         DagTider kopi = Dag(DagensDag);
         if (n < DagTider::AntallSlots)
             SettSlot(kopi, n + 1, t);
         int grunn = 0;
         if (!HarTilgang(ansatt, SykTilgang)) {
-            avvisning = MeldIkkeAdgang;
+            Avvis(MeldIkkeAdgang);
         } else if (n >= 11) {
-            avvisning = MeldForMangeStemplinger;
+            Avvis(MeldForMangeStemplinger);
         } else if (!KanStartePaalagtOvertid(ansatt, kopi, n + 1, DagensDag, DagensMaaned, DagensAar, grunn)) {
             // These never log out.
             if (grunn == 1)
-                VisMeldingsvindu(QStringLiteral("Du kan ikke sette deg til syk"),
-                                 QStringLiteral("utenom arbeidstiden."), QString(), false, 10000);
+                AvvisMedVindu(QStringLiteral("Du kan ikke sette deg til syk"), QStringLiteral("utenom arbeidstiden."),
+                              10000);
             else if (grunn == 2)
-                VisMeldingsvindu(QStringLiteral("Du kan ikke sette deg til syk nå !"),
-                                 QStringLiteral("Du har allerede jobbet full dag."), QString(), false, 10000);
+                AvvisMedVindu(QStringLiteral("Du kan ikke sette deg til syk nå !"),
+                              QStringLiteral("Du har allerede jobbet full dag."), 10000);
             else if (grunn == 3)
-                VisMeldingsvindu(QStringLiteral("Du kan ikke sette deg til syk i dag !"), QString(), QString(), false,
-                                 10000);
+                AvvisMedVindu(QStringLiteral("Du kan ikke sette deg til syk i dag !"), QString(), 10000);
+            return false;
         } else if (n == 0) {
             // Arriving after being sick.
             if (!HarHovedarbeidstid(ansatt)) {
-                if (StartNyDag(ansatt, StemplingVedKlokken, t))
-                    SkrivStempling(ansatt, true, true, QStringLiteral(" INN "), t, QString());
-                return;
+                if (!StartNyDag(ansatt, StemplingVedKlokken, t))
+                    return false;
+                SkrivStempling(ansatt, true, true, QStringLiteral(" INN "), t, QString());
+                return true;
             }
             const double d = HentNormaltidStart(ansatt, DagensDag, DagensMaaned, DagensAar);
             if (d == 0.0) {
-                VisMeldingsvindu(QStringLiteral("Du kan ikke stemple inn !"),
-                                 QStringLiteral("Normaltid er ikke definert."), QString(), false, 10000);
-                return;
+                AvvisMedVindu(QStringLiteral("Du kan ikke stemple inn !"),
+                              QStringLiteral("Normaltid er ikke definert."), 10000);
+                return false;
             }
             if (!StartDagMedFravaer(ansatt, d, Koder.SykKode))
-                return;
-            StempleInn(ansatt, PanelProsjekt(), true, QString(), 0.0);
+                return false;
+            stempleInn = true;
         } else if (n % 2 == 0 && StorBokstav(Bokstav(Dag(DagensDag), n)) == Koder.SykKode) {
-            StempleInn(ansatt, PanelProsjekt(), true, QString(), 0.0);
+            stempleInn = true;
         } else if (n % 2 == 0) {
-            VisMeldingsvindu(QStringLiteral("Du er allerede registrert som ute."),
-                             QStringLiteral("Sjekk dagens stemplinger med menyvalg F7."), QString(), false, 12000);
+            AvvisMedVindu(QStringLiteral("Du er allerede registrert som ute."),
+                          QStringLiteral("Sjekk dagens stemplinger med menyvalg F7."), 12000);
         } else {
             SkrivUtMedKode(ansatt, n, Koder.SykKode, t, QStringLiteral(" Ut syk "), QString());
         }
-    }
-    Avvis(avvisning);
+        return true;
+    });
+    if (stempleInn)
+        StempleInn(ansatt, PanelProsjekt(), true, QString(), 0.0);
 }
 
 void Klokkestempling::oppdaterUtmeny()

@@ -14,10 +14,13 @@ class TForm1;
 // stamp in (also from home office), stamp out in its variants, lunch, paid absence and sick leave,
 // and the close of a working period left open over midnight.
 //
-// Every operation holds the employee's timesheet lock from its first read to its last write, so a
-// second clock stamping him at the same moment is refused and nothing is written twice. A refusal
-// window of an operation's own checks is shown after the lock has been let go: a refusal that logs
-// the employee out must not keep his timesheet locked while the identification window waits.
+// Every operation runs through Stemplingsforloep: it holds the employee's timesheet lock from its
+// first read to its last write, so a second clock stamping him at the same moment waits a moment
+// and nothing is written twice, and it never holds the lock while a window waits. Its refusals and
+// messages are shown after the lock has been let go, and its questions (the start of a paid absence,
+// the mailbox when he leaves on paid absence) are asked with the lock let go and the operation then
+// checked again from a fresh read. Where an operation is two stampings (in at the start of a paid
+// absence, then in now; out, then the no-lunch code or the travel letter), each is one of its own.
 class Klokkestempling : public Stemplingsoperasjoner {
 public:
     explicit Klokkestempling(TForm1& vindu);

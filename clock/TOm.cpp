@@ -1,5 +1,6 @@
 #include "clock/TOm.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -53,8 +54,14 @@ TOm::TOm(QWidget* parent) : QDialog(parent)
     m_version = Overskrift(QStringLiteral("Versjon 4.31"), 12, forside);
     m_version->setObjectName(QStringLiteral("Version"));
     auto* tekst = new QLabel(QStringLiteral("Tidsregistrering for fleksibel arbeidstid."), forside);
+    // The program's own picture, as its windows carry it.
+    auto* bilde = new QLabel(forside);
+    bilde->setObjectName(QStringLiteral("Image1"));
+    bilde->setPixmap(QApplication::windowIcon().pixmap(64, 64));
     auto* forsideOppsett = new QVBoxLayout(forside);
     forsideOppsett->addStretch(1);
+    forsideOppsett->addWidget(bilde, 0, Qt::AlignHCenter);
+    forsideOppsett->addSpacing(4);
     forsideOppsett->addWidget(m_overskriftKVForWindowsLabel, 0, Qt::AlignHCenter);
     forsideOppsett->addWidget(m_version, 0, Qt::AlignHCenter);
     forsideOppsett->addSpacing(8);

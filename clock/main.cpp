@@ -11,6 +11,7 @@
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "platform/lyd/QtLydspiller.h"
 #include "platform/sql/SqlProsjektdatabase.h"
+#include "widgets/Programikon.h"
 #include "windows/common/Fokusvakt.h"
 #include "windows/common/Skjermvakt.h"
 #include "windows/common/Vindusgrensesnitt.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     // Message boxes are captioned with the application's name; no display name is set, so window
     // titles stay as the windows give them.
     QApplication::setApplicationName(QStringLiteral("Korvanta for Windows"));
+    Programikon::Installer(Programikon::Program::Klokke);
     InstallerNorskeQtTekster();
     Vindusgrensesnitt vinduer;
     Brukergrensesnitt::settAktivt(&vinduer);

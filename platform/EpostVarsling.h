@@ -11,7 +11,8 @@ class EpostVarsling {
 public:
     struct Resultat {
         bool ok = false;
-        QString feil; // why it failed, for the user
+        QString feil;     // why it failed, for the user: the server and the step that failed
+        QString detaljer; // the mail library's own text and the server's last reply, for the log
     };
 
     // Seconds for the connection and for the whole transfer.

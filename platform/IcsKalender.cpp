@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/DelingsFil.h"
+#include "platform/Kalenderfil.h"
 
 namespace {
 
@@ -47,16 +48,27 @@ QDateTime lokalTid(icaltimetype t)
     return QDateTime(dato, kl);
 }
 
-// The whole file parsed, or none when it cannot be read, is too large or holds no calendar.
-std::optional<Komponent> lesKalender(const QString& sti)
+// The file's bytes, or none when it cannot be read or is too large. Read by its size, so that a
+// small file costs no buffer of the largest.
+std::optional<QByteArray> lesFil(const QString& sti)
 {
     QFile fil(sti);
     if (!fil.open(QIODevice::ReadOnly) || fil.size() > IcsKalender::MaksFilstorrelse)
         return std::nullopt;
-    const QByteArray innhold = fil.read(IcsKalender::MaksFilstorrelse + 1);
-    if (innhold.size() > IcsKalender::MaksFilstorrelse || innhold.contains('\0'))
+    // One byte more than it holds shows a file that grew meanwhile.
+    const QByteArray innhold = fil.read(fil.size() + 1);
+    if (fil.error() != QFileDevice::NoError || innhold.size() > IcsKalender::MaksFilstorrelse)
         return std::nullopt;
-    Komponent kal(icalparser_parse_string(innhold.constData()));
+    return innhold;
+}
+
+// The whole file parsed, or none when it cannot be read, is too large or holds no calendar.
+std::optional<Komponent> lesKalender(const QString& sti)
+{
+    const std::optional<QByteArray> innhold = lesFil(sti);
+    if (!innhold || innhold->contains('\0'))
+        return std::nullopt;
+    Komponent kal(icalparser_parse_string(innhold->constData()));
     if (!kal || icalcomponent_isa(kal.get()) != ICAL_VCALENDAR_COMPONENT)
         return std::nullopt;
     return kal;
@@ -179,6 +191,53 @@ private:
     int m_fd = -1;
 };
 
+// A stretch of real time (seconds since the epoch) with one offset from UTC.
+struct Avsnitt {
+    qint64 fra;
+    qint64 til;
+    int forskyvning;
+};
+
+int Forskyvning(qint64 t)
+{
+    return QDateTime::fromSecsSinceEpoch(t).offsetFromUtc();
+}
+
+// fra..til cut where the local offset from UTC changes. Offsets change a few times a year at most,
+// months apart, so a look every three hours finds each change, and halving finds its second.
+QList<Avsnitt> Avsnittene(qint64 fra, qint64 til)
+{
+    constexpr qint64 Steg = 3 * 3600;
+    QList<Avsnitt> ut;
+    qint64 start = fra;
+    int forskyvning = Forskyvning(fra);
+    for (qint64 t = fra; t < til;) {
+        const qint64 neste = std::min(t + Steg, til);
+        if (Forskyvning(neste) == forskyvning) {
+            t = neste;
+            continue;
+        }
+        qint64 foer = t;
+        qint64 etter = neste;
+        while (etter - foer > 1) {
+            const qint64 midt = foer + (etter - foer) / 2;
+            (Forskyvning(midt) == forskyvning ? foer : etter) = midt;
+        }
+        ut.append({start, etter, forskyvning});
+        start = t = etter;
+        forskyvning = Forskyvning(etter);
+    }
+    ut.append({start, til, forskyvning});
+    return ut;
+}
+
+// Real time during which the wall clock shows one half hour of the month.
+struct Strekning {
+    qint64 fra;
+    qint64 til;
+    qsizetype halvtime;
+};
+
 icaltimetype utcTid(const QDateTime& t)
 {
     return icaltime_from_timet_with_zone(t.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
@@ -214,26 +273,45 @@ std::optional<QString> IcsKalender::ledigOpptatt(int ansattNr, int mnd, int aar)
     if (!kal)
         return std::nullopt;
     const QDate forste(aar, mnd, 1);
-    const int dager = forste.daysInMonth();
-    // Each half hour by the wall clock, as the characters count them.
-    QList<qint64> grenser;
-    grenser.reserve(dager * 48 + 1);
-    for (int d = 0; d < dager; ++d)
-        for (int h = 0; h < 48; ++h)
-            grenser.append(QDateTime(forste.addDays(d), QTime(h / 2, h % 2 * 30)).toMSecsSinceEpoch());
-    grenser.append(QDateTime(forste.addDays(dager), QTime(0, 0)).toMSecsSinceEpoch());
-    QString svar(dager * 48, QLatin1Char('0'));
-    for (const Forekomst& f :
-         forekomster(kal->get(), QDateTime(forste, QTime(0, 0)), QDateTime(forste.addDays(dager), QTime(0, 0)))) {
+    const int antall = forste.daysInMonth() * 48;
+    // The month's wall clock read as if it were UTC: a wall time less an offset is a real instant.
+    const qint64 vegg = QDateTime(forste, QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    // No offset is a day or more from UTC.
+    const QList<Avsnitt> avsnitt = Avsnittene(vegg - 2 * 86400, vegg + qint64(antall) * 1800 + 2 * 86400);
+    // Each half hour as the real stretches during which the clock shows it: two on the night the
+    // clocks go back, none for those the clock skips.
+    QList<Strekning> strekninger;
+    for (const Avsnitt& a : avsnitt)
+        for (int i = 0; i < antall; ++i) {
+            const qint64 fra = std::max(vegg + qint64(i) * 1800 - a.forskyvning, a.fra);
+            const qint64 til = std::min(vegg + qint64(i + 1) * 1800 - a.forskyvning, a.til);
+            if (fra < til)
+                strekninger.append({fra, til, i});
+        }
+    std::sort(strekninger.begin(), strekninger.end(),
+              [](const Strekning& a, const Strekning& b) { return a.fra < b.fra; });
+    QString svar(antall, QLatin1Char('0'));
+    if (strekninger.isEmpty())
+        return svar;
+    for (const Forekomst& f : forekomster(kal->get(), QDateTime::fromSecsSinceEpoch(strekninger.first().fra),
+                                          QDateTime::fromSecsSinceEpoch(strekninger.last().til))) {
         if (!f.opptatt)
             continue;
-        const qint64 fra = f.fra.toMSecsSinceEpoch();
-        const qint64 til = f.til.toMSecsSinceEpoch();
-        const auto forsteSlot = std::upper_bound(grenser.begin(), grenser.end(), fra) - grenser.begin() - 1;
-        for (qsizetype i = std::max<qsizetype>(0, forsteSlot); i < svar.size() && grenser[i] < til; ++i)
-            if (grenser[i + 1] > fra)
-                svar[i] = QLatin1Char('1');
+        const qint64 fra = f.fra.toSecsSinceEpoch();
+        const qint64 til = f.til.toSecsSinceEpoch();
+        // The stretches tile real time in order, so their ends are ordered too.
+        auto s = std::partition_point(strekninger.cbegin(), strekninger.cend(),
+                                      [fra](const Strekning& s) { return s.til <= fra; });
+        for (; s != strekninger.cend() && s->fra < til; ++s)
+            svar[s->halvtime] = QLatin1Char('1');
     }
+    QList<bool> finnes(antall, false);
+    for (const Strekning& s : strekninger)
+        finnes[s.halvtime] = true;
+    const auto foerste = std::find(finnes.cbegin(), finnes.cend(), true) - finnes.cbegin();
+    for (qsizetype i = 0; i < antall; ++i)
+        if (!finnes[i])
+            svar[i] = svar[i > 0 ? i - 1 : foerste];
     return svar;
 }
 
@@ -278,47 +356,70 @@ std::optional<TMineOutlookAvtaler> IcsKalender::visAvtale(const QString& entryId
     return std::nullopt;
 }
 
-bool IcsKalender::lagFravaer(const QString& emne, const QString& tekst, const QDateTime& fra, const QDateTime& til)
+Kalender::Lagring IcsKalender::lagFravaer(const QString& emne, const QString& tekst, const QDateTime& fra,
+                                          const QDateTime& til)
 {
+    const QString ikkeLagtInn = QStringLiteral(" Fraværet ble ikke lagt inn i kalenderen.");
     const int nr = m_egetNr ? m_egetNr() : 0;
-    if (nr <= 0 || !katalogLesbar(m_katalog))
-        return false;
+    if (nr <= 0)
+        return {false, QStringLiteral("Programmet kjører ikke for en ansatt med egen kalender.") + ikkeLagtInn};
+    if (!katalogLesbar(m_katalog))
+        return {false, QStringLiteral("Kalendermappen \"%1\" kan ikke leses.").arg(m_katalog) + ikkeLagtInn};
     const QString sti = filFor(nr);
     const Skrivelaas laas(sti);
     if (!laas.holdt())
-        return false;
-    Komponent kal;
+        return {false, QStringLiteral("Kalenderfilen \"%1\" er i bruk av et annet program.").arg(sti) + ikkeLagtInn +
+                           QStringLiteral(" Prøv igjen om litt.")};
+    QByteArray innhold;
     if (QFileInfo::exists(sti)) {
-        std::optional<Komponent> lest = lesKalender(sti);
-        // A file that is no calendar is left as it is rather than replaced.
+        std::optional<QByteArray> lest = lesFil(sti);
         if (!lest)
-            return false;
-        kal = std::move(*lest);
-    } else {
-        kal.reset(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
-                                      icalproperty_new_prodid("-//Korvanta//Korvanta//NO"), nullptr));
+            return {false,
+                    QStringLiteral("Kalenderfilen \"%1\" kan ikke leses og er ikke endret.").arg(sti) + ikkeLagtInn};
+        innhold = std::move(*lest);
     }
+    const Kalenderfil foer(innhold);
+    if (!foer.ren())
+        return {false, QStringLiteral("Kalenderfilen \"%1\" er skadet i linje %2 og er ikke endret.")
+                               .arg(sti)
+                               .arg(foer.feillinje()) +
+                           ikkeLagtInn + QStringLiteral(" Kontakt systemansvarlig.")};
+
+    // What the user typed goes in as text; a control character would only make the file unclean.
+    auto somTekst = [](QString t) {
+        t.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+        return t.toUtf8();
+    };
     const QByteArray uid = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-    const QByteArray emneUtf8 = emne.toUtf8();
-    const QByteArray tekstUtf8 = tekst.toUtf8();
-    icalcomponent* h = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-    icalcomponent_add_property(h, icalproperty_new_uid(uid.constData()));
-    icalcomponent_add_property(h, icalproperty_new_dtstamp(utcTid(QDateTime::currentDateTimeUtc())));
-    icalcomponent_add_property(h, icalproperty_new_dtstart(utcTid(fra)));
-    icalcomponent_add_property(h, icalproperty_new_dtend(utcTid(std::max(fra, til))));
-    icalcomponent_add_property(h, icalproperty_new_summary(emneUtf8.constData()));
-    icalcomponent_add_property(h, icalproperty_new_description(tekstUtf8.constData()));
-    icalcomponent_add_property(h, icalproperty_new_transp(ICAL_TRANSP_OPAQUE));
+    const QByteArray emneUtf8 = somTekst(emne);
+    const QByteArray tekstUtf8 = somTekst(tekst);
+    const Komponent h(icalcomponent_new(ICAL_VEVENT_COMPONENT));
+    icalcomponent_add_property(h.get(), icalproperty_new_uid(uid.constData()));
+    icalcomponent_add_property(h.get(), icalproperty_new_dtstamp(utcTid(QDateTime::currentDateTimeUtc())));
+    icalcomponent_add_property(h.get(), icalproperty_new_dtstart(utcTid(fra)));
+    icalcomponent_add_property(h.get(), icalproperty_new_dtend(utcTid(std::max(fra, til))));
+    // An empty text is left out: the calendar library reads one as an error.
+    if (!emneUtf8.isEmpty())
+        icalcomponent_add_property(h.get(), icalproperty_new_summary(emneUtf8.constData()));
+    if (!tekstUtf8.isEmpty())
+        icalcomponent_add_property(h.get(), icalproperty_new_description(tekstUtf8.constData()));
+    icalcomponent_add_property(h.get(), icalproperty_new_transp(ICAL_TRANSP_OPAQUE));
     icalproperty* fravaer = icalproperty_new_x("OOF");
     icalproperty_set_x_name(fravaer, "X-MICROSOFT-CDO-BUSYSTATUS");
-    icalcomponent_add_property(h, fravaer);
-    icalcomponent_add_component(kal.get(), h);
-
-    char* tekstform = icalcomponent_as_ical_string_r(kal.get());
-    const QByteArray ny(tekstform);
+    icalcomponent_add_property(h.get(), fravaer);
+    char* tekstform = icalcomponent_as_ical_string_r(h.get());
+    const QByteArray hendelse(tekstform);
     free(tekstform);
+
+    const QByteArray ny = foer.medHendelse(hendelse);
+    const QString skrivefeil =
+        QStringLiteral("Kalenderfilen \"%1\" kunne ikke skrives og er ikke endret.").arg(sti) + ikkeLagtInn;
+    // What is written must read back cleanly with the one event more.
+    const Kalenderfil etter(ny);
+    if (!etter.ren() || etter.antallHendelser() != foer.antallHendelser() + 1 || ny.size() > MaksFilstorrelse)
+        return {false, skrivefeil};
     QSaveFile fil(sti);
-    if (!fil.open(QIODevice::WriteOnly) || fil.write(ny) != ny.size())
-        return false;
-    return fil.commit();
+    if (!fil.open(QIODevice::WriteOnly) || fil.write(ny) != ny.size() || !fil.commit())
+        return {false, skrivefeil};
+    return {true, {}};
 }

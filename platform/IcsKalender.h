@@ -11,7 +11,7 @@
 // or holds no calendar, is an error the callers report. Times are shown in local time; an event
 // marked transparent or cancelled leaves its time free. Several programs may add appointments to
 // one file at once: each addition is made under a lock file and written whole beside the file,
-// then renamed over it.
+// then renamed over it. A file that does not read cleanly (Kalenderfil) is never added to.
 class IcsKalender : public Kalender {
 public:
     // egetNr: the employee the program runs for, whose file holds the program's own appointments
@@ -24,7 +24,7 @@ public:
 
     QList<TMineOutlookAvtaler> avtaler(const QDateTime& fra, const QDateTime& til, int maks) override;
     std::optional<TMineOutlookAvtaler> visAvtale(const QString& entryId) override;
-    bool lagFravaer(const QString& emne, const QString& tekst, const QDateTime& fra, const QDateTime& til) override;
+    Lagring lagFravaer(const QString& emne, const QString& tekst, const QDateTime& fra, const QDateTime& til) override;
 
     // How an appointment is shown to the user; the programs install a small dialog.
     using Visning = std::function<void(const TMineOutlookAvtaler&)>;

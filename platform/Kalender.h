@@ -27,7 +27,10 @@ public:
     enum class Mottaker { Funnet, IkkeFunnet, Feil };
     virtual Mottaker finnMottaker(int /*ansattNr*/) { return Mottaker::Feil; }
     // The employee's free/busy information for the month, from the 1st at 00:00: one character per
-    // half hour, "0" free and "1" busy. None when his calendar cannot be read.
+    // half hour, "0" free and "1" busy. None when his calendar cannot be read. The characters are the
+    // half hours of the wall clock, 48 a day whatever the day's length: on the night the clocks go
+    // back, each half hour of the repeated hour is busy when either pass of it is; on the night they
+    // go forward, the half hours the clock skips read as the half hour before the change.
     virtual std::optional<QString> ledigOpptatt(int /*ansattNr*/, int /*mnd*/, int /*aar*/) { return std::nullopt; }
     // The appointments that start between fra and til, earliest first, at most maks of them. A
     // failing search ends the list where it failed.
@@ -38,12 +41,18 @@ public:
     // Shows one appointment for the user to look at or change and gives it back as it then
     // stands; none when it no longer exists.
     virtual std::optional<TMineOutlookAvtaler> visAvtale(const QString& /*entryId*/) { return std::nullopt; }
+    // What came of entering an absence: stored, or why not in the words the user is shown.
+    struct Lagring {
+        bool lagret = false;
+        QString melding;
+    };
     // Enters an absence: a new appointment with subject and body, from fra to til, shown as out of
-    // office. False when the calendar refused it.
-    virtual bool lagFravaer(const QString& /*emne*/, const QString& /*tekst*/, const QDateTime& /*fra*/,
-                            const QDateTime& /*til*/)
+    // office. Nothing of the calendar is changed when it cannot be stored whole.
+    virtual Lagring lagFravaer(const QString& /*emne*/, const QString& /*tekst*/, const QDateTime& /*fra*/,
+                               const QDateTime& /*til*/)
     {
-        return false;
+        return {false, QStringLiteral("Programmet er ikke koblet til en kalender. Fraværet ble ikke lagt inn i "
+                                      "kalenderen.")};
     }
 
     // The calendar in use; never null (not connected until a program installs its own).

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes a release build and starts the time clock, or the program named
-# by the first argument (kvclock, kvadmin or kvcheck).
+# by the first argument (kvclock, kvadmin or kvcheck); any other name is refused. The report
+# programs are started from the administration program's report menu.
 # Further arguments go to the program (for example DATAKATALOG=/srv/korvanta or
-# CFG=/etc/korvanta/KORVANTA.INI). Without a configured data directory the program runs on a demo
-# data directory made by the generator.
+# CFG=/etc/korvanta/KORVANTA.INI); a first argument with "=" or a leading "-" or "/" is one of them.
+# Without a configured data directory the program runs on a demo data directory made by the
+# generator.
 # --vnc: on a machine without a display, serve the program to a VNC client on this machine only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +27,13 @@ case "${1:-}" in
     folder=reports/check
     name="KVCheck"
     shift
+    ;;
+  "" | -* | /* | *=*) ;;
+  *)
+    echo "Ukjent program: $1" >&2
+    echo "bash scripts/run.sh starter kvclock (tidsuret), kvadmin (administrasjonsprogrammet) eller kvcheck (datasjekken)." >&2
+    echo "Rapportene startes fra menyen Rapporter i kvadmin: bash scripts/run.sh kvadmin" >&2
+    exit 2
     ;;
 esac
 

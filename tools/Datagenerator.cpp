@@ -587,7 +587,14 @@ int FyllMaaned(Tider& tider, const Gruppesett& s, Ansattplan& p, int mnd, int aa
 bool SkrivInnfil(const QString& navn, const QString& katalog, QString& feil)
 {
     IniFil ini(navn);
-    ini.les();
+    // A file that is there but was not read whole is not replaced by what was read of it.
+    IniFil::Lesesvar lest;
+    if (!ini.les(&lest) && lest.lesing != IniFil::Lesing::Mangler) {
+        feil = lest.lesing == IniFil::Lesing::ForStor
+                   ? QStringLiteral("filen er for stor (%1 byte)").arg(lest.storrelse)
+                   : lest.feil;
+        return false;
+    }
     if (!ini.settVerdi(QStringLiteral("INNSTILLINGER"), QStringLiteral("DATAKATALOG"), katalog)) {
         feil = QStringLiteral("ugyldig katalognavn");
         return false;

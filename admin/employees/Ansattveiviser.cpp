@@ -14,6 +14,7 @@
 #include "admin/employees/TWizE.h"
 #include "admin/employees/TWizF.h"
 #include "core/data/Klokke.h"
+#include "core/data/Tegnsett.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 
@@ -128,21 +129,46 @@ Ansattveiviser::Utfall Ansattveiviser::AnsatteWizzard()
     m_wizC->DefaultVerdier();
     m_wizE->DefaultVerdier();
     m_wizF->DefaultVerdier();
-    const bool fullfoert = KjoerSider(SideNyAnsatt);
-    const Ansattsvar s = svar();
-    // Saving reads the register afresh, so the copy page must not keep a pointer into it.
-    m_wizB2->KopierFraP = nullptr;
-    if (!fullfoert)
-        return Utfall::Avbrutt;
-    if (s.valg == Ansattvalg::Tom)
-        return Utfall::Tomt;
-    std::unique_ptr<Ansatt> ny = ByggNyAnsatt(s, InnloggetAnsatt, Klokke::aktiv().naa().date().year(),
-                                              [] { return LedigTilfeldigKode(KodeIBruk); });
-    const QByteArray kode = ny->Kode;
-    if (!m_ansatte.LagreAnsatt(*ny, true))
-        return Utfall::Avbrutt;
-    if (s.valg == Ansattvalg::Kopier && medlemmerEndret)
-        medlemmerEndret();
-    m_ansatte.MarkerAnsattMedDenneKoden(kode);
-    return Utfall::Laget;
+    int startside = SideNyAnsatt;
+    for (;;) {
+        const bool fullfoert = KjoerSider(startside);
+        const Ansattsvar s = svar();
+        // Saving reads the register afresh, so the copy page must not keep a pointer into it.
+        m_wizB2->KopierFraP = nullptr;
+        if (!fullfoert)
+            return Utfall::Avbrutt;
+        if (s.valg == Ansattvalg::Tom)
+            return Utfall::Tomt;
+        std::unique_ptr<Ansatt> ny = ByggNyAnsatt(s, InnloggetAnsatt, Klokke::aktiv().naa().date().year(),
+                                                  [] { return LedigTilfeldigKode(KodeIBruk); });
+        const QByteArray kode = ny->Kode;
+        const int side = s.valg == Ansattvalg::Kopier ? SideKopier : SideArbeidstid;
+        const int kopierFraNr = s.kopierFra ? s.kopierFra->AnsattNr : -1;
+        Nyansattkontroll k;
+        k.fornavn = s.fornavn;
+        k.etternavn = s.etternavn;
+        k.kode = s.kode;
+        k.avdeling = s.valg == Ansattvalg::Kopier ? s.avdeling : QString();
+        k.seksjon = s.kopierFra && s.valg == Ansattvalg::Kopier ? TekstFraLagret(s.kopierFra->Seksjon) : QString();
+        // The checks of "&Fullfør" ran on this program's copy of the register; another administrator
+        // may have added someone with the same code or name since. They are made again on the
+        // register as read under the adding lock, and a clash goes back to its page.
+        std::optional<Avvisning> avvist;
+        const auto kontroll = [&] {
+            SjekkRegisteret(k);
+            avvist = FullfoerAvvisning(side, k);
+            return avvist ? avvist->tekst : QString();
+        };
+        if (m_ansatte.LagreAnsatt(*ny, true, kontroll)) {
+            if (s.valg == Ansattvalg::Kopier && medlemmerEndret)
+                medlemmerEndret();
+            m_ansatte.MarkerAnsattMedDenneKoden(kode);
+            return Utfall::Laget;
+        }
+        if (!avvist)
+            return Utfall::Avbrutt;
+        if (s.valg == Ansattvalg::Kopier)
+            m_wizB2->gjenopptaVedNesteVisning(kopierFraNr);
+        startside = avvist->side;
+    }
 }

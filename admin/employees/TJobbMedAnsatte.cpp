@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCharFormat>
 #include <QTimer>
@@ -260,6 +261,9 @@ TJobbMedAnsatte::TJobbMedAnsatte(QWidget* parent) : QWidget(parent)
         if (aar != m_kalenderAar)
             oppdaterKalender();
     });
+    // Every page's tab stays in sight: the list beside gives way before a tab is cut.
+    m_sider->tabBar()->setUsesScrollButtons(false);
+    m_sider->setElideMode(Qt::ElideNone);
     rad->addWidget(m_sider, 1);
     settKodeSkjult(true);
 
@@ -446,7 +450,11 @@ void TJobbMedAnsatte::feltEndret()
 
 int TJobbMedAnsatte::FelterOK()
 {
-    const AnsattDetaljer f = detaljer();
+    return FelterOK(detaljer());
+}
+
+int TJobbMedAnsatte::FelterOK(const AnsattDetaljer& f)
+{
     const AnsattPtr valgt = valgtAnsatt();
     AnsattFelter kontroll;
     kontroll.etternavn = f.etternavn;
@@ -496,19 +504,33 @@ bool TJobbMedAnsatte::LagreNyAnsatt()
         VisAnsattRegistreringsfeil(feil);
         return false;
     }
+    const AnsattDetaljer typet = detaljer();
     Ansatt ny = *NyAnsatt();
-    FelterInniAnsatt(detaljer(), ny);
-    return LagreAnsatt(ny, true);
+    FelterInniAnsatt(typet, ny);
+    // The code and the name are checked again on the register as another administrator may have
+    // left it; reading it afresh empties the form, so what was typed is checked and put back.
+    if (LagreAnsatt(ny, true, [this, typet] {
+            const int feil = FelterOK(typet);
+            return feil == 0 ? QString() : AnsattRegistreringsfeilTekst(feil);
+        }))
+        return true;
+    visDetaljer(typet);
+    AnsattEndret = true;
+    emit endringEndret(true);
+    return false;
 }
 
-bool TJobbMedAnsatte::LagreAnsatt(Ansatt& EndretAP, bool Ny)
+bool TJobbMedAnsatte::LagreAnsatt(Ansatt& EndretAP, bool Ny, const NyAnsattKontroll& kontroll)
 {
     if (!Ny) {
         LagreAnsattRecord(EndretAP, 0);
     } else {
         const NyAnsattUtfall utfall = LeggTilNyAnsatt(std::make_unique<Ansatt>(EndretAP), m_registerleser,
-                                                      TekstTilLagret(HentNavn(InnloggetAnsatt)));
+                                                      TekstTilLagret(HentNavn(InnloggetAnsatt)), kontroll);
         if (!utfall.ansatt) {
+            // Refused after the register was read afresh: the list shows the register as it now is.
+            if (utfall.avvist)
+                lesinndataAnsatte();
             PipOgMeld(utfall.feil);
             return false;
         }
@@ -721,16 +743,7 @@ void TJobbMedAnsatte::visAnsatt(const Ansatt& ansatt)
     m_avdeling->addItems(avdelinger);
     m_seksjon->clear();
     m_seksjon->addItems(seksjoner);
-    m_fornavn->setText(f.fornavn);
-    m_etternavn->setText(f.etternavn);
-    m_avdeling->setEditText(f.avdeling);
-    m_seksjon->setEditText(f.seksjon);
-    m_kode->setText(f.kode);
-    m_kjoenn->setCurrentText(f.kjoenn);
-    m_eksternId->setText(f.eksternId);
-    m_lonnsnr->setText(f.lonnsnr);
-    m_kostnadssted->setText(f.kostnadssted);
-    m_prosjekt->setText(f.prosjekt);
+    visDetaljer(f);
     settKodeSkjult(true);
     SettLesefelt(m_kode, !KanEndreBeskyttedeFelter(ansatt, InnloggetAnsatt));
     const bool inaktiv = ansatt.Inaktiv != 0;
@@ -746,6 +759,22 @@ void TJobbMedAnsatte::visAnsatt(const Ansatt& ansatt)
     }
     oppdaterKalender();
     Vis_DagenEtterkalenderklikk(valgtAnsatt(), inaktiv ? QDate() : Klokke::aktiv().naa().date());
+}
+
+void TJobbMedAnsatte::visDetaljer(const AnsattDetaljer& f)
+{
+    const QSignalBlocker b1(m_avdeling);
+    const QSignalBlocker b2(m_seksjon);
+    m_fornavn->setText(f.fornavn);
+    m_etternavn->setText(f.etternavn);
+    m_avdeling->setEditText(f.avdeling);
+    m_seksjon->setEditText(f.seksjon);
+    m_kode->setText(f.kode);
+    m_kjoenn->setCurrentText(f.kjoenn);
+    m_eksternId->setText(f.eksternId);
+    m_lonnsnr->setText(f.lonnsnr);
+    m_kostnadssted->setText(f.kostnadssted);
+    m_prosjekt->setText(f.prosjekt);
 }
 
 void TJobbMedAnsatte::oppdaterKalender()

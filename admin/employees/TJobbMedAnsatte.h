@@ -8,6 +8,7 @@
 #include "admin/employees/Ansattdetaljer.h"
 #include "admin/employees/Ansattrader.h"
 #include "admin/employees/Dagpanel.h"
+#include "core/engine/NyAnsattRegistrering.h"
 
 class QCalendarWidget;
 class QComboBox;
@@ -108,6 +109,7 @@ public:
     bool kodeVises() const;
     // The field check of the typed fields for the selected employee: 0 or the error's number.
     int FelterOK();
+    int FelterOK(const AnsattDetaljer& felter);
     // Beep and the error's message; what was typed stays for mending.
     void VisAnsattRegistreringsfeil(int feilNr);
     // Saves the edited fields into the selected employee after the field check; false (the fields
@@ -117,7 +119,8 @@ public:
     bool LagreNyAnsatt();
     // Writes a changed employee, or adds a new one (he gets his number, his data files and his place
     // in the register and the list, and is selected); false with the message when he could not be.
-    bool LagreAnsatt(Ansatt& EndretAP, bool Ny);
+    // A new one is first checked by kontroll against the register as read under the adding lock.
+    bool LagreAnsatt(Ansatt& EndretAP, bool Ny, const NyAnsattKontroll& kontroll = {});
     // Save: the selected employee, or a new one when no row is selected.
     bool Lagre();
     // The question when the focus leaves the detail pages with unsaved edits; false when the edits
@@ -163,6 +166,8 @@ private:
     void fyll();
     void visValgtAnsatt();
     void visAnsatt(const Ansatt& ansatt);
+    // Puts the detail fields' texts as given, without the lists or the pages.
+    void visDetaljer(const AnsattDetaljer& felter);
     void settKodeSkjult(bool skjult);
     void feltEndret();
     void fokusEndret(QWidget* gammel, QWidget* ny);

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 #include "admin/employees/Ansattdetaljer.h"
 #include "admin/employees/Ansattveiviser.h"
@@ -16,6 +19,7 @@
 #include "admin/employees/TWizB.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
+#include "windows/common/Kontrollverktoy.h"
 #include "windows/common/Lydsignal.h"
 
 TWizB2::TWizB2(Ansattveiviser& veiviser, QWidget* parent)
@@ -36,6 +40,8 @@ TWizB2::TWizB2(Ansattveiviser& veiviser, QWidget* parent)
     m_etternavn = new QLineEdit(this);
     m_fornavn->setMaxLength(MaksNavn);
     m_etternavn->setMaxLength(MaksNavn);
+    GiPlassForTegn(m_fornavn, MaksNavn);
+    GiPlassForTegn(m_etternavn, MaksNavn);
     m_lonnsnr = new QLineEdit(this);
     m_lonnsnr->setMaxLength(MaksLoennsfelt);
     m_avdeling = Ansattfelt::Avdelingsfelt(this);
@@ -72,6 +78,11 @@ int TWizB2::visModalt()
 void TWizB2::showEvent(QShowEvent* hendelse)
 {
     TJobbMedAnsatte& ansatte = m_veiviser.ansatte();
+    const std::array<QLineEdit*, 5> felter = {m_fornavn, m_etternavn, m_lonnsnr, m_kjoenn, m_kode};
+    std::array<QString, 5> typet;
+    for (std::size_t i = 0; i < felter.size(); ++i)
+        typet[i] = felter[i]->text();
+    const QString typetAvdeling = m_avdeling->currentText();
     {
         const QSignalBlocker blokk(m_liste);
         m_liste->clear();
@@ -93,14 +104,32 @@ void TWizB2::showEvent(QShowEvent* hendelse)
     m_kodeEtikett->setText(QStringLiteral("Kode:"));
     m_kode->setEchoMode(QLineEdit::Password);
     m_kode->setMaxLength(MaksKode);
+    const int gjenoppta = std::exchange(m_gjenopptaFraNr, -1);
+    if (gjenoppta >= 0) {
+        const auto funnet = std::find_if(m_ansatte.begin(), m_ansatte.end(),
+                                         [gjenoppta](AnsattPtr a) { return a && a->AnsattNr == gjenoppta; });
+        if (funnet != m_ansatte.end())
+            m_liste->setCurrentRow(int(funnet - m_ansatte.begin()));
+        for (std::size_t i = 0; i < felter.size(); ++i)
+            felter[i]->setText(typet[i]);
+        if (m_avdeling->isEnabled())
+            m_avdeling->setEditText(typetAvdeling);
+        Ansattveiviserside::showEvent(hendelse);
+        return;
+    }
     // The employee selected in the employee window is the one to copy.
     const AnsattPtr valgt = ansatte.valgtAnsatt();
     const auto funnet = std::find(m_ansatte.begin(), m_ansatte.end(), valgt);
     if (valgt && funnet != m_ansatte.end())
         m_liste->setCurrentRow(int(funnet - m_ansatte.begin()));
-    for (QLineEdit* felt : {m_fornavn, m_etternavn, m_lonnsnr, m_kjoenn, m_kode})
+    for (QLineEdit* felt : felter)
         felt->clear();
     Ansattveiviserside::showEvent(hendelse);
+}
+
+void TWizB2::gjenopptaVedNesteVisning(int kopierFraNr)
+{
+    m_gjenopptaFraNr = kopierFraNr;
 }
 
 void TWizB2::Valgt(int rad)

@@ -32,6 +32,10 @@ public:
     // The employee to copy from.
     AnsattPtr KopierFraP = nullptr;
 
+    // After the save was refused on the register as read afresh: the next showing chooses the same
+    // employee to copy from again (by his number) and keeps what was typed.
+    void gjenopptaVedNesteVisning(int kopierFraNr);
+
 protected:
     void showEvent(QShowEvent* hendelse) override;
     void FullfoerClick() override;
@@ -50,4 +54,5 @@ private:
     QLineEdit* m_kode = nullptr;
     QLineEdit* m_kjoenn = nullptr;
     bool m_kodeErId = false;
+    int m_gjenopptaFraNr = -1;
 };

@@ -118,6 +118,12 @@ void TWordEtiketterForm::PdfClick()
 
 void TWordEtiketterForm::TekstfilClick()
 {
+    // Without a separator the fields of a line would run together.
+    if (m_skilletegn->currentText().isEmpty()) {
+        PipOgMeld(QStringLiteral("Skilletegn mangler. Velg tegnet som skal skille feltene i tekstfilen."));
+        m_skilletegn->setFocus();
+        return;
+    }
     const QString sti = velgFil(QStringLiteral("MerkelapperData.csv"), QStringLiteral("Tekstfil (*.csv)"));
     if (sti.isEmpty())
         return;

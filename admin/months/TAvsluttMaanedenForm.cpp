@@ -284,11 +284,16 @@ void TAvsluttMaanedenForm::Vis(int indeks, bool lagringOk)
     Maanedsavslutning avslutning(ansatt, holder(ansatt));
     const bool laast = avslutning.laast();
     bool ufullstendig = true;
+    m_ikkeAvsluttet = false;
     if (laast) {
         ufullstendig = avslutning.Sjekk();
-        if (!ufullstendig && lagringOk && avslutning.kanAvsluttes())
-            avslutning.Avslutt(valgtKode());
-        m_status->showMessage(avslutning.data().Merknad);
+        QString merknad = avslutning.data().Merknad;
+        // A close that a question or a message stopped wrote nothing; the administrator is told so.
+        if (!ufullstendig && lagringOk && avslutning.kanAvsluttes() && !avslutning.Avslutt(valgtKode())) {
+            m_ikkeAvsluttet = true;
+            merknad = QStringLiteral("Måneden ble ikke avsluttet: ") + avslutning.ikkeAvsluttetGrunn();
+        }
+        m_status->showMessage(merknad);
     } else {
         // Somebody has his timesheet open: shown, never changed.
         m_status->showMessage(avslutning.avvisningstekst());
@@ -381,7 +386,7 @@ void TAvsluttMaanedenForm::startGjennomgang(int retning)
     // one is closed too when nothing is missing.
     if (m_laast && !m_data.ufullstendig()) {
         Vis(LVindex, true);
-        if (!m_laast || m_data.ufullstendig()) {
+        if (!m_laast || m_data.ufullstendig() || m_ikkeAvsluttet) {
             oppdaterKnapper();
             return;
         }
@@ -400,7 +405,7 @@ void TAvsluttMaanedenForm::steg()
         return;
     }
     Vis(neste, true);
-    const bool stopp = !m_laast || m_data.ufullstendig();
+    const bool stopp = !m_laast || m_data.ufullstendig() || m_ikkeAvsluttet;
     if (stopp) {
         m_retning = 0;
         oppdaterKnapper();
@@ -415,6 +420,8 @@ void TAvsluttMaanedenForm::StartClick()
         return;
     const bool sist = m_start->text() == u"L&agre";
     Vis(LVindex, true);
+    if (m_ikkeAvsluttet)
+        return;
     if (sist)
         m_status->showMessage(QStringLiteral("Record lagret."), 1000);
     else if (m_valgte.size() > 1)

@@ -85,6 +85,8 @@ private:
     // can stamp him while the window merely shows him.
     UfullStendigeDataRec m_data;
     bool m_laast = false;
+    // The last showing was to close the month and the close was stopped (the status bar says why).
+    bool m_ikkeAvsluttet = false;
     int m_retning = 0; // a walk in progress: +1 forwards, -1 backwards
 
     QLineEdit* m_navn = nullptr;

@@ -1,9 +1,9 @@
 #include "admin/registers/Alternativregler.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "core/data/DatoKlokke.h"
+#include "core/data/Innstillinger.h"
 #include "core/data/Tegnsett.h"
 
 namespace {
@@ -134,14 +134,19 @@ void SettInnstillingsLagring(InnstillingsLagring l)
     lagring() = std::move(l);
 }
 
-bool SkrivInnstillingsplan(const QString& filnavn, const std::vector<Innstilling>& plan)
+bool SkrivInnstillingsplan(const QString& filnavn, const std::vector<Innstilling>& plan, QString* grunn)
 {
     if (plan.empty())
         return true;
     IniFil ini(filnavn);
-    // A file that is there but cannot be read must not be replaced by one holding these keys only.
-    if (!ini.les() && QFileInfo::exists(filnavn))
+    // A file that is there but was not read whole must not be replaced by one holding these keys
+    // and what was read of it.
+    IniFil::Lesesvar lest;
+    if (!ini.les(&lest) && lest.lesing != IniFil::Lesing::Mangler) {
+        if (grunn)
+            *grunn = TekstInnstillingsfilIkkeLest(filnavn, lest);
         return false;
+    }
     for (const Innstilling& i : plan)
         if (!ini.settVerdi(Innstillingsseksjon(), i.nokkel, i.verdi))
             return false;
@@ -158,6 +163,13 @@ QString TekstKanIkkeSkriveInnstillinger()
 {
     return QStringLiteral(
         "Klarer ikke skrive til Korvanta.ini. Sjekk dine filrettigheter eller om det er en lock på filen.");
+}
+
+QString TekstInnstillingsfilIkkeSkrevet(const QString& grunn)
+{
+    return grunn +
+           QStringLiteral("\nEn fil som ikke kan leses hel, skrives ikke, for da ville resten av den gått tapt. "
+                          "Ingenting er lagret.");
 }
 
 QString TekstWinNTAdvarsel(const QString& supportEpost)

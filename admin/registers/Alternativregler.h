@@ -78,11 +78,14 @@ void SettInnstillingsLagring(InnstillingsLagring lagring);
 
 // Writes the plan into the settings file in one save: the file is read, every key set, and saved
 // through a temporary file, so on failure the file is as it was. Other keys, sections, comments,
-// line ends and letters are kept. False on any failure.
-bool SkrivInnstillingsplan(const QString& filnavn, const std::vector<Innstilling>& plan);
+// line ends and letters are kept. False on any failure; a file that is there but could not be read
+// whole is never written, and grunn (when given) then says why it was not read.
+bool SkrivInnstillingsplan(const QString& filnavn, const std::vector<Innstilling>& plan, QString* grunn = nullptr);
 
 // Messages of the window.
 QString TekstFinnerIkkeDatakatalog(const QString& felt);
 QString TekstKanIkkeSkriveInnstillinger();
+// The settings file could not be read whole (grunn says why), so nothing is saved.
+QString TekstInnstillingsfilIkkeSkrevet(const QString& grunn);
 QString TekstWinNTAdvarsel(const QString& supportEpost);
 QString TekstVisInnstillingsfil();

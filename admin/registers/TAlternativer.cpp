@@ -24,6 +24,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Systemposter.h"
+#include "windows/common/Kontrollverktoy.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/Systemverktoy.h"
 
@@ -95,6 +96,7 @@ QWidget* TAlternativer::lagGenerelt()
     m_firmanavn = new QLineEdit(side);
     m_firmanavn->setObjectName(QStringLiteral("Edit1"));
     m_firmanavn->setMaxLength(32);
+    GiPlassForTegn(m_firmanavn, m_firmanavn->maxLength());
     skjema->addRow(QStringLiteral("Firmanavn"), m_firmanavn);
     // Both numbers are stored in one byte each.
     m_maksFeilKode = spinboks(side, "SpinEdit1", 0, 255);
@@ -363,7 +365,15 @@ bool TAlternativer::lagre()
     const QString innstillingsfil = Innstillingsfil();
     if (medInnstillinger) {
         IniFil fil(innstillingsfil);
-        fil.les();
+        IniFil::Lesesvar lest;
+        if (!fil.les(&lest) && lest.lesing != IniFil::Lesing::Mangler) {
+            Pip();
+            Brukergrensesnitt::aktivt().meld(
+                {TekstInnstillingsfilIkkeSkrevet(TekstInnstillingsfilIkkeLest(innstillingsfil, lest)), windowTitle(),
+                 Brukergrensesnitt::Ikon::Feil});
+            m_sider->setCurrentIndex(1);
+            return false;
+        }
         plan = Innstillingsplan(innst, true, fil);
         const bool skrivKatalog = std::any_of(
             plan.begin(), plan.end(), [](const Innstilling& i) { return i.nokkel == QLatin1String("DATAKATALOG"); });
@@ -387,8 +397,10 @@ bool TAlternativer::lagre()
 
     if (!medInnstillinger)
         return true;
-    if (!SkrivInnstillingsplan(innstillingsfil, plan)) {
-        Brukergrensesnitt::aktivt().melding(TekstKanIkkeSkriveInnstillinger());
+    QString grunn;
+    if (!SkrivInnstillingsplan(innstillingsfil, plan, &grunn)) {
+        Brukergrensesnitt::aktivt().melding(TekstKanIkkeSkriveInnstillinger() +
+                                            (grunn.isEmpty() ? QString() : u'\n' + grunn));
         return false;
     }
     if (VisWinNTAdvarsel(innst, true)) {

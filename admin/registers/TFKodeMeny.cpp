@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QCollator>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -30,6 +33,8 @@
 namespace {
 // A row keeps its code by the code's internal character: the register is read anew after every change.
 constexpr int KodeRolle = Qt::UserRole + 1;
+// Room for the code and its text.
+constexpr int Standardbredde = 420;
 } // namespace
 
 TFKodeMeny::TFKodeMeny(QWidget* parent) : QDialog(parent)
@@ -73,7 +78,7 @@ TFKodeMeny::TFKodeMeny(QWidget* parent) : QDialog(parent)
             [this, popup](const QPoint& pos) { popup->exec(m_listView1->viewport()->mapToGlobal(pos)); });
     connect(m_listView1, &QTreeWidget::itemDoubleClicked, this, [this] { UtfoerOperasjon([this] { EndreFrkode(); }); });
 
-    resize(420, 360);
+    resize(Standardbredde, 360);
 }
 
 QAction* TFKodeMeny::handling(const char* navn) const
@@ -130,6 +135,29 @@ void TFKodeMeny::init()
     });
     for (QTreeWidgetItem* rad : rader)
         m_listView1->addTopLevelItem(rad);
+    giKolonnenePlass();
+}
+
+void TFKodeMeny::giKolonnenePlass()
+{
+    // The debug columns take what their headings and values need, and the window widens to show
+    // every column rather than make the list scroll sideways.
+    QHeaderView* hode = m_listView1->header();
+    // Measured without the last column's stretch, which fills whatever room the window has now.
+    hode->setStretchLastSection(false);
+    int kolonner = 0;
+    for (int k = 0; k < m_listView1->columnCount(); ++k) {
+        if (k >= 2)
+            m_listView1->resizeColumnToContents(k);
+        kolonner += m_listView1->columnWidth(k);
+    }
+    hode->setStretchLastSection(true);
+    const QMargins marger = layout()->contentsMargins();
+    const int trenger = kolonner + 2 * m_listView1->frameWidth() +
+                        m_listView1->verticalScrollBar()->sizeHint().width() + marger.left() + marger.right();
+    const QScreen* skjerm = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int maks = skjerm ? skjerm->availableGeometry().width() : trenger;
+    resize(qMin(qMax(Standardbredde, trenger), maks), height());
 }
 
 QTreeWidgetItem* TFKodeMeny::rad(const QString& kode) const

@@ -43,6 +43,7 @@ protected:
 private:
     Fravaerskode* valgtKode(QTreeWidgetItem** rad = nullptr) const;
     void lagreOgLogg(const QString& tekst);
+    void giKolonnenePlass();
 
     QTreeWidget* m_listView1 = nullptr;
     TFKodeDlg* m_dlg = nullptr;

@@ -1,5 +1,8 @@
 #include "core/data/AnsattStatus.h"
 
+#include <iterator>
+#include <numeric>
+
 #include "core/data/Filpublisering.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
@@ -60,36 +63,55 @@ bool PakkUtStatus(const unsigned char* data, int lengde, AnsattStatus& s)
     return l.ok();
 }
 
-QList<Feltomraade> UlikeStatusfelter(const AnsattStatus& a, const AnsattStatus& b)
+namespace {
+
+// The length of each field in the order PakkStatus writes them, the reserved tail last.
+constexpr std::array<int, 20> Feltlengder = {81, 2, 6, 13, 13, 1, 2, 2, 2, 6, 1, 2, 2, 2, 1, 1, 1, 6, 4, 6};
+static_assert(std::accumulate(Feltlengder.begin(), Feltlengder.end(), 0) == AnsattStatus::Storrelse);
+
+} // namespace
+
+QList<Feltomraade> StatusFelter()
 {
     QList<Feltomraade> felter;
     int fra = 0;
-    // Walks the fields in the order and with the sizes PakkStatus writes them.
-    const auto felt = [&](bool ulik, int lengde) {
-        if (ulik)
-            felter.append({fra, lengde});
+    for (const int lengde : Feltlengder) {
+        felter.append({fra, lengde});
         fra += lengde;
+    }
+    return felter;
+}
+
+QList<Feltomraade> UlikeStatusfelter(const AnsattStatus& a, const AnsattStatus& b)
+{
+    const bool ulike[] = {
+        a.Melding != b.Melding,
+        a.MeldingDato != b.MeldingDato,
+        a.MeldingKl != b.MeldingKl,
+        a.TelefonNr1 != b.TelefonNr1,
+        a.TelefonNr2 != b.TelefonNr2,
+        a.NyMelding != b.NyMelding,
+        a.TilbakeDag != b.TilbakeDag,
+        a.TilbakeMnd != b.TilbakeMnd,
+        a.TilbakeAar != b.TilbakeAar,
+        a.TilbakeKl != b.TilbakeKl,
+        a.Statustegn != b.Statustegn,
+        a.SisteStemplingDag != b.SisteStemplingDag,
+        a.SisteStemplingMnd != b.SisteStemplingMnd,
+        a.SisteStemplingAar != b.SisteStemplingAar,
+        a.DagensFravaerskode != b.DagensFravaerskode,
+        a.Reservert1 != b.Reservert1,
+        a.Inne != b.Inne,
+        a.Avspasering != b.Avspasering,
+        a.Prosjektnr != b.Prosjektnr,
     };
-    felt(a.Melding != b.Melding, 81);
-    felt(a.MeldingDato != b.MeldingDato, 2);
-    felt(a.MeldingKl != b.MeldingKl, 6);
-    felt(a.TelefonNr1 != b.TelefonNr1, 13);
-    felt(a.TelefonNr2 != b.TelefonNr2, 13);
-    felt(a.NyMelding != b.NyMelding, 1);
-    felt(a.TilbakeDag != b.TilbakeDag, 2);
-    felt(a.TilbakeMnd != b.TilbakeMnd, 2);
-    felt(a.TilbakeAar != b.TilbakeAar, 2);
-    felt(a.TilbakeKl != b.TilbakeKl, 6);
-    felt(a.Statustegn != b.Statustegn, 1);
-    felt(a.SisteStemplingDag != b.SisteStemplingDag, 2);
-    felt(a.SisteStemplingMnd != b.SisteStemplingMnd, 2);
-    felt(a.SisteStemplingAar != b.SisteStemplingAar, 2);
-    felt(a.DagensFravaerskode != b.DagensFravaerskode, 1);
-    felt(a.Reservert1 != b.Reservert1, 1);
-    felt(a.Inne != b.Inne, 1);
-    felt(a.Avspasering != b.Avspasering, 6);
-    felt(a.Prosjektnr != b.Prosjektnr, 4);
-    Q_ASSERT(fra + 6 == AnsattStatus::Storrelse);
+    static_assert(std::size(ulike) + 1 == Feltlengder.size());
+    const QList<Feltomraade> alle = StatusFelter();
+    QList<Feltomraade> felter;
+    for (std::size_t i = 0; i < std::size(ulike); ++i) {
+        if (ulike[i])
+            felter.append(alle[static_cast<qsizetype>(i)]);
+    }
     return felter;
 }
 

@@ -42,6 +42,8 @@ void PakkStatus(const AnsattStatus& status, AnsattStatus::Post& post);
 // Every byte pattern gives a defined record; false only for a buffer shorter than a record.
 bool PakkUtStatus(const unsigned char* data, int lengde, AnsattStatus& status);
 
+// Every field of the packed record as a byte range, in record order, the reserved tail last.
+QList<Feltomraade> StatusFelter();
 // The fields in which a and b differ, as byte ranges of the packed record, in record order.
 QList<Feltomraade> UlikeStatusfelter(const AnsattStatus& a, const AnsattStatus& b);
 

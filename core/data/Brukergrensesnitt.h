@@ -22,6 +22,15 @@ public:
         bool jaSomStandard = true;
     };
 
+    // A message as its window gives it: the caption and the picture.
+    struct Melding {
+        QString tekst;
+        QString tittel;
+        Ikon ikon = Ikon::Informasjon;
+    };
+    // Where neither caption nor picture can be shown the plain message is given.
+    virtual void meld(const Melding& melding) { this->melding(melding.tekst); }
+
     // A yes/no question captioned with the program's name; true for yes.
     virtual bool spoersmaal(const QString& tekst) = 0;
     // A question with its own caption, picture and preselected button; where none of them can be

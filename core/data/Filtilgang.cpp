@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/data/Brukergrensesnitt.h"
+#include "core/data/Feilfangst.h"
 #include "core/data/Globalt.h"
 #include "core/data/Motortjenester.h"
 #include "core/data/Prosessavslutning.h"
@@ -114,6 +115,8 @@ QString HentIOFeilTekst(int kode)
 
 void AlvorligFeil(const QString& tekst)
 {
+    if (Feilfangst::aktiv())
+        throw Feilfangst::Feil(tekst);
     Brukergrensesnitt::aktivt().alvorligFeil(tekst);
     ProgramAvsluttes = true;
     Prosessavslutning::avslutt(1);

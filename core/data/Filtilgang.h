@@ -36,7 +36,8 @@ int AapneFilEnGang(TypetFil& fil, int postStorrelse, const QString& filnavn, int
 bool FilFinnes(const QString& filnavn);
 QString HentIOFeilTekst(int kode);
 
-// Shows the text as a fatal error, sets ProgramAvsluttes and ends the program with exit code 1.
+// Shows the text as a fatal error, sets ProgramAvsluttes and ends the program with exit code 1;
+// under a Feilfangst it throws its Feil instead.
 [[noreturn]] void AlvorligFeil(const QString& tekst);
 // Orderly end: sets ProgramAvsluttes, releases the program-wide lists, goes back to Startkatalog
 // and ends with the code; code 0 asks a running application to quit after the current event.

@@ -65,15 +65,52 @@ bool harLinjeskift(const QString& tekst)
 
 IniFil::IniFil(const QString& filnavn) : m_filnavn(filnavn) {}
 
-bool IniFil::les()
+IniFil::Lesesvar IniFil::lesInnhold(const QString& filnavn, QByteArray& innhold)
+{
+    innhold.clear();
+    Lesesvar svar;
+    QFile fil(filnavn);
+    if (!fil.open(QIODevice::ReadOnly)) {
+        svar.lesing = fil.exists() ? Lesing::Uleselig : Lesing::Mangler;
+        svar.feil = fil.errorString();
+        return svar;
+    }
+    // The size first, so that a huge file costs nothing; then a bounded read, since the file may
+    // grow between the two.
+    if (fil.size() > StorsteFil) {
+        svar.lesing = Lesing::ForStor;
+        svar.storrelse = fil.size();
+        return svar;
+    }
+    innhold = fil.read(StorsteFil + 1);
+    if (innhold.size() > StorsteFil) {
+        innhold.clear();
+        svar.lesing = Lesing::ForStor;
+        svar.storrelse = qMax(fil.size(), StorsteFil + 1);
+        return svar;
+    }
+    if (fil.error() != QFileDevice::NoError) {
+        innhold.clear();
+        svar.lesing = Lesing::Uleselig;
+        svar.feil = fil.errorString();
+        return svar;
+    }
+    svar.lesing = Lesing::Lest;
+    return svar;
+}
+
+bool IniFil::les(Lesesvar* svar)
 {
     m_linjer.clear();
     m_crlf = false;
     m_latin1 = false;
-    QFile fil(m_filnavn);
-    if (!fil.open(QIODevice::ReadOnly))
+    QByteArray innhold;
+    const Lesesvar lest = lesInnhold(m_filnavn, innhold);
+    if (svar)
+        *svar = lest;
+    if (lest.lesing != Lesing::Lest)
         return false;
-    lesTekst(fil.readAll());
+    lesTekst(innhold);
     return true;
 }
 

@@ -23,9 +23,24 @@ public:
     IniFil() = default;
     explicit IniFil(const QString& filnavn);
 
-    // Reads the file named in the constructor. False when it does not exist or cannot be read;
-    // the content is then empty.
-    bool les();
+    // Far more than any file of this kind holds. A larger one is damage or a mistake: it is never
+    // read, since held as text and as lines it would cost many times its size.
+    static constexpr qint64 StorsteFil = 1024 * 1024;
+
+    // How a read went. Only a file read whole may be written back.
+    enum class Lesing { Lest, Mangler, Uleselig, ForStor };
+    struct Lesesvar {
+        Lesing lesing = Lesing::Mangler;
+        qint64 storrelse = 0; // the file's size when it is too large
+        QString feil;         // why it could not be read
+    };
+    // Every reader of such a file reads through here: the bytes of the file, never more than
+    // StorsteFil of them; innhold is empty unless the file was read whole.
+    static Lesesvar lesInnhold(const QString& filnavn, QByteArray& innhold);
+
+    // Reads the file named in the constructor. False when it does not exist, cannot be read or is
+    // too large; the content is then empty and svar (when given) says which.
+    bool les(Lesesvar* svar = nullptr);
     // Takes the content from bytes already in memory (for example from an archive).
     static IniFil fraBytes(const QByteArray& innhold);
     // The content as it would be saved.

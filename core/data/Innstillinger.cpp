@@ -25,6 +25,14 @@ namespace {
 
 std::optional<QStringList> g_kommandolinje;
 
+// A settings file named by a relative path on the command line, as it was found from the folder the
+// program started in. Start-up moves into the data directory; the file is still the one the user meant.
+struct CfgFoerFlytting {
+    QString gitt;
+    QString absolutt;
+};
+std::optional<CfgFoerFlytting> g_cfgFoerFlytting;
+
 const QString Seksjon = QStringLiteral("INNSTILLINGER");
 const QString InnstillingsfilNavn = QStringLiteral("KORVANTA.INI");
 const QString CfgFilNavn = QStringLiteral("KORVANTA.CFG");
@@ -57,10 +65,6 @@ QString utenAvsluttendeSkille(QString sti)
         sti.chop(1);
     return sti;
 }
-
-// Far more than any settings file holds; a larger one is damage or a mistake, and reading it would
-// cost the start-up of every program.
-constexpr qint64 StorsteInnstillingsfil = 1024 * 1024;
 
 // The [INNSTILLINGER] section of the settings file as it stood when it was last read: every lookup
 // of a start-up asks it, and the file is read again only when it has changed.
@@ -121,21 +125,12 @@ void lesBilde(Innstillingsbilde& b, const QString& visningsnavn)
     b.verdier.clear();
     b.feil = {};
     const QString fil = QStringLiteral("Innstillingsfilen \"") + visningsnavn + u'"';
-    if (b.storrelse > StorsteInnstillingsfil) {
+    const IniFil::Lesesvar lest = IniFil::lesInnhold(b.filnavn, b.innhold);
+    if (lest.lesing != IniFil::Lesing::Lest) {
         b.feil.ikkeLest = true;
-        b.feil.tekster << fil + QStringLiteral(" er på %1 byte, mer enn 1 MB, og er ikke lest.").arg(b.storrelse);
-        b.innhold.clear();
+        b.feil.tekster << TekstInnstillingsfilIkkeLest(visningsnavn, lest);
         return;
     }
-    QFile f(b.filnavn);
-    if (!f.open(QIODevice::ReadOnly)) {
-        b.feil.ikkeLest = true;
-        b.feil.tekster << QStringLiteral("Klarer ikke lese innstillingsfilen \"") + visningsnavn +
-                              QStringLiteral("\": ") + f.errorString() + u'.';
-        b.innhold.clear();
-        return;
-    }
-    b.innhold = f.read(StorsteInnstillingsfil + 1);
     if (const int linje = linjeUtenUtf8(b.innhold))
         b.feil.tekster
             << fil +
@@ -186,9 +181,9 @@ const Innstillingsbilde* innstillingsbilde(const QString& filnavn)
     constexpr qint64 Usikker = qint64(2) * 1000000000;
     if (sammeStat && b.lestNs - Usikker > b.endretNs)
         return &b;
-    if (sammeStat && st.st_size <= StorsteInnstillingsfil) {
-        QFile f(filnavn);
-        if (f.open(QIODevice::ReadOnly) && f.read(StorsteInnstillingsfil + 1) == b.innhold) {
+    if (sammeStat && st.st_size <= IniFil::StorsteFil) {
+        QByteArray innhold;
+        if (IniFil::lesInnhold(filnavn, innhold).lesing == IniFil::Lesing::Lest && innhold == b.innhold) {
             b.lestNs = naaNs();
             return &b;
         }
@@ -249,6 +244,25 @@ QString programmappe()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
 }
 
+// The file a CFG= argument names: where a relative one was before the program changed folder.
+QString cfgFil(const QString& argument)
+{
+    const QString sti = HentVerdiEtterLikhetstegn(argument);
+    if (g_cfgFoerFlytting && g_cfgFoerFlytting->gitt == sti)
+        return g_cfgFoerFlytting->absolutt;
+    return sti;
+}
+
+void holdFastCfgFoerFlytting()
+{
+    const QString argument = HentKommandolinjeParameter(QStringLiteral("CFG"));
+    const QString sti = HentVerdiEtterLikhetstegn(argument);
+    if (argument.isEmpty() || sti.isEmpty() || QDir::isAbsolutePath(sti))
+        return;
+    if (!g_cfgFoerFlytting || g_cfgFoerFlytting->gitt != sti)
+        g_cfgFoerFlytting = CfgFoerFlytting{sti, QDir::current().absoluteFilePath(sti)};
+}
+
 } // namespace
 
 QStringList HentKommandolinje()
@@ -263,11 +277,13 @@ QStringList HentKommandolinje()
 void SettKommandolinje(const QStringList& argumenter)
 {
     g_kommandolinje = argumenter;
+    g_cfgFoerFlytting.reset();
 }
 
 void NullstillKommandolinje()
 {
     g_kommandolinje.reset();
+    g_cfgFoerFlytting.reset();
 }
 
 QString HentKommandolinjeParameter(const QString& navn)
@@ -301,7 +317,7 @@ QString Innstillingsfil()
 {
     const QString cfg = HentKommandolinjeParameter(QStringLiteral("CFG"));
     if (!cfg.isEmpty())
-        return HentVerdiEtterLikhetstegn(cfg);
+        return cfgFil(cfg);
     return HentProgramkatalog() + QLatin1Char('/') + InnstillingsfilNavn;
 }
 
@@ -310,12 +326,26 @@ QString LesInnstilling(const QString& nokkel)
     const QString argument = HentKommandolinjeParameter(nokkel);
     if (!argument.isEmpty())
         return HentVerdiEtterLikhetstegn(argument);
+    return LesInnstillingFraFil(nokkel);
+}
+
+QString LesInnstillingFraFil(const QString& nokkel)
+{
     const QString filnavn = Innstillingsfil();
     const Innstillingsbilde* bilde = innstillingsbilde(filnavn);
     if (!bilde)
         return {};
     Konfigfil = filnavn;
     return bilde->verdier.value(nokkel.toCaseFolded());
+}
+
+QString TekstInnstillingsfilIkkeLest(const QString& filnavn, const IniFil::Lesesvar& svar)
+{
+    if (svar.lesing == IniFil::Lesing::ForStor)
+        return QStringLiteral("Innstillingsfilen \"") + filnavn +
+               QStringLiteral("\" er på %1 byte, mer enn 1 MB, og er ikke lest.").arg(svar.storrelse);
+    return QStringLiteral("Klarer ikke lese innstillingsfilen \"") + filnavn + QStringLiteral("\": ") + svar.feil +
+           u'.';
 }
 
 InnstillingsfilFeil HentInnstillingsfilFeil()
@@ -339,8 +369,9 @@ bool SkrivInnstilling(const QString& nokkel, const QString& verdi)
 {
     const QString filnavn = Innstillingsfil();
     IniFil ini(filnavn);
-    // A file that is there but cannot be read must not be replaced by one holding this key only.
-    if (QFileInfo(filnavn).size() > StorsteInnstillingsfil || (!ini.les() && QFileInfo::exists(filnavn)))
+    // A file that is there but was not read whole must not be replaced by one holding this key only.
+    IniFil::Lesesvar lest;
+    if (!ini.les(&lest) && lest.lesing != IniFil::Lesing::Mangler)
         return false;
     return ini.settVerdi(Seksjon, nokkel, verdi) && ini.lagre();
 }
@@ -364,6 +395,7 @@ QString HentDatakatalog()
     if (katalog.isEmpty())
         return FinnCfgFil();
     DataPrefiks = ErNettverkssti(katalog) ? katalog + QLatin1Char('/') : QString();
+    holdFastCfgFoerFlytting();
     if (!QDir::setCurrent(katalog))
         return {};
     return katalog;
@@ -374,7 +406,7 @@ QString FinnCfgFil()
     Konfigfil.clear();
     const QString cfg = HentKommandolinjeParameter(QStringLiteral("CFG"));
     if (!cfg.isEmpty()) {
-        Konfigfil = HentVerdiEtterLikhetstegn(cfg);
+        Konfigfil = cfgFil(cfg);
         return LesDatakatalogFraCfg(Konfigfil);
     }
     if (QFileInfo(CfgFilNavn).isFile()) {
@@ -394,7 +426,12 @@ QString LesDatakatalogFraCfg(const QString& filnavn)
     QFile fil(filnavn);
     if (!fil.open(QIODevice::ReadOnly))
         return {};
-    QByteArray linje = fil.readLine();
+    // Only the first line is read, and never further than a folder name can reach: a file of one
+    // endless line is not a directory file.
+    constexpr qint64 LengsteLinje = 4096;
+    QByteArray linje = fil.readLine(LengsteLinje);
+    if (!linje.endsWith('\n') && !fil.atEnd())
+        return {};
     while (linje.endsWith('\n') || linje.endsWith('\r'))
         linje.chop(1);
     const QString katalog = utenAvsluttendeSkille(QFile::decodeName(linje));

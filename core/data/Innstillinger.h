@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/data/IniFil.h"
+
 // Settings of every program: a command-line argument wins over the [INNSTILLINGER] section of
 // "KORVANTA.INI", which wins over the built-in default. Also the choice of the data directory,
 // the start-up loader that fills the values of Globalt.h, and small questions about the machine.
@@ -24,6 +26,10 @@ QString HentVerdiEtterLikhetstegn(const QString& tekst);
 // The setting: the command-line value, else the value in the settings file, else empty. A bare
 // switch gives its own name. The file is read once and again only after it has changed.
 QString LesInnstilling(const QString& nokkel);
+// The value in the settings file only, for a setting that the command line must not choose.
+QString LesInnstillingFraFil(const QString& nokkel);
+// Why the settings file was not read (too large, or unreadable), naming it as given.
+QString TekstInnstillingsfilIkkeLest(const QString& filnavn, const IniFil::Lesesvar& svar);
 // What is wrong with the settings file, one message text each, naming the file as the user gave
 // it: too large or unreadable (then none of it is read), a section that stands twice, a line that
 // is not UTF-8 text.
@@ -36,7 +42,7 @@ QString LesInnstillingMedStandard(const QString& nokkel, const QString& standard
 // The setting as a whole number; the default when it is empty or not a whole number.
 int LesInnstillingTall(const QString& nokkel, int standard);
 // Writes key=value into [INNSTILLINGER] of the settings file, which is created when missing.
-// False when the file cannot be written.
+// False when the file cannot be written, or is there but could not be read whole.
 bool SkrivInnstilling(const QString& nokkel, const QString& verdi);
 // The settings file that lookups and writes use: the CFG argument, else KORVANTA.INI in the
 // program folder.

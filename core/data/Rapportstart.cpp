@@ -1,21 +1,12 @@
 #include "core/data/Rapportstart.h"
 
-#include <QFileInfo>
-
-#include "core/data/IniFil.h"
 #include "core/data/Innstillinger.h"
 
 static_assert(sizeof(StandardRapportStartnokkel) == 16, "the token is 15 characters");
 
 QString HentRapportStartnokkel()
 {
-    const QString filnavn = Innstillingsfil();
-    QString verdi;
-    if (QFileInfo(filnavn).isFile()) {
-        IniFil ini(filnavn);
-        if (ini.les())
-            verdi = ini.verdi(QStringLiteral("INNSTILLINGER"), QLatin1String(RapportStartnokkelInnstilling));
-    }
+    const QString verdi = LesInnstillingFraFil(QLatin1String(RapportStartnokkelInnstilling));
     return verdi.isEmpty() ? QLatin1String(StandardRapportStartnokkel) : verdi;
 }
 

@@ -12,6 +12,9 @@
 // Shows the system's message for the exception being handled (call it in a catch block) and logs
 // it under the program's current user. A TimelisteFeil shows its own text.
 void MeldAvbruttOperasjon();
+// The system's text for the exception being handled (call it in a catch block), as
+// MeldAvbruttOperasjon shows it.
+QString AvbruttOperasjonTekst();
 // True once the program has begun to end (a fatal error): what unwinds then is the program's end,
 // not an operation's error, and passes every boundary.
 bool ProgrammetAvsluttes();

@@ -471,6 +471,9 @@ void Skrivejournal::fullfoer()
     // Appends take their place at the end under the file's append lock, also held to the end.
     std::vector<std::unique_ptr<TilleggsLaas>> tilleggsLaaser;
     std::map<QString, qint64> nesteSlutt;
+    // A record merged more than once (a status record that a long operation writes at several
+    // steps) is read from the file once; each later merge works on what the one before made of it.
+    std::map<std::pair<QString, qint64>, std::size_t> sisteFletting;
     std::vector<LestPost> poster;
     poster.reserve(m_poster.size());
     for (Post& p : m_poster) {
@@ -492,10 +495,16 @@ void Skrivejournal::fullfoer()
             lp.bilde = p.bilde;
             slutt->second += p.bilde.size();
         } else if (p.flett) {
-            laaser.push_back(std::make_unique<PostLaas>(fil, p.posisjon, p.lengde));
             QByteArray post(p.lengde, '\0');
-            if (!LesAlt(fil.fd(), post.data(), p.lengde, p.posisjon))
-                post.clear();
+            const auto forrige = sisteFletting.find({p.filnavn, p.posisjon});
+            if (forrige != sisteFletting.end() && poster[forrige->second].bilde.size() == p.lengde) {
+                post = poster[forrige->second].bilde;
+            } else {
+                laaser.push_back(std::make_unique<PostLaas>(fil, p.posisjon, p.lengde));
+                if (!LesAlt(fil.fd(), post.data(), p.lengde, p.posisjon))
+                    post.clear();
+            }
+            sisteFletting[{p.filnavn, p.posisjon}] = poster.size();
             lp.felter = p.flett(post);
             lp.type = TypeFlett;
             post.resize(p.lengde);
@@ -539,6 +548,23 @@ bool Skrivejournal::lesInnsamlet(const QString& filnavn, qint64 posisjon, qint64
         }
     }
     return false;
+}
+
+void Skrivejournal::flettInnsamlet(const QString& filnavn, qint64 posisjon, qint64 lengde, void* buffer)
+{
+    std::vector<const Skrivejournal*> kjede;
+    for (const Skrivejournal* j = g_aktiv; j; j = j->m_forrige)
+        kjede.push_back(j);
+    for (auto j = kjede.rbegin(); j != kjede.rend(); ++j) {
+        for (const Post& p : (*j)->m_poster) {
+            if (!p.flett || p.posisjon != posisjon || p.lengde != lengde || p.filnavn != filnavn)
+                continue;
+            QByteArray post(static_cast<const char*>(buffer), qsizetype(lengde));
+            p.flett(post);
+            if (post.size() == lengde)
+                std::memcpy(buffer, post.constData(), size_t(lengde));
+        }
+    }
 }
 
 QByteArray Skrivejournal::innsamledeTillegg(const QString& filnavn)

@@ -77,6 +77,10 @@ public:
     // Reads inside an operation see what it has written so far, as they would without the journal:
     // the image of a whole record collected for the file at that byte position, when there is one.
     static bool lesInnsamlet(const QString& filnavn, qint64 posisjon, qint64 lengde, void* buffer);
+    // The same for a shared record merged inside the operation (Fletting): the merges collected so
+    // far are made, in their order, on the record as read into buffer. A merge must therefore only
+    // change the bytes it is given.
+    static void flettInnsamlet(const QString& filnavn, qint64 posisjon, qint64 lengde, void* buffer);
     // The records collected so far for appending to the file, in the order they were given.
     static QByteArray innsamledeTillegg(const QString& filnavn);
 

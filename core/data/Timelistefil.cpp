@@ -310,6 +310,23 @@ bool PakkUtTimeliste(const unsigned char* data, int lengde, Tider& t)
     return helt;
 }
 
+QList<Feltomraade> TimelisteFelter()
+{
+    QList<Feltomraade> felter{{0, TimelisteFilRec::MerknadsPool}};
+    for (int i = 0; i < TimelisteFilRec::StemplingsPool; ++i)
+        felter.append({TimelisteFilRec::MerknadsPool + 7 * i, 7});
+    for (int d = 0; d < 31; ++d)
+        felter.append({TimelisteFilRec::Dagkatalog + 3 * d, 3});
+    // The totals in the order PakkTimeliste writes them, then the reserved 8 and 26 bytes.
+    int fra = TimelisteFilRec::Totaler;
+    for (const int lengde : {6, 6, 6, 6, 6, 2, 6, 2, 2, 6, 2, 2, 2, 2, 2, 8, 26}) {
+        felter.append({fra, lengde});
+        fra += lengde;
+    }
+    Q_ASSERT(fra == TimelisteFilRec::Storrelse);
+    return felter;
+}
+
 Pakkeresultat PakkTimeliste(TimelisteFilRec& post, const Tider& t)
 {
     Pakkeresultat res;

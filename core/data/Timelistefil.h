@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/data/Skrivejournal.h"
 #include "core/data/Tider.h"
 
 // The month timesheet files "M<year>-<month>.DTA": one 3121-byte record per employee number,
@@ -57,6 +58,9 @@ bool PakkUtTimeliste(const unsigned char* data, int lengde, Tider& tider);
 bool PakkUtTimeliste(const TimelisteFilRec& post, Tider& tider);
 // Packs a timesheet; a clock time outside 0..26 hours is a program fault and fatal.
 Pakkeresultat PakkTimeliste(TimelisteFilRec& post, const Tider& tider);
+// The fields of the record in file order: the remark pool as one field, each stamping-pool entry,
+// each day-directory entry, each total and the two reserved blocks.
+QList<Feltomraade> TimelisteFelter();
 
 // A month file that cannot be reached: the clock window's red light, then TimelisteFeil "Feil nr 642".
 [[noreturn]] void TimelisteUtenforRekkevidde();

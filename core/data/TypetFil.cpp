@@ -132,7 +132,10 @@ bool TypetFil::lesPost(qint64 nr, void* buffer) const
     // written.
     if (Skrivejournal::lesInnsamlet(m_navn, nr * m_postStorrelse, m_postStorrelse, buffer))
         return true;
-    return LesAlt(m_fd, buffer, m_postStorrelse, nr * m_postStorrelse);
+    if (!LesAlt(m_fd, buffer, m_postStorrelse, nr * m_postStorrelse))
+        return false;
+    Skrivejournal::flettInnsamlet(m_navn, nr * m_postStorrelse, m_postStorrelse, buffer);
+    return true;
 }
 
 bool TypetFil::skrivPost(qint64 nr, const void* buffer)

@@ -12,6 +12,7 @@
 #include "core/engine/Rekalkulering.h"
 #include "core/engine/Stempling.h"
 #include "core/engine/StemplingsLaas.h"
+#include "core/engine/Stemplingsvinduer.h"
 
 namespace {
 
@@ -49,6 +50,86 @@ void SkrivAarstotalPaaNytt(const Ansatt& ansatt, int aar)
     SummerAarstotal(ansatt, aar, AarstotalBuffer);
     SkrivAnsattAarstotal(ansatt, aar);
 }
+
+// The stamping's windows as the close meets them: every one is shown as the program shows it, and
+// what stopped the first stamping is kept for the administrator.
+class Avslutningsvinduer final : public Stemplingsvinduer {
+public:
+    explicit Avslutningsvinduer(Stemplingsvinduer& vinduer) : m_vinduer(vinduer) {}
+
+    QString grunn;
+
+    int visAvvisning(Avvisning avvisning, bool visAvslutt) override
+    {
+        return m_vinduer.visAvvisning(avvisning, visAvslutt);
+    }
+    void meldTimelisteIBruk(const QString& tekst) override { m_vinduer.meldTimelisteIBruk(tekst); }
+    void meldFeilDatoTid(const QByteArray& innloggetNavn) override
+    {
+        grunn = QStringLiteral("den siste stemplingsdagen ligger etter dagens dato.");
+        m_vinduer.meldFeilDatoTid(innloggetNavn);
+    }
+    void meldFinnerIkkeMaanedsfil(int mnd, int aar) override
+    {
+        grunn = QStringLiteral("månedsfilen for ") + MaanedNavn(mnd) + QLatin1Char(' ') + QString::number(aar) +
+                QStringLiteral(" finnes ikke.");
+        m_vinduer.meldFinnerIkkeMaanedsfil(mnd, aar);
+    }
+    void meldUgyldigSluttBetaltFravaer() override
+    {
+        grunn = QStringLiteral("klokkeslettet for slutten på det betalte fraværet var ugyldig.");
+        m_vinduer.meldUgyldigSluttBetaltFravaer();
+    }
+    void infoAapne(const QString& tekst, bool vis) override { m_vinduer.infoAapne(tekst, vis); }
+    void infoFremdrift(const QString& tekst) override { m_vinduer.infoFremdrift(tekst); }
+    void infoFerdig() override { m_vinduer.infoFerdig(); }
+    void behandleHendelser() override { m_vinduer.behandleHendelser(); }
+    std::optional<double> spoerSluttBetaltFravaer(const QString& tekst, double standardtid) override
+    {
+        const std::optional<double> svar = m_vinduer.spoerSluttBetaltFravaer(tekst, standardtid);
+        if (!svar)
+            grunn = QStringLiteral("slutten på det betalte fraværet ble ikke oppgitt.");
+        return svar;
+    }
+    int velgFravaerskode(const Ansatt& ansatt, int dag, int mnd, int aar) override
+    {
+        const int kode = m_vinduer.velgFravaerskode(ansatt, dag, mnd, aar);
+        if (kode == -1)
+            grunn = QStringLiteral("fraværskoden for ") + DagMnd(dag, mnd) + QStringLiteral(" ble ikke valgt.");
+        return kode;
+    }
+    GlemtSvar visGlemtStempling(const QString& tekst, bool kanViseTimeliste, bool skjulVis, int lukketidMs) override
+    {
+        grunn = QStringLiteral("en stempling mangler.");
+        return m_vinduer.visGlemtStempling(tekst, kanViseTimeliste, skjulVis, lukketidMs);
+    }
+    void visTimeliste(const Ansatt& kopi, int mnd, int aar) override { m_vinduer.visTimeliste(kopi, mnd, aar); }
+    bool harTimeliste() const override { return m_vinduer.harTimeliste(); }
+    bool harEgenPostkasse() const override { return m_vinduer.harEgenPostkasse(); }
+    int visMeldingTilSentralbord(const Meldingsdialog& dialog) override
+    {
+        return m_vinduer.visMeldingTilSentralbord(dialog);
+    }
+    void visEgenPostkasse() override { m_vinduer.visEgenPostkasse(); }
+
+private:
+    Stemplingsvinduer& m_vinduer;
+};
+
+// Puts the windows in use back however the close ends.
+class BrukVinduer {
+public:
+    BrukVinduer(Stemplingsvinduer& nye) : m_forrige(Stemplingsvinduer::aktive())
+    {
+        Stemplingsvinduer::settAktive(&nye);
+    }
+    ~BrukVinduer() { Stemplingsvinduer::settAktive(&m_forrige); }
+    BrukVinduer(const BrukVinduer&) = delete;
+    BrukVinduer& operator=(const BrukVinduer&) = delete;
+
+private:
+    Stemplingsvinduer& m_forrige;
+};
 
 } // namespace
 
@@ -160,6 +241,7 @@ bool Maanedsavslutning::kanAvsluttes() const
 
 bool Maanedsavslutning::Avslutt(char kode)
 {
+    m_ikkeAvsluttet.clear();
     Sjekk();
     if (!kanAvsluttes())
         return false;
@@ -169,8 +251,20 @@ bool Maanedsavslutning::Avslutt(char kode)
     AapneTimeliste(m_ansatt, mnd, aar);
     LesStemplingsstatus(m_ansatt);
     const double t = AvrundKlokkeslett(KlokkeTime, KlokkeMinutt, HentAvrundingsmodus(m_ansatt));
-    if (!StartNyDag(m_ansatt, FraTimelisten, t))
+    // The months the first stamping finishes and today's month are written together, so that a
+    // close stopped by a question or a message leaves every file as it was.
+    Skrivejournal journal(m_ansatt.AnsattNr);
+    Avslutningsvinduer vinduer(Stemplingsvinduer::aktive());
+    bool startet = false;
+    {
+        const BrukVinduer bruk(vinduer);
+        startet = StartNyDag(m_ansatt, FraTimelisten, t);
+    }
+    if (!startet) {
+        m_ikkeAvsluttet =
+            vinduer.grunn.isEmpty() ? QStringLiteral("den første stemplingen av dagen ble stoppet.") : vinduer.grunn;
         return false;
+    }
     // StartNyDag wrote today's first slot; the close keeps none.
     DagTider& idag = TimelisteBuffer.Dato[std::size_t(dag - 1)];
     idag.Stemplingstider[0] = 0.0;
@@ -182,6 +276,7 @@ bool Maanedsavslutning::Avslutt(char kode)
     RekalkulerMaaned(m_ansatt, mnd, aar, TimelisteBuffer);
     ::LagreStempling(m_ansatt, mnd, aar);
     SkrivAarstotalPaaNytt(m_ansatt, aar);
+    journal.fullfoer();
     return true;
 }
 

@@ -53,8 +53,12 @@ public:
     // before the current month.
     bool kanAvsluttes() const;
     // Closes the month as his first stamping today would, keeping no stamping; today's code is set
-    // to kode unless it is 0. True when it was written.
+    // to kode unless it is 0. True when it was written. The first stamping asks and tells through the
+    // stamping's windows (the end of a paid absence left open, an absence code); when it stops,
+    // nothing is written and ikkeAvsluttetGrunn() says why.
     bool Avslutt(char kode);
+    // Why the last Avslutt wrote nothing although the month was to be closed; empty otherwise.
+    const QString& ikkeAvsluttetGrunn() const { return m_ikkeAvsluttet; }
 
     // Writes the typed stamp-out ("h.mm") into the next free slot of his last stamping day.
     Stemplingsfeil LagreStempling(const QString& tekst);
@@ -66,6 +70,7 @@ private:
     Ansatt& m_ansatt;
     std::unique_ptr<StemplingsLaas> m_laas;
     UfullStendigeDataRec m_data;
+    QString m_ikkeAvsluttet;
 };
 
 // The message of a refused stamp-out.

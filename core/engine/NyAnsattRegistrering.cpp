@@ -65,7 +65,7 @@ template <typename F> void ForHverAarstotalfil(F gjoer)
 } // namespace
 
 NyAnsattUtfall LeggTilNyAnsatt(std::unique_ptr<Ansatt> ansatt, const std::function<void()>& lesRegisteret,
-                               const QByteArray& holder)
+                               const QByteArray& holder, const NyAnsattKontroll& kontroll)
 {
     NyAnsattUtfall utfall;
     NyAnsattLaas laas;
@@ -82,6 +82,13 @@ NyAnsattUtfall LeggTilNyAnsatt(std::unique_ptr<Ansatt> ansatt, const std::functi
     // What another administrator added before the lock was ours must be seen, or his number is taken twice.
     if (lesRegisteret)
         lesRegisteret();
+    if (kontroll) {
+        utfall.feil = kontroll();
+        if (!utfall.feil.isEmpty()) {
+            utfall.avvist = true;
+            return utfall;
+        }
+    }
     int nr = FinnLedigAnsattNr();
     if (nr < 0) {
         nr = HoeyesteAnsattNr() + 1;

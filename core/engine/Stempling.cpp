@@ -31,7 +31,7 @@
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/List.h"
 #include "core/engine/Rekalkulering.h"
-#include "core/engine/StemplingsLaas.h"
+#include "core/engine/Stemplingsforloep.h"
 #include "core/engine/Stemplingsvinduer.h"
 
 std::uint16_t GlemtStemplingAnsattNr = IngenGlemtStempling;
@@ -75,13 +75,29 @@ bool LoggUtVedFeil()
     return ErStemplingsurFlagg && Oppsett.LoggUtEtterFeilMelding;
 }
 
+// A refusal of the stamping, shown once his timesheet is let go; on a dedicated clock it may log him
+// out.
 void Avvis(Stemplingsvinduer::Avvisning avvisning)
 {
-    const bool loggUt = LoggUtVedFeil();
-    const int resultat = Stemplingsvinduer::aktive().visAvvisning(avvisning, loggUt);
-    if ((resultat == Stemplingsvinduer::ResultatLukketAvTimer || resultat == Stemplingsvinduer::ResultatAvslutt) &&
-        loggUt)
-        Klokkevinduskroker::aktive().loggUt();
+    Stemplingsforloep::avslutt([avvisning] {
+        const bool loggUt = LoggUtVedFeil();
+        const int resultat = Stemplingsvinduer::aktive().visAvvisning(avvisning, loggUt);
+        if ((resultat == Stemplingsvinduer::ResultatLukketAvTimer || resultat == Stemplingsvinduer::ResultatAvslutt) &&
+            loggUt)
+            Klokkevinduskroker::aktive().loggUt();
+    });
+}
+
+// A log line of the stamping: written once the stamping is, so that a step that runs again after a
+// question logs nothing twice.
+void LoggForStemplingen(const QByteArray& navn, const QString& tekst)
+{
+    Stemplingsforloep::etterSkriving([navn, tekst] { SkrivLogg(navn, TekstTilLagret(tekst)); });
+}
+
+QString DatoNoekkel(int dag, int mnd, int aar)
+{
+    return QString::number(dag) + QLatin1Char('/') + QString::number(mnd) + QLatin1Char('/') + QString::number(aar);
 }
 
 QByteArray InnloggetNavn()
@@ -161,6 +177,21 @@ public:
     }
 };
 
+// The info window of a written stamping, and the notice to the other programs.
+void BekreftStempling(int ansattNr, bool visInfo, bool inne, const QString& tekst)
+{
+    Stemplingsvinduer& vinduer = Stemplingsvinduer::aktive();
+    Klokkevinduskroker::aktive().settAktivert(false);
+    GlemtStemplingAnsattNr = IngenGlemtStempling;
+    vinduer.infoAapne(tekst, visInfo);
+    const InfoFerdig ferdig;
+    vinduer.infoFremdrift(QStringLiteral("Skriver til timeliste..."));
+    vinduer.behandleHendelser();
+    vinduer.infoFremdrift(QStringLiteral("Oppdater status..."));
+    vinduer.behandleHendelser();
+    OppdaterSystemKontroll(Systemkontroll, ansattNr, inne, false);
+}
+
 void NullstillMelding(AnsattStatus& s, bool ogsaaMelding)
 {
     if (ogsaaMelding)
@@ -174,14 +205,10 @@ void NullstillMelding(AnsattStatus& s, bool ogsaaMelding)
     s.TilbakeKl = 0;
 }
 
+// The stamp-in as a step of its stamping (Stemplingsforloep): his lock is held.
 bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, const QString& statustekst, double tid)
 {
-    const StemplingsLaas laas(ansatt.AnsattNr, StemplingsNavn(ansatt));
     const GlemLestStatus glem;
-    if (!laas.holdt()) {
-        Brukergrensesnitt::aktivt().melding(laas.avvisningstekst());
-        return false;
-    }
     const int dag = DagensDag;
     const int mnd = DagensMaaned;
     const int aar = DagensAar;
@@ -201,8 +228,6 @@ bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, cons
             AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
     }
     double t = tid;
-    if (t == 0.0)
-        t = AvrundKlokkeslett(KlokkeTime, KlokkeMinutt, HentAvrundingsmodus(ansatt));
 
     if (Er100ProsentSyk(ansatt, dag, mnd, aar)) {
         Avvis(Stemplingsvinduer::Avvisning::FullSykemelding);
@@ -250,7 +275,7 @@ bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, cons
         SkrivStempling(ansatt, true, true, QStringLiteral(" INN "), t, statustekst);
     } else {
         LagreStempling(ansatt, mnd, aar);
-        StemplingUtfoert = true;
+        Stemplingsforloep::etterSkriving([] { StemplingUtfoert = true; });
     }
     return true;
 }
@@ -323,12 +348,13 @@ bool SkrivStemplingsstatus(const Ansatt& ansatt)
         AnsattStatus::Post pakket{};
         PakkStatus(ny, pakket);
         post = QByteArray(reinterpret_cast<const char*>(pakket.data()), AnsattStatus::Storrelse);
-        // What is in the file now is the base of the next write of this stamping.
-        g_lest.ansattNr = nr;
-        g_lest.status = mitt;
         // The fields the stamping changed are its own; a replay puts back only those.
         return UlikeStatusfelter(lest, mitt);
     };
+    // What this write puts in the record is the base of the stamping's next write of it, also when
+    // the journal that collects both writes them later.
+    g_lest.ansattNr = nr;
+    g_lest.status = mitt;
     const qint64 posisjon = qint64(nr) * AnsattStatus::Storrelse;
     if (Skrivejournal* journal = Skrivejournal::aktiv(nr)) {
         journal->leggTilFletting(StatusFilnavn(), posisjon, AnsattStatus::Storrelse, flett);
@@ -352,7 +378,10 @@ void LagreStempling(const Ansatt& ansatt, int mnd, int aar)
 bool StempleInn(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, const QString& statustekst, double tid)
 {
     g_ventende.aktiv = false;
-    const bool skrevet = StempleInnLaast(ansatt, prosjektnr, visInfo, statustekst, tid);
+    // The time of the press, also when the stamping runs again after a question.
+    const double t = tid != 0.0 ? tid : AvrundKlokkeslett(KlokkeTime, KlokkeMinutt, HentAvrundingsmodus(ansatt));
+    const bool skrevet =
+        Stemplingsforloep::kjoer(ansatt, [&] { return StempleInnLaast(ansatt, prosjektnr, visInfo, statustekst, t); });
     if (g_ventende.aktiv) {
         // The warning's "&Vis timelisten": his timesheet, then a new stamp-in.
         const VentendeTimeliste v = g_ventende;
@@ -371,34 +400,28 @@ bool StempleInn(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, const QSt
 void SkrivStempling(Ansatt& ansatt, bool visInfo, bool inne, const QString& handlingstekst, double tid,
                     const QString& statustekst)
 {
-    Stemplingsvinduer& vinduer = Stemplingsvinduer::aktive();
-    Klokkevinduskroker::aktive().settAktivert(false);
-    GlemtStemplingAnsattNr = IngenGlemtStempling;
-    const QString tekst = AnsiTilTekst(FraDosTegn(StemplingsNavn(ansatt))) + QLatin1Char(' ') + handlingstekst +
-                          QLatin1Char(' ') + TimerTekst(tid);
-    vinduer.infoAapne(tekst, visInfo);
-    vinduer.infoFremdrift(QStringLiteral("Skriver til timeliste..."));
-    const InfoFerdig ferdig;
-    ansatt.Status.Inne = inne ? 1 : 0;
+    // The message to the switchboard is his question inside the stamping: asked before anything is
+    // written.
     if (inne && statustekst == u"Hjemmekontor")
         VisStatusmelding(ansatt, inne, true);
     else if (!statustekst.isEmpty())
         ansatt.Status.Melding = TekstTilLagret(statustekst.left(80));
     else if (visInfo)
         VisStatusmelding(ansatt, inne, false);
-    vinduer.behandleHendelser();
+    ansatt.Status.Inne = inne ? 1 : 0;
     {
         // The month, the year totals and the status record are written together or not at all.
         const GlemLestStatus glem;
         Skrivejournal journal(ansatt.AnsattNr);
         LagreTimeliste(ansatt, DagensMaaned, DagensAar);
-        vinduer.infoFremdrift(QStringLiteral("Oppdater status..."));
-        vinduer.behandleHendelser();
         if (!SkrivStemplingsstatus(ansatt))
             AlvorligFeil(QStringLiteral("Ukjent I/O feil : ") + StatusFilnavn());
         journal.fullfoer();
     }
-    OppdaterSystemKontroll(Systemkontroll, ansatt.AnsattNr, inne, false);
+    const QString tekst = AnsiTilTekst(FraDosTegn(StemplingsNavn(ansatt))) + QLatin1Char(' ') + handlingstekst +
+                          QLatin1Char(' ') + TimerTekst(tid);
+    Stemplingsforloep::etterSkriving(
+        [nr = ansatt.AnsattNr, visInfo, inne, tekst] { BekreftStempling(nr, visInfo, inne, tekst); });
 }
 
 void VisStatusmelding(Ansatt& ansatt, bool inne, bool hjemmekontor)
@@ -426,13 +449,19 @@ void VisStatusmelding(Ansatt& ansatt, bool inne, bool hjemmekontor)
         d.klokke = TimerTekst(s.TilbakeKl);
     d.midtknapp = hjemmekontor ? QStringLiteral("Hjemmekontor") : QStringLiteral("&Endre melding");
     d.midtknappAktiv = hjemmekontor || Stemplingsvinduer::aktive().harEgenPostkasse();
-    switch (Stemplingsvinduer::aktive().visMeldingTilSentralbord(d)) {
+    // Asked with his timesheet let go; the mailbox where he edits the message stores it itself, and
+    // the stamping then reads the status record as the mailbox left it.
+    const int svar = Stemplingsforloep::spoer<int>(QStringLiteral("melding"), [d, hjemmekontor] {
+        const int valgt = Stemplingsvinduer::aktive().visMeldingTilSentralbord(d);
+        if (valgt == Stemplingsvinduer::Midtknapp && !hjemmekontor)
+            Stemplingsvinduer::aktive().visEgenPostkasse();
+        return valgt;
+    });
+    switch (svar) {
     case Stemplingsvinduer::Midtknapp:
         if (hjemmekontor) {
             s.Melding = QByteArrayLiteral("Hjemmekontor");
             NullstillMelding(s, false);
-        } else {
-            Stemplingsvinduer::aktive().visEgenPostkasse();
         }
         break;
     case Stemplingsvinduer::Slett:
@@ -457,8 +486,7 @@ double OverfoerFleksitid(const Ansatt& ansatt, int mnd, int aar)
     if (saldo > maks)
         return maks;
     if (saldo < min) {
-        SkrivLogg(StemplingsNavn(ansatt),
-                  TekstTilLagret(QStringLiteral("Fleksitid overført er mindre enn tillatt verdi.")));
+        LoggForStemplingen(StemplingsNavn(ansatt), QStringLiteral("Fleksitid overført er mindre enn tillatt verdi."));
         return min;
     }
     return saldo;
@@ -483,7 +511,14 @@ bool FyllManglendeDager(Ansatt& ansatt, int modus, char& kode, int forste, int s
             continue;
         if (kode == ' ' && (HarFleksitid(ansatt, d, mnd, aar) || AktivStillingstype(ansatt, d, mnd, aar) == 1) &&
             modus != UtenTastatur) {
-            const int valgt = Stemplingsvinduer::aktive().velgFravaerskode(ansatt, d, mnd, aar);
+            // The employee is given as the dialog receives him: a copy, since the question may be
+            // asked with his stamping let go.
+            const int valgt = Stemplingsforloep::spoer<int>(
+                QStringLiteral("fraværskode ") + DatoNoekkel(d, mnd, aar),
+                [kopi = Ansatt(ansatt), d, mnd, aar] {
+                    return Stemplingsvinduer::aktive().velgFravaerskode(kopi, d, mnd, aar);
+                },
+                [](const int& svar) { return svar == -1; });
             if (valgt == -1)
                 return false;
             kode = static_cast<char>(valgt);
@@ -492,8 +527,8 @@ bool FyllManglendeDager(Ansatt& ansatt, int modus, char& kode, int forste, int s
             continue;
         const Fravaerskode* funnet = AlleFravaerskoder.Finn(kode);
         if (!funnet) {
-            SkrivLogg(StemplingsNavn(ansatt), TekstTilLagret(QStringLiteral("Ukjent fr.kode funnet i timelisten: ") +
-                                                             QString::number(static_cast<unsigned char>(kode))));
+            LoggForStemplingen(StemplingsNavn(ansatt), QStringLiteral("Ukjent fr.kode funnet i timelisten: ") +
+                                                           QString::number(static_cast<unsigned char>(kode)));
             kode = ' ';
         } else if (funnet->Internkode == kode) {
             dag.DagsStatus = kode;
@@ -517,14 +552,29 @@ void VisGlemtStempling(Ansatt& ansatt, int dag, int mnd, int aar, int modus)
                                             "kan stemple deg inn."));
     const bool loggUt = LoggUtVedFeil();
     const int lukketid = loggUt ? Oppsett.LoggUtEtterFeilMelding_Sek * 1000 + 2000 : 12000;
-    const Stemplingsvinduer::GlemtSvar svar =
-        Stemplingsvinduer::aktive().visGlemtStempling(tekst, !utenKnapp, modus == FraTimelisten, lukketid);
-    if ((svar.resultat == Stemplingsvinduer::ResultatLukketAvTimer ||
-         svar.resultat == Stemplingsvinduer::ResultatAvslutt) &&
-        modus == StemplingVedKlokken && loggUt && !svar.visTimeliste)
-        Klokkevinduskroker::aktive().loggUt();
-    if (svar.visTimeliste)
-        g_ventende = {true, &ansatt, mnd, aar};
+    const auto vis = [&ansatt, tekst, utenKnapp, modus, lukketid, loggUt, mnd, aar] {
+        const Stemplingsvinduer::GlemtSvar svar =
+            Stemplingsvinduer::aktive().visGlemtStempling(tekst, !utenKnapp, modus == FraTimelisten, lukketid);
+        if ((svar.resultat == Stemplingsvinduer::ResultatLukketAvTimer ||
+             svar.resultat == Stemplingsvinduer::ResultatAvslutt) &&
+            modus == StemplingVedKlokken && loggUt && !svar.visTimeliste)
+            Klokkevinduskroker::aktive().loggUt();
+        if (svar.visTimeliste)
+            g_ventende = {true, &ansatt, mnd, aar};
+    };
+    // Shown with his timesheet let go. A clock without keyboard goes on with the stamping after it,
+    // as after a question that has been answered; elsewhere the warning ends the stamping.
+    if (modus == UtenTastatur) {
+        Stemplingsforloep::spoer<bool>(QStringLiteral("glemt ") + DatoNoekkel(dag, mnd, aar), [vis] {
+            vis();
+            return true;
+        });
+        return;
+    }
+    Stemplingsforloep::avslutt([vis, nr = ansatt.AnsattNr] {
+        vis();
+        GlemtStemplingAnsattNr = static_cast<std::uint16_t>(nr);
+    });
 }
 
 bool StartNyDag(Ansatt& ansatt, int modus, double t)
@@ -541,12 +591,12 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
     int sm = s.SisteStemplingMnd;
     int sa = s.SisteStemplingAar;
     if (DagNr(sd, sm, sa) > DagNr(dag, mnd, aar)) {
-        Stemplingsvinduer::aktive().meldFeilDatoTid(InnloggetNavn());
+        Stemplingsforloep::avslutt([navn = InnloggetNavn()] { Stemplingsvinduer::aktive().meldFeilDatoTid(navn); });
         return false;
     }
     if (sm != mnd || sa != aar) {
         if (LesAnsattTimeliste(ansatt, sm, sa)) {
-            Stemplingsvinduer::aktive().meldFinnerIkkeMaanedsfil(sm, sa);
+            Stemplingsforloep::avslutt([sm, sa] { Stemplingsvinduer::aktive().meldFinnerIkkeMaanedsfil(sm, sa); });
             return false;
         }
         LesAnsattAarstotal(ansatt, sa);
@@ -568,14 +618,18 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
         if (type == Koder.BetaltFravaerKode) {
             double e = ut;
             if (HarHovedarbeidstid(ansatt)) {
-                const std::optional<double> svar = Stemplingsvinduer::aktive().spoerSluttBetaltFravaer(
-                    QStringLiteral("klokken ") + TimerTekst(ut), HentNormaltidSlutt(ansatt, sd, sm, sa));
+                const QString tekst = QStringLiteral("klokken ") + TimerTekst(ut);
+                const double standard = HentNormaltidSlutt(ansatt, sd, sm, sa);
+                const std::optional<double> svar = Stemplingsforloep::spoer<std::optional<double>>(
+                    QStringLiteral("slutt betalt fravær ") + DatoNoekkel(sd, sm, sa) + QLatin1Char(' ') + tekst,
+                    [tekst, standard] { return Stemplingsvinduer::aktive().spoerSluttBetaltFravaer(tekst, standard); },
+                    [](const std::optional<double>& gitt) { return !gitt; });
                 if (!svar)
                     return false;
                 e = *svar;
             }
             if (ut > e + Stoey) {
-                Stemplingsvinduer::aktive().meldUgyldigSluttBetaltFravaer();
+                Stemplingsforloep::avslutt([] { Stemplingsvinduer::aktive().meldUgyldigSluttBetaltFravaer(); });
                 return false;
             }
             SettSlot(siste, n + 1, e);
@@ -634,10 +688,10 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
 
     if (overfoert != 0.0) {
         if (TimelisteBuffer.FlexitidHitilMnd != 0.0)
-            SkrivLogg(StemplingsNavn(ansatt),
-                      TekstTilLagret(QStringLiteral("INFO: Fleksitidssaldo ") +
-                                     TimerTekst(TimelisteBuffer.FlexitidHitilMnd).trimmed() +
-                                     QStringLiteral(" finnes fra før ved innstempling til ny måned.")));
+            LoggForStemplingen(StemplingsNavn(ansatt), QStringLiteral("INFO: Fleksitidssaldo ") +
+                                                           TimerTekst(TimelisteBuffer.FlexitidHitilMnd).trimmed() +
+                                                           QStringLiteral(" finnes fra før ved innstempling til ny "
+                                                                          "måned."));
         TimelisteBuffer.FlexitidHitilMnd += overfoert;
         tellOpp = true;
     }

@@ -11,8 +11,10 @@ class Ansatt;
 // The stamping core: a stamp-in with its checks, the first stamping of a day that brings the
 // timesheet up to date from the last stamping day, and the writing that finishes every stamping.
 //
-// Every stamping holds the employee's timesheet lock (StemplingsLaas) from its first read to its
-// last write; a second program stamping him at the same moment is refused with the holder's name.
+// Every stamping runs through Stemplingsforloep: it holds the employee's timesheet lock from its
+// first read to its last write and never while a window waits, and every write of the stamping goes
+// into one write journal, written when the stamping is done. The refusals, warnings and questions
+// here therefore go through Stemplingsforloep (avslutt, spoer) rather than straight to the windows.
 // The status record and "SYSTEM.CTL" are read again under a short record lock when written, and
 // only what the stamping changed is put into them, so a message or a flag that another program
 // set meanwhile survives.
@@ -22,9 +24,10 @@ class Ansatt;
 //  1. each finished month is saved together with its year totals and the status record's last
 //     stamping day at that month's last day;
 //  2. today's month, its year totals and the status record with today as the last stamping day.
-// Each step goes through his write journal (Skrivejournal): a program killed inside a step leaves
-// either none of it or a journal that the next holder of his timesheet lock writes out whole, so a
-// record is never torn and year totals and status never stay behind their month.
+// Inside a stamping both go through its journal together; called on its own (the timesheet window,
+// month closing) each step goes through his write journal by itself. Either way a program killed
+// inside leaves none of it or a journal that the next holder of his timesheet lock writes out whole,
+// so a record is never torn and year totals and status never stay behind their month.
 
 // The employee the forgotten-stamp warning was last shown to; 0xFFFF for none.
 constexpr std::uint16_t IngenGlemtStempling = 0xFFFF;
@@ -43,9 +46,9 @@ enum StartNyDagModus : int {
 // date and time first. True when the stamp-in was written.
 bool StempleInn(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, const QString& statustekst, double tid);
 
-// Shows the info window and writes the month, the year totals, the status record and the
-// stamping notice of "SYSTEM.CTL". Today's day, the year totals and ansatt.Status already hold the
-// stamping; the caller holds his timesheet lock.
+// Settles the message to the switchboard, writes the month, the year totals and the status record,
+// then shows the info window and writes the stamping notice of "SYSTEM.CTL". Today's day, the year
+// totals and ansatt.Status already hold the stamping; the caller holds his timesheet lock.
 void SkrivStempling(Ansatt& ansatt, bool visInfo, bool inne, const QString& handlingstekst, double tid,
                     const QString& statustekst);
 

@@ -11,7 +11,18 @@ StemplingsLaas::StemplingsLaas(int ansattNr, const QByteArray& holder) : Stempli
 
 StemplingsLaas::StemplingsLaas(int ansattNr, const QByteArray& holder, int forsok) : m_ansattNr(ansattNr)
 {
-    if (HarLaas(ansattNr, 0)) {
+    // A stamping holds it for a moment only: the wait of a shared file that is busy.
+    taMedForsok(holder, forsok, 0);
+}
+
+StemplingsLaas::StemplingsLaas(int ansattNr, const QByteArray& holder, int forsok, int pauseMs) : m_ansattNr(ansattNr)
+{
+    taMedForsok(holder, forsok, pauseMs);
+}
+
+void StemplingsLaas::taMedForsok(const QByteArray& holder, int forsok, int pauseMs)
+{
+    if (HarLaas(m_ansattNr, 0)) {
         m_holdt = true;
         return;
     }
@@ -20,8 +31,7 @@ StemplingsLaas::StemplingsLaas(int ansattNr, const QByteArray& holder, int forso
         proev();
         if (m_holdt || m_utfall != LaasUtfall::HoldtAvAnnen || i + 1 >= forsok)
             return;
-        // A stamping holds it for a moment only: the wait of a shared file that is busy.
-        Venting::vent(4320 / qMax(1, Venting::tilfeldig(1, 10)));
+        Venting::vent(pauseMs > 0 ? pauseMs : 4320 / qMax(1, Venting::tilfeldig(1, 10)));
     }
 }
 

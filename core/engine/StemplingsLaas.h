@@ -16,6 +16,9 @@ public:
     // The same, but a lock held by another program is tried again (forsok tries in all) after the
     // pauses a shared file is waited for: an administrator's operation waits out a stamping.
     StemplingsLaas(int ansattNr, const QByteArray& holder, int forsok);
+    // The same with a pause of pauseMs between the tries: a stamping waits out the milliseconds an
+    // approval or another clock holds the lock.
+    StemplingsLaas(int ansattNr, const QByteArray& holder, int forsok, int pauseMs);
     ~StemplingsLaas();
     StemplingsLaas(const StemplingsLaas&) = delete;
     StemplingsLaas& operator=(const StemplingsLaas&) = delete;
@@ -32,6 +35,7 @@ public:
 
 private:
     void proev();
+    void taMedForsok(const QByteArray& holder, int forsok, int pauseMs);
 
     int m_ansattNr;
     bool m_holdt = false;

@@ -1,5 +1,6 @@
 #include "core/engine/Stemplingsvinduer.h"
 
+#include "core/data/Brukergrensesnitt.h"
 #include "core/data/Logg.h"
 #include "core/data/Tegnsett.h"
 
@@ -9,6 +10,11 @@ Stemplingsvinduer g_ingen;
 Stemplingsvinduer* g_aktive = &g_ingen;
 
 } // namespace
+
+void Stemplingsvinduer::meldTimelisteIBruk(const QString& tekst)
+{
+    Brukergrensesnitt::aktivt().melding(tekst);
+}
 
 void Stemplingsvinduer::meldFeilDatoTid(const QByteArray& innloggetNavn)
 {

@@ -19,6 +19,9 @@ public:
 
     // A refusal of a stamp-in; visAvslutt shows "&Avslutt".
     virtual int visAvvisning(Avvisning /*avvisning*/, bool /*visAvslutt*/) { return ResultatOk; }
+    // Another program holds his timesheet ("Feil: Timelisten er i bruk av ..."). The default shows
+    // the plain message.
+    virtual void meldTimelisteIBruk(const QString& tekst);
     // The last stamping day lies after today. The default writes the log line the window writes.
     virtual void meldFeilDatoTid(const QByteArray& innloggetNavn);
     virtual void meldFinnerIkkeMaanedsfil(int /*mnd*/, int /*aar*/) {}

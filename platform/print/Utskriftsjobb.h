@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QRect>
 #include <QString>
+#include <cmath>
 
 // What a print form yields: jobs of pages of drawing operations in device pixels, so the same pages
 // go to a printer, into a PDF file or into a test without either.
@@ -31,6 +32,9 @@ struct Tegneoperasjon {
     QString tekst;
     Skrift skrift;
     bool sentrert = false;
+    // Tekst: the widest the text may run, in device pixels; a longer text is drawn in smaller type.
+    // 0: as wide as it is.
+    int maksbredde = 0;
     QString bildefil;
 };
 
@@ -44,11 +48,14 @@ struct Utskriftsjobb {
     QList<Utskriftsside> sider;
 };
 
-// The paper the pages are laid out for: its size, the device resolution, and its size in whole
-// device pixels either way round.
+// The paper the pages are laid out for: its size, the device resolution, its size in whole device
+// pixels either way round, and the margin on every side that a printer cannot print on.
 struct Sideflate {
     QPageSize side{QPageSize::A4};
     int dpi = 300;
+    // Most printers leave about 4 mm at the edge unprinted, and a PDF file goes to one later.
+    static constexpr double MinsteMargMm = 5.0;
+    double margMm = MinsteMargMm;
 
     QSize portrett() const { return side.sizePixels(dpi); }
     int hoeyde(QPageLayout::Orientation retning) const
@@ -60,5 +67,11 @@ struct Sideflate {
     {
         const QSize s = portrett();
         return retning == QPageLayout::Portrait ? s.width() : s.height();
+    }
+    // The part of the paper that is printed on, in device pixels.
+    QRect utskriftsflate(QPageLayout::Orientation retning) const
+    {
+        const int m = static_cast<int>(std::ceil(margMm * dpi / 25.4));
+        return QRect(0, 0, bredde(retning), hoeyde(retning)).adjusted(m, m, -m, -m);
     }
 };

@@ -6,11 +6,14 @@
 #include "core/data/Aarstotaler.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
+#include "core/data/Feilfangst.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
+#include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
 #include "core/data/Korreksjoner.h"
+#include "core/data/Sistevakt.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
@@ -19,6 +22,7 @@
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Rekalkulering.h"
+#include "core/engine/StemplingsLaas.h"
 #include "platform/DelingsFil.h"
 
 namespace {
@@ -89,7 +93,57 @@ Helsesjekk::Utfall Helsesjekk::kjoer()
     m_feil = 0;
     m_uendeligLoekke = true;
     m_plan.clear();
+    m_iBruk.clear();
+    m_gruppeFinnes.clear();
+    m_datakatalog.clear();
 
+    try {
+        const Feilfangst fangst;
+        forbered();
+    } catch (...) {
+        if (ProgrammetAvsluttes())
+            throw;
+        feil();
+        linje(QStringLiteral("Helsesjekken kan ikke utføres: ") + AvbruttOperasjonTekst());
+        oppsummering();
+        return Utfall::Fullfoert;
+    }
+
+    const std::pair<bool, bool (Helsesjekk::*)()> seksjoner[] = {
+        {m_valg.antallRecords, &Helsesjekk::antallRecords},
+        {m_valg.statusfil, &Helsesjekk::statusfil},
+        {m_valg.maanedsfiler, &Helsesjekk::maanedsfiler},
+        {m_valg.arbeidstidsgrupper, &Helsesjekk::arbeidstidsgrupper},
+        {m_valg.rekalkuler, &Helsesjekk::rekalkuler},
+    };
+    for (const auto& [paa, seksjon] : seksjoner) {
+        if (!paa)
+            continue;
+        // An error outside any one employee's part ends its section only.
+        bool videre = true;
+        try {
+            const Feilfangst fangst;
+            videre = (this->*seksjon)();
+        } catch (...) {
+            if (ProgrammetAvsluttes())
+                throw;
+            feil();
+            linje(QStringLiteral("Sjekken ble avbrutt av en feil: ") + AvbruttOperasjonTekst());
+        }
+        if (!videre)
+            return Utfall::Avbrutt;
+    }
+    oppsummering();
+    return Utfall::Fullfoert;
+}
+
+void Helsesjekk::forbered()
+{
+    const QString katalog = HentDatakatalog();
+    if (katalog.isEmpty())
+        AlvorligFeil(TekstIngenDatakatalog(LesInnstilling(QStringLiteral("DATAKATALOG"))));
+    Datakatalog = katalog;
+    m_datakatalog = katalog;
     HentDagensDato();
     HentKlokken();
     SystemKontroll kontroll;
@@ -107,39 +161,65 @@ Helsesjekk::Utfall Helsesjekk::kjoer()
 
     linje(TekstFraLagret(FastData.Firmanavn) + QStringLiteral("  ") + datoLinje(QStringLiteral("-")) +
           QStringLiteral("  kl. ") + klokkeslett() + QStringLiteral("   KV-CHECK ") + QStringLiteral("4.31"));
+}
 
-    const std::pair<bool, bool (Helsesjekk::*)()> seksjoner[] = {
-        {m_valg.antallRecords, &Helsesjekk::antallRecords},
-        {m_valg.statusfil, &Helsesjekk::statusfil},
-        {m_valg.maanedsfiler, &Helsesjekk::maanedsfiler},
-        {m_valg.arbeidstidsgrupper, &Helsesjekk::arbeidstidsgrupper},
-        {m_valg.rekalkuler, &Helsesjekk::rekalkuler},
-    };
-    for (const auto& [paa, seksjon] : seksjoner) {
-        if (paa && !(this->*seksjon)())
-            return Utfall::Avbrutt;
-    }
-
+void Helsesjekk::oppsummering()
+{
+    HentDagensDato();
     linje(QString());
     if (m_feil == 0)
         linje(QStringLiteral("Rapporten er ferdig, og ingen feil er funnet."));
     else
         linje(QStringLiteral("Rapporten inneholdt ") + tall(m_feil) + QStringLiteral(" feil."));
     linje(QStringLiteral("Tid: ") + datoLinje(QStringLiteral("-")) + QStringLiteral(" kl. ") + klokkeslett());
-    return Utfall::Fullfoert;
+}
+
+void Helsesjekk::forAnsatt(const QString& navn, const std::function<void()>& arbeid)
+{
+    try {
+        const Feilfangst fangst;
+        arbeid();
+    } catch (...) {
+        if (ProgrammetAvsluttes())
+            throw;
+        feil();
+        linje(navn + QStringLiteral(" - feil under sjekken: ") + AvbruttOperasjonTekst());
+    }
 }
 
 bool Helsesjekk::reparer(const Reparasjon& r, bool utfoer, const QString& navn)
 {
     m_plan.append(r);
-    if (utfoer) {
-        if (foerReparasjon)
-            foerReparasjon(r);
-        return UtfoerReparasjon(r);
+    if (!utfoer) {
+        if (m_valg.visReparasjonsplan)
+            linje(navn + QStringLiteral(" - ved reparasjon: ") + r.endring + QStringLiteral(" (ikke utført)."));
+        return false;
     }
-    if (m_valg.visReparasjonsplan)
-        linje(navn + QStringLiteral(" - ved reparasjon: ") + r.endring + QStringLiteral(" (ikke utført)."));
-    return false;
+    // The change writes the records of every number from fraRecord to record. Each is written under
+    // that employee's timesheet lock, as by every writer of his records, so that nothing another
+    // program is writing there is overwritten; one lock at a time, as a program holds. A stamping
+    // holds it only for a moment.
+    for (int nr = r.fraRecord; nr <= r.record; ++nr) {
+        const StemplingsLaas laas(nr, TekstTilLagret(QStringLiteral("KVCheck")),
+                                  StemplingsLaas::ForsokForAdministrator);
+        if (!laas.holdt()) {
+            const QString hvorLangt = nr == r.fraRecord ? QStringLiteral(" (ikke utført). ")
+                                                        : QStringLiteral(" (utført bare til og med record ") +
+                                                              tall(nr - 1) + QStringLiteral("). ");
+            const QString hvem =
+                nr == r.record ? QString() : QStringLiteral("Record ") + tall(nr) + QStringLiteral(": ");
+            const QString tekst =
+                navn + QStringLiteral(" - ved reparasjon: ") + r.endring + hvorLangt + hvem + laas.avvisningstekst();
+            linje(tekst);
+            m_iBruk.append(FraDosTegn(tekst));
+            return false;
+        }
+        if (nr == r.fraRecord && foerReparasjon)
+            foerReparasjon(r);
+        if (!UtfoerReparasjon(r, nr))
+            return false;
+    }
+    return true;
 }
 
 bool Helsesjekk::antallRecords()
@@ -174,41 +254,43 @@ bool Helsesjekk::statusfil()
     for (const auto& a : AnsattListe) {
         Ansatt& ansatt = *a;
         const QString navn = HentFulltNavn(ansatt);
-        // A record that a writer is putting back at this moment may read torn: a second read decides.
-        bool lest = lesStatus(fil, ansatt) || lesStatus(fil, ansatt);
-        if (!lest) {
-            const QFileInfo info(StatusFilnavn());
-            const bool mangler =
-                info.exists() && ManglendeBytes(info.size(), AnsattStatus::Storrelse, ansatt.AnsattNr) > 0;
-            bool utvidet = false;
-            if (mangler && m_valg.utvidStatusfil) {
-                utvidet = reparer(PlanleggUtvidelse(Reparasjon::UtvidStatusfil, StatusFilnavn(),
-                                                    AnsattStatus::Storrelse, ansatt.AnsattNr),
-                                  utvid, navn);
-            }
-            if (utvidet) {
-                fil = aapneStatusfil();
-                lest = lesStatus(fil, ansatt);
-            }
+        forAnsatt(navn, [&] {
+            // A record that a writer is putting back at this moment may read torn: a second read decides.
+            bool lest = lesStatus(fil, ansatt) || lesStatus(fil, ansatt);
             if (!lest) {
-                linje(navn + QStringLiteral(" klarer ikke lese record: ") + tall(ansatt.AnsattNr));
-                feil();
+                const QFileInfo info(StatusFilnavn());
+                const bool mangler =
+                    info.exists() && ManglendeBytes(info.size(), AnsattStatus::Storrelse, ansatt.AnsattNr) > 0;
+                bool utvidet = false;
+                if (mangler && m_valg.utvidStatusfil) {
+                    utvidet = reparer(PlanleggUtvidelse(Reparasjon::UtvidStatusfil, StatusFilnavn(),
+                                                        AnsattStatus::Storrelse, ansatt.AnsattNr),
+                                      utvid, navn);
+                }
+                if (utvidet) {
+                    fil = aapneStatusfil();
+                    lest = lesStatus(fil, ansatt);
+                }
+                if (!lest) {
+                    linje(navn + QStringLiteral(" klarer ikke lese record: ") + tall(ansatt.AnsattNr));
+                    feil();
+                }
             }
-        }
-        if (lest) {
-            const AnsattStatus& s = ansatt.Status;
-            if (UgyldigSisteStempling(s.SisteStemplingDag, s.SisteStemplingMnd, s.SisteStemplingAar)) {
-                feil();
-                linje(QStringLiteral("Ulovlig dato (Sistestatus) i Status3.dta: ") + tall(s.SisteStemplingDag) +
-                      QStringLiteral("/") + tall(s.SisteStemplingMnd) + QStringLiteral("/") +
-                      tall(s.SisteStemplingAar));
-                // Without a first argument the program offers no status repair at all.
-                if (m_valg.visReparasjonsplan &&
-                    reparer(PlanleggNullstillSisteStempling(ansatt.AnsattNr), m_valg.reparerStatus, navn))
-                    linje(navn + QStringLiteral(" - feilen er rettet opp ved at record i statusfilen STATUS3.DTA er "
-                                                "nullstillt."));
+            if (lest) {
+                const AnsattStatus& s = ansatt.Status;
+                if (UgyldigSisteStempling(s.SisteStemplingDag, s.SisteStemplingMnd, s.SisteStemplingAar)) {
+                    feil();
+                    linje(QStringLiteral("Ulovlig dato (Sistestatus) i Status3.dta: ") + tall(s.SisteStemplingDag) +
+                          QStringLiteral("/") + tall(s.SisteStemplingMnd) + QStringLiteral("/") +
+                          tall(s.SisteStemplingAar));
+                    // Without a first argument the program offers no status repair at all.
+                    if (m_valg.visReparasjonsplan &&
+                        reparer(PlanleggNullstillSisteStempling(ansatt.AnsattNr), m_valg.reparerStatus, navn))
+                        linje(navn + QStringLiteral(" - feilen er rettet opp ved at record i statusfilen STATUS3.DTA "
+                                                    "er nullstillt."));
+                }
             }
-        }
+        });
         if (stopp())
             return false;
     }
@@ -269,28 +351,27 @@ bool Helsesjekk::maaned(int mnd, int aar)
         if (starterEtter(ansatt, mnd, aar))
             continue;
         const QString navn = HentFulltNavn(ansatt);
-        Tider tider;
-        Lesing lesing = lesMaanedspost(fil, ansatt, tider);
-        if (lesing == Lesing::Mangler &&
-            ManglendeBytes(QFileInfo(filnavn).size(), TimelisteFilRec::Storrelse, ansatt.AnsattNr) > 0) {
-            if (reparer(PlanleggUtvidelse(Reparasjon::UtvidMaanedsfil, filnavn, TimelisteFilRec::Storrelse,
-                                          ansatt.AnsattNr),
-                        m_valg.reparerMaaned, navn)) {
-                fil.lukk();
-                AapneFilEnGang(fil, TimelisteFilRec::Storrelse, filnavn, LesDelAlle);
-                // Read again: whatever the record holds now, nothing more is done for him this month.
-                lesing = lesMaanedspost(fil, ansatt, tider) == Lesing::Lest ? Lesing::Lest : Lesing::Uleselig;
-                if (lesing == Lesing::Lest) {
-                    if (stopp())
-                        return false;
-                    continue;
+        forAnsatt(navn, [&] {
+            Tider tider;
+            Lesing lesing = lesMaanedspost(fil, ansatt, tider);
+            if (lesing == Lesing::Mangler &&
+                ManglendeBytes(QFileInfo(filnavn).size(), TimelisteFilRec::Storrelse, ansatt.AnsattNr) > 0) {
+                if (reparer(PlanleggUtvidelse(Reparasjon::UtvidMaanedsfil, filnavn, TimelisteFilRec::Storrelse,
+                                              ansatt.AnsattNr),
+                            m_valg.reparerMaaned, navn)) {
+                    fil.lukk();
+                    AapneFilEnGang(fil, TimelisteFilRec::Storrelse, filnavn, LesDelAlle);
+                    // Read again: whatever the record holds now, nothing more is done for him this month.
+                    if (lesMaanedspost(fil, ansatt, tider) == Lesing::Lest)
+                        return;
+                    lesing = Lesing::Uleselig;
                 }
             }
-        }
-        if (lesing != Lesing::Lest) {
-            feil();
-            linje(navn + QStringLiteral(" klarer ikke lese record: ") + tall(ansatt.AnsattNr));
-        } else {
+            if (lesing != Lesing::Lest) {
+                feil();
+                linje(navn + QStringLiteral(" klarer ikke lese record: ") + tall(ansatt.AnsattNr));
+                return;
+            }
             for (int d = 1; d <= DagerIMnd(mnd, aar); ++d) {
                 const char kode = tider.Dato[static_cast<std::size_t>(d - 1)].DagsStatus;
                 if (kode != 0 && kode != ' ' && kode != 'e' && AlleFravaerskoder.Finn(kode) == nullptr) {
@@ -305,7 +386,7 @@ bool Helsesjekk::maaned(int mnd, int aar)
                 if (m_valg.lokalAdmin)
                     sjekkKorreksjoner(ansatt, hans);
             }
-        }
+        });
         if (stopp())
             return false;
     }
@@ -336,17 +417,45 @@ bool Helsesjekk::aarstotaler()
         AapneFilEnGang(fil, AarsTotal::Storrelse, HentAarstotalfilnavn(aar), LesDelAlle);
         for (const auto& a : AnsattListe) {
             if (a->StartAar <= aar) {
-                AarsTotal::Buffer b;
-                if (!fil.erAapen() || !fil.lesPost(a->AnsattNr, b.data())) {
-                    feil();
-                    linje(HentFulltNavn(*a) + QStringLiteral(" klarer ikke lese record: ") + tall(a->AnsattNr));
-                }
+                const QString navn = HentFulltNavn(*a);
+                forAnsatt(navn, [&] {
+                    AarsTotal::Buffer b;
+                    if (!fil.erAapen() || !fil.lesPost(a->AnsattNr, b.data())) {
+                        feil();
+                        linje(navn + QStringLiteral(" klarer ikke lese record: ") + tall(a->AnsattNr));
+                    }
+                });
             }
             if (stopp())
                 return false;
         }
     }
     return true;
+}
+
+QStringList Helsesjekk::gruppefunn(const QString& navn, const Gruppe& g)
+{
+    if (g.FraDag > 31 || g.TilDag > 31 || g.FraMnd > 12 || g.TilMnd > 12)
+        return {navn + QStringLiteral(" har ulovlig dato på arbeidstidgruppe!")};
+    if (g.GruppeNr == 254 || g.GruppeNr == 255)
+        return {navn + QStringLiteral(" er tilknyttet en ulovlig arbeidstidgruppe! ArbGNr=") + tall(g.GruppeNr),
+                navn + QStringLiteral(" er tilknyttet en ulovlig arbeidstidgruppe!")};
+    const QString hdr = DataPrefiks + QStringLiteral("ARBTID") + tall(g.GruppeNr) + QStringLiteral(".HDR");
+    if (!m_gruppeFinnes.contains(g.GruppeNr))
+        m_gruppeFinnes.insert(g.GruppeNr, FilFinnes(hdr));
+    if (m_gruppeFinnes.value(g.GruppeNr))
+        return {};
+    return {navn + QStringLiteral(" er tilknyttet en ikke eksisterende arbeidstidgruppe! Filnavn: ") + hdr,
+            QStringLiteral("Gjeldende katalog: ") + QDir::currentPath()};
+}
+
+bool Helsesjekk::harGruppefeil(const Ansatt& ansatt)
+{
+    for (const Gruppe& g : ansatt.Hovedarbeidstider) {
+        if (!gruppefunn(QString(), g).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 bool Helsesjekk::arbeidstidsgrupper()
@@ -356,34 +465,22 @@ bool Helsesjekk::arbeidstidsgrupper()
     linje(QStringLiteral("Sjekker at dag og mnd er korrekte på arbeidstidgrupper. Sjekker "));
     linje(QStringLiteral("også at arbeidstidgruppen finnes ..."));
     TypetFil fil = aapneStatusfil();
-    QHash<int, bool> finnes;
     for (const auto& a : AnsattListe) {
         Ansatt& ansatt = *a;
         const QString navn = HentFulltNavn(ansatt);
-        for (const Gruppe& g : ansatt.Hovedarbeidstider) {
-            if (g.FraDag > 31 || g.TilDag > 31 || g.FraMnd > 12 || g.TilMnd > 12) {
-                feil();
-                linje(navn + QStringLiteral(" har ulovlig dato på arbeidstidgruppe!"));
-            } else if (g.GruppeNr == 254 || g.GruppeNr == 255) {
-                feil();
-                linje(navn + QStringLiteral(" er tilknyttet en ulovlig arbeidstidgruppe! ArbGNr=") + tall(g.GruppeNr));
-                linje(navn + QStringLiteral(" er tilknyttet en ulovlig arbeidstidgruppe!"));
-            } else {
-                const QString hdr = DataPrefiks + QStringLiteral("ARBTID") + tall(g.GruppeNr) + QStringLiteral(".HDR");
-                if (!finnes.contains(g.GruppeNr))
-                    finnes.insert(g.GruppeNr, FilFinnes(hdr));
-                if (!finnes.value(g.GruppeNr)) {
+        forAnsatt(navn, [&] {
+            for (const Gruppe& g : ansatt.Hovedarbeidstider) {
+                const QStringList funn = gruppefunn(navn, g);
+                if (!funn.isEmpty())
                     feil();
-                    linje(navn + QStringLiteral(" er tilknyttet en ikke eksisterende arbeidstidgruppe! Filnavn: ") +
-                          hdr);
-                    linje(QStringLiteral("Gjeldende katalog: ") + QDir::currentPath());
-                }
+                for (const QString& l : funn)
+                    linje(l);
             }
-        }
-        if (!(lesStatus(fil, ansatt) || lesStatus(fil, ansatt))) {
-            feil();
-            linje(navn + QStringLiteral(" klarer ikke lese record: ") + tall(ansatt.AnsattNr));
-        }
+            if (!(lesStatus(fil, ansatt) || lesStatus(fil, ansatt))) {
+                feil();
+                linje(navn + QStringLiteral(" klarer ikke lese record: ") + tall(ansatt.AnsattNr));
+            }
+        });
         if (stopp())
             return false;
     }
@@ -416,14 +513,28 @@ bool Helsesjekk::rekalkuler()
     NullstillKorreksjon(ingen);
     for (const auto& a : AnsattListe) {
         Ansatt& ansatt = *a;
-        if (ansatt.Inaktiv == 0 && lesMaanedspost(fil, ansatt, TimelisteBuffer) == Lesing::Lest) {
-            LesStatus(ansatt);
-            QString kategori;
-            if (TrengerRekalkulering(ansatt, mnd, aar, summer.value(ansatt.AnsattNr, ingen), kategori)) {
-                linje(QStringLiteral("Differanse (") + kategori + QStringLiteral(") funnet for bruker: ") +
-                      HentFulltNavn(ansatt));
-                m_uendeligLoekke = false;
-            }
+        if (ansatt.Inaktiv == 0) {
+            const QString navn = HentFulltNavn(ansatt);
+            forAnsatt(navn, [&] {
+                // His day plans cannot be looked up: the group check names why, and when it did not
+                // run this section does.
+                if (harGruppefeil(ansatt)) {
+                    if (!m_valg.arbeidstidsgrupper) {
+                        feil();
+                        linje(navn +
+                              QStringLiteral(" er ikke rekalkulert: arbeidstidgruppen er ulovlig eller finnes ikke."));
+                    }
+                    return;
+                }
+                if (lesMaanedspost(fil, ansatt, TimelisteBuffer) != Lesing::Lest)
+                    return;
+                LesStatus(ansatt);
+                QString kategori;
+                if (TrengerRekalkulering(ansatt, mnd, aar, summer.value(ansatt.AnsattNr, ingen), kategori)) {
+                    linje(QStringLiteral("Differanse (") + kategori + QStringLiteral(") funnet for bruker: ") + navn);
+                    m_uendeligLoekke = false;
+                }
+            });
         }
         if (stopp())
             return false;

@@ -31,23 +31,36 @@ int postStorrelse(Reparasjon::Art art)
     return art == Reparasjon::UtvidMaanedsfil ? TimelisteFilRec::Storrelse : AnsattStatus::Storrelse;
 }
 
-// The bytes present are kept: a record the file ends inside gets only its missing tail.
-bool utvid(const Reparasjon& r)
+// Where the field that holds byte posisjon of a record begins.
+int feltstart(Reparasjon::Art art, int posisjon)
+{
+    const QList<Feltomraade> felter = art == Reparasjon::UtvidMaanedsfil ? TimelisteFelter() : StatusFelter();
+    for (const Feltomraade& f : felter) {
+        if (posisjon < f.fra + f.lengde)
+            return f.fra;
+    }
+    return posisjon;
+}
+
+// Completes the file up to and including record nr, which it ends inside or just before. Whole
+// fields present are kept; a field cut short is no value, so it is written blank whole, not finished
+// with the blank's tail (a telephone number "90" followed by NULs).
+bool utvid(const Reparasjon& r, int nr)
 {
     const int stoerrelse = postStorrelse(r.art);
     TypetFil fil;
     if (!AapneFil(fil, stoerrelse, r.filnavn, LesSkrivDelAlle))
         return false;
-    const QByteArray tom = tomPost(r.art);
     const TilleggsLaas laas(fil);
     const qint64 naa = fil.storrelseIBytes();
-    qint64 mangler = ManglendeBytes(naa, stoerrelse, r.record);
-    if (mangler == 0)
+    if (ManglendeBytes(naa, stoerrelse, nr) == 0)
         return true;
-    QByteArray bytes = tom.mid(static_cast<qsizetype>(naa % stoerrelse));
-    while (bytes.size() < mangler)
-        bytes += tom;
-    return SkrivSamlet(fil, naa, bytes);
+    const qint64 postStart = static_cast<qint64>(nr) * stoerrelse;
+    // The records before his are missing too: they are written under their own locks first.
+    if (naa < postStart)
+        return false;
+    const int fra = feltstart(r.art, static_cast<int>(naa - postStart));
+    return SkrivSamlet(fil, postStart + fra, tomPost(r.art).mid(fra));
 }
 
 bool nullstillSisteStempling(const Reparasjon& r)
@@ -98,6 +111,7 @@ Reparasjon PlanleggNullstillSisteStempling(int record)
     r.art = Reparasjon::NullstillSisteStempling;
     r.filnavn = StatusFilnavn();
     r.record = record;
+    r.fraRecord = record;
     r.endring = QStringLiteral("dato for siste stempling i record %1 av STATUS3.DTA settes til 0").arg(record);
     return r;
 }
@@ -109,13 +123,17 @@ Reparasjon PlanleggUtvidelse(Reparasjon::Art art, const QString& filnavn, int po
     r.filnavn = filnavn;
     r.record = record;
     const QFileInfo info(filnavn);
-    const qint64 mangler = ManglendeBytes(info.exists() ? info.size() : 0, postStorrelse, record);
+    const qint64 stoerrelse = info.exists() ? info.size() : 0;
+    r.fraRecord = static_cast<int>(qMin<qint64>(record, stoerrelse / postStorrelse));
+    const qint64 mangler = ManglendeBytes(stoerrelse, postStorrelse, record);
     r.endring =
         QStringLiteral("%1 utvides med %2 byte, så record %3 blir hel").arg(info.fileName()).arg(mangler).arg(record);
     return r;
 }
 
-bool UtfoerReparasjon(const Reparasjon& r)
+bool UtfoerReparasjon(const Reparasjon& r, int nr)
 {
-    return r.art == Reparasjon::NullstillSisteStempling ? nullstillSisteStempling(r) : utvid(r);
+    if (nr < r.fraRecord || nr > r.record)
+        return false;
+    return r.art == Reparasjon::NullstillSisteStempling ? nullstillSisteStempling(r) : utvid(r, nr);
 }

@@ -15,6 +15,9 @@ struct Reparasjon {
     Art art = NullstillSisteStempling;
     QString filnavn; // the file as the program opens it
     int record = 0;
+    // The first record the change writes: the record itself, or for a completion the one the file
+    // ends in or after. Every employee number from here to record has its records written.
+    int fraRecord = 0;
     QString endring; // what happens, as the report says it
 
     bool operator==(const Reparasjon&) const = default;
@@ -24,10 +27,13 @@ struct Reparasjon {
 Reparasjon PlanleggNullstillSisteStempling(int record);
 Reparasjon PlanleggUtvidelse(Reparasjon::Art art, const QString& filnavn, int postStorrelse, int record);
 
-// Carries the change out against the file as it stands when the lock is held, so that another
-// program's write between the finding and the repair is kept. False when the file could not be
-// opened or written.
-bool UtfoerReparasjon(const Reparasjon& reparasjon);
+// Carries out the part of the change that writes record nr (fraRecord to record), against the file
+// as it stands when the lock is held, so that another program's write between the finding and the
+// repair is kept; the caller holds the timesheet lock of employee number nr. A completion takes
+// the file up to and including record nr: it keeps the whole fields of a record the file ends
+// inside and gives the field it ends in, and everything after, the blank record's bytes. False
+// when the file could not be opened or written, or when it ends before record nr.
+bool UtfoerReparasjon(const Reparasjon& reparasjon, int nr);
 
 // The bytes a file must grow by so that it holds the record whole; 0 when it does.
 qint64 ManglendeBytes(qint64 filstoerrelse, int postStorrelse, int record);

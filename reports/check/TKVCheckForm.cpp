@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "core/data/Brukergrensesnitt.h"
-#include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
@@ -122,10 +121,6 @@ void TKVCheckForm::StartBitBtnClick()
     m_timer->stop();
     m_neste = -1;
     const QString forrige = QDir::currentPath();
-    const QString katalog = HentDatakatalog();
-    if (katalog.isEmpty())
-        AlvorligFeil(TekstIngenDatakatalog(LesInnstilling(QStringLiteral("DATAKATALOG"))));
-    Datakatalog = katalog;
     m_startet = true;
     m_lukk = false;
     m_avbryt->setText(QStringLiteral("&Avbryt"));
@@ -152,24 +147,33 @@ void TKVCheckForm::StartBitBtnClick()
         return;
     }
 
-    QString feil;
-    if (!m_rapport.skriv(DataPrefiks + QStringLiteral("KVCHECK.LOG"), feil))
-        Brukergrensesnitt::aktivt().melding(feil);
-    leggTilRapportlinje(QStringLiteral("Rapporten er skrevet til tekstfilen ") + katalog +
-                        QStringLiteral("/KVCHECK.LOG"));
+    // Without a data directory there is nowhere to put the log; the report and the mail say why.
+    QString loggfeil;
+    if (!sjekk.datakatalog().isEmpty()) {
+        if (m_rapport.skriv(DataPrefiks + QStringLiteral("KVCHECK.LOG"), loggfeil))
+            leggTilRapportlinje(QStringLiteral("Rapporten er skrevet til tekstfilen ") + sjekk.datakatalog() +
+                                QStringLiteral("/KVCHECK.LOG"));
+        else
+            leggTilRapportlinje(loggfeil);
+    }
     QDir::setCurrent(forrige);
     m_startet = false;
     m_avbryt->setText(QStringLiteral("&Lukk"));
 
     if (sjekk.antallFeil() > 0 || !sjekk.uendeligLoekke()) {
+        // The mail goes before any message is shown: an unattended run must not wait for a click.
         if (!m_valg->server().trimmed().isEmpty()) {
-            const EpostVarsling::Resultat r = SendVarsling(
-                m_valg->server(), QStringLiteral("Feil fra KVCHECK rapport"), m_valg->epost(),
-                QStringLiteral(
-                    "Programmet er stoppet pga feil. Se konsoll eller tekstfil KVCHECK.LOG i datakatalogen."));
+            QString tekst = QStringLiteral(
+                "Programmet er stoppet pga feil. Se konsoll eller tekstfil KVCHECK.LOG i datakatalogen.");
+            if (!sjekk.iBruk().isEmpty())
+                tekst += QStringLiteral("\n\nReparasjoner som ikke ble utført:\n") + sjekk.iBruk().join(u'\n');
+            const EpostVarsling::Resultat r =
+                SendVarsling(m_valg->server(), QStringLiteral("Feil fra KVCHECK rapport"), m_valg->epost(), tekst);
             if (!r.ok)
                 Brukergrensesnitt::aktivt().melding(r.feil);
         }
+        if (!loggfeil.isEmpty())
+            Brukergrensesnitt::aktivt().melding(loggfeil);
         return;
     }
     const int minutter = m_valg->intervall();
@@ -178,6 +182,8 @@ void TKVCheckForm::StartBitBtnClick()
     m_neste = Klokke::aktiv().monotoniskMs() + static_cast<qint64>(minutter) * 60 * 1000;
     m_timer->start();
     FrigiAlleAnsatte();
+    if (!loggfeil.isEmpty())
+        Brukergrensesnitt::aktivt().melding(loggfeil);
 }
 
 void TKVCheckForm::Timer1Timer()

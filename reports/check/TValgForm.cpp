@@ -105,6 +105,12 @@ void TValgForm::TestClick()
 {
     const EpostVarsling::Resultat r =
         SendVarsling(m_server->text(), QStringLiteral("TEST"), m_epost->text(), QStringLiteral("Testmelding"));
-    if (!r.ok)
+    if (!r.ok) {
         Brukergrensesnitt::aktivt().melding(r.feil);
+        return;
+    }
+    QString ubrukt;
+    Brukergrensesnitt::aktivt().melding(
+        QStringLiteral("Testmeldingen er sendt til %1 gjennom SMTP-serveren %2.")
+            .arg(DelMottakere(m_epost->text(), ubrukt).join(QStringLiteral(", ")), m_server->text().trimmed()));
 }

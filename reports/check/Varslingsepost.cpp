@@ -4,8 +4,12 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include "core/data/Feilfangst.h"
 #include "core/data/Innstillinger.h"
 #include "core/data/Klokke.h"
+#include "core/data/Logg.h"
+#include "core/data/Sistevakt.h"
+#include "core/data/Tegnsett.h"
 
 namespace {
 
@@ -24,6 +28,20 @@ QString vertsnavn()
     QString vert = HentMaskinnavn().trimmed().toLower();
     vert.remove(QRegularExpression(QStringLiteral("[^a-z0-9.-]")));
     return vert.isEmpty() ? QStringLiteral("localhost") : vert;
+}
+
+// Writes a failed mail to the system log under the program's name.
+void loggEpostfeil(const QString& tekst)
+{
+    // A log out of reach costs only the entry: the mail's failure is shown to the user anyway.
+    try {
+        const Feilfangst fangst;
+        if (LoggenKanNaas())
+            SkrivLogg(QByteArrayLiteral("KVCheck"), TekstTilLagret(tekst));
+    } catch (...) {
+        if (ProgrammetAvsluttes())
+            throw;
+    }
 }
 
 } // namespace
@@ -95,12 +113,17 @@ EpostVarsling::Resultat SendVarsling(const QString& server, const QString& emne,
     QString feil;
     const QStringList mottakere = DelMottakere(mottakerfelt, feil);
     if (mottakere.isEmpty())
-        return {false, feil};
+        return {false, feil, {}};
     const QString avsender = VarslingsAvsender();
     if (!ErEpostadresse(avsender))
         return {
             false,
-            QStringLiteral("Ugyldig avsenderadresse i KVCHECK_AVSENDER: \"%1\". Ingen epost er sendt.").arg(avsender)};
-    return EpostVarsling::send(server, avsender, mottakere,
-                               LagVarslingsepost(avsender, mottakere, emne, tekst, Klokke::aktiv().naa()));
+            QStringLiteral("Ugyldig avsenderadresse i KVCHECK_AVSENDER: \"%1\". Ingen epost er sendt.").arg(avsender),
+            {}};
+    const EpostVarsling::Resultat r = EpostVarsling::send(
+        server, avsender, mottakere, LagVarslingsepost(avsender, mottakere, emne, tekst, Klokke::aktiv().naa()));
+    if (!r.ok && !r.detaljer.isEmpty())
+        loggEpostfeil(r.feil + QStringLiteral(" Til: ") + mottakere.join(QStringLiteral(", ")) +
+                      QStringLiteral(". Feilmelding: ") + r.detaljer);
+    return r;
 }

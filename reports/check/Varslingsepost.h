@@ -24,5 +24,6 @@ QByteArray LagVarslingsepost(const QString& avsender, const QStringList& mottake
                              const QString& tekst, const QDateTime& tid);
 
 // Checks the recipients and the sender, then composes and sends; nothing is sent when a check fails.
+// A failed transfer is written to the system log with the mail library's own text.
 EpostVarsling::Resultat SendVarsling(const QString& server, const QString& emne, const QString& mottakerfelt,
                                      const QString& tekst);

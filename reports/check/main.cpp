@@ -4,10 +4,13 @@
 
 int main(int argc, char* argv[])
 {
-    return KjoerMedRapportoppsett(argc, argv, QStringLiteral("KVCheck"), [] {
-        LastOppstartsinnstillinger(QStringLiteral("KVCHECK"));
-        TKVCheckForm vindu;
-        vindu.FormCreate();
-        return VisSentrertOgKjoer(vindu);
-    });
+    return KjoerMedRapportoppsett(
+        argc, argv, QStringLiteral("KVCheck"),
+        [] {
+            LastOppstartsinnstillinger(QStringLiteral("KVCHECK"));
+            TKVCheckForm vindu;
+            vindu.FormCreate();
+            return VisSentrertOgKjoer(vindu);
+        },
+        Programikon::Program::Sjekk);
 }

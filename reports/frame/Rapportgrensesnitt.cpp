@@ -7,11 +7,18 @@
 #include <QPushButton>
 
 #include "reports/frame/TFilKopieringDlg.h"
+#include "widgets/Eiervindu.h"
+#include "widgets/Meldingsikon.h"
 
 void Rapportgrensesnitt::melding(const QString& tekst)
 {
-    QMessageBox boks(QMessageBox::NoIcon, QApplication::applicationDisplayName(), tekst, QMessageBox::NoButton,
-                     QApplication::activeWindow());
+    meld({tekst, QApplication::applicationDisplayName(), Ikon::Ingen});
+}
+
+void Rapportgrensesnitt::meld(const Melding& melding)
+{
+    // Over the report window even when nothing is active yet, as at start-up on a bare X server.
+    QMessageBox boks(Meldingsikon(melding.ikon), melding.tittel, melding.tekst, QMessageBox::NoButton, EierVindu());
     QPushButton* ok = boks.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     boks.setDefaultButton(ok);
     boks.setEscapeButton(ok);

@@ -9,6 +9,7 @@ class TFilKopieringDlg;
 class Rapportgrensesnitt final : public Brukergrensesnitt {
 public:
     void melding(const QString& tekst) override;
+    void meld(const Melding& melding) override;
     bool spoersmaal(const QString& tekst) override;
     void alvorligFeil(const QString& tekst) override;
 };

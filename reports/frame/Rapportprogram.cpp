@@ -12,10 +12,12 @@
 #include "reports/frame/Rapportgrensesnitt.h"
 #include "reports/frame/TRapportramme.h"
 
-int KjoerMedRapportoppsett(int argc, char* argv[], const QString& tittel, const std::function<int()>& kjoer)
+int KjoerMedRapportoppsett(int argc, char* argv[], const QString& tittel, const std::function<int()>& kjoer,
+                           Programikon::Program ikon)
 {
     Sistevakt<QApplication> app(argc, argv);
     QApplication::setApplicationName(tittel);
+    Programikon::Installer(ikon);
     InstallerNorskeQtTekster();
     Rapportgrensesnitt meldinger;
     Brukergrensesnitt::settAktivt(&meldinger);

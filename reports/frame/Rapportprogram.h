@@ -4,13 +4,17 @@
 #include <functional>
 #include <memory>
 
+#include "widgets/Programikon.h"
+
 class QWidget;
 class TRapportramme;
 
 // The program block every report and check program shares: the application with its last guard,
-// its title, Norwegian texts and default font and the report's own message and progress windows,
-// around kjoer, which makes the window and runs the message loop; kjoer's code is the program's.
-int KjoerMedRapportoppsett(int argc, char* argv[], const QString& tittel, const std::function<int()>& kjoer);
+// its title, picture, Norwegian texts and default font and the report's own message and progress
+// windows, around kjoer, which makes the window and runs the message loop; kjoer's code is the
+// program's.
+int KjoerMedRapportoppsett(int argc, char* argv[], const QString& tittel, const std::function<int()>& kjoer,
+                           Programikon::Program ikon = Programikon::Program::Rapport);
 
 // The window centred on the screen and shown, then the message loop.
 int VisSentrertOgKjoer(QWidget& vindu);

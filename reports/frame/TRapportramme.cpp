@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
@@ -151,6 +152,15 @@ bool TRapportramme::FormCreate()
 
     fyllAvdelinger();
     fyllPeriodekontroller();
+    if (m_kommandolinje.harAvdeling() && m_avdelinger->selectedItems().isEmpty()) {
+        // Start stays grey; the user is told why once the window is up.
+        const QString tekst = QStringLiteral("Ingen ansatte i registeret hører til avdelingen \"") +
+                              m_kommandolinje.avdeling +
+                              QStringLiteral("\", så rapporten har ingen å ta med og kan ikke startes.");
+        QTimer::singleShot(0, this, [this, tekst] {
+            Brukergrensesnitt::aktivt().meld({tekst, windowTitle(), Brukergrensesnitt::Ikon::Informasjon});
+        });
+    }
     return true;
 }
 
@@ -228,6 +238,11 @@ void TRapportramme::Start()
         Brukergrensesnitt::aktivt().melding(
             QStringLiteral("Beklager, men du må først velge en eller flere avdelinger før du kan starte rapporten. "
                            "Prøv på nytt!"));
+        return;
+    }
+    if (const QString hinder = startHinder(); !hinder.isEmpty()) {
+        QApplication::beep();
+        Brukergrensesnitt::aktivt().meld({hinder, windowTitle(), Brukergrensesnitt::Ikon::Advarsel});
         return;
     }
     m_kjorer = true;
@@ -392,12 +407,11 @@ void TRapportramme::kjoer()
             fullfoerUtdata(utdata);
         throw;
     }
-    const QString lagret = fullfoerUtdata(utdata);
+    // Where an unopened report was saved is said in the message only: a status bar cuts a long path.
+    fullfoerUtdata(utdata);
     const QString slutt = sluttmelding();
     if (!slutt.isEmpty())
         visStatus(slutt);
-    if (!lagret.isEmpty())
-        visStatus(lagret);
 }
 
 void TRapportramme::skrivTitler(Rapportutdata& utdata)

@@ -100,6 +100,8 @@ protected:
     virtual QStringList FeltListe() const { return {}; }
     virtual int tittelRad() const { return 4; }
     virtual bool harStatuslinje() const { return true; }
+    // Why the program's own choices (its period) do not let a run start; empty when they do.
+    virtual QString startHinder() const { return {}; }
     // The program's inactive option: false leaves the employee out.
     virtual bool taMedAnsatt(const Ansatt& ansatt) const;
     virtual void fyllPeriodekontroller() {}

@@ -59,6 +59,15 @@ void THolidayviewForm::fyllPeriodekontroller()
     }
 }
 
+QString THolidayviewForm::startHinder() const
+{
+    // Without a month the sheet would hold the legend only.
+    if (m_maaneder->selectedItems().isEmpty())
+        return QStringLiteral("Beklager, men du må først velge en eller flere måneder før du kan starte rapporten. "
+                              "Prøv på nytt!");
+    return {};
+}
+
 QString THolidayviewForm::utdatafilnavn(const QString& mappe) const
 {
     return mappe + u'/' + Ferieoversikt::Filnavn(QDate(DagensAar, DagensMaaned, DagensDag), m_tilPdf->isChecked());

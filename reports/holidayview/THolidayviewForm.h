@@ -46,6 +46,7 @@ protected:
     QString behandlerTekst(const Ansatt& ansatt) const override;
     bool taMedAnsatt(const Ansatt& ansatt) const override;
     void fyllPeriodekontroller() override;
+    QString startHinder() const override;
     void skrivTitler(Rapportutdata& utdata) override;
     void behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata) override;
     void avsluttRapport(Rapportutdata& utdata) override;

@@ -40,10 +40,14 @@
 #include "admin/registers/TFKodeDlg.h"
 #include "admin/registers/TFKodeMeny.h"
 #include "admin/registers/TMeldingTilSentralbordMeny.h"
+#include "core/data/FravaerskodeListe.h"
+#include "core/data/Innstillinger.h"
 #include "core/engine/Ansattregister.h"
 #include "tests/support/Tekstplass.h"
 #include "tests/windows/timesheet/Timelistevindufikstur.h"
 #include "windows/common/Skjermvakt.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -52,6 +56,8 @@ namespace {
 struct Vindu {
     const char* navn;
     std::function<std::shared_ptr<QWidget>()> lag;
+    // Lists of the width the form gives them, with more columns than that, scroll sideways by design.
+    QStringList rullerBortover = {};
 };
 
 template <class T> std::shared_ptr<QWidget> Lag()
@@ -91,9 +97,9 @@ const std::vector<Vindu>& Vinduer()
         return dagDlg;
     };
     static const std::vector<Vindu> vinduer = {
-        {"adminvindu", Lag<TMainForm>},
-        {"ansatte", Lag<TJobbMedAnsatte>},
-        {"arbeidstid", Lag<TJobbMedArbeidstidgrupper>},
+        {"adminvindu", Lag<TMainForm>, {u"ListView1"_s, u"ListViewArbtid"_s}},
+        {"ansatte", Lag<TJobbMedAnsatte>, {u"ListView1"_s}},
+        {"arbeidstid", Lag<TJobbMedArbeidstidgrupper>, {u"ListViewArbtid"_s}},
         {"adminkode", Lag<TAdminKode>},
         {"ansattegenskaper", Lag<TAnsattEgenskaperForm>},
         {"ny ansatt", [] { return Veivisersiden(&Ansattveiviser::wizA); }},
@@ -144,6 +150,17 @@ const std::vector<Vindu>& Vinduer()
              return std::shared_ptr<QWidget>(std::move(v));
          }},
         {"fraværskoder", Lag<TFKodeMeny>},
+        {"fraværskoder med DEBUG=JA",
+         [] {
+             // The editor reads the register from its file, as the program does.
+             AlleFravaerskoder.Lagre();
+             const QStringList kommandolinje = HentKommandolinje();
+             SettKommandolinje(kommandolinje + QStringList{u"DEBUG=JA"_s});
+             auto v = std::make_unique<TFKodeMeny>();
+             v->init();
+             SettKommandolinje(kommandolinje);
+             return std::shared_ptr<QWidget>(std::move(v));
+         }},
         {"fraværskode",
          [] {
              auto v = std::make_unique<TFKodeDlg>();
@@ -200,8 +217,12 @@ private slots:
     void vindu()
     {
         QFETCH(int, nr);
-        std::shared_ptr<QWidget> v = Vinduer()[std::size_t(nr)].lag();
-        Tekstplass::VisOgSjekkVindu(*v);
+        const Vindu& vindu = Vinduer()[std::size_t(nr)];
+        std::shared_ptr<QWidget> v = vindu.lag();
+        QList<const QWidget*> rullerBortover;
+        for (const QString& navn : vindu.rullerBortover)
+            rullerBortover << v->findChild<QWidget*>(navn);
+        Tekstplass::VisOgSjekkVindu(*v, rullerBortover);
     }
 };
 

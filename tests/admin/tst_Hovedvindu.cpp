@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,11 +14,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -35,6 +38,7 @@
 #include "admin/employees/TJobbMedAnsatte.h"
 #include "admin/employees/TSokForm.h"
 #include "admin/groups/TJobbMedArbeidstidgrupper.h"
+#include "admin/months/TAvsluttMaanedenForm.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/FravaerskodeListe.h"
@@ -53,10 +57,12 @@
 #include "core/engine/Dagtotaler.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
+#include "core/engine/Stemplingsvinduer.h"
 #include "core/engine/TLArter.h"
 #include "platform/Kalender.h"
 #include "tests/admin/Adminfikstur.h"
 #include "tests/support/Skjermbilde.h"
+#include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 #include "windows/calendar/Kalendertilkobling.h"
@@ -64,6 +70,9 @@
 #include "windows/common/Vindusgrensesnitt.h"
 #include "windows/print/Skrivervalg.h"
 #include "windows/print/TUtskrift.h"
+#include "windows/stamping/TForm7.h"
+#include "windows/stamping/TInfo.h"
+#include "windows/stamping/Vindusstempling.h"
 #include "windows/timesheet/TVisetid.h"
 
 namespace {
@@ -1060,6 +1069,93 @@ private slots:
         QVERIFY(k->dateTextFormat().isEmpty());
     }
 
+    // The program shows a stamping's questions and messages in the stamping's own windows for as
+    // long as its main window lives.
+    void stemplingsvinduerMedHovedvinduet()
+    {
+        start();
+        QVERIFY(dynamic_cast<Vindusstempling*>(&Stemplingsvinduer::aktive()));
+        ProgramAvsluttes = true;
+        delete m_vindu;
+        m_vindu = nullptr;
+        QVERIFY(!dynamic_cast<Vindusstempling*>(&Stemplingsvinduer::aktive()));
+    }
+
+    // "Avslutt måneden..." for an employee who left on paid absence: his last stamping day, 27
+    // November, ends with the paid-absence departure at 12.00, 30 November is a holiday and he has
+    // not stamped in December. The close asks for the end of the absence in its own dialog and closes
+    // the month; cancelled, the window says the month was not closed and every file stays as it was.
+    void avsluttMaanedEtterBetaltFravaer_data()
+    {
+        QTest::addColumn<bool>("svar");
+        QTest::newRow("end given") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void avsluttMaanedEtterBetaltFravaer()
+    {
+        QFETCH(bool, svar);
+        constexpr int Nr = 4;
+        start();
+        loggInn(1);
+        Stemplingsfikstur::skrivDag(Nr, QDate(2026, 11, 27),
+                                    QStringLiteral("8 12") + QChar::fromLatin1(Koder.BetaltFravaerKode));
+        for (QDate d(2026, 11, 28); d <= QDate(2026, 12, 10); d = d.addDays(1))
+            Stemplingsfikstur::skrivDag(Nr, d, QString(),
+                                        d == QDate(2026, 11, 30) ? AlleFravaerskoder.HentKode("FML") : ' ');
+        Stemplingsfikstur::settSisteStempling(Nr, QDate(2026, 11, 27));
+        // The records of the data files; the lock and journal files the close opens are not data.
+        const auto dataposter = [this] {
+            QMap<QString, QByteArray> filer = m_f.filer();
+            filer.removeIf([](const auto& fil) { return !fil.key().endsWith(QStringLiteral(".DTA")); });
+            return filer;
+        };
+        const auto foer = dataposter();
+        velgAnsatte({Nr});
+        m_vindu->OppdaterMenyer();
+
+        QString tittel;
+        QString sporsmaal;
+        TForm7::settNesteSvar([&](TForm7& d) {
+            tittel = d.windowTitle();
+            sporsmaal = d.memo1()->toPlainText();
+            if (svar) {
+                d.spinEdit1()->setValue(16);
+                d.spinEdit2()->setValue(0);
+                QTest::mouseClick(d.okKnapp(), Qt::LeftButton);
+            } else {
+                QTest::mouseClick(d.avbrytKnapp(), Qt::LeftButton);
+            }
+        });
+        QString status;
+        QString stemplingGruppe;
+        TAvsluttMaanedenForm::settNesteSvar([&](TAvsluttMaanedenForm& v) {
+            stemplingGruppe = v.stemplingGruppe()->title();
+            QCOMPARE(v.startKnapp()->text(), QStringLiteral("L&agre"));
+            QTest::mouseClick(v.startKnapp(), Qt::LeftButton);
+            status = v.statuslinje()->currentMessage();
+            v.reject();
+        });
+        handling("AvsluttMaaneden")->trigger();
+        QCOMPARE(stemplingGruppe, QStringLiteral("Timeliste OK!"));
+        QCOMPARE(tittel, QStringLiteral("Avslutte betalt fravær"));
+        QVERIFY2(sporsmaal.startsWith(QStringLiteral("Forrige arbeidsdag klokken 12.00")), qPrintable(sporsmaal));
+        QVERIFY(!HarLaas(Nr, 0));
+        if (svar) {
+            QCOMPARE(status, QStringLiteral("Record lagret."));
+            QCOMPARE(Stemplingsfikstur::stemplinger(Stemplingsfikstur::dagFra(Nr, QDate(2026, 11, 27))),
+                     QStringLiteral("8 12 16 16"));
+            const AnsattStatus s = Stemplingsfikstur::status(Nr);
+            QCOMPARE(int(s.SisteStemplingMnd), 12);
+            QCOMPARE(int(s.SisteStemplingDag), 10);
+            QCOMPARE(int(s.Inne), 0);
+            QCOMPARE(Stemplingsfikstur::stemplinger(Stemplingsfikstur::dagFra(Nr, QDate(2026, 12, 10))), QString());
+        } else {
+            QCOMPARE(status, QStringLiteral("Måneden ble ikke avsluttet: slutten på det betalte fraværet ble ikke "
+                                            "oppgitt."));
+            QVERIFY(dataposter() == foer);
+        }
+    }
+
     // The timesheet opens for exactly one selected employee on the server's today, from the menu,
     // Enter and a double click; with two selected the command is disabled.
     void timelisteForValgtAnsatt()
@@ -1564,7 +1660,8 @@ private slots:
         start();
         loggInn(1);
         m_vindu->resize(900, 600);
-        m_vindu->ansatteVindu()->setGeometry(10, 20, 400, 250);
+        // Wider than the least width the employee window's list and pages need.
+        m_vindu->ansatteVindu()->setGeometry(10, 20, 700, 250);
         ansatte()->listView1()->setColumnWidth(2, 77);
         m_vindu->LagreVindusInnstillinger();
         QVERIFY(m_vindu->statusBar()->currentMessage().startsWith(QStringLiteral("Vindusinnstillinger (Høyde")));
@@ -1587,7 +1684,7 @@ private slots:
         FlisVedFoersteTomgang = true;
         m_vindu->GjenopprettVindusoppsett();
         QVERIFY(!FlisVedFoersteTomgang);
-        QCOMPARE(m_vindu->ansatteVindu()->geometry(), QRect(10, 20, 400, 250));
+        QCOMPARE(m_vindu->ansatteVindu()->geometry(), QRect(10, 20, 700, 250));
         QCOMPARE(ansatte()->listView1()->columnWidth(2), 77);
 
         m_vindu->GjenopprettVindusInnstillinger();

@@ -24,6 +24,7 @@
 #include "core/engine/List.h"
 #include "tests/admin/Adminfikstur.h"
 #include "tests/support/Skjermbilde.h"
+#include "widgets/Programikon.h"
 
 namespace {
 
@@ -178,9 +179,13 @@ private slots:
         VelgGruppe(1, 0);
         const QString navn1 = TekstFraLagret(GjeldendeGruppe()->Navn);
         bool vist = false;
+        Programikon::Installer(Programikon::Program::Admin);
         TAboutBox::settNesteSvar([&](TAboutBox& b) {
             vist = true;
             QCOMPARE(b.windowTitle(), u"Om"_qs);
+            // The program's picture in the box's icon place.
+            const auto* ikon = b.findChild<QLabel*>(u"ProgramIcon"_qs);
+            QVERIFY(ikon && !ikon->pixmap().isNull());
             QCOMPARE(b.sider()->currentIndex(), 0);
             QCOMPARE(b.ansatteTekst()->text(), u"Antall ansatte registrert: "_qs + QString::number(AntallAnsatte));
             QCOMPARE(b.inaktiveTekst()->text(), u"Antall inaktive: "_qs + QString::number(AntallInaktive));

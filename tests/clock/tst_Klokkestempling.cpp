@@ -20,7 +20,6 @@
 #include "clock/TForm1.h"
 #include "clock/TForm4.h"
 #include "clock/TPaalagtOTDlg.h"
-#include "core/data/Totaloverforing.h"
 #include "core/data/Aarstotaler.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
@@ -35,11 +34,14 @@
 #include "core/data/Systemposter.h"
 #include "core/data/Tegnsett.h"
 #include "core/data/Timelistefil.h"
+#include "core/data/Totaloverforing.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Arbeidstidsoppslag.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Stempling.h"
+#include "core/engine/StemplingsLaas.h"
+#include "core/engine/Stemplingsforloep.h"
 #include "core/engine/Stemplingsvinduer.h"
 #include "platform/DelingsFil.h"
 #include "tests/clock/tst_Klokkestempling_Datakatalog.h"
@@ -66,13 +68,21 @@ struct Stemplingsvinduer_ final : Stemplingsvinduer {
     Vindusstempling echte;
     QList<QPointer<TInfo>> aapne;
     QStringList info;
+    bool avvist = false;
     QList<double> sluttSvar;
     QStringList spoersmaal;
-    // The other clock of the two-clock test holds its stamping open here until told to go on.
-    bool ventVedInfo = false;
+    // The other clock of the two-clock tests keeps its refusal window open here until told to go on.
+    bool ventVedAvvisning = false;
 
     int visAvvisning(Avvisning avvisning, bool visAvslutt) override
     {
+        if (ventVedAvvisning) {
+            avvist = true;
+            std::cout << "AVVISER" << std::endl;
+            std::string linje;
+            std::getline(std::cin, linje);
+            return ResultatOk;
+        }
         switch (avvisning) {
         case Avvisning::FullSykemelding:
             return MeldFullSykemelding(visAvslutt);
@@ -88,11 +98,6 @@ struct Stemplingsvinduer_ final : Stemplingsvinduer {
     void infoAapne(const QString& tekst, bool vis) override
     {
         info << (vis ? tekst : tekst + QStringLiteral(" (skjult)"));
-        if (ventVedInfo) {
-            std::cout << "HOLDER" << std::endl;
-            std::string linje;
-            std::getline(std::cin, linje);
-        }
         echte.infoAapne(tekst, vis);
         aapne << echte.info();
     }
@@ -1499,29 +1504,34 @@ private slots:
         QVERIFY(!dynamic_cast<Vindusstempling*>(&Stemplingsvinduer::aktive()));
     }
 
-    // Two clocks, two programs, one employee at the same moment: the clock that finds his
-    // timesheet in use refuses with the holder and the workstation and writes nothing; once the
-    // other has finished, its stamp-out completes one consistent day.
+    // Two clocks, two programs, one employee: while the other program holds his timesheet (as his
+    // timesheet window does), this clock waits a moment for it and then refuses with the holder and
+    // the workstation and writes nothing; once the other has let go, its stamp-out completes one
+    // consistent day.
     void twoClocksOneTimesheet()
     {
         start();
         const QDate tirsdag = Mandag.addDays(1);
         QProcess annen;
         annen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        annen.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--annen-klokke"), m_katalog->sti(), tirsdag.toString(Qt::ISODate)});
+        annen.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--annen-klokke"), m_katalog->sti(),
+                                                              tirsdag.toString(Qt::ISODate), QStringLiteral("holder")});
         QVERIFY(annen.waitForStarted());
         QVERIFY(annen.waitForReadyRead(60000));
         QCOMPARE(annen.readLine().trimmed(), QByteArrayLiteral("HOLDER"));
 
         naa(tirsdag, 8, 1);
         identifiser(0);
+        m_miljoe->venteTider.clear();
         trykk(m_vindu->button1());
         trykk(m_vindu->buttonLunsj());
         const QString iBruk = QStringLiteral("Feil: Timelisten er i bruk av Kari Dag på arbeidsstasjon: KLOKKE2");
         QCOMPARE(m_miljoe->grensesnitt.meldinger, (QStringList{iBruk, iBruk}));
         QVERIFY(m_meldingsvinduer.isEmpty());
         QVERIFY(m_vinduer->info.isEmpty());
+        // Each stamping tried a few times, a short pause apart, before it refused.
+        const QList<int> pauser(Stemplingsforloep::Laasforsok - 1, Stemplingsforloep::LaaspauseMs);
+        QCOMPARE(m_miljoe->venteTider, pauser + pauser);
 
         annen.write("\n");
         annen.closeWriteChannel();
@@ -1539,11 +1549,45 @@ private slots:
         QCOMPARE(int(s.Inne), 0);
         QCOMPARE(int(s.SisteStemplingDag), 10);
     }
+
+    // Two clocks, one employee: while the other clock shows her the refusal of a second stamp-in,
+    // this clock's stamp-out is stored, since a refusal is shown with her timesheet let go.
+    void refusalOnTheOtherClockHoldsNothing()
+    {
+        start();
+        const QDate tirsdag = Mandag.addDays(1);
+        SkrivDag(0, tirsdag, {8.0}, QByteArray(), true);
+        QProcess annen;
+        annen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        annen.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--annen-klokke"), m_katalog->sti(), tirsdag.toString(Qt::ISODate),
+                     QStringLiteral("avviser")});
+        QVERIFY(annen.waitForStarted());
+        QVERIFY(annen.waitForReadyRead(60000));
+        QCOMPARE(annen.readLine().trimmed(), QByteArrayLiteral("AVVISER"));
+
+        naa(tirsdag, 10, 0);
+        identifiser(0);
+        trykk(m_vindu->button2());
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList());
+        QCOMPARE(m_vinduer->info, QStringList{navn(0) + QStringLiteral("  UT  10.00")});
+        QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00 10.00"));
+
+        annen.write("\n");
+        annen.closeWriteChannel();
+        QVERIFY(annen.waitForFinished(60000));
+        QCOMPARE(annen.exitCode(), 0);
+        // The refused stamp-in wrote nothing over the stamp-out.
+        QCOMPARE(DagTekst(LesDag(0, tirsdag)), QStringLiteral("8.00 10.00"));
+        QCOMPARE(int(Stemplingsfikstur::status(0).Inne), 0);
+    }
 };
 
-// The other clock of the two-clock test: the same program on the same data directory, stamping
-// employee 0 in at 8.00 and holding the stamping open until the test says go on.
-static int AnnenKlokke(const QString& katalog, const QDate& dato)
+// The other clock of the two-clock tests: the same program on the same data directory, employee 0
+// pressing "Stemple inn" at 8.00. "holder": the stamp-in is stored, then the program keeps her
+// timesheet locked until the test says go on. "avviser": she is in already, and the refusal window
+// stays until the test says go on.
+static int AnnenKlokke(const QString& katalog, const QDate& dato, const QString& modus)
 {
     StilleLyd lyd;
     Lydsignal::settAktivt(&lyd);
@@ -1554,7 +1598,7 @@ static int AnnenKlokke(const QString& katalog, const QDate& dato)
     Klokke::settAktiv(&klokke);
     SettOppMiljoe(katalog, QStringLiteral("KLOKKE2"));
     Stemplingsvinduer_ vinduer;
-    vinduer.ventVedInfo = true;
+    vinduer.ventVedAvvisning = modus == u"avviser";
     Stemplingsvinduer::settAktive(&vinduer);
     int kode = 1;
     {
@@ -1567,7 +1611,16 @@ static int AnnenKlokke(const QString& katalog, const QDate& dato)
         vindu.form4()->edit1()->setText(QString::fromLatin1(Ansatte[0].kode));
         if (InnloggetAnsatt) {
             QTest::mouseClick(vindu.button1(), Qt::LeftButton);
-            kode = vinduer.info.size() == 1 && grensesnitt.meldinger.isEmpty() ? 0 : 2;
+            if (modus == u"holder") {
+                const bool lagret = vinduer.info.size() == 1 && grensesnitt.meldinger.isEmpty();
+                const StemplingsLaas laas(0, StemplingsNavn(*InnloggetAnsatt));
+                std::cout << "HOLDER" << std::endl;
+                std::string linje;
+                std::getline(std::cin, linje);
+                kode = lagret && laas.holdt() ? 0 : 2;
+            } else {
+                kode = vinduer.avvist && vinduer.info.isEmpty() && grensesnitt.meldinger.isEmpty() ? 0 : 2;
+            }
         }
         Stemplingsoperasjoner::settAktive(nullptr);
         ProgramAvsluttes = true;
@@ -1579,8 +1632,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QStringList argumenter = QCoreApplication::arguments();
-    if (argumenter.size() == 4 && argumenter[1] == u"--annen-klokke")
-        return AnnenKlokke(argumenter[2], QDate::fromString(argumenter[3], Qt::ISODate));
+    if (argumenter.size() == 5 && argumenter[1] == u"--annen-klokke")
+        return AnnenKlokke(argumenter[2], QDate::fromString(argumenter[3], Qt::ISODate), argumenter[4]);
     TestKlokkestempling test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -26,6 +26,7 @@
 #include "tests/clock/tst_Klokkevindu_Datakatalog.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Testarbeidsstasjon.h"
+#include "widgets/Programikon.h"
 #include "windows/common/Lydsignal.h"
 #include "windows/common/TForm3.h"
 
@@ -142,6 +143,17 @@ private slots:
         delete m_katalog;
         delete m_miljoe;
         ProgramAvsluttes = false;
+    }
+
+    // The first tab carries the program's picture, as the clock's windows do.
+    void firstTabShowsTheProgramsPicture()
+    {
+        Programikon::Installer(Programikon::Program::Klokke);
+        TOm om;
+        const auto* bilde = om.findChild<QLabel*>(QStringLiteral("Image1"));
+        QVERIFY(bilde);
+        QCOMPARE(bilde->pixmap().toImage(), Programikon::Ikon(Programikon::Program::Klokke).pixmap(64, 64).toImage());
+        QCOMPARE(om.pageControl1()->indexOf(bilde->parentWidget()), 0);
     }
 
     void splashClosesByItsTimerOnce_data()

@@ -14,7 +14,8 @@
 
 // A small SMTP server on 127.0.0.1 for the mail tests: it answers one client at a time on its own
 // thread (the mail is sent by a blocking call on the test's thread), offers no STARTTLS, and keeps
-// each mail's envelope and message. A recipient listed in avvis is refused with 550.
+// each mail's envelope and message. A recipient listed in avvis is refused with 550, a sender listed
+// there with 553.
 class Smtptjener {
 public:
     struct Post {
@@ -101,7 +102,7 @@ private:
             } else if (kommando == "MAIL") {
                 post = Post();
                 post.fra = linje.mid(10);
-                send(s, "250 OK\r\n");
+                send(s, m_avvis.contains(post.fra) ? "553 Sender not allowed\r\n" : "250 OK\r\n");
             } else if (kommando == "RCPT") {
                 const QByteArray til = linje.mid(8);
                 if (m_avvis.contains(til)) {

@@ -88,7 +88,7 @@ public:
     GlemtSvar glemtSvar;
     int meldingsvar = Behold;
     Meldingsdialog sisteMelding;
-    // Runs when the info window opens, before anything is written.
+    // Runs when the info window opens: the stamping is written and its lock let go.
     std::function<void()> vedInfo;
     std::function<void(int mnd, int aar)> vedTimeliste;
 };

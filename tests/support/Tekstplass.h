@@ -2,8 +2,10 @@
 
 // Walks a shown window and names every text that does not fit in the room it gets in the window's
 // own font (labels, buttons, check boxes, group titles, tab titles, header sections, status-bar
-// panels and the cells of item views), and every Alt key that two visible controls of one window
-// share. Widget tests only: it needs Qt Widgets, which the support library does not link.
+// panels and the cells of item views), every field too narrow for the characters it takes, every
+// tab out of sight, every tool bar that hides buttons, every list that needs sideways scrolling, and
+// every Alt key that two visible controls of one window share. Widget tests only: it needs Qt Widgets, which the
+// support library does not link.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,11 +14,13 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -24,8 +28,11 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+
+#include "tests/support/Skjermbilde.h"
 
 namespace Tekstplass {
 
@@ -161,7 +168,63 @@ inline void SjekkFaner(const QTabBar* t, QStringList& feil)
                         .arg(Navn(t), Vist(t->tabText(i)))
                         .arg(trenger)
                         .arg(rom.width());
+        // A tab the bar has no room for lies past its edge, behind the scroll buttons.
+        else if (rom.left() < 0 || rom.right() >= t->width())
+            feil << QStringLiteral("%1 fane \"%2\": %3..%4 px i en fanelinje på %5 px")
+                        .arg(Navn(t), Vist(t->tabText(i)))
+                        .arg(rom.left())
+                        .arg(rom.right())
+                        .arg(t->width());
     }
+    for (const QToolButton* knapp : t->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (knapp->isVisibleTo(t)) {
+            feil << QStringLiteral("%1: rulleknapper, fanene får ikke plass").arg(Navn(t));
+            break;
+        }
+}
+
+// A field whose length is limited is wide enough for that many characters of average width; a field
+// for a longer text (a message) shows at least a line's worth and scrolls the rest.
+inline void SjekkLinjefelt(const QLineEdit* f, QStringList& feil)
+{
+    constexpr int MestVisteTegn = 48;
+    if (f->maxLength() >= 32767 || f->isReadOnly() || !f->isEnabled())
+        return;
+    const QMargins marger = f->textMargins();
+    const int ramme = f->hasFrame() ? f->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, f) : 0;
+    // Qt keeps two pixels free on either side of the text inside the frame.
+    const int rom = f->width() - 2 * ramme - 4 - marger.left() - marger.right();
+    const int tegn = qMin(f->maxLength(), MestVisteTegn);
+    const int trenger = tegn * f->fontMetrics().averageCharWidth();
+    if (trenger > rom)
+        feil << QStringLiteral("%1: %2 tegn trenger %3 px, har %4 px").arg(Navn(f)).arg(tegn).arg(trenger).arg(rom);
+}
+
+// A tool bar shows all its buttons: one without room hides the rest behind its extension button.
+inline void SjekkVerktoeylinje(const QToolBar* linje, QStringList& feil)
+{
+    for (const QToolButton* knapp : linje->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (knapp->objectName() == u"qt_toolbar_ext_button" && knapp->isVisibleTo(linje)) {
+            feil << QStringLiteral("%1: knappene får ikke plass (%2 px, trenger %3 px)")
+                        .arg(Navn(linje))
+                        .arg(linje->width())
+                        .arg(linje->sizeHint().width());
+            return;
+        }
+}
+
+// A list or table needs no sideways scrolling when the window is first shown.
+inline void SjekkRullefelt(const QAbstractScrollArea* a, const QWidget* vindu, QStringList& feil)
+{
+    const QScrollBar* s = a->horizontalScrollBar();
+    if (!s || !s->isVisibleTo(vindu) || s->maximum() <= 0)
+        return;
+    const auto* v = qobject_cast<const QAbstractItemView*>(a);
+    const bool kolonnevis = v && v->horizontalScrollMode() == QAbstractItemView::ScrollPerItem;
+    feil << QStringLiteral("%1: rullefelt bortover for %2 %3")
+                .arg(Navn(a))
+                .arg(s->maximum())
+                .arg(kolonnevis ? QStringLiteral("kolonner") : QStringLiteral("px"));
 }
 
 inline void SjekkHode(const QHeaderView* h, const QString& hvor, QStringList& feil)
@@ -224,8 +287,9 @@ inline void SjekkCeller(const QAbstractItemView* v, QStringList& feil)
     }
 }
 
-// Every text of the window that is cut, one line each; empty when all fit.
-inline QStringList KutteTekster(QWidget* vindu)
+// Every text of the window that is cut, one line each; empty when all fit. A view named in
+// rullerBortover is meant to scroll sideways (more columns than a window's width by design).
+inline QStringList KutteTekster(QWidget* vindu, const QList<const QWidget*>& rullerBortover = {})
 {
     QStringList feil;
     QList<QWidget*> alle = vindu->findChildren<QWidget*>();
@@ -241,7 +305,14 @@ inline QStringList KutteTekster(QWidget* vindu)
             SjekkGruppe(g, feil);
         else if (auto* t = qobject_cast<QTabBar*>(w))
             SjekkFaner(t, feil);
-        else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(w)) {
+        else if (auto* f = qobject_cast<QLineEdit*>(w))
+            SjekkLinjefelt(f, feil);
+        else if (auto* linje = qobject_cast<QToolBar*>(w))
+            SjekkVerktoeylinje(linje, feil);
+        if (auto* a = qobject_cast<QAbstractScrollArea*>(w))
+            if (!rullerBortover.contains(a))
+                SjekkRullefelt(a, vindu, feil);
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(w)) {
             if (auto* tabell = qobject_cast<QTableView*>(v)) {
                 SjekkHode(tabell->horizontalHeader(), Navn(v), feil);
                 SjekkCeller(v, feil);
@@ -316,9 +387,9 @@ inline QStringList DelteHurtigtaster(QWidget* vindu)
 
 // For a window's table test: every text of the shown window fits, no two of its controls share an
 // Alt key, and the window fits on its screen.
-inline void SjekkVindu(QWidget& vindu)
+inline void SjekkVindu(QWidget& vindu, const QList<const QWidget*>& rullerBortover = {})
 {
-    const QStringList kuttet = KutteTekster(&vindu);
+    const QStringList kuttet = KutteTekster(&vindu, rullerBortover);
     QVERIFY2(kuttet.isEmpty(), qPrintable(QStringLiteral("Kuttet tekst:\n") + kuttet.join(u'\n')));
     const QStringList delte = DelteHurtigtaster(&vindu);
     QVERIFY2(delte.isEmpty(), qPrintable(QStringLiteral("Delte hurtigtaster:\n") + delte.join(u'\n')));
@@ -332,13 +403,16 @@ inline void SjekkVindu(QWidget& vindu)
                             .arg(flate.height())));
 }
 
-// Shows the window as a user first meets it, then checks it as SjekkVindu does.
-inline void VisOgSjekkVindu(QWidget& vindu)
+// Shows the window as a user first meets it, keeps a picture of it under the table row's name for a
+// person to look at, then checks it as SjekkVindu does.
+inline void VisOgSjekkVindu(QWidget& vindu, const QList<const QWidget*>& rullerBortover = {})
 {
     vindu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&vindu));
     QCoreApplication::processEvents();
-    SjekkVindu(vindu);
+    if (const char* rad = QTest::currentDataTag())
+        Skjermbilde(vindu, QStringLiteral("tabell-") + QString::fromUtf8(rad));
+    SjekkVindu(vindu, rullerBortover);
 }
 
 } // namespace Tekstplass

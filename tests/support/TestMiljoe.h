@@ -18,6 +18,11 @@ struct ProgramSlutt : std::runtime_error {
 class OpptakGrensesnitt final : public Brukergrensesnitt {
 public:
     void melding(const QString& tekst) override { meldinger << tekst; }
+    void meld(const Melding& m) override
+    {
+        meldingene << m;
+        melding(m.tekst);
+    }
     bool spoersmaal(const QString& tekst) override
     {
         spoersmaal_ << tekst;
@@ -32,6 +37,7 @@ public:
     void alvorligFeil(const QString& tekst) override { alvorligeFeil << tekst; }
 
     QStringList meldinger;
+    QList<Melding> meldingene; // the messages given with a caption and a picture, whole
     QStringList spoersmaal_;
     QStringList titler;              // captions of the questions that have one
     QList<Spoersmaal> spoersmaalene; // those questions whole: caption, picture, preselected button

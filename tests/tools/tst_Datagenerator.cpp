@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QTest>
 
-#include "core/data/Totaloverforing.h"
 #include "core/data/Aarstotaler.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
@@ -14,6 +13,7 @@
 #include "core/data/StandardMeldingListe.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Timelistefil.h"
+#include "core/data/Totaloverforing.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
 #include "core/engine/Arbeidstidsoppslag.h"
@@ -22,6 +22,7 @@
 #include "core/engine/Gruppefiler.h"
 #include "core/engine/Postkasse.h"
 #include "core/engine/Rekalkulering.h"
+#include "tests/support/Overstorfil.h"
 #include "tests/support/TestMiljoe.h"
 #include "tools/Datagenerator.h"
 
@@ -457,6 +458,19 @@ private slots:
         QVERIFY(ini.les());
         QCOMPARE(ini.verdi(QStringLiteral("INNSTILLINGER"), QStringLiteral("DATAKATALOG")),
                  QDir(valg.katalog).absolutePath());
+    }
+
+    // A settings file too large to be read is not replaced by one holding the data directory only.
+    void skriverIkkeOverForStorInnstillingsfil()
+    {
+        Generatorvalg valg = Valg(QStringLiteral("stor ini"), 2, 0);
+        valg.iniFil = m_katalog->fil(QStringLiteral("KORVANTA.INI"));
+        Overstorfil::Skriv(valg.iniFil, "[INNSTILLINGER]\r\nDATAKATALOG=/annen\r\n");
+        const QByteArray foer = Overstorfil::Fingeravtrykk(valg.iniFil);
+        const Genereringsresultat res = GenererDatakatalog(valg);
+        QVERIFY(!res.ok);
+        QCOMPARE(res.feil, QStringLiteral("Kan ikke skrive %1: filen er for stor (100663296 byte)").arg(valg.iniFil));
+        QCOMPARE(Overstorfil::Fingeravtrykk(valg.iniFil), foer);
     }
 };
 

@@ -231,7 +231,9 @@ private slots:
         TVisetid::settNesteSvar([&](TVisetid& v) {
             vist = true;
             QCoreApplication::processEvents();
-            Tekstplass::SjekkVindu(v);
+            Skjermbilde(v, QStringLiteral("tabell-timelisten"));
+            // Twelve stamping columns are more than the window's width: the day grid scrolls to the last.
+            Tekstplass::SjekkVindu(v, {v.drawGrid1()});
         });
         VisTimeliste(Ansatt1(), nullptr, 12, 5, 2026);
         QVERIFY(vist);

@@ -1,6 +1,8 @@
 #include "windows/calendar/NesteGangLedig.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/Timelistefil.h"
@@ -27,6 +29,13 @@ QDateTime Tidspunkt(const QDate& dato, int minutter)
     return QDateTime(dato.addDays(minutter / 1440), QTime(0, 0).addSecs(minutter % 1440 * 60));
 }
 
+// Later by what the clock shows: a time the clock skips on the night it goes forward is still a
+// time of that day's working hours, though no instant.
+bool SenereEnn(const QDateTime& a, const QDateTime& b)
+{
+    return std::pair(a.date(), a.time()) > std::pair(b.date(), b.time());
+}
+
 int MinutterFra(const QDate& dato, const QDateTime& tid)
 {
     return static_cast<int>(dato.daysTo(tid.date()) * 1440 + tid.time().msecsSinceStartOfDay() / 60000);
@@ -43,41 +52,52 @@ QString MinutterTekst(int minutter)
 
 LedigPeriode FinnLedigTid(const QString& ledigOpptatt, const QDateTime& fra, const QDateTime& til)
 {
-    const QDateTime fraR = AvrundTilHalvtime(fra);
-    const QDateTime tilR(til.date(), QTime(til.time().hour(), til.time().minute() > 14 ? 30 : 0));
+    // The characters are half hours of the wall clock, so times are compared by what the clock
+    // shows (minutes from the 1st at 00:00), never as instants: on the nights the clocks change the
+    // two orders differ, and a time the clock skips is no instant at all.
     const QDate forste(fra.date().year(), fra.date().month(), 1);
     const int dager = forste.daysInMonth();
-    LedigPeriode svar;
-    QDateTime slot;
+    auto vegg = [&](const QDate& dato, int time, int minutt) {
+        return forste.daysTo(dato) * 1440 + time * 60 + minutt;
+    };
+    auto tidspunkt = [&](qint64 minutter) {
+        return QDateTime(forste.addDays(minutter / 1440), QTime(int(minutter % 1440 / 60), int(minutter % 60)));
+    };
+    const qint64 fraR = vegg(fra.date(), fra.time().hour(), fra.time().minute() >= 30 ? 30 : 0);
+    const qint64 tilR = vegg(til.date(), til.time().hour(), til.time().minute() > 14 ? 30 : 0);
+    std::optional<qint64> start;
+    std::optional<qint64> slutt;
     // The characters before the from time count for nothing.
-    const int foersteK = fraR.date() < forste ? 0
-                                              : int(forste.daysTo(fraR.date())) * 48 + fraR.time().hour() * 2 +
-                                                    fraR.time().minute() / 30;
-    if (foersteK > 0 && foersteK <= ledigOpptatt.size() && (foersteK - 1) / 48 < dager)
-        slot = QDateTime(forste.addDays((foersteK - 1) / 48), QTime((foersteK - 1) % 48 / 2, (foersteK - 1) % 2 * 30));
-    for (int k = foersteK; k < ledigOpptatt.size(); ++k) {
+    const qsizetype foersteK = std::max<qint64>(0, fraR / 30);
+    qint64 slot = foersteK > 0 && (foersteK - 1) / 48 < dager ? (foersteK - 1) * 30 : -1;
+    for (qsizetype k = foersteK; k < ledigOpptatt.size(); ++k) {
         // A character past the month's last day stands where the one before it stood.
         if (k / 48 < dager)
-            slot = QDateTime(forste.addDays(k / 48), QTime(k % 48 / 2, k % 2 * 30));
+            slot = k * 30;
         if (slot < fraR)
             continue;
         if (slot > tilR) {
-            if (!svar.start.isNull())
-                svar.slutt = tilR;
+            if (start)
+                slutt = tilR;
             break;
         }
         const QChar c = ledigOpptatt[k];
-        if (svar.start.isNull() && c == QLatin1Char('0')) {
-            svar.start = slot;
-        } else if (!svar.start.isNull() && c == QLatin1Char('1')) {
-            svar.slutt = slot;
+        if (!start && c == QLatin1Char('0')) {
+            start = slot;
+        } else if (start && c == QLatin1Char('1')) {
+            slutt = slot;
             break;
         }
     }
     // Free to the end of what the month tells (a day that works until midnight on its last day):
     // free until the to time.
-    if (!svar.start.isNull() && svar.slutt.isNull())
-        svar.slutt = tilR;
+    if (start && !slutt)
+        slutt = tilR;
+    LedigPeriode svar;
+    if (start) {
+        svar.start = tidspunkt(*start);
+        svar.slutt = tidspunkt(*slutt);
+    }
     return svar;
 }
 
@@ -126,7 +146,7 @@ void NesteGangLedig::init(AnsattPtr ansatt)
         const QDate retur(AarForDagMnd(status.TilbakeDag, status.TilbakeMnd), status.TilbakeMnd, status.TilbakeDag);
         if (retur.isValid() && std::isfinite(status.TilbakeKl) && status.TilbakeKl >= 0 && status.TilbakeKl < 48) {
             const QDateTime returTid = Tidspunkt(retur, Minutter(status.TilbakeKl));
-            if (returTid > naa)
+            if (SenereEnn(returTid, naa))
                 m_tidligsteTidspunkt = returTid;
         }
     }
@@ -189,7 +209,7 @@ void NesteGangLedig::FinnNesteLedige()
         if (!m_outlookBrukerFinnes)
             break;
         QDateTime fra = Tidspunkt(dag, m_fra);
-        if (naa > fra)
+        if (SenereEnn(naa, fra))
             fra = AvrundTilHalvtime(naa);
         const LedigPeriode p = FinnLedigTidIOutlook(a, fra, Tidspunkt(dag, m_til));
         m_fra = p.start.isNull() ? 0 : MinutterFra(dag, p.start);

@@ -1,5 +1,6 @@
 #include "windows/calendar/TNesteGangLedigForm.h"
 
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -90,6 +91,13 @@ TNesteGangLedigForm::TNesteGangLedigForm(QWidget* parent) : QDialog(parent)
     m_tilDT = new QTimeEdit(gruppe);
     m_tilDT->setObjectName(QStringLiteral("TilDT"));
     m_tilDT->setDisplayFormat(QStringLiteral("HH:mm"));
+    // Month and day names in Norwegian whatever the machine's language, as in every calendar of the
+    // programs; the date's pop-up calendar is a window of its own and takes no language from its field.
+    const QLocale norsk(QLocale::NorwegianBokmal, QLocale::Norway);
+    for (QDateTimeEdit* felt : std::initializer_list<QDateTimeEdit*>{m_datoDT, m_fraDT, m_tilDT})
+        felt->setLocale(norsk);
+    m_datoDT->calendarWidget()->setLocale(norsk);
+    m_datoDT->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     m_tilbake = new QPushButton(QStringLiteral("< &Tilbake"), gruppe);
     m_tilbake->setObjectName(QStringLiteral("TilbakeKnapp"));
     m_neste = new QPushButton(QStringLiteral("&Neste >"), gruppe);

@@ -5,11 +5,13 @@
 #include <QCursor>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -170,4 +172,13 @@ SkrivUtOkFot LagSkrivUtOkFot(QWidget* forelder, QBoxLayout* kolonne)
     status->addWidget(panel2);
     kolonne->addWidget(status);
     return {skrivUt, ok, panel1, panel2};
+}
+
+void GiPlassForTegn(QLineEdit* felt, int tegn)
+{
+    const QMargins marger = felt->textMargins();
+    const int ramme = felt->hasFrame() ? felt->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, felt) : 0;
+    // Qt keeps two pixels free on either side of the text inside the frame.
+    felt->setMinimumWidth(tegn * felt->fontMetrics().averageCharWidth() + 2 * ramme + 4 + marger.left() +
+                          marger.right());
 }

@@ -6,6 +6,7 @@
 class QBoxLayout;
 class QDialogButtonBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QWidget;
@@ -51,6 +52,9 @@ struct SkrivUtOkFot {
     QLabel* panel2;
 };
 SkrivUtOkFot LagSkrivUtOkFot(QWidget* forelder, QBoxLayout* kolonne);
+
+// Makes the field at least wide enough to show that many characters of the font's average width.
+void GiPlassForTegn(QLineEdit* felt, int tegn);
 
 // Enables or disables every item of a menu.
 void AktiverMenyvalg(QMenu* meny, bool paa);

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "widgets/Meldingsikon.h"
 #include "windows/common/Vindusplassering.h"
 
 namespace {
@@ -26,29 +27,16 @@ bool Vis(QMessageBox& boks, QAbstractButton* ja)
     return boks.clickedButton() == ja;
 }
 
-QMessageBox::Icon boksIkon(Brukergrensesnitt::Ikon ikon)
-{
-    switch (ikon) {
-    case Brukergrensesnitt::Ikon::Ingen:
-        return QMessageBox::NoIcon;
-    case Brukergrensesnitt::Ikon::Spoersmaal:
-        return QMessageBox::Question;
-    case Brukergrensesnitt::Ikon::Informasjon:
-        return QMessageBox::Information;
-    case Brukergrensesnitt::Ikon::Advarsel:
-        return QMessageBox::Warning;
-    case Brukergrensesnitt::Ikon::Feil:
-        return QMessageBox::Critical;
-    }
-    return QMessageBox::NoIcon;
-}
-
 } // namespace
 
 void Vindusgrensesnitt::melding(const QString& tekst)
 {
-    QMessageBox boks(QMessageBox::NoIcon, QApplication::applicationDisplayName(), tekst, QMessageBox::NoButton,
-                     EierVindu());
+    meld({tekst, QApplication::applicationDisplayName(), Ikon::Ingen});
+}
+
+void Vindusgrensesnitt::meld(const Melding& melding)
+{
+    QMessageBox boks(Meldingsikon(melding.ikon), melding.tittel, melding.tekst, QMessageBox::NoButton, EierVindu());
     QPushButton* ok = boks.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     boks.setDefaultButton(ok);
     boks.setEscapeButton(ok);
@@ -73,7 +61,7 @@ bool Vindusgrensesnitt::spoerMedTittel(const QString& tekst, const QString& titt
 
 bool Vindusgrensesnitt::vis(const Spoersmaal& spoersmaal, const QString& detaljer)
 {
-    QMessageBox boks(boksIkon(spoersmaal.ikon), spoersmaal.tittel, spoersmaal.tekst, QMessageBox::NoButton,
+    QMessageBox boks(Meldingsikon(spoersmaal.ikon), spoersmaal.tittel, spoersmaal.tekst, QMessageBox::NoButton,
                      EierVindu());
     if (!detaljer.isEmpty())
         boks.setDetailedText(detaljer);

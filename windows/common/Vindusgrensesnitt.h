@@ -13,6 +13,7 @@ class QMessageBox;
 class Vindusgrensesnitt final : public Brukergrensesnitt {
 public:
     void melding(const QString& tekst) override;
+    void meld(const Melding& melding) override;
     bool spoersmaal(const QString& tekst) override;
     bool spoer(const Spoersmaal& spoersmaal) override;
     void alvorligFeil(const QString& tekst) override;

@@ -2,28 +2,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
-
-QWidget* EierVindu()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    if (QWidget* aktivt = QApplication::activeWindow())
-        return aktivt;
-    QWidget* eier = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog))
-            continue;
-        // A main window wins over any other window shown beside it.
-        if (qobject_cast<QMainWindow*>(w))
-            return w;
-        if (!eier)
-            eier = w;
-    }
-    return eier;
-}
 
 void HoldInnenforSkjerm(QWidget* vindu)
 {
@@ -47,6 +29,15 @@ void HoldInnenforSkjerm(QWidget* vindu)
 
 void SentrerPaaForelder(QWidget* vindu)
 {
+    // A window not shown yet has its size only once its layout has run: a dialog that takes the
+    // size of its contents would otherwise be placed by Qt's default size.
+    if (!vindu->isVisible()) {
+        vindu->ensurePolished();
+        if (QLayout* oppsett = vindu->layout())
+            oppsett->activate();
+        if (!vindu->testAttribute(Qt::WA_Resized))
+            vindu->adjustSize();
+    }
     const QWidget* forelder = vindu->parentWidget() ? vindu->parentWidget()->window() : nullptr;
     QScreen* skjerm = forelder && forelder->isVisible() ? forelder->screen() : vindu->screen();
     if (!skjerm)
@@ -56,6 +47,13 @@ void SentrerPaaForelder(QWidget* vindu)
     if (midt.isEmpty())
         return;
     QRect ramme = vindu->frameGeometry();
+    // The frame is known once a window is shown; until then the one it belongs to tells its width.
+    if (!vindu->isVisible() && forelder && forelder->isVisible()) {
+        const QRect f = forelder->frameGeometry();
+        const QRect g = forelder->geometry();
+        ramme = vindu->geometry().marginsAdded(
+            QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()));
+    }
     ramme.moveCenter(midt.center());
     if (!flate.isEmpty()) {
         ramme.moveRight(qMin(ramme.right(), flate.right()));

@@ -647,8 +647,11 @@ void TForm8::Button1Click()
             const int t = m_spinEdit1->value();
             const QDateTime til = t >= 24 ? QDateTime(slutt.addDays(1), QTime(0, 0))
                                           : QDateTime(slutt, QTime(t, std::min(m_spinEdit2->value(), 59)));
-            kalender.lagFravaer(HentFulltNavn(ansatt) + QLatin1Char(':') + m_edit1->text(),
-                                QStringLiteral("Fraværsmarkering utført av Korvanta (TM)"), ServerNaa(), til);
+            const Kalender::Lagring lagring =
+                kalender.lagFravaer(HentFulltNavn(ansatt) + QLatin1Char(':') + m_edit1->text(),
+                                    QStringLiteral("Fraværsmarkering utført av Korvanta (TM)"), ServerNaa(), til);
+            if (!lagring.lagret)
+                Brukergrensesnitt::aktivt().melding(lagring.melding);
         }
     });
     if (m_visesPaaNytt) {

@@ -21,7 +21,12 @@
 #include "windows/timesheet/TVisetid.h"
 
 Vindusstempling::Vindusstempling() = default;
-Vindusstempling::~Vindusstempling() = default;
+
+Vindusstempling::~Vindusstempling()
+{
+    delete m_fravaerskode.data();
+    delete m_melding.data();
+}
 
 int Vindusstempling::visAvvisning(Avvisning avvisning, bool visAvslutt)
 {
@@ -36,6 +41,11 @@ int Vindusstempling::visAvvisning(Avvisning avvisning, bool visAvslutt)
         return MeldAlleredeInne(visAvslutt);
     }
     return ResultatOk;
+}
+
+void Vindusstempling::meldTimelisteIBruk(const QString& tekst)
+{
+    PipOgMeld(tekst);
 }
 
 void Vindusstempling::meldFeilDatoTid(const QByteArray& innloggetNavn)
@@ -102,7 +112,7 @@ std::optional<double> Vindusstempling::spoerSluttBetaltFravaer(const QString& te
 int Vindusstempling::velgFravaerskode(const Ansatt& ansatt, int dag, int mnd, int aar)
 {
     if (!m_fravaerskode)
-        m_fravaerskode = std::make_unique<TForm5>(EierVindu());
+        m_fravaerskode = new TForm5(EierVindu());
     m_fravaerskode->DlgVis(ansatt, dag, mnd, aar);
     return m_fravaerskode->DlgHentInternFk();
 }
@@ -133,7 +143,7 @@ void Vindusstempling::visTimeliste(const Ansatt& kopi, int mnd, int aar)
 int Vindusstempling::visMeldingTilSentralbord(const Meldingsdialog& dialog)
 {
     if (!m_melding)
-        m_melding = std::make_unique<TMeldingViseEndreSlettUnitDlg>(EierVindu());
+        m_melding = new TMeldingViseEndreSlettUnitDlg(EierVindu());
     return m_melding->vis(dialog);
 }
 

@@ -20,6 +20,7 @@ public:
     ~Vindusstempling() override;
 
     int visAvvisning(Avvisning avvisning, bool visAvslutt) override;
+    void meldTimelisteIBruk(const QString& tekst) override;
     void meldFeilDatoTid(const QByteArray& innloggetNavn) override;
     void meldFinnerIkkeMaanedsfil(int mnd, int aar) override;
     void meldUgyldigSluttBetaltFravaer() override;
@@ -41,6 +42,8 @@ public:
 
 private:
     QPointer<TInfo> m_info;
-    std::unique_ptr<TForm5> m_fravaerskode;
-    std::unique_ptr<TMeldingViseEndreSlettUnitDlg> m_melding;
+    // Made on first use with the window in front as owner, which may be a dialog that goes before
+    // this does (the month closing of the administration program): made again when it has gone.
+    QPointer<TForm5> m_fravaerskode;
+    QPointer<TMeldingViseEndreSlettUnitDlg> m_melding;
 };

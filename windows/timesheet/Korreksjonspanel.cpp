@@ -175,14 +175,19 @@ void Korreksjonspanel::NySpeedButtonClick()
 
 void Korreksjonspanel::EndreSpeedButtonClick(bool fraKnapp)
 {
-    if (!m_endre->isEnabled() || (fraKnapp && m_vert.forlatRad && !m_vert.forlatRad()))
+    // A double click opens the line for whoever sees the panel; without the right to change it, or
+    // on a locked day, the correction window only shows it.
+    if (fraKnapp ? !m_endre->isEnabled() : !HarRedigering())
+        return;
+    if (fraKnapp && m_vert.forlatRad && !m_vert.forlatRad())
         return;
     const int rad = m_liste->currentRow();
     if (rad < 0 || m_liste->selectedItems().isEmpty())
         return;
     const QStringList gammel = linje(rad);
-    const auto svar = Aktiv()(2, m_rett7 && !m_sperret, *m_liste);
-    if (!svar)
+    const bool kanEndre = m_rett7 && !m_sperret;
+    const auto svar = Aktiv()(2, kanEndre, *m_liste);
+    if (!svar || !kanEndre)
         return;
     const QString bruker = m_vert.bruker ? m_vert.bruker() : QString();
     settLinje(rad, QStringList{gammel.value(0), bruker} + *svar);

@@ -929,6 +929,10 @@ void TVisetid::oppdaterTotaler()
     for (int r = 0; r < Timelistetotaler::Timerader; ++r)
         for (int k = 0; k < Timelistetotaler::Timekolonner; ++k)
             m_drawGrid2->item(r, k)->setText(timer[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
+    // A column without a heading (no travel, on-call or shift allowance, no sum) has nothing to show.
+    for (int k = 1; k < Timelistetotaler::Timekolonner; ++k)
+        m_drawGrid2->setColumnHidden(k, timer[0][static_cast<std::size_t>(k)].isEmpty());
+    m_drawGrid2->setFixedWidth(GiKolonnerTekstrom(m_drawGrid2) + 2);
     const auto dager = Timelistetotaler::Heledager();
     for (int r = 0; r < Timelistetotaler::Dagrader; ++r)
         for (int k = 0; k < Timelistetotaler::Dagkolonner; ++k)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -33,6 +34,7 @@
 #include "core/data/DatoKlokke.h"
 #include "core/data/Tegnsett.h"
 #include "core/engine/Ansattregister.h"
+#include "core/engine/NyAnsattRegistrering.h"
 #include "core/engine/Stempling.h"
 #include "tests/admin/Adminfikstur.h"
 #include "tests/support/Skjermbilde.h"
@@ -83,6 +85,30 @@ struct Opplysninger {
     QString etternavn = QStringLiteral("østby");
     QString kode = QStringLiteral("ab12");
 };
+
+const char* const AnnenAdministratorArg = "--annen-administrator";
+
+// Another administrator's program on the same data directory adds an employee with the code.
+int AnnenAdministrator(const QString& katalog, const QString& kode)
+{
+    Klokke::settAktiv(new FastKlokke(QDateTime(QDate(2026, 12, 10), QTime(10, 0))));
+    Datakatalog = katalog;
+    DataPrefiks = katalog + u'/';
+    LoggKatalog = katalog;
+    Arbeidsstasjon = QStringLiteral("PC2");
+    InstallerAnsattregisterTjenester();
+    LesFastData();
+    LesAnsatte();
+    std::unique_ptr<Ansatt> ny = NyAnsatt();
+    ny->Fornavn = "Annen";
+    ny->Etternavn = "Administrators";
+    ny->Kode = TekstTilLagret(kode);
+    const auto lesRegisteret = [] {
+        FrigiAlleAnsatte();
+        LesAnsatte();
+    };
+    return LeggTilNyAnsatt(std::move(ny), lesRegisteret, "Adm2").ansatt ? 0 : 1;
+}
 
 } // namespace
 
@@ -599,6 +625,89 @@ private slots:
         QCOMPARE(ansatte()->valgtAnsatt()->Kode, QByteArray("KP1"));
     }
 
+    // Another administrator adds an employee with the same code while the last page is open: the
+    // save, checked again on the register as read under the adding lock, is refused with the
+    // wizard's message and goes back to the page with the code, which keeps what was typed.
+    // Mended there, the employee is made.
+    void kodeTattImens_data()
+    {
+        QTest::addColumn<bool>("kopi");
+        QTest::newRow("guided") << false;
+        QTest::newRow("copy") << true;
+    }
+    void kodeTattImens()
+    {
+        QFETCH(bool, kopi);
+        aapne();
+        const AnsattPtr kilde = FinnAnsatt(3);
+        const QByteArray kildeSeksjon = kilde->Seksjon;
+        ansatte()->velgAnsatte({kilde});
+        const auto annenLeggerTil = [this] {
+            QProcess annen;
+            annen.setProcessChannelMode(QProcess::ForwardedChannels);
+            annen.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(AnnenAdministratorArg), m_f.data(), QStringLiteral("AB12")});
+            QVERIFY(annen.waitForFinished(60000));
+            QCOMPARE(annen.exitCode(), 0);
+        };
+        const QString iBruk = QStringLiteral("Feil. Kode er i bruk fra før. Finn på en annen kode!");
+        bool tilbake = false;
+        if (kopi) {
+            TWizA::settNesteSvar([](TWizA& s) {
+                s.radioGroup1()->button(1)->click();
+                Enter(s);
+            });
+            TWizB2::settNesteSvar([&](TWizB2& s) {
+                QTest::keyClicks(s.fornavn(), QStringLiteral("Per"));
+                QTest::keyClicks(s.etternavn(), QStringLiteral("Kopi"));
+                QTest::keyClicks(s.kode(), QStringLiteral("ab12"));
+                annenLeggerTil();
+                TWizB2::settNesteSvar([&](TWizB2& igjen) {
+                    tilbake = true;
+                    QCOMPARE(meldinger(), QStringList{iBruk});
+                    QCOMPARE(igjen.fornavn()->text(), QStringLiteral("Per"));
+                    QCOMPARE(igjen.etternavn()->text(), QStringLiteral("Kopi"));
+                    QCOMPARE(igjen.kode()->text(), QStringLiteral("ab12"));
+                    QVERIFY(igjen.KopierFraP);
+                    QCOMPARE(int(igjen.KopierFraP->AnsattNr), 3);
+                    meldinger().clear();
+                    igjen.kode()->setText(QStringLiteral("ab13"));
+                    QTest::mouseClick(igjen.fullfoerKnapp(), Qt::LeftButton);
+                });
+                QTest::mouseClick(s.fullfoerKnapp(), Qt::LeftButton);
+            });
+        } else {
+            veiledet(Opplysninger{}, false, [&](TWizF& s) {
+                annenLeggerTil();
+                TWizC::settNesteSvar([&](TWizC& c) {
+                    tilbake = true;
+                    QCOMPARE(meldinger(), QStringList{iBruk});
+                    QCOMPARE(c.kode()->text(), QStringLiteral("ab12"));
+                    meldinger().clear();
+                    c.kode()->setText(QStringLiteral("ab13"));
+                    Enter(c);
+                });
+                TWizD::settNesteSvar([](TWizD& d) { Enter(d); });
+                TWizF::settNesteSvar([](TWizF& f) { Enter(f); });
+                Enter(s);
+            });
+        }
+        ctrlN();
+        QVERIFY(tilbake);
+        QVERIFY(meldinger().isEmpty());
+        // Both are in the register as read from the files, each with his own code.
+        m_f.vindu->FileRefresh();
+        AnsattPtr annen = nullptr;
+        QVERIFY(FinnAnsattMedKode(QStringLiteral("AB12"), annen, QString(), true));
+        QCOMPARE(annen->Etternavn, QByteArray("Administrators"));
+        AnsattPtr var = nullptr;
+        QVERIFY(FinnAnsattMedKode(QStringLiteral("AB13"), var, QString(), true));
+        QCOMPARE(HentFulltNavn(*var), kopi ? QStringLiteral("Per Kopi") : QStringLiteral("Kari Ann Østby"));
+        if (kopi)
+            QCOMPARE(var->Seksjon, kildeSeksjon);
+        QCOMPARE(ansatte()->valgtAnsatt(), var);
+    }
+
     // New with an edited employee asks the save question first: his edits are saved (or dropped)
     // before the wizard opens.
     void endringLagresFoerst_data()
@@ -683,5 +792,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnsattveiviservindu)
+int main(int argc, char** argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], AnnenAdministratorArg) == 0) {
+        QCoreApplication app(argc, argv);
+        return AnnenAdministrator(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    QApplication app(argc, argv);
+    TestAnsattveiviservindu test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_Ansattveiviservindu.moc"

@@ -1,11 +1,15 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTest>
+#include <QThread>
+#include <cstdio>
 
+#include "admin/employees/Ansattveiviserregler.h"
 #include "core/data/Aarstotaler.h"
 #include "core/data/AnsattStatus.h"
 #include "core/data/DatoKlokke.h"
@@ -36,6 +40,8 @@ constexpr int MaksSkrivinger = 16;
 constexpr int AntallPerProsess = 6;
 const char* const LeggTilArg = "--legg-til";
 const char* const HoldArg = "--hold";
+const char* const SammeKodeArg = "--samme-kode";
+const QString FellesKode = u"ZQ77"_s;
 const QDateTime Naa(QDate(2026, 12, 10), QTime(10, 0));
 
 void BrukKatalog(const QString& katalog)
@@ -102,6 +108,39 @@ int hold(const QString& katalog)
         return 1;
     HoldTilSluppet(katalog);
     FrigiLaas(NyAnsattLaasNr, NyAnsattLaasType);
+    return 0;
+}
+
+// An administrator at the wizard's last page: his program checked the code and the name on its
+// own copy of the register, then waits for the other program before it saves. Prints "LAGT TIL" or
+// "AVVIST <message>".
+int sammeKode(const QString& katalog, int prosess)
+{
+    Klokke::settAktiv(new FastKlokke(Naa));
+    BrukKatalog(katalog);
+    Arbeidsstasjon = u"PC"_s + QString::number(prosess);
+    LesFastData();
+    LesAnsatte();
+    Nyansattkontroll k;
+    k.fornavn = u"Prosess"_s;
+    k.etternavn = u"Nr"_s + QString::number(prosess);
+    k.kode = FellesKode;
+    SjekkRegisteret(k);
+    if (FullfoerAvvisning(SideArbeidstid, k))
+        return 2;
+    QFile(katalog + u"/klar"_s + QString::number(prosess)).open(QIODevice::WriteOnly);
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(katalog + u"/start"_s) && t.elapsed() < 60000)
+        QThread::msleep(1);
+    std::unique_ptr<Ansatt> ny = Person(k.fornavn, k.etternavn);
+    ny->Kode = TekstTilLagret(FellesKode);
+    const NyAnsattUtfall u = LeggTilNyAnsatt(std::move(ny), LesRegisteret, "Adm", [&k] {
+        SjekkRegisteret(k);
+        const std::optional<Avvisning> a = FullfoerAvvisning(SideArbeidstid, k);
+        return a ? a->tekst : QString();
+    });
+    std::printf("%s\n", u.ansatt ? "LAGT TIL" : qPrintable(u"AVVIST "_s + u.feil));
     return 0;
 }
 
@@ -330,11 +369,56 @@ private slots:
         QCOMPARE(etter[u"TOT2027.DTA"_s], foer[u"TOT2027.DTA"_s] + Utvidet * AarsTotal::Storrelse);
         QCOMPARE(etter[u"STATUS3.DTA"_s], foer[u"STATUS3.DTA"_s] + Utvidet * AnsattStatus::Storrelse);
     }
+
+    // Two administrators finish the wizard with the same new code at the same moment, each having
+    // checked it on his own copy of the register: the first to take the adding lock adds his
+    // employee, the second is refused with the wizard's message and writes nothing.
+    void toAdministratorerSammeKode()
+    {
+        const QMap<QString, qint64> foer = Stoerrelser(data());
+        const int ansatteFoer = AntallAnsatte;
+        GlemAlt();
+        QList<QProcess*> prosesser;
+        for (int p = 0; p < 2; ++p) {
+            auto* prosess = new QProcess(this);
+            prosess->setProcessChannelMode(QProcess::SeparateChannels);
+            prosess->start(QCoreApplication::applicationFilePath(),
+                           {QString::fromLatin1(SammeKodeArg), data(), QString::number(p)});
+            prosesser << prosess;
+        }
+        QElapsedTimer t;
+        t.start();
+        while (!(QFile::exists(data() + u"/klar0"_s) && QFile::exists(data() + u"/klar1"_s)) && t.elapsed() < 60000)
+            QThread::msleep(5);
+        QFile(data() + u"/start"_s).open(QIODevice::WriteOnly);
+        QStringList utfall;
+        for (QProcess* p : prosesser) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+            utfall << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        }
+        std::sort(utfall.begin(), utfall.end());
+        QCOMPARE(utfall,
+                 (QStringList{u"AVVIST Feil. Kode er i bruk fra før. Finn på en annen kode!"_s, u"LAGT TIL"_s}));
+
+        LesFastData();
+        LesAnsatte();
+        QCOMPARE(AntallAnsatte, ansatteFoer + 1);
+        int medKoden = 0;
+        for (const auto& a : AnsattListe)
+            medKoden += TekstFraLagret(a->Kode) == FellesKode ? 1 : 0;
+        QCOMPARE(medKoden, 1);
+        // The one free number was taken; nothing grew for the refused one.
+        QCOMPARE(Stoerrelser(data()), foer);
+    }
 };
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], SammeKodeArg) == 0)
+        return sammeKode(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     if (argc == 4 && qstrcmp(argv[1], LeggTilArg) == 0)
         return leggTil(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     if (argc == 3 && qstrcmp(argv[1], HoldArg) == 0)

@@ -172,6 +172,19 @@ private slots:
                                u". Sjekk at filen ikke er i bruk av andre applikasjoner."_qs);
     }
 
+    // An empty separator is refused before a file is chosen or written.
+    void tomtSkilletegn()
+    {
+        const auto kari = Person(u"12"_qs, "Kari");
+        TWordEtiketterForm skjema({kari.get()});
+        m_fil = m_f.katalog->fil(u"MerkelapperData.csv"_qs);
+        skjema.skilletegn()->setEditText(QString());
+        QTest::mouseClick(skjema.tekstKnapp(), Qt::LeftButton);
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
+                 QStringList{u"Skilletegn mangler. Velg tegnet som skal skille feltene i tekstfilen."_qs});
+        QVERIFY(!QFile::exists(m_fil));
+    }
+
     // The employee list's item opens the form on the selected employees.
     void menyvalg()
     {

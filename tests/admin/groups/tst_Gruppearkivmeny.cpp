@@ -7,6 +7,7 @@
 
 #include "admin/TMainForm.h"
 #include "admin/groups/TJobbMedArbeidstidgrupper.h"
+#include "core/engine/Gruppearkiv.h"
 #include "core/engine/Gruppefiler.h"
 #include "platform/ZipArkiv.h"
 #include "tests/admin/Adminfikstur.h"
@@ -121,6 +122,44 @@ private slots:
         punkt("Import")->trigger();
         QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
                  QStringList{u"Beklager, men fant ingen arbeidstidgrupper i filen "_qs + m_fil});
+    }
+
+    // An archive that is cut short, damaged inside or no archive at all is named as such, and nothing
+    // of it is stored.
+    void skadetArkiv_data()
+    {
+        QTest::addColumn<QString>("skade");
+        QTest::newRow("avkuttet") << "avkuttet";
+        QTest::newRow("ødelagt innhold") << "ødelagt";
+        QTest::newRow("ikke et arkiv") << "tekst";
+    }
+
+    void skadetArkiv()
+    {
+        QFETCH(QString, skade);
+        m_f.aapneGruppevindu(1);
+        m_fil = m_f.katalog->fil(QStringLiteral("hjemme/skadet.zip"));
+        QVERIFY(Gruppearkiv::Eksporter(m_fil, {1, 2}));
+        QFile f(m_fil);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray innhold = f.readAll();
+        if (skade == u"avkuttet")
+            innhold.truncate(innhold.size() / 2);
+        else if (skade == u"ødelagt")
+            // Inside the first entry's packed bytes, after its 30-byte header and its name.
+            for (qsizetype i = 30 + 11 + 2; i < 30 + 11 + 12; ++i)
+                innhold[i] = char(innhold[i] ^ 0x5a);
+        else
+            innhold = "Dette er ikke et arkiv.";
+        QVERIFY(f.resize(0) && f.seek(0) && f.write(innhold) == innhold.size());
+        f.close();
+        const auto foer = m_f.filer();
+        m_f.miljoe->grensesnitt.svar = {true};
+        punkt("Import")->trigger();
+        QCOMPARE(m_f.miljoe->grensesnitt.meldinger,
+                 QStringList{u"Filen "_qs + m_fil +
+                             u" er skadet eller kan ikke leses. Ingen arbeidstidgrupper er importert."_qs});
+        QCOMPARE(m_f.filer(), foer);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "core/data/Globalt.h"
 #include "core/data/Systemposter.h"
 #include "tests/admin/Adminfikstur.h"
+#include "tests/support/Overstorfil.h"
 #include "tests/support/Skjermbilde.h"
 
 class tst_Alternativer : public QObject {
@@ -194,6 +195,35 @@ private slots:
         QCOMPARE(m_f.miljoe->grensesnitt.meldinger, QStringList{TekstKanIkkeSkriveInnstillinger()});
         QCOMPARE(les(ini()), foerIni);
         QCOMPARE(fastdata().mid(41, 7), QByteArray("\x06Lagret", 7));
+    }
+
+    // A settings file of 96 MB is not read, so OK refuses before anything is written: the file is
+    // not rewritten from the little the window knows of it, and the parameters wait with it.
+    void forStorInnstillingsfilSkrivesIkke()
+    {
+        Overstorfil::Skriv(ini(), "[INNSTILLINGER]\r\nDATAKATALOG=" + m_f.data().toUtf8() + "\r\n");
+        const QByteArray foerIni = Overstorfil::Fingeravtrykk(ini());
+        const QByteArray foerData = fastdata();
+        aapne([&](TAlternativer& d) {
+            QVERIFY(d.innstillingssidenVises());
+            skrivInn(d.Edit1(), QStringLiteral("Ikke lagret"));
+            velgSide(d, 1);
+            skrivInn(d.FilOppdatering(), QStringLiteral("120"));
+            velgSide(d, 0);
+            QTest::mouseClick(d.okKnapp(), Qt::LeftButton);
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.sider()->currentIndex(), 1);
+        });
+        const QString grunn = QStringLiteral("Innstillingsfilen \"") + ini() +
+                              QStringLiteral("\" er på 100663296 byte, mer enn 1 MB, og er ikke lest.");
+        QCOMPARE(m_f.miljoe->grensesnitt.meldingene.size(), 1);
+        const Brukergrensesnitt::Melding melding = m_f.miljoe->grensesnitt.meldingene.first();
+        QCOMPARE(melding.tekst, TekstInnstillingsfilIkkeSkrevet(grunn));
+        QVERIFY(melding.tekst.startsWith(grunn + u'\n'));
+        QCOMPARE(melding.tittel, QStringLiteral("Alternativer"));
+        QCOMPARE(melding.ikon, Brukergrensesnitt::Ikon::Feil);
+        QCOMPARE(Overstorfil::Fingeravtrykk(ini()), foerIni);
+        QCOMPARE(fastdata(), foerData);
     }
 
     // Without a settings file only "Generelt" is shown and OK writes only the parameters.

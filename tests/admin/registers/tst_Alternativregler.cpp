@@ -5,7 +5,9 @@
 
 #include "admin/registers/Alternativregler.h"
 #include "core/data/DatoKlokke.h"
+#include "core/data/Innstillinger.h"
 #include "core/data/Tider.h"
+#include "tests/support/Overstorfil.h"
 
 Q_DECLARE_METATYPE(InnstillingsSkjema)
 
@@ -289,6 +291,22 @@ private slots:
         QFile f(navn);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), foer);
+        QCOMPARE(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("KORVANTA.INI")});
+    }
+
+    // A settings file too large to be read is never written: not with the plan's keys and what was
+    // read of it, nor through a temporary file beside it. Why is said.
+    void forStorFilSkrivesIkke()
+    {
+        QTemporaryDir katalog;
+        const QString navn = katalog.filePath(QStringLiteral("KORVANTA.INI"));
+        Overstorfil::Skriv(navn, "[INNSTILLINGER]\r\nDATAKATALOG=/data\r\n");
+        const QByteArray foer = Overstorfil::Fingeravtrykk(navn);
+        QString grunn;
+        QVERIFY(!SkrivInnstillingsplan(navn, {{QStringLiteral("Postkassesjekk_Sek"), QStringLiteral("45")}}, &grunn));
+        QCOMPARE(grunn, QStringLiteral("Innstillingsfilen \"") + navn +
+                            QStringLiteral("\" er på 100663296 byte, mer enn 1 MB, og er ikke lest."));
+        QCOMPARE(Overstorfil::Fingeravtrykk(navn), foer);
         QCOMPARE(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("KORVANTA.INI")});
     }
 

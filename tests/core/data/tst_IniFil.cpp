@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/data/IniFil.h"
+#include "tests/support/Overstorfil.h"
 #include "tests/support/TestMiljoe.h"
 
 using namespace Qt::StringLiterals;
@@ -192,6 +193,51 @@ private slots:
         QString feil;
         QVERIFY(!ini.lagre(&feil));
         QVERIFY(!feil.isEmpty());
+    }
+
+    // A file is read whole or not at all: never past the bound, so no file can cost more memory
+    // than the bound, and a file not read whole gives nothing a writer could put back.
+    void lesingStopperVedGrensen_data()
+    {
+        QTest::addColumn<QString>("hva");
+        QTest::addColumn<qint64>("storrelse");
+        QTest::addColumn<IniFil::Lesing>("lesing");
+        const qint64 grense = IniFil::StorsteFil;
+        QTest::newRow("small") << u"fil"_s << qint64(70) << IniFil::Lesing::Lest;
+        QTest::newRow("exactly the bound") << u"fil"_s << grense << IniFil::Lesing::Lest;
+        QTest::newRow("one byte more") << u"fil"_s << grense + 1 << IniFil::Lesing::ForStor;
+        QTest::newRow("96 MB of one line") << u"fil"_s << Overstorfil::Storrelse << IniFil::Lesing::ForStor;
+        QTest::newRow("missing") << u"mangler"_s << qint64(0) << IniFil::Lesing::Mangler;
+        QTest::newRow("a folder") << u"mappe"_s << qint64(0) << IniFil::Lesing::Uleselig;
+    }
+    void lesingStopperVedGrensen()
+    {
+        QFETCH(QString, hva);
+        QFETCH(qint64, storrelse);
+        QFETCH(IniFil::Lesing, lesing);
+        TempKatalog katalog;
+        const QString filnavn = katalog.fil(u"KORVANTA.INI"_s);
+        if (hva == u"fil"_s)
+            Overstorfil::Skriv(filnavn, "[S]\nA=1\n", storrelse);
+        else if (hva == u"mappe"_s)
+            QVERIFY(QDir(katalog.sti()).mkdir(u"KORVANTA.INI"_s));
+
+        QByteArray innhold = "rester";
+        const IniFil::Lesesvar svar = IniFil::lesInnhold(filnavn, innhold);
+        QCOMPARE(svar.lesing, lesing);
+        IniFil ini(filnavn);
+        IniFil::Lesesvar svarVedLes;
+        QCOMPARE(ini.les(&svarVedLes), lesing == IniFil::Lesing::Lest);
+        QCOMPARE(svarVedLes.lesing, lesing);
+        if (lesing == IniFil::Lesing::Lest) {
+            QCOMPARE(qint64(innhold.size()), storrelse);
+            QCOMPARE(ini.verdi(u"S"_s, QLatin1String(Overstorfil::NokkelBakGrensen)), u"funnet"_s);
+            return;
+        }
+        QVERIFY(innhold.isEmpty());
+        QCOMPARE(ini.tilBytes(), QByteArray());
+        QCOMPARE(svar.storrelse, lesing == IniFil::Lesing::ForStor ? storrelse : 0);
+        QCOMPARE(svar.feil.isEmpty(), lesing == IniFil::Lesing::ForStor);
     }
 };
 

@@ -9,7 +9,9 @@
 
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/Rapportstart.h"
 #include "core/data/Tider.h"
+#include "tests/support/Overstorfil.h"
 #include "tests/support/TestMiljoe.h"
 
 using namespace Qt::StringLiterals;
@@ -210,6 +212,21 @@ private slots:
         SettKommandolinje({u"/CFG="_s + filnavn});
         QCOMPARE(LesInnstilling(u"KODE"_s), u"fra cfg"_s);
         QCOMPARE(Konfigfil, filnavn);
+    }
+
+    // Start-up moves into the data directory; a settings file named by a relative path is still found
+    // from where the program was started, however often the data directory is looked up.
+    void relativCfgFinnesEtterFlyttingTilDatakatalogen()
+    {
+        QVERIFY(QDir(m_hjem->sti()).mkpath(u"under"_s));
+        skrivFil(m_hjem->fil(u"under/kv.ini"_s),
+                 "[INNSTILLINGER]\nDATAKATALOG=" + m_data->sti().toUtf8() + "\nKODE=fra cfg\n");
+        SettKommandolinje({u"CFG=under/kv.ini"_s});
+        QCOMPARE(HentDatakatalog(), m_data->sti());
+        QCOMPARE(QDir::current(), QDir(m_data->sti()));
+        QCOMPARE(LesInnstilling(u"KODE"_s), u"fra cfg"_s);
+        QCOMPARE(HentDatakatalog(), m_data->sti());
+        QCOMPARE(Innstillingsfil(), m_hjem->fil(u"under/kv.ini"_s));
     }
 
     void skrivInnstillingSeesAvNesteOppslag()
@@ -418,6 +435,42 @@ private slots:
         QCOMPARE(LesInnstilling(u"KODE"_s), QString());
         QCOMPARE(miljoe.grensesnitt.meldinger, QStringList{u"Innstillingsfilen \""_s + iniFil() +
                                                            u"\" er på 1048599 byte, mer enn 1 MB, og er ikke lest."_s});
+    }
+
+    // A settings file of 96 MB: no lookup, not the start token, and no writer reads past the bound;
+    // the lookups find nothing in it, and the writer leaves it as it was.
+    void overstorInnstillingsfilLesesIkkeAvNoen()
+    {
+        Overstorfil::Skriv(iniFil(), "[INNSTILLINGER]\nDATAKATALOG=" + m_data->sti().toUtf8() +
+                                         "\nRapportStartnokkel=I-starten-15t\nKODE=1\n");
+        const QByteArray foer = Overstorfil::Fingeravtrykk(iniFil());
+        QCOMPARE(LesInnstilling(u"DATAKATALOG"_s), QString());
+        QCOMPARE(LesInnstilling(QLatin1String(Overstorfil::NokkelBakGrensen)), QString());
+        QCOMPARE(HentRapportStartnokkel(), QString::fromLatin1(StandardRapportStartnokkel));
+        const InnstillingsfilFeil feil = HentInnstillingsfilFeil();
+        QVERIFY(feil.ikkeLest);
+        QCOMPARE(feil.tekster, QStringList{u"Innstillingsfilen \""_s + iniFil() +
+                                           u"\" er på 100663296 byte, mer enn "
+                                           u"1 MB, og er ikke lest."_s});
+        QVERIFY(!SkrivInnstilling(u"KODE"_s, u"2"_s));
+        QCOMPARE(Overstorfil::Fingeravtrykk(iniFil()), foer);
+        QCOMPARE(QDir(Programkatalog).entryList(QDir::Files), QStringList{u"KORVANTA.INI"_s});
+    }
+
+    // The legacy directory file is read to the end of its first line only, and a first line longer
+    // than any folder name is none.
+    void gammelCfgFilLesesBareTilFoersteLinjeskift_data()
+    {
+        QTest::addColumn<bool>("kortFoersteLinje");
+        QTest::newRow("folder, then 96 MB") << true;
+        QTest::newRow("96 MB of one line") << false;
+    }
+    void gammelCfgFilLesesBareTilFoersteLinjeskift()
+    {
+        QFETCH(bool, kortFoersteLinje);
+        const QString cfg = Programkatalog + u"/KORVANTA.CFG"_s;
+        Overstorfil::Skriv(cfg, kortFoersteLinje ? m_data->sti().toUtf8() + "\n" : m_data->sti().toUtf8());
+        QCOMPARE(LesDatakatalogFraCfg(cfg), kortFoersteLinje ? m_data->sti() : QString());
     }
 
     // The file is read once for all the lookups of a start-up, yet a change is seen at the next

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "core/data/Feilfangst.h"
+#include "core/data/Filtilgang.h"
 #include "core/data/Globalt.h"
 #include "core/data/Sistevakt.h"
 #include "core/data/Timelistefil.h"
@@ -30,6 +32,10 @@ void Kast(int hva)
         throw TimelisteFeil(QStringLiteral("Feil nr 642. Får ikke tilgang til timelisten på serveren."));
     case 1:
         throw std::runtime_error("disk full");
+    case 3: {
+        const Feilfangst fangst;
+        AlvorligFeil(QStringLiteral("[E3] Finner ikke filen ARBTID9.HDR"));
+    }
     default:
         throw 42;
     }
@@ -53,6 +59,7 @@ private slots:
         QTest::newRow("timesheet error") << 0 << "Feil nr 642. Får ikke tilgang til timelisten på serveren.";
         QTest::newRow("standard exception") << 1 << "Uventet feil: disk full. Operasjonen ble avbrutt.";
         QTest::newRow("anything else") << 2 << "Uventet feil. Operasjonen ble avbrutt.";
+        QTest::newRow("fatal error under a catch") << 3 << "[E3] Finner ikke filen ARBTID9.HDR";
     }
 
     void operasjonenEndesMedMelding()
@@ -69,6 +76,31 @@ private slots:
         QCOMPARE(miljoe.grensesnitt.meldinger, QStringList{melding});
         QVERIFY(UtfoerOperasjon([] {}));
         QCOMPARE(miljoe.grensesnitt.meldinger.size(), 1);
+    }
+
+    // Under a Feilfangst a fatal error ends only the work that met it, without a word and without
+    // marking the program as ending; once the last one is gone it ends the program again.
+    void feilfangstGjoerAlvorligFeilTilUnntak()
+    {
+        TestMiljoe miljoe;
+        ProgramAvsluttes = false;
+        {
+            const Feilfangst ytre;
+            {
+                const Feilfangst indre;
+            }
+            try {
+                AlvorligFeil(QStringLiteral("[8D] Finner ikke filen FASTDATA.DTA !"));
+            } catch (const Feilfangst::Feil& feil) {
+                QCOMPARE(feil.tekst(), QStringLiteral("[8D] Finner ikke filen FASTDATA.DTA !"));
+            }
+        }
+        QVERIFY(!ProgramAvsluttes);
+        QVERIFY(miljoe.grensesnitt.alvorligeFeil.isEmpty());
+        QVERIFY_THROWS_EXCEPTION(ProgramSlutt, AlvorligFeil(QStringLiteral("[E3] Finner ikke filen ARBTID9.HDR")));
+        QCOMPARE(miljoe.grensesnitt.alvorligeFeil, QStringList{QStringLiteral("[E3] Finner ikke filen ARBTID9.HDR")});
+        QVERIFY(ProgramAvsluttes);
+        ProgramAvsluttes = false;
     }
 
     // A log folder that went away with the data does not turn the report into the program's end.

@@ -190,6 +190,67 @@ private slots:
         QCOMPARE(F::maaned(1, 2, 2026).Dato[27].DagsStatus, ' '); // the Saturday after is filled, not coded
     }
 
+    // An employee who left on paid absence on his last stamping day: the close asks for the end of
+    // the absence and closes; stopped by a cancel, an end before the start or a cancelled code of a
+    // later day, it writes nothing at all (no month finished on the way) and says why.
+    void avsluttingSomStopper_data()
+    {
+        QTest::addColumn<QByteArray>("sisteDag");
+        QTest::addColumn<Dager>("dager");
+        QTest::addColumn<double>("slutt");   // the end given; -1 cancels
+        QTest::addColumn<QString>("grunn");  // empty: closed
+        QTest::addColumn<QString>("lukket"); // the last stamping day afterwards
+        const QDate man(2026, 3, 2);
+        QTest::newRow("slutt oppgitt") << QByteArray("8 12B") << Dager{{man, "#f"}} << 16.0 << QString()
+                                       << QStringLiteral("8 12 16 16");
+        QTest::newRow("avbrutt") << QByteArray("8 12B") << Dager{{man, "#f"}} << -1.0
+                                 << QStringLiteral("slutten på det betalte fraværet ble ikke oppgitt.")
+                                 << QStringLiteral("8 12");
+        QTest::newRow("slutt før start") << QByteArray("8 12B") << Dager{{man, "#f"}} << 11.0
+                                         << QStringLiteral("klokkeslettet for slutten på det betalte fraværet var "
+                                                           "ugyldig.")
+                                         << QStringLiteral("8 12");
+        // A code missing from the register stops the running code, so 4 March is asked for.
+        QTest::newRow("kode avbrutt etter månedsskiftet")
+            << QByteArray("8 16") << Dager{{man, "#f"}, {man.addDays(1), "#q"}} << 0.0
+            << QStringLiteral("fraværskoden for 04/03 ble ikke valgt.") << QStringLiteral("8 16");
+    }
+    void avsluttingSomStopper()
+    {
+        QFETCH(QByteArray, sisteDag);
+        QFETCH(Dager, dager);
+        QFETCH(double, slutt);
+        QFETCH(QString, grunn);
+        QFETCH(QString, lukket);
+        const QDate fre(2026, 2, 27);
+        dager.insert(fre, sisteDag);
+        Bygg(fre, dager);
+        m_f.idag(QDate(2026, 3, 10), 9.0);
+        OpptakStemplingsvinduer& vinduer = m_f.vakt->vinduer;
+        if (slutt != 0.0)
+            vinduer.sluttSvar = {slutt < 0.0 ? std::nullopt : std::optional<double>(slutt)};
+        vinduer.fastKode = -1;
+        const auto foer = Datafiler(m_f.katalog->sti());
+        {
+            Maanedsavslutning m(*FinnAnsatt(1), "Admin Istrator");
+            QVERIFY(!m.Sjekk());
+            QVERIFY(m.kanAvsluttes());
+            QCOMPARE(m.Avslutt(0), grunn.isEmpty());
+            QCOMPARE(m.ikkeAvsluttetGrunn(), grunn);
+        }
+        if (slutt != 0.0)
+            QVERIFY(vinduer.hendelser.contains(QStringLiteral("slutt betalt fravær:klokken 12.00 15.5")));
+        QCOMPARE(F::stemplinger(F::dagFra(1, fre)), lukket);
+        if (grunn.isEmpty()) {
+            QCOMPARE(int(F::status(1).SisteStemplingMnd), 3);
+            SjekkKonsistent(1, 2, 2026);
+            SjekkKonsistent(1, 3, 2026);
+        } else {
+            QCOMPARE(Endret(foer, Datafiler(m_f.katalog->sti())), QStringList());
+        }
+        QVERIFY(!HarLaas(1, 0));
+    }
+
     // The missing code is supplied, then the close sets today's code too.
     void avslutterMedFravaerskode()
     {

@@ -20,6 +20,7 @@
 #include "core/engine/Maanedsgodkjenning.h"
 #include "core/engine/Stempling.h"
 #include "core/engine/StemplingsLaas.h"
+#include "core/engine/Stemplingsforloep.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 
@@ -40,6 +41,9 @@ constexpr int Godkjenningsrunder = 2000;
 constexpr int PerDag = 6;
 const char* const StemplerArg = "--stempler";
 const char* const GodkjennerArg = "--godkjenner";
+const char* const SekstiArg = "--seksti";
+const char* const LoependeGodkjennerArg = "--loepende-godkjenner";
+constexpr int Seksti = 60;
 
 QString stoppfil(const QString& katalog)
 {
@@ -145,6 +149,102 @@ int godkjenner(const QString& katalog)
     return 0;
 }
 
+// The pauses of a program that waits for a lock, a part as long: real enough for the other program
+// to let go meanwhile, short enough for a test. Counts them.
+int g_pauser = 0;
+void ventDel(int del)
+{
+    Venting::settVenter([del](int ms) {
+        ++g_pauser;
+        std::this_thread::sleep_for(std::chrono::milliseconds(qMax(1, ms / del)));
+    });
+}
+
+// Sixty stampings of employee 1 as the clock makes them, six a day from December 1, each through the
+// stamping's own lock handling; prints "OK <day> <slot>" for each one stored and "NEI <day> <slot>"
+// for each refused. Starts once the approving program runs, and tells it when done.
+int seksti(const QString& katalog)
+{
+    TestMiljoe miljoe;
+    ventDel(10);
+    FastKlokke klokke(QDateTime(QDate(Aar, Mnd, 1), QTime(6, 0)));
+    Klokke::settAktiv(&klokke);
+    Arbeidsstasjon = QStringLiteral("PC1");
+    F::lastProgram(katalog, 1, 1, Sist);
+    StemplingsvinduerVakt vakt;
+    Ansatt& a = *FinnAnsatt(1);
+    while (!QFile::exists(katalog + QStringLiteral("/GODKJENNER")))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < Seksti; ++i) {
+        const int d = 1 + i / PerDag;
+        const int n = i % PerDag;
+        const QDate dag(Aar, Mnd, d);
+        klokke.sett(QDateTime(dag, QTime(6, 0)));
+        HentDagensDato();
+        HentKlokken();
+        const double t = 6.0 + 0.5 * n;
+        bool lagret = false;
+        if (n % 2 == 0) {
+            lagret = StempleInn(a, 0, false, QString(), t);
+        } else {
+            lagret = Stemplingsforloep::kjoer(a, [&] {
+                AapneTimeliste(a, Mnd, Aar);
+                LesStemplingsstatus(a);
+                DagTider& idag = TimelisteBuffer.Dato[std::size_t(d - 1)];
+                const DagTider kopi = idag;
+                idag.Stemplingstider[std::size_t(n)] = t;
+                OppdaterDagTotaler(a, kopi, idag, false, d, Mnd, Aar, TimelisteBuffer, AarstotalBuffer);
+                SkrivStempling(a, false, false, QStringLiteral(" UT "), t, QString());
+                return true;
+            });
+        }
+        std::printf("%s %d %d\n", lagret ? "OK" : "NEI", d, n + 1);
+        std::fflush(stdout);
+        // People at a clock come one after the other, not all in the same millisecond: the approvals
+        // run in between.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::printf("PAUSER %d\n", g_pauser);
+    QFile(stoppfil(katalog)).open(QIODevice::WriteOnly);
+    F::lukk();
+    Klokke::settAktiv(nullptr);
+    return 0;
+}
+
+// Approves and lifts December for employee 1 in turn until the stamping program is done. Ends with
+// "SLUTT <word> <rounds> <rounds refused as in use>".
+int loependeGodkjenner(const QString& katalog)
+{
+    TestMiljoe miljoe;
+    ventDel(10);
+    FastKlokke klokke(QDateTime(QDate(Aar, Mnd, 1), QTime(6, 0)));
+    Klokke::settAktiv(&klokke);
+    Arbeidsstasjon = QStringLiteral("PC2");
+    F::lastProgram(katalog, 1, 1, Sist);
+    const Ansatt admin = F::administrator();
+    Ansatt* a = FinnAnsatt(1);
+    std::uint16_t forventet = ordPaaFil(1);
+    int runder = 0;
+    int iBruk = 0;
+    QFile(katalog + QStringLiteral("/GODKJENNER")).open(QIODevice::WriteOnly);
+    while (!QFile::exists(stoppfil(katalog))) {
+        const Godkjenningsoperasjon op = runder % 2 == 0 ? Godkjenningsoperasjon::Sperr : Godkjenningsoperasjon::Opphev;
+        const std::optional<Godkjenningsutfall> utfall = GodkjennMaaned({a}, Mnd, Aar, op, StemplingsNavn(admin));
+        if (!utfall)
+            return 3;
+        if (utfall->antall == 1)
+            forventet = NyPayxferStatus(forventet, op);
+        else
+            ++iBruk;
+        ++runder;
+    }
+    std::printf("SLUTT %d %d %d %d\n", int(forventet), runder, iBruk, g_pauser);
+    std::fflush(stdout);
+    F::lukk();
+    Klokke::settAktiv(nullptr);
+    return 0;
+}
+
 } // namespace
 
 class TestSamtidigGodkjenning : public QObject {
@@ -212,6 +312,54 @@ private slots:
         F::lukk();
         Klokke::settAktiv(nullptr);
     }
+
+    // Sixty stampings while another program approves and lifts the month over and over: each holds
+    // the timesheet lock for a moment, and the stamping and the approval each wait that moment out.
+    // Every stamping is stored, and every approval.
+    void sekstiStemplingerMotGodkjenning()
+    {
+        TestMiljoe miljoe;
+        TempKatalog katalog;
+        FastKlokke klokke(QDateTime(QDate(Aar, Mnd, 1), QTime(5, 0)));
+        Klokke::settAktiv(&klokke);
+        F::byggKatalog(katalog.sti(), 1, Sist);
+        OpprettMaanedsfil(Mnd, Aar);
+        F::lukk();
+
+        QProcess stemplende;
+        QProcess godkjennende;
+        for (auto [prosess, arg] :
+             {std::pair{&godkjennende, LoependeGodkjennerArg}, std::pair{&stemplende, SekstiArg}}) {
+            prosess->setProcessChannelMode(QProcess::SeparateChannels);
+            prosess->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(arg), katalog.sti()});
+        }
+        for (QProcess* p : {&stemplende, &godkjennende}) {
+            QVERIFY(p->waitForFinished(300000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            const QString feil = QString::fromUtf8(p->readAllStandardError());
+            QVERIFY2(feil.trimmed().isEmpty(), qPrintable(feil));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QStringList stemplet = QString::fromUtf8(stemplende.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const QString pauser = stemplet.isEmpty() ? QString() : stemplet.takeLast();
+        const QStringList slutt = QString::fromUtf8(godkjennende.readAllStandardOutput()).trimmed().split(u' ');
+        QCOMPARE(slutt.value(0), QStringLiteral("SLUTT"));
+        qInfo("approval rounds while stamping: %s (waits: %s); stampings' %s", qPrintable(slutt.value(2)),
+              qPrintable(slutt.value(4)), qPrintable(pauser));
+        QCOMPARE(stemplet.size(), Seksti);
+        QCOMPARE(stemplet.filter(QStringLiteral("NEI")), QStringList());
+        QVERIFY(slutt.value(2).toInt() > 0);
+        QCOMPARE(slutt.value(3), QStringLiteral("0"));
+
+        F::lastProgram(katalog.sti(), 1, 1, Sist);
+        const Tider maaned = F::maaned(1, Mnd, Aar);
+        for (int d = 1; d <= Seksti / PerDag; ++d)
+            QCOMPARE(F::stemplinger(maaned.Dato[std::size_t(d - 1)]), QStringLiteral("6 6.5 7 7.5 8 8.5"));
+        QCOMPARE(int(maaned.PayxferStatus), slutt.value(1).toInt());
+        QCOMPARE(int(F::status(1).SisteStemplingDag), Seksti / PerDag);
+        F::lukk();
+        Klokke::settAktiv(nullptr);
+    }
 };
 
 int main(int argc, char** argv)
@@ -221,6 +369,10 @@ int main(int argc, char** argv)
         return stempler(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && qstrcmp(argv[1], GodkjennerArg) == 0)
         return godkjenner(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], SekstiArg) == 0)
+        return seksti(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], LoependeGodkjennerArg) == 0)
+        return loependeGodkjenner(QString::fromLocal8Bit(argv[2]));
     TestSamtidigGodkjenning test;
     return QTest::qExec(&test, argc, argv);
 }

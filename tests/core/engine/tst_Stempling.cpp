@@ -14,6 +14,8 @@
 #include "core/data/LaasFil.h"
 #include "core/data/Systemposter.h"
 #include "core/data/Timelistefil.h"
+#include "core/data/TypetFil.h"
+#include "core/data/Venting.h"
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
@@ -23,7 +25,9 @@
 #include "core/engine/List.h"
 #include "core/engine/Rekalkulering.h"
 #include "core/engine/Stempling.h"
+#include "core/engine/Stemplingsforloep.h"
 #include "platform/DelingsFil.h"
+#include "tests/support/Skriveavbrudd.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 
@@ -253,8 +257,34 @@ private slots:
                  QStringList{QStringLiteral("Feil: Timelisten er i bruk av Kari Nordmann på arbeidsstasjon: PC7")});
         QVERIFY(vinduer().hendelser.isEmpty());
         QCOMPARE(Datafiler(m_katalog->sti()), foer);
+        // It was tried a few times, a short pause apart, before the stamping was refused.
+        QCOMPARE(m_miljoe->venteTider, QList<int>(Stemplingsforloep::Laasforsok - 1, Stemplingsforloep::LaaspauseMs));
         ::close(r.fd);
         QVERIFY(Stemple(1, 9.0));
+    }
+
+    // Another program that holds his timesheet for a moment (an approval, another clock's stamping)
+    // is waited for: let go during the second pause, the stamping is stored.
+    void laasSomSlippesStraksVentesPaa()
+    {
+        const QDate dato(2026, 5, 12);
+        Bygg(dato.addDays(-1));
+        Idag(dato, 9.0);
+        const DelingsFil::Resultat r = DelingsFil::aapne(LaasFilNavn(1, 0), DelingsFil::LesSkrivNektSkriv, true);
+        QVERIFY(r.ok());
+        const LaasPost::Buffer b = PakkLaasPost({QByteArray("Anne Administrator"), QByteArray("PC7")});
+        QCOMPARE(::pwrite(r.fd, b.data(), b.size(), 0), ssize_t(b.size()));
+        QList<int> pauser;
+        Venting::settVenter([&](int ms) {
+            pauser << ms;
+            if (pauser.size() == 2)
+                ::close(r.fd);
+        });
+        QVERIFY(Stemple(1, 9.0));
+        QCOMPARE(pauser, QList<int>(2, Stemplingsforloep::LaaspauseMs));
+        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList());
+        QCOMPARE(F::stemplinger(F::dagFra(1, dato)), QStringLiteral("9"));
+        QVERIFY(!HarLaas(1, 0));
     }
 
     // A lock file that nobody holds but this program cannot open (left by another system user,
@@ -291,18 +321,37 @@ private slots:
         QVERIFY(Stemple(1, 9.0));
     }
 
+    // His lock is held until the last record of the stamping is written, and let go before the info
+    // window opens: no window of a stamping stands while his timesheet is locked.
     void laasenHoldesTilSisteSkriving()
     {
         const QDate dato(2026, 5, 12);
         Bygg(dato.addDays(-1));
         Idag(dato, 9.0);
-        bool laastUnderSkriving = false;
+        int skrivinger = 0;
+        QStringList skrevetUtenLaas;
+        SettSkriveinngrep({[&](int fd, qint64, qint64) -> qint64 {
+                               const QString sti = Skriveavbrudd::stiFor(fd);
+                               if (sti.endsWith(QStringLiteral(".DTA"))) {
+                                   ++skrivinger;
+                                   QByteArray navn, stasjon;
+                                   if (!ErLaast(1, 0, navn, stasjon) || navn != "Ansatt Nummer 1" || stasjon != "TEST1")
+                                       skrevetUtenLaas << sti;
+                               }
+                               return 0;
+                           },
+                           {}});
+        bool laastVedInfo = true;
         vinduer().vedInfo = [&] {
             QByteArray navn, stasjon;
-            laastUnderSkriving = ErLaast(1, 0, navn, stasjon) && navn == "Ansatt Nummer 1" && stasjon == "TEST1";
+            laastVedInfo = ErLaast(1, 0, navn, stasjon);
         };
-        QVERIFY(Stemple(1, 9.0));
-        QVERIFY(laastUnderSkriving);
+        const bool skrevet = Stemple(1, 9.0);
+        SettSkriveinngrep({});
+        QVERIFY(skrevet);
+        QVERIFY(skrivinger >= 3); // month, year totals, status
+        QCOMPARE(skrevetUtenLaas, QStringList());
+        QVERIFY(!laastVedInfo);
         QByteArray navn, stasjon;
         QVERIFY(!ErLaast(1, 0, navn, stasjon));
     }
@@ -332,18 +381,33 @@ private slots:
         F::settSisteStempling(1, dato);
         F::skrivDag(1, dato, QStringLiteral("8 11.5L"));
         std::uint8_t gruppeteller = 0;
-        vinduer().vedInfo = [&] {
+        // The other program writes his status record after the stamping has read it and before the
+        // stamping writes it: when the stamping opens the file again to write.
+        int aapninger = 0;
+        bool iInngrep = false;
+        DelingsFil::settFeilinnsproyting([&](const QString& sti, int) {
+            if (iInngrep || !sti.endsWith(QStringLiteral("STATUS3.DTA")) || ++aapninger != 2)
+                return 0;
+            iInngrep = true;
             AnsattStatus s;
-            QVERIFY(LesStatusRecord(1, s));
-            s.NyMelding = 1;
-            s.TelefonNr1 = "99887766";
-            QVERIFY(SkrivStatusRecord(1, s));
+            if (LesStatusRecord(1, s)) {
+                s.NyMelding = 1;
+                s.TelefonNr1 = "99887766";
+                SkrivStatusRecord(1, s);
+            }
+            iInngrep = false;
+            return 0;
+        });
+        vinduer().vedInfo = [&] {
             QVERIFY(MarkerFilEndret(false, false, true));
             SystemKontroll k;
             QVERIFY(LesSystemKontroll(k, true));
             gruppeteller = k.GruppefilEndret;
         };
-        QVERIFY(Stemple(1, 12.0));
+        const bool skrevet = Stemple(1, 12.0);
+        DelingsFil::settFeilinnsproyting({});
+        QVERIFY(skrevet);
+        QVERIFY(aapninger >= 2);
         const AnsattStatus s = F::status(1);
         QCOMPARE(s.NyMelding, std::uint8_t(1));
         QCOMPARE(s.TelefonNr1, QByteArray("99887766"));

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
@@ -17,6 +18,9 @@
 #include "core/data/FravaerskodeListe.h"
 #include "core/data/Globalt.h"
 #include "core/data/Innstillinger.h"
+#include "core/data/LaasFil.h"
+#include "core/data/Tegnsett.h"
+#include "core/data/Timelistefil.h"
 #include "core/data/TypetFil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/GruppeHurtigbuffer.h"
@@ -25,18 +29,20 @@
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/Smtptjener.h"
 #include "tests/reports/check/tst_KVCheck_Fikstur.h"
+#include "tests/support/Laasprove.h"
 #include "tests/support/Skjermbilde.h"
 
 namespace {
 
-// Every file of the folder but the log, by name.
+// Every file of the folder but the log and the lock files (which mean nothing while nobody holds
+// them), by name.
 QMap<QString, QByteArray> filer(const QString& katalog)
 {
     QMap<QString, QByteArray> alle;
     QDirIterator it(katalog, QDir::Files);
     while (it.hasNext()) {
         const QString sti = it.next();
-        if (it.fileName() != QStringLiteral("KVCHECK.LOG"))
+        if (it.fileName() != QStringLiteral("KVCHECK.LOG") && !it.fileName().endsWith(QStringLiteral(".LCK")))
             alle.insert(it.fileName(), LesFil(sti));
     }
     return alle;
@@ -69,6 +75,23 @@ AnsattStatus lesStatus(const QString& katalog, int nr)
     AnsattStatus s;
     PakkUtStatus(reinterpret_cast<const unsigned char*>(b.constData()), static_cast<int>(b.size()), s);
     return s;
+}
+
+QByteArray post(const QString& filnavn, int nr, int stoerrelse)
+{
+    QFile f(filnavn);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(static_cast<qint64>(nr) * stoerrelse))
+        return {};
+    return f.read(stoerrelse);
+}
+
+// The mails the server took, their messages only.
+QByteArrayList meldinger(const Smtptjener& tjener)
+{
+    QByteArrayList ut;
+    for (const Smtptjener::Post& p : tjener.post())
+        ut << p.melding;
+    return ut;
 }
 
 } // namespace
@@ -372,6 +395,323 @@ private slots:
         QVERIFY(!m_vindu->isVisible());
     }
 
+    // A fault of one employee is his finding, never the end of the run: an employee whose group has
+    // no header file (or is group 254) is named by the group check and left out of the
+    // recalculation; a fault that shows only when his files are used (a header that cannot be
+    // read) is reported under his name. Either way the others are still checked, and the run ends
+    // with its summary, its log and its mail.
+    void enAnsattsFeilStopperIkkeKjoeringen_data()
+    {
+        QTest::addColumn<int>("gruppe"); // Kari's group
+        QTest::addColumn<bool>("gruppesjekk");
+        QTest::addColumn<QStringList>("linjer");
+        const QString katalog = QStringLiteral("Gjeldende katalog: {KATALOG}");
+        QTest::newRow("gruppe uten hodefil")
+            << 9 << true
+            << QStringList{QStringLiteral("Kari Nordmann er tilknyttet en ikke eksisterende arbeidstidgruppe! "
+                                          "Filnavn: ARBTID9.HDR"),
+                           katalog, QStringLiteral("Rapporten inneholdt 1 feil.")};
+        QTest::newRow("gruppe 254") << 254 << true
+                                    << QStringList{QStringLiteral("Kari Nordmann er tilknyttet en ulovlig "
+                                                                  "arbeidstidgruppe! ArbGNr=254"),
+                                                   QStringLiteral("Rapporten inneholdt 1 feil.")};
+        QTest::newRow("gruppesjekken er av")
+            << 9 << false
+            << QStringList{
+                   QStringLiteral("Kari Nordmann er ikke rekalkulert: arbeidstidgruppen er ulovlig eller finnes ikke."),
+                   QStringLiteral("Rapporten inneholdt 1 feil.")};
+    }
+    void enAnsattsFeilStopperIkkeKjoeringen()
+    {
+        QFETCH(int, gruppe);
+        QFETCH(bool, gruppesjekk);
+        QFETCH(QStringList, linjer);
+        Maanedsfikstur::Bygg();
+        LesAnsatte();
+        // Kari worked on Monday, so her recalculation needs her day plan; Siri's stored flexitime is off.
+        Stemplingsfikstur::settSisteStempling(1, QDate(2026, 5, 11));
+        Stemplingsfikstur::skrivDag(1, QDate(2026, 5, 11), QStringLiteral("8 11.5L 12 16"));
+        Sjekkfikstur::endrePeriode(1, [&](Gruppe& g) { g.GruppeNr = static_cast<std::uint8_t>(gruppe); });
+        LesTimeliste(6, 5, 2026);
+        TimelisteBuffer.FlexitidHitilMnd += 5;
+        SkrivTimeliste(6, 5, 2026);
+        FrigiAlleAnsatte();
+        TomGruppeHurtigbuffer();
+        aapne();
+        m_vindu->ValgForm()->CheckBox4()->setChecked(gruppesjekk);
+        Smtptjener tjener;
+        m_vindu->ValgForm()->ServerEdit()->setText(tjener.adresse());
+        m_vindu->ValgForm()->epostEdit()->setText(QStringLiteral("drift@example.no"));
+
+        m_vindu->StartBitBtnClick();
+        QCOMPARE(m_r->miljoe.grensesnitt.alvorligeFeil, QStringList());
+        QCOMPARE(m_r->miljoe.grensesnitt.meldinger, QStringList());
+        QStringList rapport = m_vindu->rapport().linjer();
+        rapport.replaceInStrings(m_katalog, QStringLiteral("{KATALOG}"));
+        for (const QString& l : linjer)
+            QVERIFY2(rapport.contains(l), qPrintable(l));
+        QCOMPARE(rapport.filter(QStringLiteral("[E3]")), QStringList());
+        QVERIFY(rapport.contains(QStringLiteral("Differanse (Fleksitid) funnet for bruker: Siri Aldri")));
+        // The log is the report up to its own line.
+        QCOMPARE(rapport.constLast(), QStringLiteral("Rapporten er skrevet til tekstfilen {KATALOG}/KVCHECK.LOG"));
+        rapport.removeLast();
+        QByteArray lagret = logg();
+        lagret.replace(QFile::encodeName(m_katalog), "{KATALOG}");
+        QCOMPARE(Linjer(lagret).size(), rapport.size());
+        QVERIFY(lagret.contains(TekstTilAnsi(linjer.constFirst())));
+        QCOMPARE(tjener.post().size(), 1);
+        QVERIFY(!m_vindu->Timer1()->isActive());
+        QVERIFY(!m_vindu->Startet());
+    }
+
+    // A repair that meets a fatal error of the data layer (here the month file has become
+    // unreachable since it was read) ends only that employee's part: his line names the error and
+    // the run goes on to its summary, log and mail. The file was tried again first, without the
+    // test waiting.
+    void feilUnderReparasjonGjelderBareDenAnsatte()
+    {
+        byggFeilfikstur();
+        aapne({QStringLiteral("UTVIDSTATUSFIL")});
+        m_vindu->CheckBox1()->setChecked(true);
+        m_vindu->ValgForm()->ReparerCheckBox()->setChecked(true);
+        Smtptjener tjener;
+        m_vindu->ValgForm()->ServerEdit()->setText(tjener.adresse());
+        m_vindu->ValgForm()->epostEdit()->setText(QStringLiteral("drift@example.no"));
+        const QString april = m_katalog + QStringLiteral("/M2026-4.DTA");
+        m_vindu->foerReparasjon = [&](const Reparasjon& r) {
+            if (r.art == Reparasjon::UtvidMaanedsfil && !QFileInfo(april).isDir()) {
+                QFile::rename(april, april + QStringLiteral(".flyttet"));
+                QDir().mkdir(april);
+            }
+        };
+        m_vindu->StartBitBtnClick();
+        const QStringList rapport = m_vindu->rapport().linjer();
+        const QString feil =
+            QStringLiteral(" - feil under sjekken: Får ikke tilgang til register M2026-4.DTA. I/O : 5");
+        QVERIFY(rapport.contains(QStringLiteral("Leif Sluttet") + feil));
+        QVERIFY(rapport.contains(QStringLiteral("Tor Langt") + feil));
+        QVERIFY(rapport.contains(QStringLiteral("Sjekker recordnr i : M2026-3.DTA")));
+        QVERIFY(rapport.contains(QStringLiteral("Differanse (Fleksitid) funnet for bruker: Siri Aldri")));
+        QVERIFY(logg().contains(TekstTilAnsi(QStringLiteral("Tor Langt") + feil)));
+        QVERIFY(!m_r->miljoe.venteTider.isEmpty());
+        QCOMPARE(m_r->miljoe.grensesnitt.alvorligeFeil, QStringList());
+        QVERIFY(!ProgramAvsluttes);
+        QCOMPARE(tjener.post().size(), 1);
+    }
+
+    // A fault that makes the whole check impossible ends the run at once with that fault as its
+    // finding: the summary, the log where the data directory is there to hold it, and the mail;
+    // the program keeps running.
+    void helsesjekkenKanIkkeUtfoeres_data()
+    {
+        QTest::addColumn<bool>("katalogBorte");
+        QTest::addColumn<QString>("linje"); // %1 is the data directory
+        QTest::newRow("FASTDATA.DTA mangler")
+            << false << QStringLiteral("Helsesjekken kan ikke utføres: [8D] Finner ikke filen FASTDATA.DTA !");
+        QTest::newRow("datakatalogen er borte")
+            << true << QStringLiteral("Helsesjekken kan ikke utføres: ") + TekstIngenDatakatalog(QStringLiteral("%1"));
+    }
+    void helsesjekkenKanIkkeUtfoeres()
+    {
+        QFETCH(bool, katalogBorte);
+        QFETCH(QString, linje);
+        Maanedsfikstur::Bygg();
+        // The settings file lies with the program, not in the data directory that goes away.
+        Programkatalog = m_r->hjem.sti();
+        aapne();
+        Smtptjener tjener;
+        m_vindu->ValgForm()->ServerEdit()->setText(tjener.adresse());
+        m_vindu->ValgForm()->epostEdit()->setText(QStringLiteral("drift@example.no"));
+        const QString borte = m_katalog + QStringLiteral("-borte");
+        if (katalogBorte)
+            QVERIFY(QDir().rename(m_katalog, borte));
+        else
+            QVERIFY(QFile::remove(m_katalog + QStringLiteral("/FASTDATA.DTA")));
+
+        m_vindu->StartBitBtnClick();
+        const QStringList rapport = m_vindu->rapport().linjer();
+        if (katalogBorte) {
+            QVERIFY(!QFile::exists(borte + QStringLiteral("/KVCHECK.LOG")));
+            QVERIFY(!QFile::exists(QDir::currentPath() + QStringLiteral("/KVCHECK.LOG")));
+            QVERIFY(QDir().rename(borte, m_katalog));
+            QCOMPARE(rapport.mid(2),
+                     (QStringList{linje.arg(m_katalog), QString(), QStringLiteral("Rapporten inneholdt 1 feil."),
+                                  QStringLiteral("Tid: 12/5-2026 kl. 10:00:00")}));
+        } else {
+            QCOMPARE(rapport.mid(2, 2), (QStringList{linje, QString()}));
+            QVERIFY(logg().contains(TekstTilAnsi(linje)));
+        }
+        QCOMPARE(m_r->miljoe.grensesnitt.alvorligeFeil, QStringList());
+        QVERIFY(!ProgramAvsluttes);
+        QCOMPARE(tjener.post().size(), 1);
+        QVERIFY(!m_vindu->Timer1()->isActive());
+        QVERIFY(!m_vindu->Startet());
+        QCOMPARE(m_vindu->AvbrytBitBtn()->text(), QStringLiteral("&Lukk"));
+    }
+
+    // The repairs take the timesheet lock of every employee number whose records they write, as
+    // every writer of his records does. Another program holds some of them: those records stay as
+    // they are and the report and the mail name who holds them; the others are repaired.
+    void reparasjonUnderAnnensLaas_data()
+    {
+        QTest::addColumn<QString>("holdt");
+        QTest::addColumn<QStringList>("iBruk");
+        QTest::addColumn<qint64>("status"); // bytes of STATUS3.DTA afterwards
+        QTest::addColumn<qint64>("april");  // bytes of M2026-4.DTA afterwards
+        const QString holder = QStringLiteral("Feil: Timelisten er i bruk av Kåre Ås på arbeidsstasjon: PC7");
+        const QString tor = QStringLiteral("Tor Langt - ved reparasjon: ");
+        QTest::newRow("Siri og Tor")
+            << QStringLiteral("6,12")
+            << QStringList{QStringLiteral("Siri Aldri - ved reparasjon: dato for siste stempling i record 6 av "
+                                          "STATUS3.DTA settes til 0 (ikke utført). ") +
+                               holder,
+                           tor +
+                               QStringLiteral("STATUS3.DTA utvides med 770 byte, så record 12 blir hel (utført "
+                                              "bare til og med record 11). ") +
+                               holder,
+                           tor +
+                               QStringLiteral("M2026-4.DTA utvides med 15605 byte, så record 12 blir hel (utført "
+                                              "bare til og med record 11). ") +
+                               holder}
+            << 12LL * AnsattStatus::Storrelse << 12LL * TimelisteFilRec::Storrelse;
+        QTest::newRow("et nummer imellom")
+            << QStringLiteral("9")
+            << QStringList{tor +
+                               QStringLiteral("STATUS3.DTA utvides med 770 byte, så record 12 blir hel (utført "
+                                              "bare til og med record 8). Record 9: ") +
+                               holder,
+                           tor +
+                               QStringLiteral("M2026-4.DTA utvides med 15605 byte, så record 12 blir hel (utført "
+                                              "bare til og med record 8). Record 9: ") +
+                               holder}
+            << 9LL * AnsattStatus::Storrelse << 9LL * TimelisteFilRec::Storrelse;
+        QTest::newRow("Leif, som filene ender i")
+            << QStringLiteral("7")
+            << QStringList{QStringLiteral("Leif Sluttet - ved reparasjon: STATUS3.DTA utvides med 104 byte, så "
+                                          "record 7 blir hel (ikke utført). ") +
+                               holder,
+                           tor +
+                               QStringLiteral("STATUS3.DTA utvides med 874 byte, så record 12 blir hel (ikke "
+                                              "utført). Record 7: ") +
+                               holder,
+                           QStringLiteral("Leif Sluttet - ved reparasjon: M2026-4.DTA utvides med 3021 byte, så "
+                                          "record 7 blir hel (ikke utført). ") +
+                               holder,
+                           tor +
+                               QStringLiteral("M2026-4.DTA utvides med 18626 byte, så record 12 blir hel (ikke "
+                                              "utført). Record 7: ") +
+                               holder}
+            << 7LL * AnsattStatus::Storrelse + 50 << 7LL * TimelisteFilRec::Storrelse + 100;
+    }
+    void reparasjonUnderAnnensLaas()
+    {
+        QFETCH(QString, holdt);
+        QFETCH(QStringList, iBruk);
+        QFETCH(qint64, status);
+        QFETCH(qint64, april);
+        byggFeilfikstur();
+        const QString statusfil = m_katalog + QStringLiteral("/STATUS3.DTA");
+        const QString aprilfil = m_katalog + QStringLiteral("/M2026-4.DTA");
+        QList<int> holdte;
+        for (const QString& nr : holdt.split(u','))
+            holdte << nr.toInt();
+        QMap<int, QByteArray> foer;
+        for (const int nr : holdte)
+            foer[nr] = post(statusfil, nr, AnsattStatus::Storrelse) + post(aprilfil, nr, TimelisteFilRec::Storrelse);
+        AnnetProgram annet(QStringLiteral("hold|%1|%2|Kåre Ås|PC7").arg(m_katalog, holdt));
+        QCOMPARE(annet.linje(), QStringLiteral("holdt"));
+        aapne({QStringLiteral("UTVIDSTATUSFIL")});
+        m_vindu->CheckBox1()->setChecked(true);
+        m_vindu->ValgForm()->ReparerCheckBox()->setChecked(true);
+        Smtptjener tjener;
+        m_vindu->ValgForm()->ServerEdit()->setText(tjener.adresse());
+        m_vindu->ValgForm()->epostEdit()->setText(QStringLiteral("drift@example.no"));
+
+        m_vindu->StartBitBtnClick();
+        for (const int nr : holdte)
+            QCOMPARE(post(statusfil, nr, AnsattStatus::Storrelse) + post(aprilfil, nr, TimelisteFilRec::Storrelse),
+                     foer[nr]);
+        // What nobody held is repaired.
+        QCOMPARE(QFileInfo(statusfil).size(), status);
+        QCOMPARE(QFileInfo(aprilfil).size(), april);
+        if (!holdte.contains(6))
+            QCOMPARE(lesStatus(m_katalog, 6).SisteStemplingAar, std::uint16_t(0));
+        if (!holdte.contains(7)) {
+            Tider leif;
+            const QByteArray leifsApril = post(aprilfil, 7, TimelisteFilRec::Storrelse);
+            QVERIFY(PakkUtTimeliste(reinterpret_cast<const unsigned char*>(leifsApril.constData()),
+                                    static_cast<int>(leifsApril.size()), leif));
+            QCOMPARE(lesStatus(m_katalog, 7), AnsattStatus());
+        }
+
+        const QByteArray lagret = logg();
+        for (const QString& l : iBruk)
+            QVERIFY2(lagret.contains(TekstTilAnsi(l)), qPrintable(l));
+        QCOMPARE(m_vindu->rapport().linjer().filter(QStringLiteral("i bruk av")).size(), iBruk.size());
+        const QByteArrayList mail = meldinger(tjener);
+        QCOMPARE(mail.size(), 1);
+        for (const QString& l : iBruk)
+            QVERIFY2(mail[0].contains(l.toUtf8()), qPrintable(l));
+        // The run let go of every lock it took; the other program still holds its own.
+        for (int nr = 0; nr <= 12; ++nr)
+            QVERIFY(!HarLaas(nr, 0));
+        QByteArray navn;
+        QByteArray stasjon;
+        DataPrefiks = m_katalog + u'/';
+        for (const int nr : holdte)
+            QVERIFY(ErLaast(nr, 0, navn, stasjon));
+        QCOMPARE(navn, TekstTilLagret(QStringLiteral("Kåre Ås")));
+    }
+
+    // A record the file ends inside keeps its whole fields; the field the file ends in, and all
+    // after it, are the blank record's, so no value is half old and half blank (a telephone number
+    // "90" followed by NULs).
+    void fullfoertPostHarBlankeFelt_data()
+    {
+        QTest::addColumn<int>("kutt");           // bytes of Leif's status record left
+        QTest::addColumn<QByteArray>("telefon"); // his first number after the repair
+        QTest::newRow("inne i telefonnummeret") << 92 << QByteArray();
+        QTest::newRow("etter telefonnummeret") << 102 << QByteArray("90123456");
+        QTest::newRow("inne i meldingen") << 40 << QByteArray();
+    }
+    void fullfoertPostHarBlankeFelt()
+    {
+        QFETCH(int, kutt);
+        QFETCH(QByteArray, telefon);
+        Maanedsfikstur::Bygg();
+        LesAnsatte();
+        AnsattStatus s;
+        LesStatusRecord(7, s);
+        s.Melding = "Ute";
+        s.TelefonNr1 = "90123456";
+        SkrivStatusRecord(7, s);
+        // Leif stamped on 1 and 2 April; his April record ends inside the directory entry of day 2.
+        Stemplingsfikstur::skrivDag(7, QDate(2026, 4, 1), QStringLiteral("8 16"));
+        Stemplingsfikstur::skrivDag(7, QDate(2026, 4, 2), QStringLiteral("9 15"));
+        FrigiAlleAnsatte();
+        Sjekkfikstur::kutt(StatusFilnavn(), 7LL * AnsattStatus::Storrelse + kutt);
+        Sjekkfikstur::kutt(HentMaanedsfilnavn(4, 2026), 7LL * TimelisteFilRec::Storrelse + 2936 + 4);
+        aapne({QStringLiteral("UTVIDSTATUSFIL")});
+        m_vindu->CheckBox1()->setChecked(true);
+        m_vindu->ValgForm()->ReparerCheckBox()->setChecked(true);
+        m_vindu->StartBitBtnClick();
+
+        AnsattStatus forventet;
+        if (kutt >= 81)
+            forventet.Melding = "Ute";
+        forventet.TelefonNr1 = telefon;
+        QCOMPARE(lesStatus(m_katalog, 7), forventet);
+        Tider leif;
+        const QByteArray april = post(m_katalog + QStringLiteral("/M2026-4.DTA"), 7, TimelisteFilRec::Storrelse);
+        QVERIFY(PakkUtTimeliste(reinterpret_cast<const unsigned char*>(april.constData()),
+                                static_cast<int>(april.size()), leif));
+        QCOMPARE(leif.Dato[0].Stemplingstider[0], 8.0);
+        QCOMPARE(leif.Dato[0].Stemplingstider[1], 16.0);
+        QCOMPARE(leif.Dato[1].Stemplingstider[0], 0.0);
+        QCOMPARE(leif.Dato[1].DagsStatus, ' ');
+        QCOMPARE(leif.TimelisteDataVersjon, std::uint16_t(2));
+    }
+
     // A run is never started inside a run, neither by the button nor by the timer.
     void ingenKjoeringIEnKjoering()
     {
@@ -501,5 +841,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKVCheck)
+int main(int argc, char** argv)
+{
+    // The second program of the lock tests is this binary started again.
+    if (ErLaasprove())
+        return Laasprove();
+    QApplication app(argc, argv);
+    TestKVCheck test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_KVCheck.moc"

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -94,7 +95,10 @@ private slots:
         valg.ServerEdit()->setText(tjener.adresse());
         valg.epostEdit()->setText(QStringLiteral("drift@example.no,sjef@example.no"));
         valg.Test()->click();
-        QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList());
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{QStringLiteral("Testmeldingen er sendt til drift@example.no, sjef@example.no gjennom "
+                                            "SMTP-serveren %1.")
+                                 .arg(tjener.adresse())});
         const QList<Smtptjener::Post> post = tjener.post();
         QCOMPARE(post.size(), 1);
         QCOMPARE(post[0].fra, QByteArray("<kvcheck@firma.example>"));
@@ -124,28 +128,77 @@ private slots:
         QVERIFY(m.endsWith("\r\n\r\n" + QStringLiteral("Første linje").toUtf8() + "\r\n.andre\r\n"));
     }
 
-    // Nothing is sent to a refused field; a refused recipient or a server that is not there is told.
+    // Nothing is sent to a refused field. A transfer that fails is told in Norwegian, naming the
+    // server and the step that failed; the mail library's own text goes to the system log only.
     void feil_data()
     {
+        QTest::addColumn<QString>("avsender");
         QTest::addColumn<QString>("mottaker");
         QTest::addColumn<bool>("nede");
-        QTest::newRow("avvist mottaker") << QStringLiteral("ukjent@example.no") << false;
-        QTest::newRow("nede") << QStringLiteral("drift@example.no") << true;
-        QTest::newRow("linjeskift") << QStringLiteral("drift@example.no\r\nDATA") << false;
+        QTest::addColumn<QString>("melding"); // %1 is the server
+        QTest::addColumn<QByteArray>("logg"); // what the system log holds; empty: no entry
+        const QString vanlig = QStringLiteral("kvcheck@firma.example");
+        QTest::newRow("avvist mottaker")
+            << vanlig << QStringLiteral("drift@example.no, ukjent@example.no") << false
+            << QStringLiteral("Eposten ble ikke sendt: SMTP-serveren %1 avviste mottakeren ukjent@example.no.")
+            << QByteArray("RCPT failed: 550 (siste svar fra serveren: 550 No such user)");
+        QTest::newRow("avvist avsender") << QStringLiteral("stengt@firma.example") << QStringLiteral("drift@example.no")
+                                         << false
+                                         << QStringLiteral(
+                                                "Eposten ble ikke sendt: SMTP-serveren %1 godtok ikke avsenderadressen "
+                                                "stengt@firma.example.")
+                                         << QByteArray("MAIL failed: 553");
+        QTest::newRow("nede") << vanlig << QStringLiteral("drift@example.no") << true
+                              << QStringLiteral("Eposten ble ikke sendt: får ikke kontakt med SMTP-serveren %1.")
+                              << QByteArray("Failed to connect to 127.0.0.1 port");
+        QTest::newRow("linjeskift") << vanlig << QStringLiteral("drift@example.no\r\nDATA") << false
+                                    << QStringLiteral("Epost-adressen kan ikke inneholde linjeskift. Ingen epost er "
+                                                      "sendt.")
+                                    << QByteArray();
     }
     void feil()
     {
+        QFETCH(QString, avsender);
         QFETCH(QString, mottaker);
         QFETCH(bool, nede);
-        auto tjener = std::make_unique<Smtptjener>(QList<QByteArray>{"<ukjent@example.no>"});
+        QFETCH(QString, melding);
+        QFETCH(QByteArray, logg);
+        LoggKatalog = m_katalog->sti();
+        SettKommandolinje({QStringLiteral("KVCHECK_AVSENDER=") + avsender});
+        auto tjener = std::make_unique<Smtptjener>(QList<QByteArray>{"<ukjent@example.no>", "<stengt@firma.example>"});
         const QString adresse = tjener->adresse();
         if (nede)
             tjener.reset();
         const EpostVarsling::Resultat r = SendVarsling(adresse, QStringLiteral("TEST"), mottaker, QStringLiteral("x"));
         QVERIFY(!r.ok);
-        QVERIFY(!r.feil.isEmpty());
+        QCOMPARE(r.feil, melding.contains(QStringLiteral("%1")) ? melding.arg(adresse) : melding);
         if (tjener)
             QVERIFY(tjener->post().isEmpty());
+        QFile fil(m_katalog->fil(QStringLiteral("KV-2026.LOG")));
+        if (logg.isEmpty()) {
+            QVERIFY(!fil.exists());
+            return;
+        }
+        QVERIFY(fil.open(QIODevice::ReadOnly));
+        const QByteArray innhold = fil.readAll();
+        QVERIFY2(innhold.contains(logg), innhold.constData());
+        QVERIFY(innhold.contains("NAVN: KVCheck"));
+    }
+
+    // The test button says where the mail went, or why it did not go.
+    void testknappenFeiler()
+    {
+        LoggKatalog = m_katalog->sti();
+        auto tjener = std::make_unique<Smtptjener>();
+        const QString adresse = tjener->adresse();
+        tjener.reset();
+        TValgForm valg;
+        valg.ServerEdit()->setText(adresse);
+        valg.epostEdit()->setText(QStringLiteral("drift@example.no"));
+        valg.Test()->click();
+        QCOMPARE(
+            m_miljoe->grensesnitt.meldinger,
+            QStringList{QStringLiteral("Eposten ble ikke sendt: får ikke kontakt med SMTP-serveren %1.").arg(adresse)});
     }
 };
 

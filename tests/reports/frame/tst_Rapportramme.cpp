@@ -242,6 +242,17 @@ private slots:
         QCOMPARE(m_vindu->ListBox2()->isEnabled(), listeAktiv);
         QCOMPARE(m_vindu->ListBox2()->selectionMode() == QAbstractItemView::ExtendedSelection, flervalg);
         QCOMPARE(m_vindu->StartBtn()->isEnabled(), startAktiv);
+        // A grey Start is explained once the window is up.
+        QCoreApplication::processEvents();
+        const QList<Brukergrensesnitt::Melding> meldinger = m_miljoe->grensesnitt.meldingene;
+        QCOMPARE(meldinger.size(), startAktiv ? 0 : 1);
+        if (!startAktiv) {
+            QCOMPARE(meldinger.first().tekst,
+                     QStringLiteral("Ingen ansatte i registeret hører til avdelingen \"") + argumenter.first() +
+                         QStringLiteral("\", så rapporten har ingen å ta med og kan ikke startes."));
+            QCOMPARE(meldinger.first().tittel, m_vindu->windowTitle());
+            QCOMPARE(meldinger.first().ikon, Brukergrensesnitt::Ikon::Informasjon);
+        }
     }
 
     void noSelectionIsRefused()
@@ -426,8 +437,8 @@ private slots:
         QVERIFY(m_aapner.aapnet.isEmpty());
     }
 
-    // Nothing on the desktop shows the file: the user is told where it is, in a message and in the
-    // status bar.
+    // Nothing on the desktop shows the file: the user is told where it is, in a message, where the
+    // path is never cut; not in the status bar, which would cut a long one.
     void unopenedReportSaysWhereItIs_data()
     {
         QTest::addColumn<bool>("arbeidsbok");
@@ -446,7 +457,7 @@ private slots:
         QVERIFY(QFileInfo::exists(fil));
         const QString tekst = QStringLiteral("Rapporten er lagret i ") + fil + u'.';
         QCOMPARE(m_miljoe->grensesnitt.meldinger, QStringList{tekst});
-        QCOMPARE(m_vindu->StatusBar1()->currentMessage(), tekst);
+        QVERIFY(!m_vindu->StatusBar1()->currentMessage().contains(QStringLiteral("Rapporten er lagret")));
     }
 
     // A start the token refuses ends the program with a failure code, before any window shows.

@@ -444,6 +444,55 @@ private slots:
         QCOMPARE(rader, navn);
     }
 
+    // Without a month the sheet would hold the legend only: Start says a month must be chosen and
+    // writes nothing.
+    void noMonthIsRefused()
+    {
+        m_f.aapne({}, Feriedager);
+        THolidayviewForm& v = *m_f.vindu;
+        QVERIFY(v.ListBox1()->selectedItems().isEmpty());
+        QVERIFY(v.StartBtn()->isEnabled());
+        v.Start();
+        QCOMPARE(m_f.r->miljoe.grensesnitt.meldingene.size(), 1);
+        const Brukergrensesnitt::Melding melding = m_f.r->miljoe.grensesnitt.meldingene.first();
+        QCOMPARE(melding.tekst, u"Beklager, men du må først velge en eller flere måneder før du kan starte rapporten. "
+                                u"Prøv på nytt!"_s);
+        QCOMPARE(melding.tittel, u"Holidayview til Excel"_s);
+        QCOMPARE(melding.ikon, Brukergrensesnitt::Ikon::Advarsel);
+        QCOMPARE(m_f.r->aapner.aapnet, QStringList{});
+        QVERIFY(!QFileInfo::exists(m_f.rapportmappe()) || QDir(m_f.rapportmappe()).isEmpty());
+        QVERIFY(v.StartBtn()->isEnabled());
+    }
+
+    // Where the desktop cannot show the sheet, the whole path is in the message; the status bar,
+    // which would cut it, ends the run as always.
+    void unopenedSheetIsNamedInTheMessage()
+    {
+        m_f.aapne({}, Feriedager);
+        m_f.r->aapner.kanVise = false;
+        VelgMaaneder(m_f.vindu->ListBox1(), {u"April 2026"_s});
+        m_f.vindu->Start();
+        QCOMPARE(m_f.r->miljoe.grensesnitt.meldinger,
+                 QStringList{u"Rapporten er lagret i "_s + rapport(u"xlsx"_s) + u'.'});
+        QCOMPARE(m_f.vindu->StatusBar1()->currentMessage(), u"Rapport avsluttet."_s);
+    }
+
+    // A department the register does not have: the list selects nothing and Start stays grey, and
+    // the user is told why.
+    void unknownDepartmentIsExplained()
+    {
+        m_f.aapne({u"NOEXCEL"_s, u"LAGER"_s}, Feriedager);
+        THolidayviewForm& v = *m_f.vindu;
+        QVERIFY(v.ListBox2()->selectedItems().isEmpty());
+        QVERIFY(!v.StartBtn()->isEnabled());
+        QTRY_COMPARE(m_f.r->miljoe.grensesnitt.meldingene.size(), 1);
+        const Brukergrensesnitt::Melding melding = m_f.r->miljoe.grensesnitt.meldingene.first();
+        QCOMPARE(melding.tekst, u"Ingen ansatte i registeret hører til avdelingen \"LAGER\", så rapporten har ingen å "
+                                u"ta med og kan ikke startes."_s);
+        QCOMPARE(melding.tittel, u"Holidayview til Excel"_s);
+        QCOMPARE(melding.ikon, Brukergrensesnitt::Ikon::Informasjon);
+    }
+
     // The name holds only the date: a second run the same day replaces the first run's file.
     void secondRunTheSameDayReplacesTheFile()
     {

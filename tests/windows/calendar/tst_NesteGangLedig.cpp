@@ -1,10 +1,14 @@
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QtTest>
+#include <ctime>
 
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
@@ -91,7 +95,13 @@ class TestNesteGangLedig : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_f.foerAlle(); }
+    void initTestCase()
+    {
+        // The nights the clocks change are those of this zone, whatever the machine's.
+        qputenv("TZ", "Europe/Oslo");
+        tzset();
+        m_f.foerAlle();
+    }
     void cleanupTestCase() { m_f.etterAlle(); }
     void init()
     {
@@ -129,6 +139,18 @@ private slots:
             << fri << Kl(sist, 20) << Kl(sist.addDays(1), 0) << Kl(sist, 20) << Kl(sist.addDays(1), 0);
         QTest::newRow("opptatt til 24") << Ledig(Idag, {{Kl(sist, 20), Kl(sist.addDays(1), 0)}}) << Kl(sist, 20)
                                         << Kl(sist.addDays(1), 0) << QDateTime() << QDateTime();
+        // The characters are the wall clock's half hours, and so are the times: 02:00 and 02:30 do not
+        // come on 29 March and come twice on 25 October, but the search goes by what the clock shows.
+        const QDate vaar(2026, 3, 29);
+        QTest::newRow("vår, slutt i timen som hoppes over")
+            << Ledig(vaar) << Kl(vaar, 1) << Kl(vaar, 2, 30) << Kl(vaar, 1) << Kl(vaar, 2, 30);
+        QTest::newRow("vår, start i timen som hoppes over")
+            << Ledig(vaar, {{Kl(vaar, 3), Kl(vaar, 4)}}) << Kl(vaar, 2) << Kl(vaar, 5) << Kl(vaar, 2) << Kl(vaar, 3);
+        const QDate hoest(2026, 10, 25);
+        QTest::newRow("høst, gjentatt time opptatt") << Ledig(hoest, {{Kl(hoest, 2), Kl(hoest, 3)}}) << Kl(hoest, 1)
+                                                     << Kl(hoest, 4) << Kl(hoest, 1) << Kl(hoest, 2);
+        QTest::newRow("høst, fra gjentatt time") << Ledig(hoest, {{Kl(hoest, 1), Kl(hoest, 2, 30)}}) << Kl(hoest, 2, 10)
+                                                 << Kl(hoest, 4) << Kl(hoest, 2, 30) << Kl(hoest, 4);
     }
     void finnLedigTid()
     {
@@ -138,8 +160,13 @@ private slots:
         QFETCH(QDateTime, start);
         QFETCH(QDateTime, slutt);
         const LedigPeriode p = FinnLedigTid(ledig, fra, til);
-        QCOMPARE(p.start, start);
-        QCOMPARE(p.slutt, slutt);
+        // By what the clock shows: a time the clock skips is no valid instant.
+        QCOMPARE(p.start.isNull(), start.isNull());
+        QCOMPARE(p.start.date(), start.date());
+        QCOMPARE(p.start.time(), start.time());
+        QCOMPARE(p.slutt.isNull(), slutt.isNull());
+        QCOMPARE(p.slutt.date(), slutt.date());
+        QCOMPARE(p.slutt.time(), slutt.time());
     }
 
     // Working time and timesheet only (no calendar): normal time is 08:00-15:30; the 13th is a special
@@ -339,6 +366,34 @@ private slots:
         QVERIFY(TimelisteBuffer == foer);
         tavle.VisNesteGangLedigKolonne(false);
         QCOMPARE(tavle.stringGrid1()->horizontalHeaderItem(8)->text(), QStringLiteral("Melding"));
+    }
+
+    // The date's pop-up calendar names months and days in Norwegian on a machine set to another
+    // language, like the calendar page beside it.
+    void datovelgerenErNorsk()
+    {
+        const QLocale maskinen;
+        QLocale::setDefault(QLocale::c());
+        TNesteGangLedigForm v;
+        v.init(Ansatt1());
+        v.CleanUp();
+        QCalendarWidget* kalender = v.datoDT()->calendarWidget();
+        QLocale::setDefault(maskinen);
+        QVERIFY(kalender);
+        QCOMPARE(kalender->locale().language(), QLocale::NorwegianBokmal);
+        QCOMPARE(kalender->firstDayOfWeek(), Qt::Monday);
+        kalender->setCurrentPage(2026, 5);
+        const auto* maaned = kalender->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(maaned);
+        QCOMPARE(maaned->text(), QStringLiteral("mai"));
+        const auto* dager = kalender->findChild<QTableView*>();
+        QVERIFY(dager);
+        QStringList ukedager;
+        for (int k = 0; k < dager->model()->columnCount(); ++k)
+            ukedager << dager->model()->data(dager->model()->index(0, k)).toString();
+        QVERIFY2(ukedager.join(u' ').contains(QStringLiteral("man. tir. ons. tor. fre. lør. søn.")),
+                 qPrintable(ukedager.join(u' ')));
+        QCOMPARE(v.datoDT()->locale().language(), QLocale::NorwegianBokmal);
     }
 
     // The window as a user meets it from the board: the proposal, stepping, the calendar page's

@@ -38,6 +38,22 @@ private slots:
         QCOMPARE(spoersmaal.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
     }
 
+    // A question with details, as the deletion of old months lists its files.
+    void detaljknappen()
+    {
+        QMessageBox boks(QMessageBox::Question, QStringLiteral("SLETTE MÅNEDER"), QStringLiteral("Vil du slette?"));
+        boks.setDetailedText(QStringLiteral("M2024-1.DTA"));
+        boks.show();
+        QPushButton* detaljer = nullptr;
+        for (QAbstractButton* k : boks.buttons())
+            if (boks.buttonRole(k) == QMessageBox::ActionRole)
+                detaljer = qobject_cast<QPushButton*>(k);
+        QVERIFY(detaljer);
+        QCOMPARE(detaljer->text(), QStringLiteral("Vis detaljer..."));
+        detaljer->click();
+        QCOMPARE(detaljer->text(), QStringLiteral("Skjul detaljer..."));
+    }
+
     void filvelgerensKnapperOgLedetekster()
     {
         QFileDialog velger(nullptr, QStringLiteral("Velg gjenopprettingsmappe"), QDir::tempPath());

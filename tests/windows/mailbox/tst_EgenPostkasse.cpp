@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -39,6 +40,7 @@
 #include "core/engine/Postkasse.h"
 #include "core/engine/Stempling.h"
 #include "core/engine/StemplingsLaas.h"
+#include "platform/IcsKalender.h"
 #include "platform/Kalender.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
@@ -81,12 +83,13 @@ struct FalskKalender final : Kalender {
         return TMineOutlookAvtaler{id, QDateTime(Idag, QTime(12, 0)), QDateTime(Idag, QTime(15, 30)),
                                    QStringLiteral("Kundemøte flyttet")};
     }
-    bool lagFravaer(const QString& emne, const QString& tekst, const QDateTime& fra, const QDateTime& til) override
+    Lagring lagFravaer(const QString& emne, const QString& tekst, const QDateTime& fra, const QDateTime& til) override
     {
         laget << emne + QStringLiteral(" | ") + tekst + QStringLiteral(" | ") + fra.toString(Qt::ISODate) +
                      QStringLiteral(" | ") + til.toString(Qt::ISODate);
-        return true;
+        return lagring;
     }
+    Lagring lagring{true, {}};
     QStringList soek;
     QStringList viste;
     QStringList laget;
@@ -434,6 +437,36 @@ private slots:
                                                              "Korvanta (TM) | 2026-03-11T10:20:00 | "
                                                              "2026-03-13T00:00:00")});
         }
+    }
+
+    // A damaged calendar file of his is named to him and left as it was; the rest of OK is stored.
+    void skadetKalenderfil()
+    {
+        bygg();
+        QTemporaryDir mappe;
+        const QString sti = mappe.filePath(QStringLiteral("1.ics"));
+        const QByteArray skadet = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//x//NO\r\nBEGIN:VEVE0T\r\nUID:a\r\n"
+                                  "DTSTART:20260312T080000\r\nDTEND:20260312T090000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        QFile fil(sti);
+        QVERIFY(fil.open(QIODevice::WriteOnly));
+        fil.write(skadet);
+        fil.close();
+        IcsKalender kalender(mappe.path(), [] { return 1; });
+        Kalender::settAktiv(&kalender);
+        StandardMeldinger.Meldinger.push_back({QByteArray("Syk"), QByteArray("1")});
+        QVERIFY(vis(1, 1, [&](TForm8& v) {
+            v.listBox1()->setCurrentItem(v.listBox1()->findItems(QStringLiteral("Syk"), Qt::MatchExactly).value(0));
+            v.ListBox1Click();
+            QVERIFY(v.outLookCheckBox()->isChecked());
+            v.okKnapp()->click();
+        }));
+        QCOMPARE(m_miljoe->grensesnitt.meldinger,
+                 QStringList{QStringLiteral("Kalenderfilen \"") + sti +
+                             QStringLiteral("\" er skadet i linje 4 og er ikke endret. Fraværet ble ikke lagt inn i "
+                                            "kalenderen. Kontakt systemansvarlig.")});
+        QVERIFY(fil.open(QIODevice::ReadOnly));
+        QCOMPARE(fil.readAll(), skadet);
+        QCOMPARE(Stemplingsfikstur::status(1).Melding, QByteArray("Syk"));
     }
 
     // Delete acts on the focused control; in the grid it deletes the message at once, and cancel

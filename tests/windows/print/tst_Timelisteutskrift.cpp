@@ -11,6 +11,7 @@
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "platform/print/Skriverutskrift.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
 #include "tests/support/Timelistefikstur.h"
@@ -481,6 +482,21 @@ private slots:
         const auto bilder = Av(u->jobber().first().sider.first(), Tegneoperasjon::Art::Bilde);
         QCOMPARE(bilder.size(), 1);
         QCOMPARE(bilder.first().rect, QRect(Portrett(1.1), Liggende(0.2), 2 * Liggende(2.5), Liggende(2.5)));
+
+        // On paper the form keeps inside the printer's margins: as laid out without the logo, moved
+        // down just enough with it, never shrunk.
+        QImage enhet(1, 1, QImage::Format_ARGB32);
+        enhet.setDotsPerMeterX(qRound(300 / 0.0254));
+        enhet.setDotsPerMeterY(qRound(300 / 0.0254));
+        const QRect flate = A4().utskriftsflate(QPageLayout::Landscape);
+        const QRectF uten = Skriverutskrift::Omfang(&enhet, utenLogo->jobber().first().sider.first());
+        QVERIFY(QRectF(flate).contains(uten));
+        QVERIFY(Skriverutskrift::Innpassing(uten, flate).isIdentity());
+        const QRectF med = Skriverutskrift::Omfang(&enhet, u->jobber().first().sider.first());
+        QVERIFY(med.top() < flate.top());
+        const QTransform t = Skriverutskrift::Innpassing(med, flate);
+        QCOMPARE(t.m11(), 1.0);
+        QCOMPARE(t.mapRect(med).top(), qreal(flate.top()));
     }
 
     // 40 days: 32 rows on the first page, 8 and the SUM row on the second, each page its own job.

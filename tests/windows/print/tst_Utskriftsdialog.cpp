@@ -4,10 +4,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 #include "core/data/DatoKlokke.h"
@@ -15,6 +13,7 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "tests/support/Pdftekst.h"
 #include "tests/support/Skjermbilde.h"
 #include "tests/windows/timesheet/Timelistevindufikstur.h"
 #include "windows/board/THvor.h"
@@ -42,16 +41,16 @@ int Sider(const QString& fil)
     return int(innhold.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
-// The text of a PDF file through pdftotext; empty when the tool is missing.
 QString PdfTekst(const QString& fil)
 {
-    const QString verktoy = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (verktoy.isEmpty())
-        return {};
-    QProcess p;
-    p.start(verktoy, {QStringLiteral("-layout"), fil, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return Pdftekst::Tekst(fil);
+}
+
+// Every word of the file inside the margins a printer can print on.
+void InnenforMargene(const QString& fil)
+{
+    const QStringList utenfor = Pdftekst::OrdUtenforMarg(Pdftekst::AlleOrd(fil), Sideflate::MinsteMargMm - 0.3);
+    QVERIFY2(utenfor.isEmpty(), qPrintable(utenfor.join(u'\n')));
 }
 
 // A copy for a person to look at, beside the screenshots.
@@ -306,6 +305,7 @@ private slots:
         for (const char* t : {"Timeliste for", "April 2026", "Ansatt Nummer 1", "Lønnsnr", "Fraværskode",
                               "Ferie hittil i år", "Utskriftsdato", "SALDO", "leder"})
             QVERIFY2(tekst.contains(QString::fromUtf8(t)), t);
+        InnenforMargene(pdf());
     }
 
     // A date range of 40 days: both pages in the one file, in order.
@@ -326,6 +326,7 @@ private slots:
         QVERIFY(side1 >= 0 && side2 > side1);
         QVERIFY(tekst.indexOf(QStringLiteral("10/05")) > side2);
         QVERIFY(tekst.contains(QStringLiteral("MERK")) == false);
+        InnenforMargene(pdf());
     }
 
     // "Skriv ut..." of the timesheet: the shown month fixed, printed as it stands on the screen.
@@ -384,6 +385,8 @@ private slots:
             QVERIFY2(tekst.contains(QString::fromUtf8(t)), t);
         QVERIFY(tekst.contains(QStringLiteral("Side: 1 av 1")));
         QVERIFY(tekst.contains(QStringLiteral("Nummer 1")));
+        // The title and every column inside the printer's margins.
+        InnenforMargene(pdf());
     }
 
     // The printer dialog's choice is kept with the printer's default paper, portrait.

@@ -439,6 +439,76 @@ private slots:
         QCOMPARE(innhold.toHex(' '), (kurs.b + syk.b).toHex(' '));
     }
 
+    // Without right 7, or on a locked day, a double click on a line opens it in the correction window
+    // to look at: filled from the line and OK off, so neither the line nor the file changes.
+    void dobbeltklikkViserLinjen_data()
+    {
+        QTest::addColumn<bool>("administrator");
+        QTest::addColumn<int>("dag");
+        QTest::newRow("ansatt uten rett 7") << false << 11;
+        QTest::newRow("administrator på sperret dag") << true << 2;
+    }
+
+    void dobbeltklikkViserLinjen()
+    {
+        QFETCH(bool, administrator);
+        QFETCH(int, dag);
+        InstallerTimelistevinduer();
+        QFile::remove(HentKorreksjonsfilnavn(5, 2026));
+        Korreksjon k;
+        k.Ansattnr = F::Ansatt1;
+        k.OpprettetDato = static_cast<std::uint16_t>(DagNr(2, 5, 2026));
+        k.Mnd = 5;
+        k.Aar = 2026;
+        k.RegistrertAv = QByteArrayLiteral("Lise Leder");
+        k.AnsattNavn = QByteArrayLiteral("Ansatt Nummer 1");
+        k.Kommentar = QByteArrayLiteral("Glemt stempling");
+        k.Fleksitid = 1.5;
+        k.BetFerieDager = 2;
+        k.Loennshandling = 1;
+        LeggTilKorreksjon(k, 5, 2026);
+        QFile fil(HentKorreksjonsfilnavn(5, 2026));
+        QVERIFY(fil.open(QIODevice::ReadOnly));
+        const QByteArray foer = fil.readAll();
+        fil.close();
+
+        bool vist = false;
+        int aapnet = 0;
+        TVisetid::settNesteSvar([&](TVisetid& v) {
+            vist = true;
+            v.resize(1100, 760);
+            v.VisManuelleKorrigeringer();
+            Korreksjonspanel* p = v.korreksjonspanel();
+            QVERIFY(!p->endreKnapp()->isEnabled());
+            TManuellEndringForm::settNesteSvar([&](TManuellEndringForm& d) {
+                ++aapnet;
+                QVERIFY(!d.okKnapp()->isEnabled());
+                QVERIFY(d.avbrytKnapp()->isEnabled());
+                QCOMPARE(d.kommentarEdit()->text(), QStringLiteral("Glemt stempling"));
+                QCOMPARE(d.valgtLoennshandling(), 1);
+                QCOMPARE(d.timefelt(0)->text(), QStringLiteral("1.30"));
+                QCOMPARE(Dager(d).first(), QStringLiteral("2"));
+                d.kommentarEdit()->setText(QStringLiteral("Forsøk på endring"));
+                QTest::keyClick(&d, Qt::Key_Return);
+                d.OKBtnClick();
+                QCOMPARE(d.result(), int(QDialog::Rejected));
+                d.avbrytKnapp()->click();
+            });
+            QTableWidget* liste = p->liste();
+            const QRect r = liste->visualItemRect(liste->item(0, 2));
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+            QCOMPARE(aapnet, 1);
+            QCOMPARE(p->Linjer().first().value(2), QStringLiteral("Glemt stempling"));
+            QVERIFY(!p->LagreAktiv());
+        });
+        VisTimeliste(FinnAnsatt(F::Ansatt1), administrator ? FinnAnsatt(2) : nullptr, dag, 5, 2026);
+        TVisetid::settNesteSvar({});
+        QVERIFY(vist);
+        QVERIFY(fil.open(QIODevice::ReadOnly));
+        QCOMPARE(fil.readAll(), foer);
+    }
+
     // An employee with right 7 in his own timesheet, keyboard only: the panel from the menu, a new
     // line, the line changed, saved.
     void medTastaturet()

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -15,8 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <iostream>
-#include <string>
 
 #include "core/data/AarsTotal.h"
 #include "core/data/DatoKlokke.h"
@@ -30,7 +27,7 @@
 #include "core/engine/Ansatt.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Stempling.h"
-#include "core/engine/StemplingsLaas.h"
+#include "tests/support/Laasprove.h"
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/Stemplingsfikstur.h"
 #include "tests/support/TestMiljoe.h"
@@ -47,79 +44,6 @@
 #include "windows/timesheet/Timelisteoppsett.h"
 
 namespace {
-
-// What another program does with the timesheet lock, run in a process of its own: this test binary
-// started again with KORVANTA_LAASPROVE set.
-//   "hold <folder> <n> <name> <workstation>": takes the lock, says "holdt", keeps it until its input
-//   closes (or it is killed);
-//   "stemple <folder> <n>": takes the lock as a stamping does and says "holdt" or the refusal.
-int Laasprove()
-{
-    const QStringList a = qEnvironmentVariable("KORVANTA_LAASPROVE").split(u'|');
-    DataPrefiks = a.value(1) + u'/';
-    Datakatalog = a.value(1);
-    const int n = a.value(2).toInt();
-    if (a.value(0) == u"hold") {
-        Arbeidsstasjon = a.value(4);
-        QByteArray navn = TekstTilLagret(a.value(3));
-        QByteArray stasjon = TekstTilAnsi(a.value(4));
-        if (!TaLaas(n, navn, 0, stasjon)) {
-            std::cout << "avvist" << std::endl;
-            return 1;
-        }
-        std::cout << "holdt" << std::endl;
-        std::string linje;
-        while (std::getline(std::cin, linje)) {
-        }
-        FrigiLaas(n, 0);
-        return 0;
-    }
-    Arbeidsstasjon = QStringLiteral("KLOKKE2");
-    const StemplingsLaas laas(n, QByteArray("Klokke"));
-    std::cout << (laas.holdt() ? std::string("holdt") : laas.avvisningstekst().toStdString()) << std::endl;
-    return 0;
-}
-
-// A process of the lock probe.
-class AnnetProgram {
-public:
-    AnnetProgram(const QString& oppdrag)
-    {
-        QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
-        miljoe.insert(QStringLiteral("KORVANTA_LAASPROVE"), oppdrag);
-        miljoe.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        m_prosess.setProcessEnvironment(miljoe);
-        m_prosess.start(QCoreApplication::applicationFilePath(), {});
-    }
-    ~AnnetProgram()
-    {
-        if (m_prosess.state() != QProcess::NotRunning) {
-            m_prosess.closeWriteChannel();
-            if (!m_prosess.waitForFinished(5000))
-                m_prosess.kill();
-            m_prosess.waitForFinished(5000);
-        }
-    }
-    QString linje()
-    {
-        while (!m_prosess.canReadLine() && m_prosess.waitForReadyRead(10000)) {
-        }
-        return QString::fromUtf8(m_prosess.readLine()).trimmed();
-    }
-    void drep()
-    {
-        m_prosess.kill(); // SIGKILL: no chance to let anything go
-        m_prosess.waitForFinished(5000);
-    }
-    void avslutt()
-    {
-        m_prosess.closeWriteChannel();
-        m_prosess.waitForFinished(5000);
-    }
-
-private:
-    QProcess m_prosess;
-};
 
 QStringList Tekster(const QList<QAction*>& handlinger)
 {
@@ -682,6 +606,35 @@ private slots:
         QCOMPARE(v.timeTotalerLabel()->palette().color(QPalette::WindowText), farge);
     }
 
+    // The hour totals show only the columns that have a heading.
+    void timetotalerUtenTommeKolonner_data()
+    {
+        QTest::addColumn<bool>("sumTimer");
+        QTest::addColumn<QStringList>("overskrifter");
+        const QStringList faste{QStringLiteral("Fleksitid"),    QStringLiteral("Timer"),
+                                QStringLiteral("Overtid 40%"),  QStringLiteral("Overtid 50%"),
+                                QStringLiteral("Overtid 100%"), QStringLiteral("Avspasering"),
+                                QStringLiteral("Bet.fravær"),   QStringLiteral("Syk")};
+        QTest::newRow("uten reisetid, vakt og tillegg") << false << faste;
+        QTest::newRow("med sum timer") << true << faste + QStringList{QStringLiteral("Sum timer")};
+    }
+
+    void timetotalerUtenTommeKolonner()
+    {
+        QFETCH(bool, sumTimer);
+        QFETCH(QStringList, overskrifter);
+        Oppsett.VIS_TIMELISTE_TIMETOTALER_SUMTIMER = sumTimer;
+        QVERIFY(aapne(12, 5, 2026, [&](TVisetid& v) {
+            QTableWidget* totaler = v.drawGrid2();
+            QStringList vist;
+            for (int k = 1; k < totaler->columnCount(); ++k)
+                if (!totaler->isColumnHidden(k))
+                    vist << totaler->item(0, k)->text();
+            QCOMPARE(vist, overskrifter);
+        }));
+        Oppsett.VIS_TIMELISTE_TIMETOTALER_SUMTIMER = false;
+    }
+
     void vindusinnstillinger()
     {
         Vindusgrensesnitt::nullstillSkript();
@@ -778,7 +731,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsSet("KORVANTA_LAASPROVE"))
+    if (ErLaasprove())
         return Laasprove();
     QApplication app(argc, argv);
     TestTimelistevindu test;

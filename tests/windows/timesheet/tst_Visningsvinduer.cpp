@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,6 +22,7 @@
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansattregister.h"
 #include "core/engine/Ansatttilgang.h"
+#include "tests/support/Pdftekst.h"
 #include "tests/support/Skjermbilde.h"
 #include "tests/windows/timesheet/Timelistevindufikstur.h"
 #include "windows/common/Maanedskalender.h"
@@ -481,11 +481,26 @@ private slots:
             QFile pdf(fil);
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             QVERIFY(pdf.read(5) == "%PDF-");
-            QProcess tekst;
-            tekst.start(QStringLiteral("pdftotext"), {fil, QStringLiteral("-")});
-            if (!tekst.waitForFinished(20000) || tekst.exitCode() != 0)
+            // A copy for a person to look at, beside the screenshots.
+            if (const QString bilder = Skjermbildemappe(); !bilder.isEmpty()) {
+                const QString kopi = bilder + u'/' + r.tittel.section(u' ', 0, 0) + QStringLiteral(".pdf");
+                QFile::remove(kopi);
+                QFile::copy(fil, kopi);
+            }
+            const QString tekst = Pdftekst::Tekst(fil);
+            if (tekst.isEmpty())
                 continue; // without poppler-utils the file's start is what can be checked
-            QVERIFY2(QString::fromUtf8(tekst.readAllStandardOutput()).contains(r.tittel), qPrintable(r.tittel));
+            QVERIFY2(tekst.contains(r.tittel), qPrintable(r.tittel));
+            // Every month of the table, on the one page the count announces, inside the margins.
+            QVERIFY(tekst.contains(QStringLiteral("Side: 1 av 1")));
+            QStringList ord;
+            const QList<Pdftekst::Ord> alle = Pdftekst::AlleOrd(fil);
+            for (const auto& o : alle)
+                ord << o.tekst;
+            for (int m = 1; m <= 12; ++m)
+                QVERIFY2(ord.contains(MaanedNavn(m).left(3)), qPrintable(MaanedNavn(m)));
+            const QStringList utenfor = Pdftekst::OrdUtenforMarg(alle, Sideflate::MinsteMargMm - 0.3);
+            QVERIFY2(utenfor.isEmpty(), qPrintable(utenfor.join(u'\n')));
         }
         // Cancelled in the dialog: nothing printed.
         const QString fil = mappe.filePath(QStringLiteral("avbrutt.pdf"));
@@ -495,6 +510,26 @@ private slots:
         });
         d.skrivUtKnapp()->click();
         QVERIFY(!QFile::exists(fil));
+    }
+
+    // Ctrl+T's dialog stands in the middle of the window it was opened from, whatever size its
+    // contents give it.
+    void arbeidstidMidtPaaVinduet()
+    {
+        QWidget eier;
+        // Inside the test's screen, so that keeping the dialog on the screen moves it nowhere.
+        eier.setGeometry(30, 30, 720, 520);
+        eier.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&eier));
+        QPoint avvik(1000, 1000);
+        TArbeidstid_denne_dagen::settNesteSvar([&](TArbeidstid_denne_dagen& a) {
+            avvik = a.frameGeometry().center() - eier.frameGeometry().center();
+            a.accept();
+        });
+        TArbeidstid_denne_dagen a(&eier);
+        QVERIFY(a.init(Ansatt1(), 12, 5, 2026));
+        a.visModalt();
+        QVERIFY2(avvik.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(avvik.x()).arg(avvik.y())));
     }
 
     void arbeidstid()
