@@ -259,9 +259,8 @@ void Kalenderfil::kontroller()
                 }
                 continue;
             }
-            const std::optional<icalcomponent_kind> forelder =
-                aapne.empty() ? std::nullopt : std::optional(blokker[aapne.back()].art);
-            const icalcomponent_kind art = Blokkart(navn, forelder);
+            const icalcomponent_kind art =
+                aapne.empty() ? Blokkart(navn, std::nullopt) : Blokkart(navn, blokker[aapne.back()].art);
             if (art == ICAL_NO_COMPONENT)
                 return feil(l.nr);
             if (!aapne.empty())
