@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/DelingsFil.h"
+#include "platform/IcalKomponent.h"
 #include "platform/Kalenderfil.h"
 
 namespace {
@@ -28,11 +29,6 @@ struct Forekomst {
     QDateTime til;
     bool opptatt = true;
 };
-
-struct IcalSletter {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Komponent = std::unique_ptr<icalcomponent, IcalSletter>;
 
 QDateTime lokalTid(icaltimetype t)
 {
@@ -63,12 +59,12 @@ std::optional<QByteArray> lesFil(const QString& sti)
 }
 
 // The whole file parsed, or none when it cannot be read, is too large or holds no calendar.
-std::optional<Komponent> lesKalender(const QString& sti)
+std::optional<IcalKomponent> lesKalender(const QString& sti)
 {
     const std::optional<QByteArray> innhold = lesFil(sti);
     if (!innhold || innhold->contains('\0'))
         return std::nullopt;
-    Komponent kal(icalparser_parse_string(innhold->constData()));
+    IcalKomponent kal(icalparser_parse_string(innhold->constData()));
     if (!kal || icalcomponent_isa(kal.get()) != ICAL_VCALENDAR_COMPONENT)
         return std::nullopt;
     return kal;
@@ -269,7 +265,7 @@ Kalender::Mottaker IcsKalender::finnMottaker(int ansattNr)
 
 std::optional<QString> IcsKalender::ledigOpptatt(int ansattNr, int mnd, int aar)
 {
-    const std::optional<Komponent> kal = lesKalender(filFor(ansattNr));
+    const std::optional<IcalKomponent> kal = lesKalender(filFor(ansattNr));
     if (!kal)
         return std::nullopt;
     const QDate forste(aar, mnd, 1);
@@ -320,7 +316,7 @@ QList<TMineOutlookAvtaler> IcsKalender::avtaler(const QDateTime& fra, const QDat
     const int nr = m_egetNr ? m_egetNr() : 0;
     if (nr <= 0)
         return {};
-    const std::optional<Komponent> kal = lesKalender(filFor(nr));
+    const std::optional<IcalKomponent> kal = lesKalender(filFor(nr));
     if (!kal)
         return {};
     QList<Forekomst> alle = forekomster(kal->get(), fra, til);
@@ -342,7 +338,7 @@ std::optional<TMineOutlookAvtaler> IcsKalender::visAvtale(const QString& entryId
     if (nr <= 0 || skille < 0)
         return std::nullopt;
     const QDateTime start = QDateTime::fromString(entryId.mid(skille + 1), Qt::ISODate);
-    const std::optional<Komponent> kal = lesKalender(filFor(nr));
+    const std::optional<IcalKomponent> kal = lesKalender(filFor(nr));
     if (!kal || !start.isValid())
         return std::nullopt;
     for (const Forekomst& f : forekomster(kal->get(), start, start)) {
@@ -393,7 +389,7 @@ Kalender::Lagring IcsKalender::lagFravaer(const QString& emne, const QString& te
     const QByteArray uid = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
     const QByteArray emneUtf8 = somTekst(emne);
     const QByteArray tekstUtf8 = somTekst(tekst);
-    const Komponent h(icalcomponent_new(ICAL_VEVENT_COMPONENT));
+    const IcalKomponent h(icalcomponent_new(ICAL_VEVENT_COMPONENT));
     icalcomponent_add_property(h.get(), icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(h.get(), icalproperty_new_dtstamp(utcTid(QDateTime::currentDateTimeUtc())));
     icalcomponent_add_property(h.get(), icalproperty_new_dtstart(utcTid(fra)));

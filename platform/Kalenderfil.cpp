@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/IcalKomponent.h"
+
 namespace {
 
 // One block of the file as its lines give it.
@@ -144,10 +146,6 @@ bool ErUtf8(const QByteArray& l)
     const QString tekst = dekoder(l);
     return !dekoder.hasError();
 }
-
-struct IcalSletter {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
 
 // Whether the library's reading of block i keeps it whole: the same kind, no error mark, at least
 // as many lines of each property (a list value may become several) and the same blocks within.
@@ -293,7 +291,7 @@ void Kalenderfil::kontroller()
         fra = slutt;
     }
     tilBiblioteket += m_innhold.mid(fra);
-    const std::unique_ptr<icalcomponent, IcalSletter> lest(icalparser_parse_string(tilBiblioteket.constData()));
+    const IcalKomponent lest(icalparser_parse_string(tilBiblioteket.constData()));
     if (!lest)
         return feil(1);
     if (const int avvik = Avvik(lest.get(), blokker, 0))

@@ -33,13 +33,13 @@ void Hint(QWidget* w, const QString& hint)
     w->setStatusTip(hint);
 }
 
-struct Forklaring {
+struct Fargeforklaring {
     const char16_t* tekst;
     Tidskategori kategori;
     const char16_t* hint; // none: the group's rate text
 };
 
-const Forklaring Forklaringer[] = {
+const Fargeforklaring Forklaringer[] = {
     {u"Normaltid", Tidskategori::Normaltid, u"Normaltid viser arbeidsdagens lengde"},
     {u"Fleksitid", Tidskategori::Fleksitid, u"Arbeid i dette intervallet øker din fleksitidssaldo"},
     {u"Timer", Tidskategori::Timer, u"Man får godtgjørelse time for time i dette tidsrommet"},
@@ -65,7 +65,7 @@ TOversikt::TOversikt(TArbeidsdagDlg& dagDlg, QWidget* parent) : QDialog(parent),
     auto* hoved = new QVBoxLayout(this);
 
     auto* forklaring = new QHBoxLayout;
-    for (const Forklaring& f : Forklaringer) {
+    for (const Fargeforklaring& f : Forklaringer) {
         auto* farge = new QLabel(this);
         farge->setFixedSize(Ukeplankart::Bredde, Ukeplankart::Bredde);
         farge->setAutoFillBackground(true);

@@ -10,16 +10,16 @@ public:
 };
 
 StilleFremdrift g_stille;
-Fremdrift* g_aktiv = &g_stille;
+Fremdrift* g_aktivFremdrift = &g_stille;
 
 } // namespace
 
 Fremdrift& Fremdrift::aktiv()
 {
-    return *g_aktiv;
+    return *g_aktivFremdrift;
 }
 
 void Fremdrift::settAktiv(Fremdrift* fremdrift)
 {
-    g_aktiv = fremdrift ? fremdrift : &g_stille;
+    g_aktivFremdrift = fremdrift ? fremdrift : &g_stille;
 }

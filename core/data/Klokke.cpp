@@ -10,7 +10,7 @@ public:
 };
 
 const SystemKlokke g_systemKlokke;
-const Klokke* g_aktiv = &g_systemKlokke;
+const Klokke* g_aktivKlokke = &g_systemKlokke;
 
 } // namespace
 
@@ -26,10 +26,10 @@ qint64 Klokke::monotoniskMs() const
 
 const Klokke& Klokke::aktiv()
 {
-    return *g_aktiv;
+    return *g_aktivKlokke;
 }
 
 void Klokke::settAktiv(const Klokke* klokke)
 {
-    g_aktiv = klokke ? klokke : &g_systemKlokke;
+    g_aktivKlokke = klokke ? klokke : &g_systemKlokke;
 }

@@ -1,16 +1,16 @@
 #include "core/data/Klokkevinduskroker.h"
 
 namespace {
-Klokkevinduskroker g_ingen;
-Klokkevinduskroker* g_aktive = &g_ingen;
+Klokkevinduskroker g_ingenKroker;
+Klokkevinduskroker* g_aktiveKroker = &g_ingenKroker;
 } // namespace
 
 Klokkevinduskroker& Klokkevinduskroker::aktive()
 {
-    return *g_aktive;
+    return *g_aktiveKroker;
 }
 
 void Klokkevinduskroker::settAktive(Klokkevinduskroker* kroker)
 {
-    g_aktive = kroker ? kroker : &g_ingen;
+    g_aktiveKroker = kroker ? kroker : &g_ingenKroker;
 }

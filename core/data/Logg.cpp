@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int LoggPostStorrelse = 256;
 constexpr int LoggTekstMaks = 255;
 
 QByteArray loggPost(const QByteArray& tekst)

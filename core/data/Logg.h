@@ -8,6 +8,9 @@
 // The yearly log "KV-<year>.LOG" in the log directory. Names and texts are passed in stored
 // letter form (DOS Nordic bytes), as they are written.
 
+// The log holds records of this many bytes, a header record and a text record per entry.
+constexpr int LoggPostStorrelse = 256;
+
 // Appends one entry (a header record and a text record) to the current year's log.
 void SkrivLogg(const QByteArray& navn, const QByteArray& tekst);
 // True when this year's log can be written now (it opens, or its folder is there to create it in):

@@ -9,12 +9,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/data/Logg.h"
 #include "core/data/Tegnsett.h"
 #include "platform/DelingsFil.h"
 
 namespace {
-
-constexpr int LoggPostStorrelse = 256;
 
 // The counted string of a record, bounded by what the record holds.
 QByteArray tellendeStreng(const QByteArray& post)

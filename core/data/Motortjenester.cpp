@@ -2,15 +2,15 @@
 
 namespace {
 Motortjenester g_noytrale;
-Motortjenester* g_aktive = &g_noytrale;
+Motortjenester* g_aktiveTjenester = &g_noytrale;
 } // namespace
 
 Motortjenester& Motortjenester::aktive()
 {
-    return *g_aktive;
+    return *g_aktiveTjenester;
 }
 
 void Motortjenester::settAktive(Motortjenester* tjenester)
 {
-    g_aktive = tjenester ? tjenester : &g_noytrale;
+    g_aktiveTjenester = tjenester ? tjenester : &g_noytrale;
 }

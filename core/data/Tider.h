@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // One day of a timesheet. Odd slots (1, 3, ...) are arrivals, even slots departures; a time of
@@ -16,6 +17,24 @@ struct DagTider {
 
     bool operator==(const DagTider&) const = default;
 };
+
+// The time in slot 1..AntallSlots of a day.
+inline double SlotTid(const DagTider& dag, int slot)
+{
+    return dag.Stemplingstider[static_cast<std::size_t>(slot - 1)];
+}
+
+// Status letters are compared without case.
+inline char StorKode(char kode)
+{
+    return (kode >= 'a' && kode <= 'z') ? char(kode - 'a' + 'A') : kode;
+}
+
+// Whether a day carries a code of its own (a blank or 'e' day does not).
+inline bool HarDagskode(char kode)
+{
+    return kode != 0 && kode != ' ' && kode != 'e';
+}
 
 // A first arrival at midnight: an empty slot holds 0.0, so midnight is kept just above it
 // (SettStemplingstid decides it). The month file holds hundredths, so its reader puts this back for

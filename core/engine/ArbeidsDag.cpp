@@ -8,7 +8,7 @@ using namespace Klokketid;
 
 namespace {
 
-const TidsromKjede& Kjede(const ArbeidsDag& plan, int velger)
+const TidsromKjede& ValgtKjede(const ArbeidsDag& plan, int velger)
 {
     return velger == 1 ? plan.Ordinaer : plan.PaalagtOvertid;
 }
@@ -301,7 +301,7 @@ double KlokkeslettEtterTimer(const ArbeidsDag& plan, double timer, double tid)
 void LagHalvtimeTabell(ArbeidsDag& plan, int velger, HalvtimeTabell& tabell)
 {
     const TidsromKjede fyll{NyttTidsrom(Tidskategori::Ingen, 0.0, 24.0)};
-    const TidsromKjede dag = OverlagrePaalagtOvertid(plan, Kjede(plan, velger), fyll);
+    const TidsromKjede dag = OverlagrePaalagtOvertid(plan, ValgtKjede(plan, velger), fyll);
     tabell.fill(Tidskategori::Ingen);
     std::size_t celle = 0;
     for (const Tidsrom& t : dag) {
@@ -315,6 +315,6 @@ void LagHalvtimeTabell(ArbeidsDag& plan, int velger, HalvtimeTabell& tabell)
 
 void TidsromTilTekst(const ArbeidsDag& plan, int velger, QStringList& linjer)
 {
-    for (const Tidsrom& t : Kjede(plan, velger))
+    for (const Tidsrom& t : ValgtKjede(plan, velger))
         linjer << KlokkeTekst(t.Start) + u'-' + KlokkeTekst(t.Slutt) + u':' + KategoriTekst(t.Kategori);
 }

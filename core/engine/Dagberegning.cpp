@@ -31,21 +31,6 @@ bool ErPositiv(double verdi)
     return Klokketid::stoerre(verdi, 0.0);
 }
 
-char Stor(char kode)
-{
-    return (kode >= 'a' && kode <= 'z') ? char(kode - 'a' + 'A') : kode;
-}
-
-bool HarDagskode(char kode)
-{
-    return kode != 0 && kode != ' ' && kode != 'e';
-}
-
-double Tid(const DagTider& dag, int slot)
-{
-    return dag.Stemplingstider[slot - 1];
-}
-
 // The overtime rounding of the group: 1 rounds a fraction above a half up to the hour and any
 // other fraction up to the half hour, 2 rounds every fraction up to the hour.
 double AvrundOvertid(double timer, int modus)
@@ -67,10 +52,10 @@ double LunsjTrekk(const ArbeidsDag& plan, const DagTider& dag, int n, int grense
     const TidsromKjede& kjede = plan.Ordinaer;
     double lunsj = SumKategori(kjede, K::LunsjIkkeBetalt, 0, 24) + SumKategori(kjede, K::LunsjBetalt, 0, 24);
     for (int ut = 2; ut + 1 <= n && ut < grense; ut += 2) {
-        const double a = Tid(dag, ut);
-        const double b = Tid(dag, ut + 1);
+        const double a = SlotTid(dag, ut);
+        const double b = SlotTid(dag, ut + 1);
         lunsj -= SumKategori(kjede, K::LunsjIkkeBetalt, a, b) + SumKategori(kjede, K::LunsjBetalt, a, b);
-        if (Stor(dag.Statuskoder[ut - 1]) == lunsjKode)
+        if (StorKode(dag.Statuskoder[ut - 1]) == lunsjKode)
             lunsj -= SumKategori(kjede, K::Normaltid, a, b);
     }
     return lunsj < 0 ? 0.0 : lunsj;
@@ -91,9 +76,9 @@ public:
         NullstillTotaler(m_r);
         dagskode();
         for (int i = 2; i <= m_n; ++i) {
-            const double a = Tid(m_dag, i - 1);
-            const double b = Tid(m_dag, i);
-            const char c = Stor(m_dag.Statuskoder[i - 2]);
+            const double a = SlotTid(m_dag, i - 1);
+            const double b = SlotTid(m_dag, i);
+            const char c = StorKode(m_dag.Statuskoder[i - 2]);
             if (i % 2 == 0)
                 par(a, b, c, i == 2 && !m_kodetDag);
             else
@@ -419,7 +404,7 @@ private:
             HarStemplingIIntervall(m_dag, NormaltidStart(m_plan) + 0.01, NormaltidSlutt(m_plan) - 0.01)) {
             m_r.Avspasering += m_r.Fleksitid;
             if (ErPositiv(m_U) && m_n > 0 &&
-                Overlapper(Tid(m_dag, 1), Tid(m_dag, m_n), LunsjStart(m_plan), LunsjSlutt(m_plan)))
+                Overlapper(SlotTid(m_dag, 1), SlotTid(m_dag, m_n), LunsjStart(m_plan), LunsjSlutt(m_plan)))
                 m_r.Avspasering -= m_U;
             m_r.Fleksitid = 0;
         }

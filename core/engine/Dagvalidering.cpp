@@ -18,26 +18,11 @@ constexpr int TillattPaaFridag = 3;
 constexpr int TillattMedStemplingINormaltid = 4;
 constexpr int IngenLunsjtrekk = 5;
 
-char Stor(char kode)
-{
-    return (kode >= 'a' && kode <= 'z') ? char(kode - 'a' + 'A') : kode;
-}
-
 // A blank letter is an ordinary stamping: a stamping-type letter left blank in the set-up is not
 // in use and matches nothing.
 bool ErKode(char bokstav, char kode)
 {
-    return kode != ' ' && Stor(bokstav) == Stor(kode);
-}
-
-bool HarDagskode(char kode)
-{
-    return kode != 0 && kode != ' ' && kode != 'e';
-}
-
-double Tid(const DagTider& dag, int slot)
-{
-    return dag.Stemplingstider[std::size_t(slot - 1)];
+    return kode != ' ' && StorKode(bokstav) == StorKode(kode);
 }
 
 char Bokstav(const DagTider& dag, int slot)
@@ -105,7 +90,7 @@ Dagsjekk SjekkDagsStemplinger(const Ansatt& ansatt, const DagTider& dag, int d, 
     for (int k = 1; k <= n - 1; ++k) {
         // A slot may be up to a minute later than the next: times typed in minutes and times
         // stamped in hundredths do not always line up.
-        if (Tid(dag, k) > Tid(dag, k + 1) + EttMinutt)
+        if (SlotTid(dag, k) > SlotTid(dag, k + 1) + EttMinutt)
             return Avvist(u"Tidene må være i riktig rekkefølge."_s);
         const char c = Bokstav(dag, k);
         if (k % 2 == 0 && ErKode(c, koder.PaalagtOvertidKode))
@@ -121,7 +106,7 @@ Dagsjekk SjekkDagsStemplinger(const Ansatt& ansatt, const DagTider& dag, int d, 
         const char c = Bokstav(dag, n);
         if (ErKode(c, koder.BetaltFravaerKode))
             return Avvist(u"Du må avslutte det betalte fraværet."_s);
-        if (ErBokstavAZ(koder.ReiseKode) && Stor(koder.ReiseKode) != 'E' && ErKode(c, koder.ReiseKode))
+        if (ErBokstavAZ(koder.ReiseKode) && StorKode(koder.ReiseKode) != 'E' && ErKode(c, koder.ReiseKode))
             return Avvist(u"Du må avslutte reisetiden."_s);
         if (ErKode(c, koder.LunsjKode))
             return Avvist(u"Du må avslutte lunsjen."_s);
@@ -170,7 +155,7 @@ Dagsjekk SjekkDagsStemplinger(const Ansatt& ansatt, const DagTider& dag, int d, 
             return Avvist(u"Beklager, men det er ikke tillatt å ha vaktkode på en utstempling. Kode for vakt (v) er "
                           u"bare gyldig på innstemplinger."_s);
         const Vaktintervaller v = HentVaktintervaller(ansatt, d, m, a);
-        const double t = Tid(dag, k);
+        const double t = SlotTid(dag, k);
         const bool tidlig = Innenfor(t, v.TidligFra, v.TidligTil);
         const bool sen = Innenfor(t, v.SenFra, v.SenTil);
         if (!tidlig && !sen)

@@ -12,13 +12,10 @@
 #include "core/data/Filtilgang.h"
 #include "core/engine/GruppeHurtigbuffer.h"
 #include "core/engine/Gruppefiler.h"
+#include "core/engine/Gruppeposter.h"
 #include "core/engine/List.h"
 
 namespace {
-
-constexpr int HodeMaks = 252;
-constexpr int FleksStorrelse = 68;
-constexpr int UkeplanPost = 15;
 
 // Every file of group n as (name in the data directory, kind of check).
 enum class Art { Hode, Ukeplan, Ini, Fleks, Fridag };
@@ -49,11 +46,11 @@ bool GyldigStorrelse(Art art, qsizetype storrelse)
 {
     switch (art) {
     case Art::Hode:
-        return storrelse >= 1 && storrelse <= HodeMaks;
+        return storrelse >= 1 && storrelse <= ArbtidHode::Storrelse;
     case Art::Fleks:
-        return storrelse == FleksStorrelse;
+        return storrelse == FleksitidOverfoering::Storrelse;
     case Art::Ukeplan:
-        return storrelse % UkeplanPost == 0;
+        return storrelse % UkeplanPost::Storrelse == 0;
     case Art::Ini:
     case Art::Fridag:
         return true;

@@ -22,11 +22,6 @@ bool GyldigSlot(int slot)
     return slot >= 1 && slot <= DagTider::AntallSlots;
 }
 
-double Tid(const DagTider& dag, int slot)
-{
-    return dag.Stemplingstider[std::size_t(slot - 1)];
-}
-
 // The date's plan, group rules and sick percentage, copied: the next lookup may change the
 // current group and with it what a pointer into the cache points at.
 struct Datoplan {
@@ -113,7 +108,7 @@ bool SjekkStartPaalagtOvertid(const ArbeidsDag& plan, const Beregningsregler& re
         aarsak = PaalagtOvertidIngenArbeidstid;
         return false;
     }
-    const K kategori = GyldigSlot(slot) ? KategoriVedTidspunkt(plan.Ordinaer, Tid(dag, slot)) : K::Ingen;
+    const K kategori = GyldigSlot(slot) ? KategoriVedTidspunkt(plan.Ordinaer, SlotTid(dag, slot)) : K::Ingen;
     if (kategori != K::Normaltid && kategori != K::Fleksitid) {
         aarsak = PaalagtOvertidUtenforArbeidstid;
         return false;
@@ -177,7 +172,7 @@ int KategoriVedStempling(const ArbeidsDag& plan, const DagTider& dag, int slot)
 {
     if (!GyldigSlot(slot))
         return PaalagtOvertidIkkeOvertidsintervall;
-    double t = Tid(dag, slot);
+    double t = SlotTid(dag, slot);
     // The end of the day lies in the day's last interval, not after it.
     if (Klokketid::lik(t, 24.0))
         t = 23.99;
@@ -201,7 +196,7 @@ double SluttidForNormaltid(const ArbeidsDag& plan, const Beregningsregler& regle
                            double sykeprosent, const Dagmiljoe& miljoe)
 {
     const int n = AntallStemplinger(dag);
-    const double T = n > 0 ? Tid(dag, n) : 0.0;
+    const double T = n > 0 ? SlotTid(dag, n) : 0.0;
     const double W = BetaltNormaltid(plan, sykeprosent);
     // Counting the hours still missing from the last stamping on through the plan counts a lunch
     // after it twice when a closed pair stands before it: the day's count has already deducted the
@@ -240,7 +235,7 @@ bool HarStemplingIKategori(const ArbeidsDag& plan, const DagTider& dag, Tidskate
 {
     const int n = AntallStemplinger(dag);
     for (int s = 1; s <= n; ++s) {
-        const double t = s % 2 == 1 ? Tid(dag, s) + Innskyving : Tid(dag, s) - Innskyving;
+        const double t = s % 2 == 1 ? SlotTid(dag, s) + Innskyving : SlotTid(dag, s) - Innskyving;
         if (KategoriVedTidspunkt(plan.Ordinaer, t) == kategori)
             return true;
     }
@@ -259,7 +254,7 @@ bool HarStemplingUtenforNormaltid(const ArbeidsDag& plan, const DagTider& dag)
     const double start = NormaltidStart(plan);
     const double slutt = NormaltidSlutt(plan);
     for (int inn = 1; inn + 1 <= n; inn += 2) {
-        if (Klokketid::mindre(Tid(dag, inn), start) && Klokketid::stoerre(Tid(dag, inn + 1), slutt))
+        if (Klokketid::mindre(SlotTid(dag, inn), start) && Klokketid::stoerre(SlotTid(dag, inn + 1), slutt))
             return true;
     }
     return false;
@@ -304,9 +299,9 @@ double SummerProsjektTimer(const Ansatt& ansatt, const DagTider& dag, std::int32
 {
     double sum = 0;
     for (int inn = 1; inn + 1 <= DagTider::AntallSlots; inn += 2) {
-        if (dag.Prosjektnr[std::size_t(inn - 1)] != prosjektNr || !Klokketid::stoerre(Tid(dag, inn + 1), 0.0))
+        if (dag.Prosjektnr[std::size_t(inn - 1)] != prosjektNr || !Klokketid::stoerre(SlotTid(dag, inn + 1), 0.0))
             continue;
-        sum += BeregnTimerIIntervall(ansatt, d, m, a, Tid(dag, inn), Tid(dag, inn + 1));
+        sum += BeregnTimerIIntervall(ansatt, d, m, a, SlotTid(dag, inn), SlotTid(dag, inn + 1));
     }
     return sum;
 }

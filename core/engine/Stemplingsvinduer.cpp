@@ -6,8 +6,8 @@
 
 namespace {
 
-Stemplingsvinduer g_ingen;
-Stemplingsvinduer* g_aktive = &g_ingen;
+Stemplingsvinduer g_ingenVinduer;
+Stemplingsvinduer* g_aktiveVinduer = &g_ingenVinduer;
 
 } // namespace
 
@@ -23,10 +23,10 @@ void Stemplingsvinduer::meldFeilDatoTid(const QByteArray& innloggetNavn)
 
 Stemplingsvinduer& Stemplingsvinduer::aktive()
 {
-    return *g_aktive;
+    return *g_aktiveVinduer;
 }
 
 void Stemplingsvinduer::settAktive(Stemplingsvinduer* vinduer)
 {
-    g_aktive = vinduer ? vinduer : &g_ingen;
+    g_aktiveVinduer = vinduer ? vinduer : &g_ingenVinduer;
 }

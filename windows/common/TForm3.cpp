@@ -16,8 +16,8 @@
 
 namespace {
 
-QList<TForm3::Handling> g_nesteSvar;
-std::function<void(TForm3&)> g_inspektoer;
+QList<TForm3::Handling> g_nesteHandlinger;
+std::function<void(TForm3&)> g_form3Inspektoer;
 
 } // namespace
 
@@ -152,12 +152,12 @@ void TForm3::showEvent(QShowEvent* hendelse)
 
 int TForm3::visModalt()
 {
-    if (g_inspektoer)
-        g_inspektoer(*this);
-    if (g_nesteSvar.isEmpty())
+    if (g_form3Inspektoer)
+        g_form3Inspektoer(*this);
+    if (g_nesteHandlinger.isEmpty())
         return exec();
 
-    const Handling handling = g_nesteSvar.takeFirst();
+    const Handling handling = g_nesteHandlinger.takeFirst();
     setResult(0);
     show();
     utfoer(handling);
@@ -185,16 +185,16 @@ void TForm3::utfoer(Handling handling)
 
 void TForm3::settNesteSvar(Handling handling)
 {
-    g_nesteSvar << handling;
+    g_nesteHandlinger << handling;
 }
 
 void TForm3::settInspektoer(std::function<void(TForm3&)> inspektoer)
 {
-    g_inspektoer = std::move(inspektoer);
+    g_form3Inspektoer = std::move(inspektoer);
 }
 
 void TForm3::nullstillSkript()
 {
-    g_nesteSvar.clear();
-    g_inspektoer = {};
+    g_nesteHandlinger.clear();
+    g_form3Inspektoer = {};
 }

@@ -9,11 +9,6 @@ namespace Timelisteinnsetting {
 
 namespace {
 
-double Tid(const DagTider& dag, int slot)
-{
-    return dag.Stemplingstider[static_cast<std::size_t>(slot - 1)];
-}
-
 char& Bokstav(DagTider& dag, int slot)
 {
     return dag.Statuskoder[static_cast<std::size_t>(slot - 1)];
@@ -93,8 +88,8 @@ Forslag ForslagBetaltFravaer(const DagTider& dag, double ns, double ne)
     const int n = AntallStemplinger(dag);
     if (n == 0)
         return ne != 0 ? Forslag{Tekst(ns), Tekst(ne)} : Forslag{};
-    const double first = Tid(dag, 1);
-    const double last = Tid(dag, n);
+    const double first = SlotTid(dag, 1);
+    const double last = SlotTid(dag, n);
     if (n % 2 == 1)
         return last < ne ? Forslag{Tekst(last), Tekst(ne)} : Forslag{};
     if (ne <= 0)
@@ -118,8 +113,8 @@ Utfall SettInnBetaltFravaer(DagTider& dag, double fra, double til, double ns, do
         SettSlot(dag, 4, ne == 0 ? til : ne, E);
         return Skrevet;
     }
-    const double first = Tid(dag, 1);
-    const double last = Tid(dag, n);
+    const double first = SlotTid(dag, 1);
+    const double last = SlotTid(dag, n);
     if (n % 2 == 1) {
         // An interval that starts before the running arrival is ignored without a word.
         if (Etter(last, fra))
@@ -181,7 +176,7 @@ Overtidsforslag ForslagPaalagtOvertid(const DagTider& dag, int markoerSlot, doub
     }
     if (n % 2 == 1) {
         Bokstav(kopi, n) = O;
-        for (double t = Hundredeler(Tid(dag, n)); t <= 24.0; t = Hundredeler(t + 0.01)) {
+        for (double t = Hundredeler(SlotTid(dag, n)); t <= 24.0; t = Hundredeler(t + 0.01)) {
             SettTid(kopi, n, t);
             aarsak = 0;
             if (sjekk(kopi, n, aarsak)) {
@@ -191,10 +186,10 @@ Overtidsforslag ForslagPaalagtOvertid(const DagTider& dag, int markoerSlot, doub
         }
         return svar;
     }
-    if (markoerSlot > 2 && markoerSlot <= DagTider::AntallSlots && Tid(dag, markoerSlot) == 0)
+    if (markoerSlot > 2 && markoerSlot <= DagTider::AntallSlots && SlotTid(dag, markoerSlot) == 0)
         return svar;
-    const double ankomst = Tid(dag, 1);
-    const double avgang = Tid(dag, 2);
+    const double ankomst = SlotTid(dag, 1);
+    const double avgang = SlotTid(dag, 2);
     double x = ankomst;
     if (ne > 0 && ne > ankomst && ne < avgang)
         x = vedUtstempling ? ankomst + normaltid : ne;
@@ -210,7 +205,7 @@ Overtidsforslag ForslagPaalagtOvertid(const DagTider& dag, int markoerSlot, doub
         SettTid(kopi, 3, x);
         aarsak = 0;
         if (sjekk(kopi, 3, aarsak)) {
-            svar.forslag = {Tekst(x), Tekst(Tid(kopi, 4))};
+            svar.forslag = {Tekst(x), Tekst(SlotTid(kopi, 4))};
             break;
         }
     }
@@ -227,8 +222,8 @@ Utfall SettInnPaalagtOvertid(DagTider& dag, double fra, double til)
         SettSlot(dag, 2, til, E);
         return Skrevet;
     }
-    const double first = Tid(dag, 1);
-    const double last = Tid(dag, n);
+    const double first = SlotTid(dag, 1);
+    const double last = SlotTid(dag, n);
     if (n % 2 == 1) {
         if (Lik(fra, last)) {
             if (!ErKode(Bokstav(dag, n), O))
@@ -280,8 +275,8 @@ Utfall SettInnPaalagtOvertid(DagTider& dag, double fra, double til)
 Forslag ForslagVakt(const DagTider& dag, int kolonne, const Vaktintervaller& vakt)
 {
     const int n = AntallStemplinger(dag);
-    const double first = n > 0 ? Tid(dag, 1) : 0.0;
-    const double last = n > 0 ? Tid(dag, n) : 0.0;
+    const double first = n > 0 ? SlotTid(dag, 1) : 0.0;
+    const double last = n > 0 ? SlotTid(dag, n) : 0.0;
     // An undefined window (-1) proposes nothing for its end.
     auto tekst = [](double t) { return t < 0 ? QString() : Tekst(t); };
     const bool senDefinert = vakt.SenFra != -1.0 && vakt.SenTil != -1.0;
@@ -303,7 +298,7 @@ Utfall SettInnVakt(DagTider& dag, double fra, double til)
         SettInnPar(dag, fra, V, til, E);
         return Skrevet;
     }
-    const double last = Tid(dag, n);
+    const double last = SlotTid(dag, n);
     if (n % 2 == 1) {
         if (Etter(last, til)) {
             if (!HarPlass(dag, 2))
@@ -336,8 +331,8 @@ Utfall SettInnVaktperiode(DagTider& dag, double fra, double til)
     const int n = AntallStemplinger(dag);
     if (!HarPlass(dag, 2))
         return Avslag(IkkePlassAvslag);
-    const double first = n > 0 ? Tid(dag, 1) : 0.0;
-    const double last = n > 0 ? Tid(dag, n) : 0.0;
+    const double first = n > 0 ? SlotTid(dag, 1) : 0.0;
+    const double last = n > 0 ? SlotTid(dag, n) : 0.0;
     if (n == 0 || (!Etter(fra, first) && !Etter(til, first)) || (!Foer(fra, last) && !Foer(til, last)))
         SettInnPar(dag, fra, V, til, E);
     else if (Foer(fra, first))
