@@ -4,6 +4,7 @@
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
 #include "core/data/Timelistefil.h"
+#include "core/data/Timelistegodkjenning.h"
 
 namespace {
 
@@ -11,7 +12,6 @@ Arbeidsdagoppslag g_noeytralt;
 Arbeidsdagoppslag* g_aktivt = &g_noeytralt;
 
 constexpr int MaksMaanedsskifter = 36;
-constexpr int PayxferStatusPosisjon = 3077;
 
 bool ErArbeidsdag(const Ansatt& ansatt, int dag, int mnd, int aar)
 {

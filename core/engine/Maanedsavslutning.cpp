@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double Stoey = 1e-6;
+constexpr double AvslutningsStoey = 1e-6;
 
 bool ErUtenKode(char kode)
 {
@@ -288,7 +288,7 @@ Stemplingsfeil Maanedsavslutning::LagreStempling(const QString& tekst)
     if (!lest.ok())
         return Stemplingsfeil::UlovligKlokkeslett;
     const double t = AvrundTimerTilMinutt(lest.verdi);
-    if (t <= Stoey || t >= 24.0 - Stoey)
+    if (t <= AvslutningsStoey || t >= 24.0 - AvslutningsStoey)
         return Stemplingsfeil::UlovligKlokkeslett;
     LesStatus(m_ansatt);
     int sd = 0, sm = 0, sa = 0;
@@ -298,7 +298,7 @@ Stemplingsfeil Maanedsavslutning::LagreStempling(const QString& tekst)
     const int n = AntallStemplinger(dag);
     if (n >= DagTider::AntallSlots)
         return Stemplingsfeil::UlovligKlokkeslett;
-    if (n > 0 && t < dag.Stemplingstider[std::size_t(n - 1)] - Stoey)
+    if (n > 0 && t < dag.Stemplingstider[std::size_t(n - 1)] - AvslutningsStoey)
         return Stemplingsfeil::ForTidlig;
     dag.Stemplingstider[std::size_t(n)] = t;
     dag.Statuskoder[std::size_t(n)] = Koder.EndretKode;

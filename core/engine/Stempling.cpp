@@ -39,7 +39,7 @@ bool StemplingUtfoert = false;
 
 namespace {
 
-constexpr double Stoey = 1e-9;
+constexpr double StemplingsStoey = 1e-9;
 
 // His status record as the stamping read it.
 struct LestStatus {
@@ -233,7 +233,7 @@ bool StempleInnLaast(Ansatt& ansatt, std::int32_t prosjektnr, bool visInfo, cons
         Avvis(Stemplingsvinduer::Avvisning::FullSykemelding);
         return false;
     }
-    if (n > 0 && Slot(Dag(dag), n) > t + 0.03 + Stoey) {
+    if (n > 0 && Slot(Dag(dag), n) > t + 0.03 + StemplingsStoey) {
         Avvis(Stemplingsvinduer::Avvisning::SenereStemplingFinnes);
         return false;
     }
@@ -628,7 +628,7 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
                     return false;
                 e = *svar;
             }
-            if (ut > e + Stoey) {
+            if (ut > e + StemplingsStoey) {
                 Stemplingsforloep::avslutt([] { Stemplingsvinduer::aktive().meldUgyldigSluttBetaltFravaer(); });
                 return false;
             }
@@ -639,7 +639,7 @@ bool StartNyDag(Ansatt& ansatt, int modus, double t)
             double e = IkkeNaaelig;
             if (HarFleksitid(ansatt, sd, sm, sa))
                 e = BeregnSluttid(ansatt, siste, sd, sm, sa);
-            if (e >= IkkeNaaelig - Stoey)
+            if (e >= IkkeNaaelig - StemplingsStoey)
                 e = HentNormaltidSlutt(ansatt, sd, sm, sa);
             if (ut > e)
                 e = ut;
