@@ -17,11 +17,11 @@ if(KORVANTA_SANITIZE)
   # costs a fifth of each compile and makes every test executable several times larger to link.
   target_compile_options(korvanta_flags INTERFACE -g1)
 endif()
-# A unity build (-DCMAKE_UNITY_BUILD=ON, as the test build uses) compiles a library's files sixteen
+# A unity build (-DCMAKE_UNITY_BUILD=ON, as the test build uses) compiles a library's files 32
 # at a time: the headers each file includes are read and their inline code generated once per batch.
 # Each file then sits in a generated file, so GCC takes its anonymous namespace for one in a header
 # and warns wrongly about types that use it.
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 32)
 if(CMAKE_UNITY_BUILD)
   target_compile_options(korvanta_flags INTERFACE -Wno-subobject-linkage)
 endif()
