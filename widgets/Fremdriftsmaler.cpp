@@ -1,5 +1,6 @@
 #include "widgets/Fremdriftsmaler.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -62,16 +63,41 @@ void Fremdriftsmaler::malNaa()
     }
 }
 
+namespace {
+
+// Notes that a window has been painted: the window system's first expose paints it whole.
+class Maltmerke : public QObject {
+public:
+    explicit Maltmerke(QWidget* vindu) : QObject(vindu) { vindu->installEventFilter(this); }
+    bool malt = false;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* hendelse) override
+    {
+        if (hendelse->type() == QEvent::Paint)
+            malt = true;
+        return QObject::eventFilter(objekt, hendelse);
+    }
+};
+
+} // namespace
+
 void Fremdriftsmaler::visOgMal(QWidget* vindu)
 {
     if (!vindu)
         return;
+    const QPointer<Maltmerke> merke(new Maltmerke(vindu));
     vindu->show();
     vindu->raise();
     const QPointer<QWidget> vakt(vindu);
     Hendelsesloekke::ventUtenInndata(500, [vakt] {
         return !vakt || !vakt->isVisible() || (vakt->windowHandle() && vakt->windowHandle()->isExposed());
     });
-    if (vakt)
+    if (!vakt)
+        return;
+    // Painted when it was exposed, the window is on the screen as it is; painting it again would
+    // send the whole window to a remote display once more.
+    if (!merke || !merke->malt)
         vakt->repaint();
+    delete merke;
 }

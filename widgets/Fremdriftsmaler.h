@@ -43,7 +43,8 @@ public:
 
     // Shows a window the work has just created and paints it before the work goes on. The window
     // system shows a new window only through the event loop, so this waits for that, at most half
-    // a second, taking no click or key (Hendelsesloekke::ventUtenInndata).
+    // a second, taking no click or key (Hendelsesloekke::ventUtenInndata); the wait ends with the
+    // expose that paints it, and the window is painted here only when that paint did not come.
     static void visOgMal(QWidget* vindu);
 
 private:

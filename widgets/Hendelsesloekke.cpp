@@ -1,5 +1,6 @@
 #include "widgets/Hendelsesloekke.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
@@ -78,12 +79,16 @@ void Hendelsesloekke::ventUtenInndata(int maksMs, const std::function<bool()>& f
     QTimer::singleShot(maksMs, &loekke, &QEventLoop::quit);
     QTimer sjekk;
     if (ferdig) {
-        // The condition is asked between rounds of events; a few milliseconds is soon enough for
-        // what is waited for (a window the window system has shown).
-        QObject::connect(&sjekk, &QTimer::timeout, &loekke, [&] {
+        // The condition is asked each time the events waiting have been handled, so the wait ends
+        // with the event that fulfilled it (a window the window system has shown and the program
+        // has painted), not on a later tick; the timer asks it while events keep coming.
+        const auto spoer = [&] {
             if (ferdig())
                 loekke.quit();
-        });
+        };
+        if (QAbstractEventDispatcher* ekspeditoer = QAbstractEventDispatcher::instance())
+            QObject::connect(ekspeditoer, &QAbstractEventDispatcher::aboutToBlock, &loekke, spoer);
+        QObject::connect(&sjekk, &QTimer::timeout, &loekke, spoer);
         sjekk.start(5);
     }
     loekke.exec(QEventLoop::ExcludeUserInputEvents);

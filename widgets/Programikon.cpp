@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QtMath>
+#include <initializer_list>
 
 namespace {
 
@@ -49,6 +50,14 @@ QPixmap Tegn(QColor farge, int s)
     return bilde;
 }
 
+QIcon Tegnet(Programikon::Program program, std::initializer_list<int> stoerrelser)
+{
+    QIcon ikon;
+    for (const int s : stoerrelser)
+        ikon.addPixmap(Tegn(Programikon::Farge(program), s));
+    return ikon;
+}
+
 } // namespace
 
 QColor Programikon::Farge(Program program)
@@ -68,13 +77,13 @@ QColor Programikon::Farge(Program program)
 
 QIcon Programikon::Ikon(Program program)
 {
-    QIcon ikon;
-    for (const int s : {16, 24, 32, 48, 64, 128, 256})
-        ikon.addPixmap(Tegn(Farge(program), s));
-    return ikon;
+    return Tegnet(program, {16, 24, 32, 48, 64, 128, 256});
 }
 
 void Programikon::Installer(Program program)
 {
-    QGuiApplication::setWindowIcon(Ikon(program));
+    // An X window carries every size of its picture, sent to the server with each window the
+    // program opens; 256 pixels alone is three quarters of that and no title bar, task bar or
+    // switcher asks for it, so the windows get the sizes up to 128.
+    QGuiApplication::setWindowIcon(Tegnet(program, {16, 24, 32, 48, 64, 128}));
 }

@@ -11,7 +11,8 @@ public:
     enum class Program { Klokke, Admin, Rapport, Sjekk };
 
     static QIcon Ikon(Program program);
-    // The program's picture for every window it opens, as the window system and the about box show it.
+    // The program's picture for every window it opens, as the window system and the about box show it:
+    // the sizes up to 128 pixels.
     static void Installer(Program program);
     // The colour of the program's square.
     static QColor Farge(Program program);

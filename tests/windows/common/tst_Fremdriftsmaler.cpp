@@ -179,7 +179,9 @@ private slots:
     }
 
     // A window made by the work is on the screen and painted when it is shown, before the work goes
-    // on without the event loop.
+    // on without the event loop: once, as the window system exposes it (on a remote display a
+    // second paint sends the whole window again). A window already on the screen, whose text the
+    // work has changed, is painted with that text.
     void nyttVinduMalesFoerArbeidet()
     {
         QDialog vent;
@@ -189,7 +191,12 @@ private slots:
         Fremdriftsmaler::visOgMal(&vent);
         QVERIFY(vent.isVisible());
         QVERIFY(vent.windowHandle() && vent.windowHandle()->isExposed());
-        QVERIFY(teller.antall >= 1);
+        QCOMPARE(teller.antall, 1);
+        QVERIFY(!Hendelsesloekke::iLoekke());
+
+        tekst->setText(QStringLiteral("Kopierer filer..."));
+        Fremdriftsmaler::visOgMal(&vent);
+        QCOMPARE(teller.antall, 2);
         QVERIFY(!Hendelsesloekke::iLoekke());
     }
 };

@@ -68,6 +68,20 @@ private slots:
         Programikon::Installer(P::Klokke);
         QCOMPARE(Bilde(barn->windowIcon(), 16), Bilde(Programikon::Ikon(P::Klokke), 16));
     }
+
+    // Every window carries its picture in each installed size to the X server, so the installed
+    // picture leaves out the 256-pixel one; the sizes of title bars, task bars and the about boxes
+    // (32 and 64) are drawn, not scaled.
+    void vindusikonetHarBareVindusstoerrelser()
+    {
+        Programikon::Installer(P::Rapport);
+        const QList<QSize> stoerrelser = QApplication::windowIcon().availableSizes();
+        for (const int s : {16, 24, 32, 48, 64, 128})
+            QVERIFY2(stoerrelser.contains(QSize(s, s)), qPrintable(QString::number(s)));
+        for (const QSize& s : stoerrelser)
+            QVERIFY2(s.width() <= 128 && s.height() <= 128, qPrintable(QString::number(s.width())));
+        QCOMPARE(Bilde(QApplication::windowIcon(), 64), Bilde(Programikon::Ikon(P::Rapport), 64));
+    }
 };
 
 QTEST_MAIN(TestProgramikon)
