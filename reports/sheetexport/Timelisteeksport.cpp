@@ -294,15 +294,13 @@ void Timelisteeksport::BeregnAnsattDager(Ansatt& ansatt)
     Radverdier sum;
     sum.sumrad = true;
     const int start = MndNr(ansatt.StartMnd, ansatt.StartAar);
+    Ansattmaaneder maaneder(ansatt, m_lesMaaned, m_lesStatus);
     bool lastet = false;
     Radverdier v;
     for (QDate d = m_fra; d <= m_til; d = d.addDays(1)) {
         const int dag = d.day(), mnd = d.month(), aar = d.year();
-        if (d == m_fra || dag == 1) {
-            lastet = MndNr(mnd, aar) >= start && m_lesMaaned(ansatt, mnd, aar) == Rapportlesing::Lest;
-            if (lastet)
-                m_lesStatus(ansatt);
-        }
+        if (d == m_fra || dag == 1)
+            lastet = MndNr(mnd, aar) >= start && maaneder.les(mnd, aar) == Rapportlesing::Lest;
         if (!lastet)
             continue;
         v.dato = d;

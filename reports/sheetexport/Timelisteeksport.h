@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/data/PeriodeTotaler.h"
-#include "reports/frame/Rapportlesing.h"
+#include "reports/frame/Ansattmaaneder.h"
 
 class Ansatt;
 class TExcelKolonne;
@@ -38,10 +38,8 @@ public:
     static Art FeltArt(const QString& tittel);
     static QString Tittel() { return QStringLiteral("Timeliste export fra Korvanta"); }
 
-    // Reads the employee's month into TimelisteBuffer; Lest when it is there.
-    using Maanedsleser = std::function<Rapportlesing(const Ansatt&, int mnd, int aar)>;
-    // Reads his status record into ansatt.Status.
-    using Statusleser = std::function<void(Ansatt&)>;
+    using Maanedsleser = Ansattmaaneder::Maanedsleser;
+    using Statusleser = Ansattmaaneder::Statusleser;
 
     // kolonner: the chosen columns in column order. radgrense: the last row a sheet may use.
     Timelisteeksport(const QList<TExcelKolonne*>& kolonner, const QDate& fra, const QDate& til, Rapportutdata& utdata,
