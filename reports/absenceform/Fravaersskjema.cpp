@@ -44,14 +44,12 @@ void Fravaersskjema::FinnFravaersperioder(Ansatt& ansatt, const QDate& fra, cons
                                           const Maanedsleser& lesMaaned, const Statusleser& lesStatus,
                                           Fravaersperiodefinner& finner)
 {
+    Ansattmaaneder maaneder(ansatt, lesMaaned, lesStatus);
     bool lastet = false;
     for (QDate d = fra; d <= til; d = d.addDays(1)) {
         const int dag = d.day();
-        if (d == fra || dag == 1) {
-            lastet = lesMaaned(ansatt, d.month(), d.year()) == Rapportlesing::Lest;
-            if (lastet)
-                lesStatus(ansatt);
-        }
+        if (d == fra || dag == 1)
+            lastet = maaneder.les(d.month(), d.year()) == Rapportlesing::Lest;
         if (!lastet) {
             finner.IkkeLest();
             continue;

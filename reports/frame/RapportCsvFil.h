@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
@@ -26,6 +27,12 @@ public:
     QString filnavn() const { return m_filnavn; }
 
 private:
+    // Writes the gathered lines to the file and starts putting them on the disk.
+    void skrivBlokk();
+
     std::unique_ptr<QSaveFile> m_fil;
     QString m_filnavn;
+    // Lines are gathered and written a large block at a time: a report writes millions of them.
+    QByteArray m_blokk;
+    qint64 m_skrevet = 0; // bytes written to the file so far
 };

@@ -132,35 +132,19 @@ namespace {
 template <class Linje> void LeggTilCsvTallI(Linje& linje, int modus, double verdi)
 {
     // The field is made in a small buffer and added in one go: a report writes millions of them.
-    char felt[48];
-    char* p = felt;
-    if (modus > 0)
-        *p++ = '"';
-    if (!(modus == 11 && verdi == 0)) {
-        // Rounded to whole hundredths, the value is written from its count of hundredths, which
-        // gives the digits of a fixed two-decimal form with a decimal comma, whatever the locale.
-        const double hundredeler = AvrundDesimaler(verdi, 2) * 100.0;
-        if (std::fabs(hundredeler) < 1e15) {
-            const long long n = std::llround(hundredeler);
-            const unsigned long long abs = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : n;
-            if (n < 0)
-                *p++ = '-';
-            p = std::to_chars(p, felt + sizeof felt, abs / 100).ptr;
-            *p++ = ',';
-            *p++ = static_cast<char>('0' + abs % 100 / 10);
-            *p++ = static_cast<char>('0' + abs % 10);
-        } else {
-            linje.append(felt, p - felt);
-            p = felt;
-            const QByteArray tall = QByteArray::number(AvrundDesimaler(verdi, 2), 'f', 2).replace('.', ',');
-            linje.append(tall.constData(), tall.size());
-        }
+    char felt[CsvTallplass];
+    if (const char* slutt = SkrivCsvTall(felt, modus, verdi)) {
+        linje.append(felt, slutt - felt);
+        return;
     }
     if (modus > 0)
-        *p++ = '"';
+        linje.append("\"", 1);
+    const QByteArray tall = QByteArray::number(AvrundDesimaler(verdi, 2), 'f', 2).replace('.', ',');
+    linje.append(tall.constData(), tall.size());
+    if (modus > 0)
+        linje.append("\"", 1);
     if (modus == 2)
-        *p++ = ',';
-    linje.append(felt, p - felt);
+        linje.append(",", 1);
 }
 
 template <class Linje> void LeggTilCsvTekstI(Linje& linje, const QString& tekst)
@@ -180,6 +164,37 @@ template <class Linje> void LeggTilCsvTekstI(Linje& linje, const QString& tekst)
 }
 
 } // namespace
+
+char* SkrivCsvTall(char* felt, int modus, double verdi)
+{
+    char* p = felt;
+    const bool tom = modus == 11 && verdi == 0;
+    long long n = 0;
+    if (!tom) {
+        // Rounded to whole hundredths, the value is written from its count of hundredths, which
+        // gives the digits of a fixed two-decimal form with a decimal comma, whatever the locale.
+        const double hundredeler = AvrundDesimaler(verdi, 2) * 100.0;
+        if (!(std::fabs(hundredeler) < 1e15))
+            return nullptr;
+        n = std::llround(hundredeler);
+    }
+    if (modus > 0)
+        *p++ = '"';
+    if (!tom) {
+        const unsigned long long abs = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : n;
+        if (n < 0)
+            *p++ = '-';
+        p = std::to_chars(p, felt + CsvTallplass, abs / 100).ptr;
+        *p++ = ',';
+        *p++ = static_cast<char>('0' + abs % 100 / 10);
+        *p++ = static_cast<char>('0' + abs % 10);
+    }
+    if (modus > 0)
+        *p++ = '"';
+    if (modus == 2)
+        *p++ = ',';
+    return p;
+}
 
 void LeggTilCsvTall(QByteArray& linje, int modus, double verdi)
 {

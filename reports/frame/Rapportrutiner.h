@@ -43,6 +43,11 @@ QString LagCsvTall(int modus, double verdi);
 // The same field added to a line being built in UTF-8, for reports of millions of fields.
 void LeggTilCsvTall(QByteArray& linje, int modus, double verdi);
 void LeggTilCsvTall(std::string& linje, int modus, double verdi);
+// The room the same field takes, but for a value of 10^13 hours or more.
+constexpr int CsvTallplass = 48;
+// The same field written at felt, which has room for CsvTallplass bytes: the end of what was
+// written, or nullptr for a value the room does not take (LeggTilCsvTall writes it).
+char* SkrivCsvTall(char* felt, int modus, double verdi);
 // A text in a CSV field: in double quotes, a quote inside the text doubled.
 QString CsvTekst(const QString& tekst);
 // The same field added to a line being built in UTF-8.

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/data/DatoKlokke.h"
-#include "core/data/Maanedsleser.h"
 #include "core/engine/Ansatt.h"
 #include "reports/frame/Arkoppsett.h"
 #include "reports/frame/TFilKopieringDlg.h"
@@ -61,18 +60,15 @@ void THoursumForm1::fyllPeriodekontroller()
 
 void THoursumForm1::skrivTitler(Rapportutdata& utdata)
 {
-    // Status records come through one file held open for the whole run.
-    m_statusleser = std::make_unique<Maanedsleser>();
     Timesummering::SkrivTitler(m_fra->date(), m_til->date(), utdata);
 }
 
 void THoursumForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata)
 {
-    Maanedsleser* statusleser = m_statusleser.get();
     const PeriodeTotaler p = Timesummering::SummerAnsattPeriode(
         ansatt, m_fra->date(), m_til->date(),
         [this](const Ansatt& a, int mnd, int aar) { return lesTimeliste(a, mnd, aar); },
-        [statusleser](Ansatt& a) { statusleser->lesStatus(a.AnsattNr, a.Status); });
+        [this](Ansatt& a) { lesStatus(a); });
     // The rate texts are those of the to-date, also when the range is reversed: the date the
     // user typed as the end of the period.
     Timesummering::SkrivSumRad(ansatt, p, m_til->date(), m_nummerformat->text(), utdata);
@@ -82,9 +78,4 @@ void THoursumForm1::avsluttRapport(Rapportutdata& utdata)
 {
     if (utdata.excel)
         SkrivBunntekst(utdata.ark, utdata.rad + 1);
-}
-
-void THoursumForm1::kjoringSlutter()
-{
-    m_statusleser.reset();
 }

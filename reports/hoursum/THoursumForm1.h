@@ -1,10 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "reports/frame/TRapportramme.h"
 
-class Maanedsleser;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -35,7 +32,6 @@ protected:
     void skrivTitler(Rapportutdata& utdata) override;
     void behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata) override;
     void avsluttRapport(Rapportutdata& utdata) override;
-    void kjoringSlutter() override;
 
 private:
     QDateEdit* m_fra;
@@ -44,5 +40,4 @@ private:
     QCheckBox* m_inaktive;
     // Created with the window as the other report programs do, never shown.
     TFilKopieringDlg* m_kopiering;
-    std::unique_ptr<Maanedsleser> m_statusleser;
 };

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "core/data/PeriodeTotaler.h"
-#include "reports/frame/Rapportlesing.h"
+#include "reports/frame/Ansattmaaneder.h"
 
 class Ansatt;
 struct Rapportutdata;
@@ -15,10 +15,8 @@ struct Rapportutdata;
 // date range, written into the sheet or the CSV file.
 class Timesummering {
 public:
-    // Reads the employee's month into TimelisteBuffer; Lest when it is there.
-    using Maanedsleser = std::function<Rapportlesing(const Ansatt&, int mnd, int aar)>;
-    // Reads his status record into ansatt.Status.
-    using Statusleser = std::function<void(Ansatt&)>;
+    using Maanedsleser = Ansattmaaneder::Maanedsleser;
+    using Statusleser = Ansattmaaneder::Statusleser;
 
     static QStringList Titler();
     static constexpr int TittelRad = 5;

@@ -67,20 +67,13 @@ Overtidsstatistikk::Summer Overtidsstatistikk::SummerOvertidAnsatt(Ansatt& ansat
                    ForsteDatoIVindu(tildato, 365)};
     }
     Summer s;
+    Ansattmaaneder maaneder(ansatt, lesMaaned, lesStatus);
     bool lastet = false;
-    // His status record is the same for every month of the window: read once, with the first month
-    // loaded, not once a month (each read is a round trip to the file server).
-    bool statusLest = false;
     const QDate fra = fraDato.date();
     for (QDate d = fra; d <= tildato.date(); d = d.addDays(1)) {
         const int dag = d.day(), mnd = d.month(), aar = d.year();
-        if (d == fra || dag == 1) {
-            lastet = lesMaaned(ansatt, mnd, aar) == Rapportlesing::Lest;
-            if (lastet && !statusLest) {
-                lesStatus(ansatt);
-                statusLest = true;
-            }
-        }
+        if (d == fra || dag == 1)
+            lastet = maaneder.les(mnd, aar) == Rapportlesing::Lest;
         if (!lastet)
             continue;
         const PeriodeTotaler t =

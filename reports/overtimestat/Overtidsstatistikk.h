@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "reports/frame/Rapportlesing.h"
+#include "reports/frame/Ansattmaaneder.h"
 
 class Ansatt;
 struct Rapportutdata;
@@ -15,8 +15,8 @@ struct Rapportutdata;
 // together in the last 7, 28 and 365 days before the moment the program started.
 class Overtidsstatistikk {
 public:
-    using Maanedsleser = std::function<Rapportlesing(const Ansatt&, int mnd, int aar)>;
-    using Statusleser = std::function<void(Ansatt&)>;
+    using Maanedsleser = Ansattmaaneder::Maanedsleser;
+    using Statusleser = Ansattmaaneder::Statusleser;
 
     struct Summer {
         double uke = 0;    // 7 days

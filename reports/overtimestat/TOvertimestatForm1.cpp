@@ -7,7 +7,6 @@
 
 #include "core/data/Brukergrensesnitt.h"
 #include "core/data/Klokke.h"
-#include "core/data/Maanedsleser.h"
 #include "core/engine/Ansatt.h"
 #include "reports/frame/Arkoppsett.h"
 #include "reports/frame/TFilKopieringDlg.h"
@@ -42,20 +41,18 @@ bool TOvertimestatForm1::taMedAnsatt(const Ansatt& ansatt) const
 void TOvertimestatForm1::skrivTitler(Rapportutdata& utdata)
 {
     visStatus(QStringLiteral("Statistikk overtidsrapport starter ..."));
-    m_statusleser = std::make_unique<Maanedsleser>();
     Overtidsstatistikk::SkrivTitler(m_fraDato, m_tildato, utdata);
 }
 
 void TOvertimestatForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata)
 {
-    Maanedsleser* statusleser = m_statusleser.get();
     // The window reaches a year back, where a site often has no month file yet: such a month is
     // missing for every employee, known from the run's reader at once instead of being looked
     // for again, employee by employee, on the file server. A month without his record adds nothing.
     const Overtidsstatistikk::Summer s = Overtidsstatistikk::SummerOvertidAnsatt(
         ansatt, m_fraDato, m_tildato,
         [this](const Ansatt& a, int mnd, int aar) { return lesTimeliste(a, mnd, aar, true); },
-        [statusleser](Ansatt& a) { statusleser->lesStatus(a.AnsattNr, a.Status); });
+        [this](Ansatt& a) { lesStatus(a); });
     Overtidsstatistikk::SkrivOvertidRad(ansatt, s, m_nummerformat->text(), utdata);
 }
 
@@ -72,9 +69,4 @@ void TOvertimestatForm1::avsluttRapport(Rapportutdata& utdata)
 QString TOvertimestatForm1::sluttmelding() const
 {
     return avbrutt() ? QString() : QStringLiteral("Rapporten avsluttet normalt.");
-}
-
-void TOvertimestatForm1::kjoringSlutter()
-{
-    m_statusleser.reset();
 }

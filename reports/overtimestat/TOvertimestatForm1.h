@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QDateTime>
-#include <memory>
 
 #include "reports/frame/TRapportramme.h"
 
-class Maanedsleser;
 class QCheckBox;
 class QLineEdit;
 class TFilKopieringDlg;
@@ -37,7 +35,6 @@ protected:
     void behandleAnsatt(Ansatt& ansatt, Rapportutdata& utdata) override;
     void avsluttRapport(Rapportutdata& utdata) override;
     QString sluttmelding() const override;
-    void kjoringSlutter() override;
 
 private:
     QLineEdit* m_nummerformat;
@@ -46,5 +43,4 @@ private:
     TFilKopieringDlg* m_kopiering;
     QDateTime m_tildato;
     QDateTime m_fraDato;
-    std::unique_ptr<Maanedsleser> m_statusleser;
 };

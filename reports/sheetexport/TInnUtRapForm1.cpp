@@ -10,7 +10,6 @@
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/Globalt.h"
-#include "core/data/Maanedsleser.h"
 #include "core/data/Timelistefil.h"
 #include "core/engine/Ansatt.h"
 #include "reports/frame/Tidsromvalg.h"
@@ -84,8 +83,6 @@ void TInnUtRapForm1::skrivTitler(Rapportutdata& utdata)
     QList<TExcelKolonne*> valgte;
     for (const auto& k : kolonner())
         valgte << k.get();
-    m_statusleser = std::make_unique<Maanedsleser>();
-    Maanedsleser* statusleser = m_statusleser.get();
     // The user can close the window while a long run lasts: the run's beat comes between months
     // too, and costs the run nothing between beats.
     m_eksport = std::make_unique<Timelisteeksport>(
@@ -94,7 +91,7 @@ void TInnUtRapForm1::skrivTitler(Rapportutdata& utdata)
             fremdriftstakt();
             return lesTimeliste(ansatt, mnd, aar);
         },
-        [statusleser](Ansatt& ansatt) { statusleser->lesStatus(ansatt.AnsattNr, ansatt.Status); }, m_radgrense);
+        [this](Ansatt& ansatt) { lesStatus(ansatt); }, m_radgrense);
     if (utdata.excel) {
         // Rows go to the file as they are made; the frame finishes the workbook at the end.
         const QString feil = utdata.ark.stroem(sisteUtdatafil() + QStringLiteral(".tmp"));
@@ -115,5 +112,4 @@ void TInnUtRapForm1::behandleAnsatt(Ansatt& ansatt, Rapportutdata&)
 void TInnUtRapForm1::kjoringSlutter()
 {
     m_eksport.reset();
-    m_statusleser.reset();
 }

@@ -5,7 +5,6 @@
 
 #include "reports/frame/TRapportramme.h"
 
-class Maanedsleser;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -48,5 +47,4 @@ private:
     QCheckBox* m_inaktive;
     int m_radgrense;
     std::unique_ptr<Timelisteeksport> m_eksport;
-    std::unique_ptr<Maanedsleser> m_statusleser;
 };

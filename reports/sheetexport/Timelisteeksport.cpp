@@ -1,6 +1,8 @@
 #include "reports/sheetexport/Timelisteeksport.h"
 
 #include <QLocale>
+#include <charconv>
+#include <cstring>
 
 #include "core/data/DatoKlokke.h"
 #include "core/data/Filtilgang.h"
@@ -163,6 +165,7 @@ Timelisteeksport::Timelisteeksport(const QList<TExcelKolonne*>& kolonner, const 
     for (QDate d = m_fra; d <= m_til; d = d.addDays(1))
         m_datoBytes.push_back(Utdatabytes(DatoTekst(d)));
     m_tomTekst = Utdatabytes(QString());
+    m_linje.resize(m_kolonner.size() * (CsvTallplass + 1) + 256);
 }
 
 QByteArray Timelisteeksport::Utdatabytes(const QString& tekst) const
@@ -174,20 +177,20 @@ QByteArray Timelisteeksport::Utdatabytes(const QString& tekst) const
     return bytes;
 }
 
-const QByteArray& Timelisteeksport::Gruppenavnbytes(const Ansatt& ansatt, const QDate& dato)
+const QByteArray& Timelisteeksport::Gruppenavnbytes(const Ansatt& ansatt, int dag, int mnd, int aar)
 {
-    const int gruppe = HentGruppeNrPaaDato(ansatt, dato.day(), dato.month(), dato.year(), false, true);
+    const int gruppe = HentGruppeNrPaaDato(ansatt, dag, mnd, aar, false, true);
     std::optional<QByteArray>& bytes = m_gruppenavnBytes[static_cast<std::size_t>(gruppe & 0xff)];
     if (!bytes)
-        bytes = Utdatabytes(HentGruppenavnPaaDato(ansatt, dato.day(), dato.month(), dato.year()));
+        bytes = Utdatabytes(HentGruppenavnPaaDato(ansatt, dag, mnd, aar));
     return *bytes;
 }
 
-void Timelisteeksport::HentSatsbytes(const Ansatt& ansatt, const QDate& dato, const QByteArray* (&satser)[3])
+void Timelisteeksport::HentSatsbytes(const Ansatt& ansatt, int dag, int mnd, int aar, const QByteArray* (&satser)[3])
 {
     // The rates are the group's, the same in every rota week: the group that the date's plan makes
     // current decides, and a date without a plan has no rate texts.
-    const int gruppe = AktiverArbeidstid(ansatt, dato.day(), dato.month(), dato.year());
+    const int gruppe = AktiverArbeidstid(ansatt, dag, mnd, aar);
     const List* liste = gruppe != 0 ? GjeldendeGruppe() : nullptr;
     std::optional<std::array<QByteArray, 3>>& bytes = m_satsBytes[liste ? liste->GruppeNr : 0];
     if (!bytes) {
@@ -294,33 +297,36 @@ void Timelisteeksport::BeregnAnsattDager(Ansatt& ansatt)
     Radverdier sum;
     sum.sumrad = true;
     const int start = MndNr(ansatt.StartMnd, ansatt.StartAar);
-    bool lastet = false;
+    Ansattmaaneder maaneder(ansatt, m_lesMaaned, m_lesStatus);
     Radverdier v;
-    for (QDate d = m_fra; d <= m_til; d = d.addDays(1)) {
-        const int dag = d.day(), mnd = d.month(), aar = d.year();
-        if (d == m_fra || dag == 1) {
-            lastet = MndNr(mnd, aar) >= start && m_lesMaaned(ansatt, mnd, aar) == Rapportlesing::Lest;
-            if (lastet)
-                m_lesStatus(ansatt);
+    // Month by month, the days counted as numbers: a date's parts cost a calendar computation each,
+    // and every row asks for them several times.
+    int dagNr = 0;
+    for (QDate forste = m_fra; forste <= m_til;) {
+        const int mnd = forste.month(), aar = forste.year();
+        const QDate siste = qMin(m_til, QDate(aar, mnd, forste.daysInMonth()));
+        const int fraDag = forste.day(), tilDag = siste.day();
+        const bool lastet = MndNr(mnd, aar) >= start && maaneder.les(mnd, aar) == Rapportlesing::Lest;
+        for (int dag = fraDag; lastet && dag <= tilDag; ++dag) {
+            v.dagNr = dagNr + dag - fraDag;
+            v.dag = &TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
+            v.t = BeregnDag(ansatt, *v.dag, true, dag, mnd, aar);
+            LeggTilSum(sum.t, v.t);
+            if (v.dag->Stemplingstider[0] > 0)
+                ++sum.innstemplet;
+            if (m_satser)
+                HentSatsbytes(ansatt, dag, mnd, aar, v.satser);
+            if (m_gruppenavn)
+                v.gruppenavn = &Gruppenavnbytes(ansatt, dag, mnd, aar);
+            SkrivDagRad(v);
         }
-        if (!lastet)
-            continue;
-        v.dato = d;
-        v.dag = &TimelisteBuffer.Dato[static_cast<std::size_t>(dag - 1)];
-        v.t = BeregnDag(ansatt, *v.dag, true, dag, mnd, aar);
-        LeggTilSum(sum.t, v.t);
-        if (v.dag->Stemplingstider[0] > 0)
-            ++sum.innstemplet;
-        if (m_satser)
-            HentSatsbytes(ansatt, d, v.satser);
-        if (m_gruppenavn)
-            v.gruppenavn = &Gruppenavnbytes(ansatt, d);
-        SkrivDagRad(v);
+        dagNr += tilDag - fraDag + 1;
+        forste = siste.addDays(1);
     }
     if (!m_utdata.excel)
         return;
     if (m_satser)
-        HentSatsbytes(ansatt, m_til, sum.satser);
+        HentSatsbytes(ansatt, m_til.day(), m_til.month(), m_til.year(), sum.satser);
     SkrivDagRad(sum);
 }
 
@@ -337,30 +343,65 @@ QString Timelisteeksport::CsvFelt(Art art, const QString& tekst, double tall, in
     return QString::fromUtf8(felt.data(), static_cast<qsizetype>(felt.size()));
 }
 
-void Timelisteeksport::LeggTilCsvFelt(std::string& linje, Art art, const QString& tekst, double tall, int heltall)
+namespace {
+
+// A field of a number of the kind written at p, which has room for CsvTallplass bytes: the end of
+// the field, or nullptr for a value the room does not take.
+char* SkrivCsvTallfelt(char* p, Timelisteeksport::Art art, double tall, int heltall)
 {
     // Most values of a day are zero: their fields are fixed texts.
     switch (art) {
-    case Art::Tekst:
+    case Timelisteeksport::Art::Tekst:
+        break;
+    case Timelisteeksport::Art::Klokkeslett:
+        if (tall != 0)
+            return SkrivCsvTall(p, 11, tall);
+        std::memcpy(p, "\"\"", 2);
+        return p + 2;
+    case Timelisteeksport::Art::Timer:
+        if (tall != 0)
+            return SkrivCsvTall(p, 1, tall);
+        std::memcpy(p, "\"0,00\"", 6);
+        return p + 6;
+    case Timelisteeksport::Art::Dager:
+        return heltall != 0 ? std::to_chars(p, p + CsvTallplass, heltall).ptr : p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Timelisteeksport::LeggTilCsvFelt(std::string& linje, Art art, const QString& tekst, double tall, int heltall)
+{
+    if (art == Art::Tekst) {
         LeggTilCsvTekst(linje, tekst);
         return;
-    case Art::Klokkeslett:
-        if (tall == 0)
-            linje += "\"\"";
-        else
-            LeggTilCsvTall(linje, 11, tall);
-        return;
-    case Art::Timer:
-        if (tall == 0)
-            linje += "\"0,00\"";
-        else
-            LeggTilCsvTall(linje, 1, tall);
-        return;
-    case Art::Dager:
-        if (heltall != 0)
-            linje += std::to_string(heltall);
-        return;
     }
+    char felt[CsvTallplass];
+    if (const char* slutt = SkrivCsvTallfelt(felt, art, tall, heltall))
+        linje.append(felt, static_cast<std::size_t>(slutt - felt));
+    else
+        LeggTilCsvTall(linje, art == Art::Klokkeslett ? 11 : 1, tall);
+}
+
+void Timelisteeksport::Linjeplass(char*& p, char*& slutt, std::size_t n)
+{
+    if (static_cast<std::size_t>(slutt - p) >= n)
+        return;
+    const auto brukt = static_cast<std::size_t>(p - m_linje.data());
+    m_linje.resize(2 * (brukt + n));
+    p = m_linje.data() + brukt;
+    slutt = m_linje.data() + m_linje.size();
+}
+
+char* Timelisteeksport::SkrivCsvTekstfelt(char* p, char*& slutt, const Kolonne& k, const QString& tekst, double tall,
+                                          int heltall)
+{
+    std::string felt;
+    LeggTilCsvFelt(felt, k.art, tekst, tall, heltall);
+    Linjeplass(p, slutt, felt.size());
+    std::memcpy(p, felt.data(), felt.size());
+    return p + felt.size();
 }
 
 const QByteArray& Timelisteeksport::Kodebytes(char kode)
@@ -400,11 +441,22 @@ void Timelisteeksport::SkrivDagRad(const Radverdier& v)
 {
     if (m_kolonner.empty())
         return;
+    if (m_utdata.excel)
+        SkrivRad<true>(v);
+    else
+        SkrivRad<false>(v);
+}
+
+template <bool Arbeidsbok> void Timelisteeksport::SkrivRad(const Radverdier& v)
+{
     const PeriodeTotaler& t = v.t;
-    const std::size_t dagNr = v.sumrad ? 0 : static_cast<std::size_t>(m_fra.daysTo(v.dato));
-    m_linje.clear();
-    for (std::size_t i = 0; i < m_kolonner.size(); ++i) {
-        const Kolonne& k = m_kolonner[i];
+    const auto dagNr = static_cast<std::size_t>(v.sumrad ? 0 : v.dagNr);
+    char* p = m_linje.data();
+    char* slutt = p + m_linje.size();
+    const Kolonne* const kolonner = m_kolonner.data();
+    const std::size_t antall = m_kolonner.size();
+    for (std::size_t i = 0; i < antall; ++i) {
+        const Kolonne& k = kolonner[i];
         const QByteArray* bytes = nullptr; // the field as the output takes it, when it is made already
         QString tekst;
         double tall = 0;
@@ -522,21 +574,30 @@ void Timelisteeksport::SkrivDagRad(const Radverdier& v)
             break;
         }
 
-        if (m_utdata.excel) {
+        if constexpr (Arbeidsbok) {
             SkrivArkcelle(k, bytes, tekst, tall, heltall, v.sumrad);
             continue;
         }
+        // The field is written in place: the room is looked at once, and the common fields (a text
+        // made already, a number) take no further turn.
+        const std::size_t n = bytes ? static_cast<std::size_t>(bytes->size()) : std::size_t(CsvTallplass);
+        if (static_cast<std::size_t>(slutt - p) <= n)
+            Linjeplass(p, slutt, n + 1);
         if (i > 0)
-            m_linje += ',';
-        if (bytes)
-            m_linje.append(bytes->constData(), static_cast<std::size_t>(bytes->size()));
-        else
-            LeggTilCsvFelt(m_linje, k.art, tekst, tall, heltall);
+            *p++ = ',';
+        if (bytes) {
+            std::memcpy(p, bytes->constData(), n);
+            p += n;
+        } else if (char* felt = k.art != Art::Tekst ? SkrivCsvTallfelt(p, k.art, tall, heltall) : nullptr) {
+            p = felt;
+        } else {
+            p = SkrivCsvTekstfelt(p, slutt, k, tekst, tall, heltall);
+        }
     }
-    if (m_utdata.excel) {
+    if constexpr (Arbeidsbok) {
         m_utdata.ark.skrivUt(m_utdata.rad);
         ++m_utdata.rad;
     } else {
-        m_utdata.csv.skrivUtf8Linje(QByteArrayView(m_linje.data(), static_cast<qsizetype>(m_linje.size())));
+        m_utdata.csv.skrivUtf8Linje(QByteArrayView(m_linje.data(), p - m_linje.data()));
     }
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/data/PeriodeTotaler.h"
-#include "reports/frame/Rapportlesing.h"
+#include "reports/frame/Ansattmaaneder.h"
 
 class Ansatt;
 class TExcelKolonne;
@@ -38,10 +38,8 @@ public:
     static Art FeltArt(const QString& tittel);
     static QString Tittel() { return QStringLiteral("Timeliste export fra Korvanta"); }
 
-    // Reads the employee's month into TimelisteBuffer; Lest when it is there.
-    using Maanedsleser = std::function<Rapportlesing(const Ansatt&, int mnd, int aar)>;
-    // Reads his status record into ansatt.Status.
-    using Statusleser = std::function<void(Ansatt&)>;
+    using Maanedsleser = Ansattmaaneder::Maanedsleser;
+    using Statusleser = Ansattmaaneder::Statusleser;
 
     // kolonner: the chosen columns in column order. radgrense: the last row a sheet may use.
     Timelisteeksport(const QList<TExcelKolonne*>& kolonner, const QDate& fra, const QDate& til, Rapportutdata& utdata,
@@ -54,7 +52,7 @@ public:
 
     // What a day row or the sum row holds.
     struct Radverdier {
-        QDate dato;
+        int dagNr = 0;                 // the day's place in the period, from 0
         const DagTider* dag = nullptr; // null in the sum row
         PeriodeTotaler t;
         int innstemplet = 0;                    // sum row: days with a first clock time above 0
@@ -104,11 +102,17 @@ private:
     // The texts of the working-time group of the employee's date as the output takes them: its
     // name (of the period of the date) and the rate texts of the group of the day's plan; each made
     // at its first use in the run, since they are asked for every day and hardly ever change.
-    const QByteArray& Gruppenavnbytes(const Ansatt& ansatt, const QDate& dato);
-    void HentSatsbytes(const Ansatt& ansatt, const QDate& dato, const QByteArray* (&satser)[3]);
+    const QByteArray& Gruppenavnbytes(const Ansatt& ansatt, int dag, int mnd, int aar);
+    void HentSatsbytes(const Ansatt& ansatt, int dag, int mnd, int aar, const QByteArray* (&satser)[3]);
     // A value of the row in the workbook, by the rules of TExcelKolonne::SkrivCelle.
     void SkrivArkcelle(const Kolonne& k, const QByteArray* bytes, const QString& tekst, double tall, int heltall,
                        bool sumrad);
+    // SkrivDagRad for one kind of output: the choice is made once a row, not once a field.
+    template <bool Arbeidsbok> void SkrivRad(const Radverdier& v);
+    // Room for n more bytes of the CSV line after p, up to slutt; both follow the line if it moves.
+    void Linjeplass(char*& p, char*& slutt, std::size_t n);
+    // A field that is a text, or a value beyond the short form of numbers (both rare), at p.
+    char* SkrivCsvTekstfelt(char* p, char*& slutt, const Kolonne& k, const QString& tekst, double tall, int heltall);
 
     // The day texts of the period and the texts of the current employee, made once as the output
     // takes them (CSV fields or workbook texts in UTF-8), since a year of a large site writes
@@ -121,7 +125,9 @@ private:
     std::array<std::optional<QByteArray>, 256> m_gruppenavnBytes;
     std::array<std::optional<std::array<QByteArray, 3>>, 256> m_satsBytes;
     QByteArray m_tomTekst; // an empty text field
-    std::string m_linje;   // the CSV line being built: a plain buffer, for millions of small additions
+    // The CSV line being built: a plain buffer with room for the fields of numbers, written in place,
+    // since a year of a large site writes hundreds of millions of fields.
+    std::vector<char> m_linje;
 
     std::vector<Kolonne> m_kolonner;
     Ansatttekster m_ansatt;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/engine/Gruppe.h"
+#include "reports/absenceform/Fravaersskjema.h"
 #include "reports/absenceform/TAbsenceformForm1.h"
 #include "reports/frame/TExcelKolonne.h"
 #include "tests/reports/Arbeidsbokleser.h"
@@ -200,6 +201,40 @@ private slots:
         kjoer(QDate(2026, 3, 16), QDate(2026, 4, 10));
         QCOMPARE(m_f.r->miljoe.grensesnitt.meldinger, QStringList{});
         QCOMPARE(Linjer(LesFil(csvFil())), linjer);
+    }
+
+    void statusReadOncePerEmployee_data()
+    {
+        QTest::addColumn<QList<int>>("lesteMaaneder"); // the months of 2026 that hold his record
+        QTest::addColumn<int>("statusEtterMaaned");    // the month asked for last before the status; 0: none
+        QTest::addColumn<int>("statuslesinger");
+        QTest::newRow("every month") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 1 << 1;
+        QTest::newRow("from June") << QList<int>{6, 7, 8, 9, 10, 11, 12} << 6 << 1;
+        QTest::newRow("none") << QList<int>{} << 0 << 0;
+    }
+
+    // His status record is read once for the whole range, once a month of his is loaded and before a
+    // day of it is looked at: a read per month is a round trip to the file server for nothing.
+    void statusReadOncePerEmployee()
+    {
+        QFETCH(QList<int>, lesteMaaneder);
+        QFETCH(int, statusEtterMaaned);
+        QFETCH(int, statuslesinger);
+        m_f.aapne();
+        Fravaersperiodefinner finner(AlleFravaerskoder);
+        int sisteMaaned = 0;
+        QList<int> lesingerEtter;
+        Fravaersskjema::FinnFravaersperioder(
+            *FinnAnsatt(2), QDate(2026, 1, 1), QDate(2026, 12, 31),
+            [&](const Ansatt&, int mnd, int) {
+                sisteMaaned = mnd;
+                NullstillTider(TimelisteBuffer);
+                return lesteMaaneder.contains(mnd) ? Rapportlesing::Lest : Rapportlesing::Mangler;
+            },
+            [&](Ansatt&) { lesingerEtter << sisteMaaned; }, finner);
+        QCOMPARE(lesingerEtter.size(), statuslesinger);
+        if (statuslesinger > 0)
+            QCOMPARE(lesingerEtter.first(), statusEtterMaaned);
     }
 
     // The form: title, period block and dates in dd.mm.yy, the header row, the rows with the

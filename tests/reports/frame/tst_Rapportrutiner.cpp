@@ -92,6 +92,9 @@ private slots:
         QTest::newRow("float noise") << 0 << (17.10 - 15.10) << "2,00";
         QTest::newRow("negative below one") << 1 << -0.05 << "\"-0,05\"";
         QTest::newRow("beyond a count of hundredths") << 0 << 1e17 << "100000000000000000,00";
+        QTest::newRow("beyond, quoted") << 1 << 1e17 << "\"100000000000000000,00\"";
+        QTest::newRow("beyond, comma after") << 2 << -1e17 << "\"-100000000000000000,00\",";
+        QTest::newRow("beyond, mode 11") << 11 << 1e17 << "\"100000000000000000,00\"";
     }
 
     void csvNumbers()

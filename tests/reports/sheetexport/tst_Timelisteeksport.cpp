@@ -430,6 +430,45 @@ private slots:
         QCOMPARE(Arkrad(celler, 9, 2).join(u';'), QStringLiteral(R"("Hansen";"30.03.2026")"));
     }
 
+    void statusReadOncePerEmployee_data()
+    {
+        QTest::addColumn<int>("ansatt");
+        QTest::addColumn<QList<int>>("lesteMaaneder"); // the months of 2026 that hold his record
+        QTest::addColumn<int>("statusEtterMaaned");    // the month asked for last before the status; 0: none
+        QTest::addColumn<int>("statuslesinger");
+        QTest::newRow("every month") << 2 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 1 << 1;
+        QTest::newRow("from June") << 2 << QList<int>{6, 7, 8, 9, 10, 11, 12} << 6 << 1;
+        QTest::newRow("none") << 2 << QList<int>{} << 0 << 0;
+        // Lise starts on 20 April: the months before are not asked for at all.
+        QTest::newRow("started in April") << 4 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 4 << 1;
+    }
+
+    // His status record is read once for the whole period, once a month of his is loaded and before a
+    // row of it is made: a read per month is a round trip to the file server for nothing.
+    void statusReadOncePerEmployee()
+    {
+        QFETCH(int, ansatt);
+        QFETCH(QList<int>, lesteMaaneder);
+        QFETCH(int, statusEtterMaaned);
+        QFETCH(int, statuslesinger);
+        aapne();
+        Rapportutdata utdata;
+        int sisteMaaned = 0;
+        QList<int> lesingerEtter;
+        Timelisteeksport eksport(
+            {}, QDate(2026, 1, 1), QDate(2026, 12, 31), utdata,
+            [&](const Ansatt&, int mnd, int) {
+                sisteMaaned = mnd;
+                NullstillTider(TimelisteBuffer);
+                return lesteMaaneder.contains(mnd) ? Rapportlesing::Lest : Rapportlesing::Mangler;
+            },
+            [&](Ansatt&) { lesingerEtter << sisteMaaned; });
+        eksport.BeregnAnsattDager(*FinnAnsatt(ansatt));
+        QCOMPARE(lesingerEtter.size(), statuslesinger);
+        if (statuslesinger > 0)
+            QCOMPARE(lesingerEtter.first(), statusEtterMaaned);
+    }
+
     // A sheet that would overflow goes on in a new one: no employee split, each sheet with its
     // own title block and header, and no row lost.
     void sheetSplit()

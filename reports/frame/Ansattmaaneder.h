@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "reports/frame/Rapportlesing.h"
+
+class Ansatt;
+
+// An employee's months as a report walks them through a period. His status record is one record for
+// every month, so it is read once, with the first month of his that is loaded and before any of its
+// days is counted, and not at all when none is: a read per month is a round trip to the file server
+// for nothing.
+class Ansattmaaneder {
+public:
+    // Reads the employee's month into TimelisteBuffer; Lest when it is there.
+    using Maanedsleser = std::function<Rapportlesing(const Ansatt&, int mnd, int aar)>;
+    // Reads his status record into ansatt.Status.
+    using Statusleser = std::function<void(Ansatt&)>;
+
+    Ansattmaaneder(Ansatt& ansatt, const Maanedsleser& lesMaaned, const Statusleser& lesStatus)
+        : m_ansatt(ansatt), m_lesMaaned(lesMaaned), m_lesStatus(lesStatus)
+    {}
+
+    // Reads his month, and his status record along with the first month that is Lest.
+    Rapportlesing les(int mnd, int aar);
+
+private:
+    Ansatt& m_ansatt;
+    const Maanedsleser& m_lesMaaned;
+    const Statusleser& m_lesStatus;
+    bool m_statusLest = false;
+};
