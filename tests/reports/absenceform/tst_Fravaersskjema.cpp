@@ -13,6 +13,7 @@
 #include "tests/reports/Arbeidsbokleser.h"
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/Rapportvindufikstur.h"
+#include "tests/reports/Statuslesingprove.h"
 #include "tests/support/Skjermbilde.h"
 
 namespace {
@@ -205,36 +206,22 @@ private slots:
 
     void statusReadOncePerEmployee_data()
     {
-        QTest::addColumn<QList<int>>("lesteMaaneder"); // the months of 2026 that hold his record
-        QTest::addColumn<int>("statusEtterMaaned");    // the month asked for last before the status; 0: none
-        QTest::addColumn<int>("statuslesinger");
-        QTest::newRow("every month") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 1 << 1;
-        QTest::newRow("from June") << QList<int>{6, 7, 8, 9, 10, 11, 12} << 6 << 1;
-        QTest::newRow("none") << QList<int>{} << 0 << 0;
+        Statuslesingprove::leggTilKolonner();
+        Statuslesingprove::leggTilRader();
     }
 
     // His status record is read once for the whole range, once a month of his is loaded and before a
-    // day of it is looked at: a read per month is a round trip to the file server for nothing.
+    // day of it is looked at.
     void statusReadOncePerEmployee()
     {
         QFETCH(QList<int>, lesteMaaneder);
-        QFETCH(int, statusEtterMaaned);
-        QFETCH(int, statuslesinger);
+        QFETCH(QList<int>, forventet);
         m_f.aapne();
         Fravaersperiodefinner finner(AlleFravaerskoder);
-        int sisteMaaned = 0;
-        QList<int> lesingerEtter;
-        Fravaersskjema::FinnFravaersperioder(
-            *FinnAnsatt(2), QDate(2026, 1, 1), QDate(2026, 12, 31),
-            [&](const Ansatt&, int mnd, int) {
-                sisteMaaned = mnd;
-                NullstillTider(TimelisteBuffer);
-                return lesteMaaneder.contains(mnd) ? Rapportlesing::Lest : Rapportlesing::Mangler;
-            },
-            [&](Ansatt&) { lesingerEtter << sisteMaaned; }, finner);
-        QCOMPARE(lesingerEtter.size(), statuslesinger);
-        if (statuslesinger > 0)
-            QCOMPARE(lesingerEtter.first(), statusEtterMaaned);
+        Statuslesingprove prove(lesteMaaneder);
+        Fravaersskjema::FinnFravaersperioder(*FinnAnsatt(2), QDate(2026, 1, 1), QDate(2026, 12, 31),
+                                             prove.maanedsleser(), prove.statusleser(), finner);
+        QCOMPARE(prove.lesingerEtter(), forventet);
     }
 
     // The form: title, period block and dates in dd.mm.yy, the header row, the rows with the

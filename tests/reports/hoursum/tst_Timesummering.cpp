@@ -13,6 +13,7 @@
 #include "tests/reports/Arbeidsbokleser.h"
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/Rapportvindufikstur.h"
+#include "tests/reports/Statuslesingprove.h"
 #include "tests/support/Skjermbilde.h"
 
 namespace {
@@ -144,42 +145,27 @@ private slots:
         QCOMPARE(fil, linjer.join("\r\n") + "\r\n");
     }
 
-    // The sheet: title, period block, header, the rows with the typed format or none, and the
-    // footer two rows below the last row.
     void statusReadOncePerEmployee_data()
     {
-        QTest::addColumn<QList<int>>("lesteMaaneder"); // the months of 2026 that hold his record
-        QTest::addColumn<int>("statusEtterMaaned");    // the month asked for last before the status; 0: none
-        QTest::addColumn<int>("statuslesinger");
-        QTest::newRow("every month") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 1 << 1;
-        QTest::newRow("from June") << QList<int>{6, 7, 8, 9, 10, 11, 12} << 6 << 1;
-        QTest::newRow("none") << QList<int>{} << 0 << 0;
+        Statuslesingprove::leggTilKolonner();
+        Statuslesingprove::leggTilRader();
     }
 
     // His status record is read once for the whole range, once a month of his is loaded and before a
-    // day of it is summed: a read per month is a round trip to the file server for nothing.
+    // day of it is summed.
     void statusReadOncePerEmployee()
     {
         QFETCH(QList<int>, lesteMaaneder);
-        QFETCH(int, statusEtterMaaned);
-        QFETCH(int, statuslesinger);
+        QFETCH(QList<int>, forventet);
         m_f.aapne();
-        Ansatt& per = *FinnAnsatt(2);
-        int sisteMaaned = 0;
-        QList<int> lesingerEtter;
-        Timesummering::SummerAnsattPeriode(
-            per, QDate(2026, 1, 1), QDate(2026, 12, 31),
-            [&](const Ansatt&, int mnd, int) {
-                sisteMaaned = mnd;
-                NullstillTider(TimelisteBuffer);
-                return lesteMaaneder.contains(mnd) ? Rapportlesing::Lest : Rapportlesing::Mangler;
-            },
-            [&](Ansatt&) { lesingerEtter << sisteMaaned; });
-        QCOMPARE(lesingerEtter.size(), statuslesinger);
-        if (statuslesinger > 0)
-            QCOMPARE(lesingerEtter.first(), statusEtterMaaned);
+        Statuslesingprove prove(lesteMaaneder);
+        Timesummering::SummerAnsattPeriode(*FinnAnsatt(2), QDate(2026, 1, 1), QDate(2026, 12, 31), prove.maanedsleser(),
+                                           prove.statusleser());
+        QCOMPARE(prove.lesingerEtter(), forventet);
     }
 
+    // The sheet: title, period block, header, the rows with the typed format or none, and the
+    // footer two rows below the last row.
     void workbookGolden_data()
     {
         QTest::addColumn<QString>("format");

@@ -18,6 +18,7 @@
 #include "tests/reports/Arbeidsbokleser.h"
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/Rapportvindufikstur.h"
+#include "tests/reports/Statuslesingprove.h"
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/Tikkeklokke.h"
 #include "tests/support/Xtjener.h"
@@ -263,37 +264,23 @@ private slots:
 
     void statusReadOncePerEmployee_data()
     {
-        QTest::addColumn<QList<int>>("lesteMaaneder"); // the months of 2026 that hold his record
-        QTest::addColumn<int>("statusEtterMaaned");    // the month asked for last before the status; 0: none
-        QTest::addColumn<int>("statuslesinger");
-        QTest::newRow("every month") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 1 << 1;
-        QTest::newRow("from June") << QList<int>{6, 7, 8, 9, 10, 11, 12} << 6 << 1;
-        QTest::newRow("only December") << QList<int>{12} << 12 << 1;
-        QTest::newRow("none") << QList<int>{} << 0 << 0;
+        Statuslesingprove::leggTilKolonner();
+        Statuslesingprove::leggTilRader();
+        QTest::newRow("only December") << QList<int>{12} << QList<int>{12};
     }
 
     // His status record is read once for the whole window, once a month of his is loaded and before
-    // a day of it is counted: a read per month is a round trip to the file server for nothing.
+    // a day of it is counted.
     void statusReadOncePerEmployee()
     {
         QFETCH(QList<int>, lesteMaaneder);
-        QFETCH(int, statusEtterMaaned);
-        QFETCH(int, statuslesinger);
+        QFETCH(QList<int>, forventet);
         m_f.aapne();
-        Ansatt& per = *FinnAnsatt(2);
-        int sisteMaaned = 0;
-        QList<int> lesingerEtter;
-        Overtidsstatistikk::SummerOvertidAnsatt(
-            per, QDateTime(QDate(2025, 12, 14), QTime(13, 0)), QDateTime(QDate(2026, 12, 14), QTime(13, 0)),
-            [&](const Ansatt&, int mnd, int aar) {
-                sisteMaaned = aar == 2026 ? mnd : 0;
-                NullstillTider(TimelisteBuffer);
-                return aar == 2026 && lesteMaaneder.contains(mnd) ? Rapportlesing::Lest : Rapportlesing::Mangler;
-            },
-            [&](Ansatt&) { lesingerEtter << sisteMaaned; });
-        QCOMPARE(lesingerEtter.size(), statuslesinger);
-        if (statuslesinger > 0)
-            QCOMPARE(lesingerEtter.first(), statusEtterMaaned);
+        Statuslesingprove prove(lesteMaaneder);
+        Overtidsstatistikk::SummerOvertidAnsatt(*FinnAnsatt(2), QDateTime(QDate(2025, 12, 14), QTime(13, 0)),
+                                                QDateTime(QDate(2026, 12, 14), QTime(13, 0)), prove.maanedsleser(),
+                                                prove.statusleser());
+        QCOMPARE(prove.lesingerEtter(), forventet);
     }
 
     // Closed during a run: the rows so far are handed over, without the footer and the end text.

@@ -17,6 +17,7 @@
 #include "tests/reports/Maanedsfikstur.h"
 #include "tests/reports/Rapporttest.h"
 #include "tests/reports/Rapportvindufikstur.h"
+#include "tests/reports/Statuslesingprove.h"
 #include "tests/support/Skjermbilde.h"
 #include "tests/support/Tikkeklokke.h"
 
@@ -433,40 +434,26 @@ private slots:
     void statusReadOncePerEmployee_data()
     {
         QTest::addColumn<int>("ansatt");
-        QTest::addColumn<QList<int>>("lesteMaaneder"); // the months of 2026 that hold his record
-        QTest::addColumn<int>("statusEtterMaaned");    // the month asked for last before the status; 0: none
-        QTest::addColumn<int>("statuslesinger");
-        QTest::newRow("every month") << 2 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 1 << 1;
-        QTest::newRow("from June") << 2 << QList<int>{6, 7, 8, 9, 10, 11, 12} << 6 << 1;
-        QTest::newRow("none") << 2 << QList<int>{} << 0 << 0;
+        Statuslesingprove::leggTilKolonner();
+        Statuslesingprove::leggTilRader([](QTestData& rad) -> QTestData& { return rad << 2; });
         // Lise starts on 20 April: the months before are not asked for at all.
-        QTest::newRow("started in April") << 4 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 4 << 1;
+        QTest::newRow("started in April") << 4 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{4};
     }
 
     // His status record is read once for the whole period, once a month of his is loaded and before a
-    // row of it is made: a read per month is a round trip to the file server for nothing.
+    // row of it is made.
     void statusReadOncePerEmployee()
     {
         QFETCH(int, ansatt);
         QFETCH(QList<int>, lesteMaaneder);
-        QFETCH(int, statusEtterMaaned);
-        QFETCH(int, statuslesinger);
+        QFETCH(QList<int>, forventet);
         aapne();
         Rapportutdata utdata;
-        int sisteMaaned = 0;
-        QList<int> lesingerEtter;
-        Timelisteeksport eksport(
-            {}, QDate(2026, 1, 1), QDate(2026, 12, 31), utdata,
-            [&](const Ansatt&, int mnd, int) {
-                sisteMaaned = mnd;
-                NullstillTider(TimelisteBuffer);
-                return lesteMaaneder.contains(mnd) ? Rapportlesing::Lest : Rapportlesing::Mangler;
-            },
-            [&](Ansatt&) { lesingerEtter << sisteMaaned; });
+        Statuslesingprove prove(lesteMaaneder);
+        Timelisteeksport eksport({}, QDate(2026, 1, 1), QDate(2026, 12, 31), utdata, prove.maanedsleser(),
+                                 prove.statusleser());
         eksport.BeregnAnsattDager(*FinnAnsatt(ansatt));
-        QCOMPARE(lesingerEtter.size(), statuslesinger);
-        if (statuslesinger > 0)
-            QCOMPARE(lesingerEtter.first(), statusEtterMaaned);
+        QCOMPARE(prove.lesingerEtter(), forventet);
     }
 
     // A sheet that would overflow goes on in a new one: no employee split, each sheet with its
