@@ -17,9 +17,15 @@ public:
     // Reads his status record into ansatt.Status.
     using Statusleser = std::function<void(Ansatt&)>;
 
+    // The readers are held, not copied (a copy per employee costs allocations on a run's hot path),
+    // so they must outlive this; a temporary is refused.
     Ansattmaaneder(Ansatt& ansatt, const Maanedsleser& lesMaaned, const Statusleser& lesStatus)
         : m_ansatt(ansatt), m_lesMaaned(lesMaaned), m_lesStatus(lesStatus)
     {}
+
+    Ansattmaaneder(Ansatt&, Maanedsleser&&, const Statusleser&) = delete;
+    Ansattmaaneder(Ansatt&, const Maanedsleser&, Statusleser&&) = delete;
+    Ansattmaaneder(Ansatt&, Maanedsleser&&, Statusleser&&) = delete;
 
     // Reads his month, and his status record along with the first month that is Lest.
     Rapportlesing les(int mnd, int aar);
